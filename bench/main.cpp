@@ -1,0 +1,3 @@
+// TODO(Bench): benchmarks join here.
+#include <benchmark/benchmark.h>
+BENCHMARK_MAIN();

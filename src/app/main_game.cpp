@@ -1,0 +1,2 @@
+// TODO(Application): the windowed game starts here once the shell lands.
+int main() { return 0; }
