@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "base/reflection.h"
+#include "base/ref.h"
+#include "engine/scene/frame_time.h"
+
+namespace vh {
+
+class Node;
+class World;
+
+/// A behaviour attached to one node. The node owns it; others hold a Ref.
+///
+/// Hooks run in the steps of the frame: Awake once, the first time the component is active in the hierarchy (even if
+/// it is then deactivated at once, which is how pools pre-fill); Start before its first Update; OnEnable and
+/// OnDisable whenever it becomes active or inactive in the hierarchy; OnDestroy when it is destroyed. A hook that
+/// throws is logged and the frame goes on.
+class Component : public Owned {
+    friend class Node;
+    friend class World;
+
+
+public:
+    Component() = default;
+    Component(const Component&) = default;
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    [[nodiscard]] Node& GetNode() const { return *_node; }
+    [[nodiscard]] World& GetWorld() const;
+
+    /// Whether the component itself is enabled; it runs only when also active in the hierarchy.
+    [[nodiscard]] bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool ActiveAndEnabled() const;
+
+    /// The class name that templates use for this component.
+    [[nodiscard]] virtual std::string_view TypeName() const = 0;
+
+    /// A fresh copy of this component for a copy of its node; references are remapped by the caller.
+    [[nodiscard]] virtual std::unique_ptr<Component> Clone() const = 0;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void Update(const FrameTime&) {}
+    virtual void LateUpdate(const FrameTime&) {}
+
+private:
+    Node* _node = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet.
+};
+
+/// Gives a component class its name and its copy; use `class Foo final : public ComponentOf<Foo>`, or for a class
+/// that others derive from, ComponentOf<Foo, Base>.
+template <typename Self, typename Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    [[nodiscard]] std::string_view TypeName() const override;
+    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+};
+
+template <typename Self, typename Base>
+std::string_view ComponentOf<Self, Base>::TypeName() const {
+    if constexpr (requires { Self::kTypeName; }) {
+        return Self::kTypeName;
+    } else {
+        return Access::TypeName<Self>();
+    }
+}
+
+}  // namespace vh

@@ -1,0 +1,276 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/log.h"
+
+namespace vh {
+
+World::World() = default;
+
+World::~World() { Clear(); }
+
+// --- Tree -----------------------------------------------------------------------------------------------------------
+
+Node& World::CreateRoot(std::string name) { return AdoptRoot(std::make_unique<Node>(*this, std::move(name))); }
+
+Node& World::AdoptRoot(std::unique_ptr<Node> node) {
+    Node& ref = *node;
+    ref._parent = nullptr;
+    _roots.push_back(std::move(node));
+    ref.MarkTransformDirty();
+    ref.UpdateActiveInHierarchy(true);
+    return ref;
+}
+
+std::vector<Node*> World::Roots() const {
+    std::vector<Node*> roots;
+    roots.reserve(_roots.size());
+    for (const auto& root : _roots) {
+        if (!root->IsDestroying()) {
+            roots.push_back(root.get());
+        }
+    }
+    return roots;
+}
+
+Node* World::FindRoot(std::string_view name) const {
+    for (const auto& root : _roots) {
+        if (root->Name() == name && !root->IsDestroying()) {
+            return root.get();
+        }
+    }
+    return nullptr;
+}
+
+Node* World::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    Node* root = FindRoot(path.substr(0, slash));
+    if (!root || slash == std::string_view::npos) {
+        return root;
+    }
+    return root->FindPath(path.substr(slash + 1));
+}
+
+// --- Frame ----------------------------------------------------------------------------------------------------------
+
+int World::AddSystem(FrameStep step, System system, int order) {
+    const int id = _nextSystemId++;
+    SystemEntry entry{id, step, order, std::move(system)};
+    auto at = std::upper_bound(_systems.begin(), _systems.end(), entry, [](const auto& a, const auto& b) {
+        return a.step != b.step ? a.step < b.step : a.order < b.order;
+    });
+    _systems.insert(at, std::move(entry));
+    return id;
+}
+
+void World::RemoveSystem(int id) {
+    for (auto& entry : _systems) {
+        if (entry.id == id) {
+            entry.system = nullptr;  // Removed lazily: a system may remove itself while running.
+        }
+    }
+}
+
+bool World::Guard(std::string_view what, const std::function<void()>& call) const {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& failure) {
+        ++_caughtFailures;
+        Log::Error("{} failed: {}", what, failure.what());
+    } catch (...) {
+        ++_caughtFailures;
+        Log::Error("{} failed with an unknown exception", what);
+    }
+    return false;
+}
+
+void World::Tick(float realSeconds) {
+    _time.unscaledDt = realSeconds;
+    _time.timeScale = _timeScale;
+    _time.dt = realSeconds * _timeScale;
+    _time.realTime += realSeconds;
+    _time.time += _time.dt;
+    ++_time.frame;
+
+    RunStep(FrameStep::SceneEvents);
+    RunStep(FrameStep::Input);
+    RunStep(FrameStep::Start);
+    RunStep(FrameStep::Update);
+    RunStep(FrameStep::Tweens);
+    RunStep(FrameStep::Animation);
+    RunStep(FrameStep::Late);
+    RunStep(FrameStep::Layout);
+    RunStep(FrameStep::Draw);
+    RunStep(FrameStep::EndOfFrame);
+}
+
+void World::RunStep(FrameStep step) {
+    // Systems of negative order run before the component hooks of the step, the rest after.
+    auto runSystems = [&](bool beforeHooks) {
+        for (std::size_t i = 0; i < _systems.size(); ++i) {
+            if (_systems[i].step != step || (_systems[i].order < 0) != beforeHooks || !_systems[i].system) {
+                continue;
+            }
+            System system = _systems[i].system;  // The list may change while it runs.
+            Guard("frame system", [&] { system(_time); });
+        }
+    };
+    runSystems(true);
+    switch (step) {
+        case FrameStep::Start:
+            RunStarts();
+            break;
+        case FrameStep::Update:
+            RunUpdates(false);
+            break;
+        case FrameStep::Tweens: {
+            // Timed destruction runs on scaled time, beside the default tweens.
+            auto delayed = std::move(_delayedDestroys);
+            _delayedDestroys.clear();
+            for (auto& entry : delayed) {
+                if (!entry.node) {
+                    continue;
+                }
+                entry.remaining -= _time.dt;
+                if (entry.remaining <= 0.0f) {
+                    QueueDestroy(*entry.node);
+                } else {
+                    _delayedDestroys.push_back(std::move(entry));
+                }
+            }
+            break;
+        }
+        case FrameStep::Late:
+            RunUpdates(true);
+            break;
+        case FrameStep::EndOfFrame:
+            runSystems(false);
+            FlushDestroyed();
+            std::erase_if(_systems, [](const SystemEntry& entry) { return !entry.system; });
+            return;
+        default:
+            break;
+    }
+    runSystems(false);
+}
+
+void World::NoteStart(Component& component) {
+    if (!component._started) {
+        _pendingStarts.emplace_back(&component);
+    }
+}
+
+void World::RunStarts() {
+    // Starts queued by a Start run in the same step.
+    for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
+        Component* component = _pendingStarts[i].Get();
+        if (!component || component->_started || !component->ActiveAndEnabled()) {
+            continue;
+        }
+        component->_started = true;
+        Guard(component->TypeName(), [component] { component->Start(); });
+    }
+    std::erase_if(_pendingStarts, [](const Ref<Component>& ref) { return !ref || ref->_started; });
+}
+
+void World::RunUpdates(bool late) {
+    std::vector<Ref<Component>> targets;
+    for (Node* root : Roots()) {
+        for (Component* component : root->GetComponentsInChildren<Component>(false)) {
+            if (component->ActiveAndEnabled() && component->_started) {
+                targets.emplace_back(component);
+            }
+        }
+    }
+    for (const auto& ref : targets) {
+        Component* component = ref.Get();
+        if (!component || !component->ActiveAndEnabled()) {
+            continue;  // Destroyed or disabled by an earlier hook of this frame.
+        }
+        if (late) {
+            Guard(component->TypeName(), [&] { component->LateUpdate(_time); });
+        } else {
+            Guard(component->TypeName(), [&] { component->Update(_time); });
+        }
+    }
+}
+
+// --- Destruction ----------------------------------------------------------------------------------------------------
+
+void World::QueueDestroy(Node& node) {
+    if (node._destroying) {
+        return;
+    }
+    node.MarkDestroying();
+    _destroyQueue.emplace_back(&node);
+}
+
+void World::QueueDestroy(Node& node, float delaySeconds) {
+    if (delaySeconds <= 0.0f) {
+        QueueDestroy(node);
+        return;
+    }
+    _delayedDestroys.push_back({Ref<Node>(&node), delaySeconds});
+}
+
+void World::QueueDestroy(Component& component) { _componentDestroyQueue.emplace_back(&component); }
+
+void World::FlushDestroyed() {
+    // A hook may queue more destruction; keep going until the queues are empty.
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        auto components = std::move(_componentDestroyQueue);
+        _componentDestroyQueue.clear();
+        for (auto& ref : components) {
+            Component* component = ref.Get();
+            if (!component) {
+                continue;
+            }
+            Node& node = component->GetNode();
+            if (component->_enabledCalled) {
+                component->_enabledCalled = false;
+                Guard("OnDisable", [&] { component->OnDisable(); });
+            }
+            if (component->_awoken) {
+                Guard("OnDestroy", [&] { component->OnDestroy(); });
+            }
+            component->EndLifetime();
+            std::erase_if(node._components, [&](const auto& owned) { return owned.get() == component; });
+        }
+        auto nodes = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& ref : nodes) {
+            if (Node* node = ref.Get()) {
+                DestroyNow(*node);
+            }
+        }
+    }
+}
+
+void World::DestroyNow(Node& node) {
+    node.MarkDestroying();
+    node.RunDestroyHooks();
+    if (Node* parent = node.Parent()) {
+        parent->ReleaseChild(node);  // The returned owner frees the subtree here.
+        return;
+    }
+    std::erase_if(_roots, [&](const auto& root) { return root.get() == &node; });
+}
+
+void World::Clear() {
+    for (Node* root : Roots()) {
+        DestroyNow(*root);
+    }
+    for (auto& root : _roots) {
+        root->RunDestroyHooks();
+    }
+    _roots.clear();
+    _pendingStarts.clear();
+    _destroyQueue.clear();
+    _componentDestroyQueue.clear();
+    _delayedDestroys.clear();
+}
+
+}  // namespace vh

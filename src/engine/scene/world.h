@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/frame_time.h"
+#include "engine/scene/node.h"
+
+namespace vh {
+
+/// The scene tree and the frame that runs it.
+///
+/// A frame runs the steps of FrameStep in order. Component hooks run in the Start, Update and Late steps (Late
+/// hooks after the systems of that step that ask to go first); everything else (tweens, animators, layout,
+/// drawing, input) is a system registered for its step. Every hook and system call is guarded: a throw is logged
+/// with what was running, and the frame goes on.
+class World final {
+public:
+    using System = std::function<void(const FrameTime&)>;
+
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // --- Tree ---------------------------------------------------------------------------------------------------
+
+    /// Creates a root node, active at once.
+    Node& CreateRoot(std::string name);
+    /// Takes a node made elsewhere (a template copy) as a root.
+    Node& AdoptRoot(std::unique_ptr<Node> node);
+    [[nodiscard]] std::vector<Node*> Roots() const;
+    [[nodiscard]] Node* FindRoot(std::string_view name) const;
+    /// Finds a node by a '/'-separated path from a root ("Canvas/Window/Title").
+    [[nodiscard]] Node* Find(std::string_view path) const;
+
+    /// The first active, enabled component of this class anywhere, in tree order.
+    template <typename T>
+    [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
+        for (Node* root : Roots()) {
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Every component of this class, in tree order.
+    template <typename T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> all;
+        for (Node* root : Roots()) {
+            auto found = root->GetComponentsInChildren<T>(includeInactive);
+            all.insert(all.end(), found.begin(), found.end());
+        }
+        return all;
+    }
+
+    /// The number of live nodes.
+    [[nodiscard]] std::size_t NodeCount() const { return _nodeCount; }
+
+    // --- Frame --------------------------------------------------------------------------------------------------
+
+    /// Runs one frame of the given real seconds.
+    void Tick(float realSeconds);
+
+    [[nodiscard]] const FrameTime& Time() const { return _time; }
+    void SetTimeScale(float scale) { _timeScale = scale; }
+    [[nodiscard]] float TimeScale() const { return _timeScale; }
+
+    /// Registers a system for one step; lower order runs first, equal orders in registration order. Returns an id.
+    int AddSystem(FrameStep step, System system, int order = 0);
+    void RemoveSystem(int id);
+
+    /// Runs a callable, logging what was running if it throws. Returns false when it threw.
+    bool Guard(std::string_view what, const std::function<void()>& call) const;
+
+    /// Counts of the failures caught by Guard since start.
+    [[nodiscard]] uint64_t CaughtFailures() const { return _caughtFailures; }
+
+    // --- Destruction (used by Node) -----------------------------------------------------------------------------
+
+    void QueueDestroy(Node& node);
+    void QueueDestroy(Node& node, float delaySeconds);
+    void QueueDestroy(Component& component);
+    /// Destroys everything queued now; the frame does this in its last step.
+    void FlushDestroyed();
+    /// Destroys every root at once, hooks run; the world is empty afterwards.
+    void Clear();
+
+private:
+    friend class Node;
+    friend class Component;
+
+    struct SystemEntry {
+        int id;
+        FrameStep step;
+        int order;
+        System system;
+    };
+    struct DelayedDestroy {
+        Ref<Node> node;
+        float remaining;
+    };
+
+    void RunStep(FrameStep step);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void NoteStart(Component& component);
+    void DestroyNow(Node& node);
+
+    std::vector<std::unique_ptr<Node>> _roots;
+    std::vector<SystemEntry> _systems;
+    int _nextSystemId = 1;
+
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<Ref<Node>> _destroyQueue;
+    std::vector<Ref<Component>> _componentDestroyQueue;
+    std::vector<DelayedDestroy> _delayedDestroys;
+
+    FrameTime _time;
+    float _timeScale = 1.0f;
+    std::size_t _nodeCount = 0;
+    mutable uint64_t _caughtFailures = 0;
+};
+
+}  // namespace vh

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+class Probe : public vh::ComponentOf<Probe> {
+public:
+    static constexpr std::string_view kTypeName = "Probe";
+    std::string label = "probe";
+    bool throwInUpdate = false;
+    bool deactivateInAwake = false;
+
+    void Awake() override {
+        gCalls->push_back(label + ".Awake");
+        if (deactivateInAwake) {
+            GetNode().SetActive(false);
+        }
+    }
+    void Start() override { gCalls->push_back(label + ".Start"); }
+    void OnEnable() override { gCalls->push_back(label + ".OnEnable"); }
+    void OnDisable() override { gCalls->push_back(label + ".OnDisable"); }
+    void OnDestroy() override { gCalls->push_back(label + ".OnDestroy"); }
+    void Update(const vh::FrameTime&) override {
+        gCalls->push_back(label + ".Update");
+        if (throwInUpdate) {
+            throw std::runtime_error("boom");
+        }
+    }
+};
+
+class SpecialProbe final : public vh::ComponentOf<SpecialProbe, Probe> {
+public:
+    static constexpr std::string_view kTypeName = "SpecialProbe";
+};
+
+class SceneTree : public ::testing::Test {
+protected:
+    void SetUp() override { gCalls = &calls; }
+    std::vector<std::string> calls;
+    vh::World world;
+};
+
+TEST_F(SceneTree, HooksRunInFrameOrderAndDestructionWaitsForFrameEnd) {
+    vh::Node& root = world.CreateRoot("Root");
+    auto& probe = root.CreateChild("A").AddComponent<Probe>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(calls.back(), "probe.Update");
+    EXPECT_EQ(calls[2], "probe.Start");
+
+    vh::Ref<vh::Node> a = root.FindChild("A");
+    vh::Ref<Probe> ref = &probe;
+    a->Destroy();
+    EXPECT_TRUE(ref);  // still alive until the end of the frame
+    EXPECT_EQ(root.FindChild("A"), nullptr);
+    world.Tick(1.0f / 60);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(a);
+    EXPECT_EQ(calls.back(), "probe.OnDestroy");
+    EXPECT_EQ(world.NodeCount(), 1u);
+}
+
+TEST_F(SceneTree, AThrowingHookCostsOneCallAndTheFrameGoesOn) {
+    vh::Node& root = world.CreateRoot("Root");
+    root.AddComponent<Probe>().throwInUpdate = true;
+    root.CreateChild("B").AddComponent<Probe>().label = "b";
+    world.Tick(0.1f);
+    world.Tick(0.1f);
+    EXPECT_EQ(world.CaughtFailures(), 2u);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "b.Update"), 2);
+}
+
+TEST_F(SceneTree, PoolPrefillRunsAwakeOnceThroughActivation) {
+    vh::Node& root = world.CreateRoot("Pool");
+    vh::Node& item = root.CreateChild("Item");
+    item.SetActive(false);
+    auto& probe = item.AddComponent<Probe>();
+    probe.deactivateInAwake = true;
+    EXPECT_TRUE(calls.empty());  // inactive: no hooks yet
+    item.SetActive(true);
+    EXPECT_FALSE(item.ActiveSelf());
+    EXPECT_EQ(calls, (std::vector<std::string>{"probe.Awake"}));
+    probe.deactivateInAwake = false;
+    item.SetActive(true);
+    EXPECT_EQ(calls.back(), "probe.OnEnable");
+}
+
+TEST_F(SceneTree, ComponentsByExactClassOrSubclassInactiveIncluded) {
+    vh::Node& root = world.CreateRoot("Root");
+    vh::Node& hidden = root.CreateChild("Hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<SpecialProbe>();
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<Probe>(true), nullptr);
+    EXPECT_NE(hidden.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(hidden.GetExactComponent<Probe>(), nullptr);
+    EXPECT_NE(hidden.GetExactComponent<SpecialProbe>(), nullptr);
+    EXPECT_EQ(world.Find("Root/Hidden"), &hidden);
+    EXPECT_EQ(hidden.Path(), "Root/Hidden");
+}
+
+TEST_F(SceneTree, ReparentingKeepsWorldPlacementAndZeroScaleNeedsNoInverse) {
+    vh::Node& a = world.CreateRoot("A");
+    a.SetLocalPosition({10, 0, 0});
+    a.SetLocalScale({2, 2, 0});  // a flattened parent, as figures use
+    a.SetLocalEulerAngles({0, 0, 90});
+    vh::Node& b = world.CreateRoot("B");
+    b.SetLocalPosition({10, 4, 3});
+    b.SetParent(&a, true);
+    EXPECT_NEAR(b.WorldPosition().x, 10, 1e-4);
+    EXPECT_NEAR(b.WorldPosition().y, 4, 1e-4);
+    EXPECT_NEAR(b.LocalPosition().x, 2, 1e-4);  // (4 / 2) along the rotated x axis
+    EXPECT_EQ(b.LocalPosition().z, 0.0f);       // the zero-scale axis collapses
+    vh::Node& c = a.CreateChild("C");
+    c.SetLocalPosition({1, 0, 5});
+    EXPECT_NEAR(c.WorldPosition().y, 2, 1e-4);
+    EXPECT_NEAR(c.WorldPosition().z, 0, 1e-6);
+}
+
+}  // namespace
