@@ -5,11 +5,14 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <tuple>
+
+#include "engine/text/pair_kerning.h"
 
 namespace vh {
 namespace {
@@ -34,6 +37,7 @@ struct Font::Impl {
     // Advances are asked for every character of every layout: keep them.
     mutable std::map<std::tuple<uint32_t, int, bool>, float> advances;
     mutable std::unordered_map<char32_t, uint32_t> indices;
+    std::unique_ptr<PairKerning> pairs;  // from the positioning table, when the font has no older kerning table
 
     void SetSize(int pixelSize) const {
         if (pixelSize != currentSize) {
@@ -72,6 +76,16 @@ std::unique_ptr<Font> Font::Open(const std::string& path) {
         return nullptr;
     }
     FT_Select_Charmap(impl->face, FT_ENCODING_UNICODE);
+    if (!FT_HAS_KERNING(impl->face)) {
+        FT_ULong length = 0;
+        const FT_ULong tag = FT_MAKE_TAG('G', 'P', 'O', 'S');
+        if (FT_Load_Sfnt_Table(impl->face, tag, 0, nullptr, &length) == 0 && length > 0) {
+            std::vector<uint8_t> table(length);
+            if (FT_Load_Sfnt_Table(impl->face, tag, 0, table.data(), &length) == 0) {
+                impl->pairs = std::make_unique<PairKerning>(std::move(table));
+            }
+        }
+    }
     return std::unique_ptr<Font>(new Font(std::move(impl), path));
 }
 
@@ -129,11 +143,17 @@ float Font::Advance(uint32_t glyph, int pixelSize, bool bold) const {
     return advance;
 }
 
-bool Font::HasKerning() const { return FT_HAS_KERNING(_impl->face); }
+bool Font::HasKerning() const {
+    return FT_HAS_KERNING(_impl->face) || (_impl->pairs && !_impl->pairs->Empty());
+}
 
 float Font::Kerning(uint32_t left, uint32_t right, int pixelSize) const {
     if (!HasKerning() || left == 0 || right == 0) {
         return 0;
+    }
+    if (_impl->pairs) {
+        const int units = _impl->pairs->Adjustment(static_cast<uint16_t>(left), static_cast<uint16_t>(right));
+        return static_cast<float>(units) * static_cast<float>(pixelSize) / static_cast<float>(_impl->face->units_per_EM);
     }
     _impl->SetSize(pixelSize);
     FT_Vector delta{};

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/text/font.h"
+#include "engine/text/pair_kerning.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 
@@ -112,6 +113,31 @@ TEST_F(TextLayout, OutlinedGlyphsAreWiderThanFilledOnes) {
     ASSERT_GT(fill.width, 0);
     EXPECT_NEAR(outline.width, fill.width + 6, 2);
     EXPECT_EQ(fill.alpha.size(), static_cast<std::size_t>(fill.width * fill.height));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextLayout, PairsAreKernedFromThePositioningTable) {
+    ASSERT_TRUE(font->HasKerning());
+    EXPECT_LT(font->Kerning(font->GlyphIndex('A'), font->GlyphIndex('V'), 40), -1.0f);
+    vh::TextSettings settings;
+    settings.fontSize = 40;
+    const float pair = Set("AV", settings).width;
+    const float apart = Set("A", settings).glyphs[0].advance + Set("V", settings).width;
+    EXPECT_LT(pair, apart - 1.0f);
+}
+
+TEST(PairKerning, ADamagedTableGivesNoKerning) {
+    std::vector<uint8_t> junk(64, 0xFF);
+    junk[6] = 0;
+    junk[7] = 10;  // a feature list that runs off the end
+    const vh::PairKerning broken(junk);
+    EXPECT_EQ(broken.Adjustment(1, 2), 0);
+    const vh::PairKerning empty({});
+    EXPECT_TRUE(empty.Empty());
+    EXPECT_EQ(empty.Adjustment(3, 4), 0);
 }
 
 }  // namespace
