@@ -141,3 +141,32 @@ TEST(PairKerning, ADamagedTableGivesNoKerning) {
 }
 
 }  // namespace
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_library.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_mesh.h"
+
+namespace {
+
+TEST_F(TextLayout, ATypedTipDrawsExactlyItsVisibleCharactersOutlinesFirst) {
+    vh::GlyphAtlas atlas(*font);
+    const auto rich = vh::ParseRichText("Жми <color=#FF0000>сюда</color>");
+    vh::TextSettings settings;
+    settings.fontSize = 30;
+    const auto layout = vh::LayoutText(*font, rich, settings);
+    vh::TextPaint paint;
+    paint.outlineWidth = 2;
+    paint.visibleCharacters = 5;  // "Жми с": four letters with ink, one space
+    vh::DrawList list;
+    vh::DrawText(list, atlas, vh::SpriteLibrary::Instance(), rich, layout, paint, {100, 600}, 1.0f);
+    EXPECT_EQ(list.Vertices().size(), 4u * 4 * 2);  // outline and fill quads for each inked letter
+    EXPECT_EQ(list.DrawCalls(), 1u);                // one atlas page, one call
+    // The last quad is the red "с", the first ones are the dark outlines.
+    EXPECT_EQ(list.Vertices().back().color, (vh::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(list.Vertices().front().color, (vh::Color32{0x2b, 0x1d, 0x3a, 255}));
+    EXPECT_GT(list.Vertices().front().position.y, 560.0f);  // below the top of the box, above its baseline area
+    EXPECT_LT(list.Vertices().front().position.y, 600.0f);
+}
+
+}  // namespace
