@@ -1,10 +1,18 @@
 #include "core/framework/static_state.h"
 
+#include "core/events/app_events_provider.h"
+#include "core/framework/model_base.h"
+#include "core/framework/models.h"
+#include "core/framework/timer_manager.h"
 #include "core/logging/debug.h"
 
 namespace vh {
 
 void ResetStaticState() {
+    Models::Clear();
+    TimerManager::Reset();
+    AppEventsProvider::Reset();
+    BattleModelBase::IsRun = false;
     Debug::Logger().Reset();
 }
 
