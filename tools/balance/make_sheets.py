@@ -74,8 +74,8 @@ def texts(sheet, rows):
     """A text sheet: Token | note | Ru | En."""
     seen = set()
     for token, ru, en in rows:
-        assert token.lower() not in seen, token
-        seen.add(token.lower())
+        assert token == token.lower() and token not in seen, token
+        seen.add(token)
         assert ru and en, token
     return write(TEXTS, sheet, ["Token", "Note", "Ru", "En"], [[t, "", ru, en] for t, ru, en in rows])
 
@@ -791,8 +791,8 @@ def building_balance():
     sizes = [["room", r, ROOMS[r][0], ROOMS[r][1]] for r in ROOMS] + [["room", "Empty", "Small", "Small"]]
     counts["Sizes"] = write(folder, "Sizes", ["Label", "Type", "MinSize", "MaxSize"], sizes)
     counts["Order"] = write(folder, "Order", ["Label", "Type", "Order"], [["room", r, ROOMS[r][7]] for r in ROOMS])
-    counts["Purposes"] = write(folder, "Purposes", ["RoomType", "Trains", "Uses", "Restores", "Resource"],
-                               [[r] + list(v) for r, v in PURPOSES.items()])
+    purposes = [[r] + list(PURPOSES.get(r, ("None", "None", "None", "None"))) for r in ROOMS]
+    counts["Purposes"] = write(folder, "Purposes", ["RoomType", "Trains", "Uses", "Restores", "Resource"], purposes)
     start = [
         [0, "Entrance", "None", "PrincipalRoom", "None", "None", "None", "Stairs", "None", "Empty", "None", "Empty",
          "None", "Empty", "None"],
@@ -1112,7 +1112,7 @@ def text_sheets(equip):
     counts["Missions_desc"] = texts("Missions_desc", [("mission_" + m[1] + "_desc", ru, en)
                                                       for m, (ru, en) in zip(MISSIONS, MISSION_DESC)])
     counts["Offers"] = texts("Offers", OFFER_TEXTS)
-    counts["Quest"] = texts("Quest", QUEST_TEXTS)
+    counts["Quest"] = texts("Quest", [(token.lower(), ru, en) for token, ru, en in QUEST_TEXTS])
     return counts
 
 
