@@ -6,6 +6,7 @@
 #include "base/reflection.h"
 #include "base/ref.h"
 #include "engine/scene/frame_time.h"
+#include "engine/scene/reference_map.h"
 
 namespace vh {
 
@@ -43,6 +44,9 @@ public:
     /// A fresh copy of this component for a copy of its node; references are remapped by the caller.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const = 0;
 
+    /// After a subtree copy: points the reflected Ref fields that aimed inside the original at the copies.
+    virtual void RemapReferences(const ReferenceMap&) {}
+
     virtual void Awake() {}
     virtual void Start() {}
     virtual void OnEnable() {}
@@ -68,6 +72,11 @@ public:
     [[nodiscard]] std::string_view TypeName() const override;
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+    void RemapReferences(const ReferenceMap& map) override {
+        if constexpr (Reflected<Self>) {
+            ForEachMember(static_cast<Self&>(*this), [&](const auto&, auto& member) { map.RemapMember(member); });
+        }
     }
 };
 
