@@ -35,9 +35,9 @@ TEST_F(ModelsTest, GetIsAnIsATestOverSlotsAndHasAnExactOne) {
     EXPECT_FALSE(Models::Has<ModelBase>());
 
     // The first slot is freed, and the next model takes it: it is found first.
-    EXPECT_EQ(Models::Remove<Derived>(nullptr), nullptr);
-    EXPECT_EQ(Models::Get<Base>()->ToString(), first->ToString());
-    Models::Remove<Derived>(first);
+    EXPECT_EQ(Models::Remove<Derived>(first), first);
+    EXPECT_EQ(Models::Remove<Derived>(first), nullptr);
+    EXPECT_EQ(Models::Get<Base>(), second);
     auto fourth = Models::Add(std::make_shared<Derived>(4));
     EXPECT_EQ(Models::Get<Derived>()->id, 4);
     EXPECT_EQ(Models::All(), (std::vector<std::shared_ptr<ModelBase>>{fourth, second, third}));
