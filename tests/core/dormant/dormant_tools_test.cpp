@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/dormant/bad_words_filter.h"
+#include "core/dormant/base_model.h"
 #include "core/dormant/csv_reader.h"
 #include "core/dormant/notification_center.h"
 #include "core/events/event_enums.h"
@@ -55,3 +56,28 @@ TEST_F(DormantTools, NotificationsByEventValue) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh::general_tools {
+namespace {
+
+struct Counter final : BaseModel {
+    void Update(float deltaTime) override { total += deltaTime; }
+    float total = 0.0f;
+};
+
+TEST(DormantModels, TheTwinRegistryUpdatesItsModels) {
+    test::LogCapture log;
+    auto counter = Models::Add(std::make_shared<Counter>());
+    EXPECT_EQ(Models::Add(std::make_shared<Counter>()), nullptr);
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 1u);
+    EXPECT_EQ(&counter->Init().Start().End(), counter.get());
+    Models::Update(0.5f);
+    Models::Update(0.25f);
+    EXPECT_EQ(counter->total, 0.75f);
+    EXPECT_EQ(Models::Get<BaseModel>(), counter);
+    ResetStaticState();
+    EXPECT_FALSE(Models::Has<Counter>());
+}
+
+}  // namespace
+}  // namespace vh::general_tools
