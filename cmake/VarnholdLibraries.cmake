@@ -9,6 +9,14 @@ function(vh_sources out)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# Component classes register themselves by name from static initialisers in their own .cpp, which nothing else may
+# reference (a class only templates create). Programs take the whole of these archives so no registration is dropped.
+function(vh_keep_registrations target)
+    foreach(lib engine game app)
+        set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+    endforeach()
+endfunction()
+
 # A test binary for one folder of tests/, run by CTest as one test per GoogleTest case.
 function(vh_test_binary name)
     cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
@@ -18,6 +26,7 @@ function(vh_test_binary name)
     endif()
     add_executable(${name} ${files})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    vh_keep_registrations(${name})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE VH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     include(GoogleTest)

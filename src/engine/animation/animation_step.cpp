@@ -1,6 +1,7 @@
 #include "engine/animation/animation_step.h"
 
 #include "engine/animation/animator.h"
+#include "engine/figures/figure.h"
 #include "engine/scene/world.h"
 
 namespace vh {
@@ -12,6 +13,14 @@ int AnimationStep::Install(World& world) {
             world.Guard("animator", [&] {
                 if (ref && ref->ActiveAndEnabled()) {
                     ref->Advance(ref->Unscaled() ? time.unscaledDt : time.dt);
+                }
+            });
+        }
+        for (Figure* figure : world.FindObjectsOfType<Figure>()) {
+            Ref<Figure> ref = figure;
+            world.Guard("figure", [&] {
+                if (ref && ref->ActiveAndEnabled()) {
+                    ref->Advance(time.dt);
                 }
             });
         }

@@ -6,10 +6,14 @@
 #include "engine/animation/animation_targets.h"
 #include "engine/animation/state_hash.h"
 #include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(Animator);
+
 namespace {
 
 constexpr int kMaxChangesPerStep = 16;  // a loop of plays raised by notifications stops here

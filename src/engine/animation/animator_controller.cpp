@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/animation/data_file.h"
 #include "engine/animation/state_hash.h"
-#include "engine/animation/xml_source.h"
 
 namespace vh {
 namespace {
 
-AnimationClip ParseClip(XmlSource& source, const pugi::xml_node& node) {
+AnimationClip ParseClip(DataFile& source, const pugi::xml_node& node) {
     source.CheckKeys(node, {"name", "length", "loop"});
     source.CheckChildren(node, {"Track", "Event"});
     AnimationClip clip;
@@ -90,7 +90,7 @@ glm::vec4 ClipTrack::Sample(float time) const {
     return a.value + (next->value - a.value) * s;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(XmlSource& source) {
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(DataFile& source) {
     const pugi::xml_node root = source.Root();
     if (!root) {
         return nullptr;
@@ -232,7 +232,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(XmlSource& s
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::ParseText(std::string_view text, std::string name) {
-    XmlSource source;
+    DataFile source;
     if (!source.LoadText(text, std::move(name))) {
         return nullptr;
     }
@@ -245,7 +245,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     if (const auto found = cache.find(path); found != cache.end()) {
         return found->second;
     }
-    XmlSource source;
+    DataFile source;
     std::shared_ptr<const AnimatorController> controller = source.LoadFile(path) ? Parse(source) : nullptr;
     cache.emplace(path, controller);
     return controller;

@@ -12,7 +12,7 @@
 
 namespace vh {
 
-class XmlSource;
+class DataFile;
 
 enum class ParameterType : uint8_t { Bool, Int, Float, Trigger };
 VH_ENUM(ParameterType, Bool, Int, Float, Trigger);
@@ -66,7 +66,7 @@ class AnimatorController final {
 public:
     /// Reads a controller; problems are logged with file and line, and what could be read is kept. Null only when
     /// the text is not XML or has no states.
-    [[nodiscard]] static std::shared_ptr<const AnimatorController> Parse(XmlSource& source);
+    [[nodiscard]] static std::shared_ptr<const AnimatorController> Parse(DataFile& source);
     [[nodiscard]] static std::shared_ptr<const AnimatorController> ParseText(std::string_view text, std::string name);
     /// Loads and keeps a controller file; later calls with the same path share it.
     [[nodiscard]] static std::shared_ptr<const AnimatorController> Load(const std::string& path);

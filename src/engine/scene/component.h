@@ -8,6 +8,7 @@
 #include "base/ref.h"
 #include "base/reflection.h"
 #include "engine/scene/frame_time.h"
+#include "engine/scene/reference_map.h"
 
 namespace vh {
 
@@ -49,6 +50,8 @@ public:
     virtual bool CallMethod(std::string_view name, std::optional<int> argument);
     /// A float field listed in the class's VH_FIELDS, by name, for animation clips to key; nullptr when none.
     virtual float* FloatField(std::string_view name);
+    /// After a subtree copy: points the reflected Ref fields that aimed inside the original at the copies.
+    virtual void RemapReferences(const ReferenceMap&) {}
 
     virtual void Awake() {}
     virtual void Start() {}
@@ -78,6 +81,11 @@ public:
     }
     bool CallMethod(std::string_view name, std::optional<int> argument) override;
     float* FloatField(std::string_view name) override;
+    void RemapReferences(const ReferenceMap& map) override {
+        if constexpr (Reflected<Self>) {
+            ForEachMember(static_cast<Self&>(*this), [&](const auto&, auto& member) { map.RemapMember(member); });
+        }
+    }
 };
 
 inline bool Component::CallMethod(std::string_view, std::optional<int>) {

@@ -15,7 +15,7 @@
 
 namespace vh {
 
-class XmlSource final {
+class DataFile final {
 public:
     /// Reads a file; false (with one error logged) when it cannot be read or parsed.
     bool LoadFile(const std::string& path);

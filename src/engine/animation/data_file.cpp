@@ -1,4 +1,4 @@
-#include "engine/animation/xml_source.h"
+#include "engine/animation/data_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,7 +23,7 @@ bool ParseFloat(std::string_view text, float& value) {
 
 }  // namespace
 
-bool XmlSource::LoadFile(const std::string& path) {
+bool DataFile::LoadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         _name = path;
@@ -36,7 +36,7 @@ bool XmlSource::LoadFile(const std::string& path) {
     return LoadText(buffer.str(), path);
 }
 
-bool XmlSource::LoadText(std::string_view text, std::string name) {
+bool DataFile::LoadText(std::string_view text, std::string name) {
     _name = std::move(name);
     _text.assign(text);
     const pugi::xml_parse_result result = _document.load_buffer(_text.data(), _text.size());
@@ -50,21 +50,21 @@ bool XmlSource::LoadText(std::string_view text, std::string name) {
     return true;
 }
 
-int XmlSource::LineOf(const pugi::xml_node& node) const {
+int DataFile::LineOf(const pugi::xml_node& node) const {
     const std::ptrdiff_t offset = std::clamp<std::ptrdiff_t>(node.offset_debug(), 0, _text.size());
     return 1 + static_cast<int>(std::count(_text.begin(), _text.begin() + offset, '\n'));
 }
 
-std::string XmlSource::Where(const pugi::xml_node& node) const {
+std::string DataFile::Where(const pugi::xml_node& node) const {
     return fmt::format("{}:{}", _name, LineOf(node));
 }
 
-void XmlSource::Error(const pugi::xml_node& node, std::string_view message) {
+void DataFile::Error(const pugi::xml_node& node, std::string_view message) {
     ++_errors;
     Log::Error("{}: {}", Where(node), message);
 }
 
-void XmlSource::CheckKeys(const pugi::xml_node& node, std::initializer_list<std::string_view> known) {
+void DataFile::CheckKeys(const pugi::xml_node& node, std::initializer_list<std::string_view> known) {
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         if (std::find(known.begin(), known.end(), std::string_view(attribute.name())) == known.end()) {
             Errorf(node, "unknown key '{}' on <{}>", attribute.name(), node.name());
@@ -72,7 +72,7 @@ void XmlSource::CheckKeys(const pugi::xml_node& node, std::initializer_list<std:
     }
 }
 
-void XmlSource::CheckChildren(const pugi::xml_node& node, std::initializer_list<std::string_view> known) {
+void DataFile::CheckChildren(const pugi::xml_node& node, std::initializer_list<std::string_view> known) {
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() == pugi::node_element &&
             std::find(known.begin(), known.end(), std::string_view(child.name())) == known.end()) {
@@ -81,7 +81,7 @@ void XmlSource::CheckChildren(const pugi::xml_node& node, std::initializer_list<
     }
 }
 
-std::optional<std::string> XmlSource::Required(const pugi::xml_node& node, const char* name) {
+std::optional<std::string> DataFile::Required(const pugi::xml_node& node, const char* name) {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute) {
         Errorf(node, "<{}> is missing '{}'", node.name(), name);
@@ -90,7 +90,7 @@ std::optional<std::string> XmlSource::Required(const pugi::xml_node& node, const
     return std::string(attribute.value());
 }
 
-float XmlSource::Float(const pugi::xml_node& node, const char* name, float fallback) {
+float DataFile::Float(const pugi::xml_node& node, const char* name, float fallback) {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute) {
         return fallback;
@@ -103,7 +103,7 @@ float XmlSource::Float(const pugi::xml_node& node, const char* name, float fallb
     return value;
 }
 
-int XmlSource::Int(const pugi::xml_node& node, const char* name, int fallback) {
+int DataFile::Int(const pugi::xml_node& node, const char* name, int fallback) {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute) {
         return fallback;
@@ -118,7 +118,7 @@ int XmlSource::Int(const pugi::xml_node& node, const char* name, int fallback) {
     return value;
 }
 
-bool XmlSource::Bool(const pugi::xml_node& node, const char* name, bool fallback) {
+bool DataFile::Bool(const pugi::xml_node& node, const char* name, bool fallback) {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute) {
         return fallback;
@@ -134,7 +134,7 @@ bool XmlSource::Bool(const pugi::xml_node& node, const char* name, bool fallback
     return fallback;
 }
 
-glm::vec4 XmlSource::Vector(const pugi::xml_node& node, const char* name, glm::vec4 fallback) {
+glm::vec4 DataFile::Vector(const pugi::xml_node& node, const char* name, glm::vec4 fallback) {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute) {
         return fallback;
@@ -159,7 +159,7 @@ glm::vec4 XmlSource::Vector(const pugi::xml_node& node, const char* name, glm::v
     return value;
 }
 
-glm::vec4 XmlSource::Color(const pugi::xml_node& node, const char* name, glm::vec4 fallback) {
+glm::vec4 DataFile::Color(const pugi::xml_node& node, const char* name, glm::vec4 fallback) {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute) {
         return fallback;

@@ -1,0 +1,49 @@
+#include "engine/scene/load_context.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+
+namespace vh {
+
+void LoadContext::Error(int line, std::string_view message) {
+    ++_errors;
+    Log::Error("{}:{}: {}", _file, line, message);
+}
+
+void LoadContext::Defer(PendingReference reference) {
+    reference.scope = reference.scope ? reference.scope : _scope;
+    reference.file = reference.file.empty() ? _file : reference.file;
+    _pending.push_back(std::move(reference));
+}
+
+Node* FindReferencedNode(Node& scope, std::string_view target) {
+    if (target.find('/') != std::string_view::npos) {
+        return scope.FindPath(target);
+    }
+    if (scope.Name() == target) {
+        return &scope;
+    }
+    return scope.FindDescendant(target);
+}
+
+void LoadContext::ResolveReferences() {
+    auto pending = std::move(_pending);
+    _pending.clear();
+    for (auto& reference : pending) {
+        Node* node = reference.scope ? FindReferencedNode(*reference.scope, reference.target) : nullptr;
+        std::string message;
+        if (!node) {
+            message = "dangling reference '#" + reference.target + "' in '" + reference.field + "': no such node";
+        } else if (!reference.bind(*node)) {
+            message = "dangling reference '#" + reference.target + "' in '" + reference.field + "': the node has no " +
+                      reference.wanted;
+        } else {
+            continue;
+        }
+        const std::string file = SetFile(reference.file);
+        Error(reference.line, message);
+        SetFile(file);
+    }
+}
+
+}  // namespace vh
