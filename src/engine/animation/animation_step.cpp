@@ -2,9 +2,26 @@
 
 #include "engine/animation/animator.h"
 #include "engine/figures/figure.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/particles/shield_ripple.h"
 #include "engine/scene/world.h"
 
 namespace vh {
+namespace {
+
+template <typename T>
+void AdvanceAll(World& world, std::string_view what, float seconds) {
+    for (T* found : world.FindObjectsOfType<T>()) {
+        Ref<T> ref = found;
+        world.Guard(what, [&] {
+            if (ref && ref->ActiveAndEnabled()) {
+                ref->Advance(seconds);
+            }
+        });
+    }
+}
+
+}  // namespace
 
 int AnimationStep::Install(World& world) {
     return world.AddSystem(FrameStep::Animation, [&world](const FrameTime& time) {
@@ -24,6 +41,8 @@ int AnimationStep::Install(World& world) {
                 }
             });
         }
+        AdvanceAll<ParticleEmitter>(world, "particle emitter", time.dt);
+        AdvanceAll<ShieldRipple>(world, "shield ripple", time.dt);
     });
 }
 
