@@ -28,20 +28,25 @@ Figure::Figure(const Figure& other)
       _tint(other._tint),
       _sortingLayer(other._sortingLayer),
       _orderInLayer(other._orderInLayer),
-      _pose(other._pose),
       _data(other._data) {}
 
 void Figure::Awake() {
-    if (!_data && !_figure.empty()) {
-        auto data = FigureData::Load(_figure);
+    if (_initialised) {
+        return;
+    }
+    // A copy shares the data and starts its authored skin and animation afresh.
+    std::shared_ptr<const FigureData> data = _data;
+    if (!data && !_figure.empty()) {
+        data = FigureData::Load(_figure);
         if (!data) {
             Log::ErrorOnce(fmt::format("figure on '{}': '{}' did not load", GetNode().Path(), _figure));
         }
-        SetData(std::move(data));
     }
+    SetData(std::move(data));
 }
 
 void Figure::SetData(std::shared_ptr<const FigureData> data) {
+    _initialised = true;
     _data = std::move(data);
     _pose = FigurePose(_data);
     _tracks.clear();

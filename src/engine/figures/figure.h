@@ -108,6 +108,7 @@ private:
     std::shared_ptr<const FigureData> _data;
     std::vector<FigureTrack> _tracks;
     uint64_t _generation = 0;
+    bool _initialised = false;
 };
 
 }  // namespace vh
