@@ -60,6 +60,8 @@ public:
     [[nodiscard]] bool IsOn() const { return _isOn; }
     /// Sets the state; raises onValueChanged when it changes and `notify` is set.
     void SetOn(bool on, bool notify = true);
+    void SetGroup(ToggleGroup* group) { _group = group; }
+    void SetCheckmark(Node* checkmark) { _checkmark = checkmark; }
 
     void OnPointerClick(const PointerEvent& event) override;
     void Start() override;
