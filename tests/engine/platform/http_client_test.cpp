@@ -18,7 +18,7 @@ public:
                 "application/json");
         });
         _server.Post("/slow", [](const httplib::Request&, httplib::Response& response) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
             response.set_content("{}", "application/json");
         });
         _server.Post("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
