@@ -73,6 +73,7 @@ TEST(Templates, IncludeAndOverrideBuildOneTree) {
     ASSERT_NE(shelf, nullptr);
     EXPECT_EQ(shelf->LocalPosition(), glm::vec3(1, 2, 0));
     EXPECT_FLOAT_EQ(shelf->GetComponent<Row>()->_spacing, 32.0f);
+    EXPECT_FALSE(shelf->GetComponent<Row>()->Enabled());
     vh::Node* offer = shelf->FindChild("Offer");
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->ActiveSelf());
