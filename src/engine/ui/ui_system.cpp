@@ -312,7 +312,7 @@ void UiSystem::ProcessInput(uint64_t frame) {
         ForEachHandlerOn<ScrollHandler>(at, [&](ScrollHandler& h) { h.OnScroll(event); });
     }
     if (Node* selected = _selected.Get()) {
-        const InputState& input = _input;
+        const UiInput& input = _input;
         ForEachHandlerOn<TextInputHandler>(selected, [&](TextInputHandler& h) { h.OnTextInput(input); });
     }
     ConsumeEdges();

@@ -30,7 +30,7 @@ struct UiWorld {
 
     /// Runs one frame with a finger at a screen point in the given phase.
     void Finger(glm::vec2 position, TouchPhase phase, int id = 0) {
-        system->Input().touches = {Touch{id, position, phase}};
+        system->Input().touches = {Touch{.id = id, .position = position, .phase = phase}};
         world.Tick(1.0 / 60.0);
     }
     /// Down, up two frames later, one more frame: a tap as the driver makes it.

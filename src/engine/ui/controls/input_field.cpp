@@ -1,6 +1,6 @@
 #include "engine/ui/controls/input_field.h"
 
-#include "engine/input/input_state.h"
+#include "engine/ui/ui_input.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_system.h"
@@ -66,7 +66,7 @@ void InputField::OnPointerClick(const PointerEvent&) {
     Select();
 }
 
-void InputField::OnTextInput(const InputState& input) {
+void InputField::OnTextInput(const UiInput& input) {
     if (!_selected) {
         return;
     }
