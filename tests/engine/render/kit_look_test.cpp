@@ -9,6 +9,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_mesh.h"
 #include "engine/scene/world.h"
+#include "support/engine/shared_display.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ public:
 
 // Draws the kit into a shot at both densities, so its look can be checked by eye (VH_KEEP_SHOTS=dir keeps them).
 TEST(KitLook, NineSlicedPiecesDrawCrispAndTheClosedButtonIsRed) {
-    auto display = vh::Display::Open({.title = "kit", .size = {1280, 720}, .visible = false});
+    vh::Display* display = &vh::test::SharedDisplay();
     if (display->RendererName() == "none") {
         GTEST_SKIP() << "no renderer on this machine";
     }
