@@ -77,3 +77,27 @@ TEST(HeadlessDraw, LineStripFacesTheCameraWithItsWidth) {
 }
 
 }  // namespace
+
+#include <SDL.h>
+
+namespace {
+
+// Pictures outlive a renderer (the sprite library keeps them); the renderer going away must take their GPU copies
+// back first, and the next renderer uploads them again.
+TEST(HeadlessDraw, TexturesOutliveARendererAndUploadAgainToTheNext) {
+    auto texture = std::make_shared<vh::Texture>("kept", 2, 2, std::vector<uint8_t>(16, 255));
+    for (int round = 0; round < 2; ++round) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_NE(texture->Native(renderer), nullptr);
+        vh::Texture::ReleaseAllFor(renderer);  // what a display does as it closes
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_ClearError();
+    texture.reset();                   // its destructor must not touch the closed renderers
+    EXPECT_STREQ(SDL_GetError(), "");  // SDL says "Invalid texture" when handed one it already freed
+}
+
+}  // namespace
