@@ -128,6 +128,8 @@ TEST_F(RenderFrame, CulledLayersAndTintAndMidFrameRenderToTexture) {
     EXPECT_EQ(PixelAt(avatar, {128, 128})[1], 255);  // the green sprite fills the middle
     EXPECT_EQ(PixelAt(avatar, {128, 128})[0], 0);
 
+    // The snapshot shown as a whole-texture sprite at (3, 0): its green middle appears there in the frame.
+    Sprite("Shown", "", {3, -2, 0}).SetSprite(vh::Sprite::WholeTexture("avatar", target));
     display->DrawFrame(world);
     const vh::Image frame = display->GetRenderer().ReadBack(display->Frame());
     EXPECT_NEAR(PixelAt(frame, {640, 360})[0], 128, 1);  // half-alpha red over black
