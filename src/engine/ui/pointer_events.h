@@ -10,7 +10,7 @@ class Node;
 
 /// What a UI element is told about a pointer (a finger or the mouse), in screen pixels from the bottom left.
 struct PointerEvent {
-    int pointerId = 0;
+    int64_t pointerId = 0;  ///< the finger, or -1 for the mouse
     glm::vec2 position{0.0f};
     glm::vec2 pressPosition{0.0f};
     glm::vec2 delta{0.0f};   ///< movement since the last event of this pointer
@@ -73,7 +73,7 @@ public:
 
 namespace vh {
 
-struct InputState;
+class InputState;
 
 /// The selected element is told of the frame's typed text and editing keys.
 class TextInputHandler {

@@ -50,10 +50,9 @@ public:
 
     // --- Input --------------------------------------------------------------------------------------------------
 
-    /// The input of the coming frame. Edges (touch began and ended, button down and up, typed text) are consumed
-    /// by the frame that sees them.
-    [[nodiscard]] InputState& Input() { return _input; }
-    void SetInput(const InputState& input) { _input = input; }
+    /// Where the frame's input state comes from (the platform's input collector); it must outlive its use here.
+    /// Without one the UI raises no events.
+    void SetInputSource(const InputState* input) { _input = input; }
 
     /// Every element under a screen point, topmost first: overlay canvases, then camera canvases (higher sort order
     /// first, within a canvas the last drawn first), then world canvases nearest first.
@@ -80,7 +79,7 @@ public:
 
 private:
     struct Pointer {
-        int id = 0;
+        int64_t id = 0;
         glm::vec2 position{0.0f};
         glm::vec2 pressPosition{0.0f};
         bool pressed = false;
@@ -93,10 +92,9 @@ private:
         Ref<Node> dragHandler;
     };
 
-    Pointer& PointerFor(int id);
+    Pointer& PointerFor(int64_t id);
     void HandlePointer(Pointer& pointer, glm::vec2 position, bool down, bool up, bool keepsHover, uint64_t frame);
     void UpdateHover(Pointer& pointer, Node* target, uint64_t frame);
-    void ConsumeEdges();
     [[nodiscard]] PointerEvent EventFor(const Pointer& pointer, Node* target, uint64_t frame) const;
 
     glm::vec2 _screenSize{1280.0f, 720.0f};
@@ -105,7 +103,7 @@ private:
     float _dragThreshold = 10.0f;
     VH_FIELDS(UiSystem, _dragThreshold);
 
-    InputState _input;
+    const InputState* _input = nullptr;
     std::vector<Pointer> _pointers;
     Ref<Node> _selected;
     uint64_t _lastPressFrame = 0;

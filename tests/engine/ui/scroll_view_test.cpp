@@ -85,8 +85,8 @@ TEST(ScrollView, InertiaCarriesOnAndStopsAtTheEdge) {
     // Set by code and by the wheel.
     ui.scroll->SetVerticalNormalizedPosition(1.0f);
     EXPECT_FLOAT_EQ(ui.content->AnchoredPosition().y, 0);
-    ui.system->Input().mousePosition = {100, 100};
-    ui.system->Input().wheel = -2;  // towards the player: further down the list
+    ui.input.MouseMove({100, 100});
+    ui.input.MouseWheel(-2);  // towards the player: further down the list
     ui.world.Tick(1.0 / 60.0);
     EXPECT_FLOAT_EQ(ui.content->AnchoredPosition().y, 80);
 }
