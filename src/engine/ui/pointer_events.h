@@ -53,6 +53,8 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// Whether a press now may become this handler's drag; one that declines leaves the drag to those above.
+    [[nodiscard]] virtual bool AcceptsDrag() const { return true; }
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& event) = 0;

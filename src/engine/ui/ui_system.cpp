@@ -47,6 +47,19 @@ std::vector<Node*> Chain(Node* node) {
     return chain;
 }
 
+// The nearest node at or above `node` with a drag handler that takes drags now.
+Node* FindDragTaker(Node* node) {
+    for (Node* at = node; at; at = at->Parent()) {
+        for (const auto& component : at->Components()) {
+            auto* handler = dynamic_cast<DragHandler*>(component.get());
+            if (handler && component->Alive() && component->ActiveAndEnabled() && handler->AcceptsDrag()) {
+                return at;
+            }
+        }
+    }
+    return nullptr;
+}
+
 bool Contains(const std::vector<Node*>& nodes, const Node* node) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
@@ -241,9 +254,7 @@ void UiSystem::HandlePointer(Pointer& pointer, glm::vec2 position, bool down, bo
         Node* clickAt = nullptr;
         FindHandler<PointerClickHandler>(target, &clickAt);
         pointer.clickHandler = clickAt;
-        Node* dragAt = nullptr;
-        FindHandler<DragHandler>(target, &dragAt);
-        pointer.dragHandler = dragAt;
+        pointer.dragHandler = FindDragTaker(target);
         if (at || clickAt) {
             _lastPressFrame = frame;
         }
@@ -299,6 +310,7 @@ void UiSystem::ProcessInput(uint64_t frame) {
         return;
     }
     const InputState& input = *_input;
+    _dpi = input.Dpi();
     for (const Touch& touch : input.Touches()) {
         const bool up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
         HandlePointer(PointerFor(touch.id), touch.position, touch.phase == TouchPhase::Began, up, false, frame);

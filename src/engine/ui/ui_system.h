@@ -43,8 +43,8 @@ public:
     /// screen until one is injected.
     [[nodiscard]] UiRect SafeArea() const;
     void SetSafeArea(const UiRect& area) { _safeArea = area; }
+    /// The screen's dots per inch, taken from the input state each frame.
     [[nodiscard]] float Dpi() const { return _dpi; }
-    void SetDpi(float dpi) { _dpi = dpi; }
     /// How far a pointer moves before a press becomes a drag: 10 pixels at 96 dpi, scaled with the dpi.
     [[nodiscard]] float DragThreshold() const { return _dragThreshold * _dpi / 96.0f; }
 
