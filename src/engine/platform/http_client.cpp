@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 
 namespace vh {
 namespace {
@@ -45,6 +46,9 @@ HttpClient::HttpClient(OutsideCalls* calls) : _calls(calls) {
 }
 
 HttpClient::~HttpClient() {
+    if (_world) {
+        _world->RemoveSystem(_system);
+    }
     for (auto& [id, request] : _requests) {
         curl_multi_remove_handle(static_cast<CURLM*>(_multi), request->easy);
     }
@@ -80,6 +84,15 @@ uint64_t HttpClient::PostJson(const std::string& url, std::string json, double t
     curl_multi_add_handle(static_cast<CURLM*>(_multi), easy);
     _requests.emplace(id, std::move(request));
     return id;
+}
+
+void HttpClient::AttachTo(World& world) {
+    if (_world) {
+        _world->RemoveSystem(_system);
+    }
+    _world = &world;
+    _system = world.AddSystem(
+        FrameStep::Update, [this](const FrameTime&) { Poll(); }, -2000);
 }
 
 void HttpClient::Cancel(uint64_t id) {

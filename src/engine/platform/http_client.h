@@ -11,6 +11,8 @@
 
 namespace vh {
 
+class World;
+
 /// What came back from a request.
 struct HttpReply {
     long status = 0;  ///< the HTTP status, 0 when no answer came
@@ -38,6 +40,9 @@ public:
 
     /// Moves the transfers on without waiting and delivers the replies that are complete. Call once a frame.
     void Poll();
+    /// Polls at the start of every Update step, so replies reach the application's update; the world outlives
+    /// the client.
+    void AttachTo(World& world);
     [[nodiscard]] std::size_t InFlight() const { return _requests.size(); }
 
 private:
@@ -48,6 +53,8 @@ private:
     OutsideCalls* _calls;
     uint64_t _nextId = 1;
     std::map<uint64_t, std::unique_ptr<Request>> _requests;
+    World* _world = nullptr;
+    int _system = 0;
 };
 
 }  // namespace vh

@@ -21,7 +21,8 @@ class Frame final : public vh::ComponentOf<Frame> {
 public:
     vh::Ref<vh::Node> _title;
     glm::vec4 _tint{1.0f};
-    VH_FIELDS(Frame, _title, _tint);
+    std::vector<vh::Ref<vh::Node>> _marks;
+    VH_FIELDS(Frame, _title, _tint, _marks);
 };
 class ShopUI final : public vh::ComponentOf<ShopUI> {
 public:
@@ -55,6 +56,9 @@ TEST(Templates, IncludeAndOverrideBuildOneTree) {
     const Frame& frame = *shop->GetComponent<Frame>();
     EXPECT_EQ(frame._tint, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(frame._title.Get(), shop->FindChild("Title"));
+    // The using file's list replaces the used template's, whose references are dropped, not bound.
+    ASSERT_EQ(frame._marks.size(), 1u);
+    EXPECT_EQ(frame._marks[0].Get(), shop->FindPath("Body/Shelf"));
 
     vh::Node* title = shop->FindChild("Title");
     ASSERT_EQ(title->GetComponentsInChildren<Label>().size(), 1u);
@@ -64,6 +68,7 @@ TEST(Templates, IncludeAndOverrideBuildOneTree) {
     ASSERT_NE(shelf, nullptr);
     EXPECT_EQ(shelf->LocalPosition(), glm::vec3(1, 2, 0));
     EXPECT_FLOAT_EQ(shelf->GetComponent<vh::RowLayout>()->Spacing(), 32.0f);
+    EXPECT_FALSE(shelf->GetComponent<vh::RowLayout>()->Enabled());
     vh::Node* offer = shelf->FindChild("Offer");
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->ActiveSelf());
