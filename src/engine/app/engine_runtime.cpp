@@ -20,7 +20,6 @@
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_clock.h"
-#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_system.h"
 
 namespace vh {
@@ -71,7 +70,7 @@ struct EngineRuntime::Impl {
             ui->SetScreenSize(glm::vec2(size));
             ui->SetDpi(dpi);
             ui->SetSafeArea(UiRect{safeOrigin, safeSize.x < 0 ? glm::vec2(size) : safeOrigin + safeSize});
-            ui->SetInput(UiInput::From(input.State()));
+            ui->SetInputSource(&input.State());
         }
     }
 };

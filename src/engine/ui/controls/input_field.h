@@ -28,7 +28,7 @@ public:
     void Select();
 
     void OnPointerClick(const PointerEvent& event) override;
-    void OnTextInput(const UiInput& input) override;
+    void OnTextInput(const InputState& input) override;
     void OnDeselect() override;
 
     // TODO(text labels): show _text through the caption label and draw the caret once labels land.
