@@ -68,7 +68,6 @@ struct EngineRuntime::Impl {
     void FeedUi() {
         for (UiSystem* ui : world.FindObjectsOfType<UiSystem>()) {
             ui->SetScreenSize(glm::vec2(size));
-            ui->SetDpi(dpi);
             ui->SetSafeArea(UiRect{safeOrigin, safeSize.x < 0 ? glm::vec2(size) : safeOrigin + safeSize});
             ui->SetInputSource(&input.State());
         }

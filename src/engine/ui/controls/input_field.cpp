@@ -5,6 +5,7 @@
 #include "engine/input/input_state.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 
 namespace vh {
@@ -44,10 +45,24 @@ std::size_t ByteOffset(std::string_view text, std::size_t index) {
 void InputField::SetText(std::string text) {
     _text = std::move(text);
     _caret = std::min(_caret, CountCodePoints(_text));
+    ShowText();
+}
+
+void InputField::ShowText() {
+    Label* caption = _caption.Get();
+    if (!caption) {
+        return;
+    }
+    std::string shown = _text;
+    if (_selected) {
+        shown.insert(ByteOffset(shown, _caret), "|");
+    }
+    caption->SetText(std::move(shown));
 }
 
 void InputField::MoveCaretToEnd() {
     _caret = CountCodePoints(_text);
+    ShowText();
 }
 
 void InputField::Select() {
@@ -60,6 +75,7 @@ void InputField::Select() {
     MoveCaretToEnd();
     if (!_selected) {
         _selected = true;
+        ShowText();
         onSelect();
     }
 }
@@ -96,6 +112,7 @@ void InputField::OnTextInput(const InputState& input) {
         start = end;
     }
     if (changed) {
+        ShowText();
         onValueChanged(_text);
     }
     if ((input.KeyPressed(SDLK_RETURN) || input.KeyPressed(SDLK_KP_ENTER))) {
@@ -110,6 +127,7 @@ void InputField::OnDeselect() {
         return;
     }
     _selected = false;
+    ShowText();
     onEndEdit(_text);
 }
 
