@@ -906,6 +906,7 @@ def main():
           "<!-- Every look of the cast: written by tools/figures/cast.py. -->\n<UnitSkins>\n  <Player>\n" +
           "\n".join(player) + "\n  </Player>\n  <Enemy>\n" + "\n".join(enemy) + "\n  </Enemy>\n</UnitSkins>\n")
     write_info(clips)
+    write_snapshot_offsets(player + enemy)
     print(f"{len(rigs)} rigs, {sum(len(r.sprites) for r in rigs)} parts, {len(player)} player skins, "
           f"{len(enemy)} enemy skins, {len(clips)} clips")
 
@@ -925,6 +926,17 @@ def prototype_genders():
 
 
 PROTOTYPE_GENDERS = prototype_genders()
+
+def write_snapshot_offsets(skin_lines):
+    """Every shot picture's framing: students and heroes as they stand, bosses brought to a student's size."""
+    names = [line.split('name="')[1].split('"')[0] for line in skin_lines]
+    rows = [f'  <Row visual="{n.lower()}" x="0" y="0" sx="1" sy="1" sz="1"/>' for n in names + ["Default"]]
+    boss = 1.0 / (6 * 1.2)
+    rows += [f'  <Row visual="{b[0].lower()}" x="0" y="-0.05" sx="{boss:.4f}" sy="{boss:.4f}" sz="1"/>' for b in BOSSES]
+    write(os.path.join(ROOT, "assets", "settings", "unit_snapshot_offsets.xml"),
+          "<!-- Framing of each avatar shot, by skin name: written by tools/figures/cast.py. -->\n"
+          "<UnitSnapshotOffsets>\n" + "\n".join(rows) + "\n</UnitSnapshotOffsets>\n")
+
 
 # Rows of the animation information: the type, and its clips when not the type's name in lower case.
 ROWS = [

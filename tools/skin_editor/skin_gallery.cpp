@@ -29,15 +29,16 @@ struct Entry {
     UnitParam teacher = UnitParam::None;
 };
 
-constexpr int kColumns = 11;
-constexpr float kCell = 1.9f;
-
 }  // namespace
+
+const float SkinGallery::kCell = 1.9f;
+
+namespace {}  // namespace
 
 SkinGallery::SkinGallery(std::shared_ptr<const AnimationInfoObject> info, std::string figuresFolder)
     : _info(std::move(info)), _figures(std::move(figuresFolder)) {}
 
-bool SkinGallery::Shoot(Display& display, const std::string& path, double seconds, AnimationType type) {
+int SkinGallery::Populate(World& world, float top, int columns, AnimationType type) {
     std::vector<Entry> entries;
     for (const auto& skin : UnitSkinsContainer::Skins()) {
         Entry e{skin->Name, {}, {}, UnitParam::None};
@@ -75,28 +76,15 @@ bool SkinGallery::Shoot(Display& display, const std::string& path, double second
         entries.push_back(Entry{std::string(EnumName(pair.UnitParam)), {}, {}, pair.UnitParam});
     }
 
-    World world;
-    AnimationStep::Install(world);
-    display.Attach(world);
-    const int rows = static_cast<int>((entries.size() + kColumns - 1) / kColumns);
-    Node& cameraNode = world.CreateRoot("Camera");
-    Camera& camera = cameraNode.AddComponent<Camera>();
-    camera.SetOrthographic(true);
-    const float aspect = static_cast<float>(display.Size().x) / static_cast<float>(display.Size().y);
-    camera.SetOrthographicSize(std::max(rows * kCell * 0.5f, kColumns * kCell * 0.5f / aspect) + 0.2f);
-    camera.SetBackground(Color{0.93f, 0.90f, 0.98f, 1.0f});
-    cameraNode.SetLocalPosition({(kColumns - 1) * kCell * 0.5f, -(rows - 1) * kCell * 0.5f + 0.7f, -10.0f});
-
     const auto school = AnimatorController::Load(_figures + "/school_unit.animator.xml");
-    GalleryOwner owner;
-    std::vector<std::shared_ptr<RigAnimationModel>> models;
-    std::vector<std::unique_ptr<UnitVisualizationComponent>> visuals;
+    auto owner = std::make_shared<GalleryOwner>();
+    _keep.push_back(owner);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         Node& unitNode = world.CreateRoot(entry.label);
-        const int column = static_cast<int>(i) % kColumns;
-        const int row = static_cast<int>(i) / kColumns;
-        unitNode.SetLocalPosition({column * kCell, -row * kCell, 0.0f});
+        const int column = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        unitNode.SetLocalPosition({column * kCell, top - row * kCell, 0.0f});
         Animator& animator = unitNode.AddComponent<Animator>();
         animator.SetController(school);
         Node& figureNode = unitNode.CreateChild("Figure");
@@ -111,22 +99,16 @@ bool SkinGallery::Shoot(Display& display, const std::string& path, double second
         } else if (entry.teacher != UnitParam::None) {
             figure.SetData(_info->GetSkeletonDataAsset(UnitClass::Teacher, UnitGender::None, entry.teacher, ""));
         } else {
-            auto dress = std::make_unique<UnitVisualizationComponent>(owner, _info);
+            auto dress = std::make_shared<UnitVisualizationComponent>(*owner, _info);
             dress->Init(entry.unit, figure, false, true);
-            visuals.push_back(std::move(dress));
+            _keep.push_back(dress);
         }
         view.UpdateScale(1.0f, visual);
         model->SetCurrentDirection(Direction::Left);
         model->PlayAnimation(type);
-        models.push_back(model);
+        _keep.push_back(model);
     }
-    const int frames = std::max(2, static_cast<int>(std::lround(seconds * 60.0)));
-    for (int i = 0; i < frames; ++i) {
-        world.Tick(1.0 / 60.0);
-    }
-    const bool ok = display.Screenshot(path);
-    display.Detach();
-    return ok;
+    return static_cast<int>((entries.size() + columns - 1) / columns);
 }
 
 }  // namespace vh::characters::tools

@@ -5,8 +5,10 @@
 
 #include "characters/animation/animation_type.h"
 
+#include <vector>
+
 namespace vh {
-class Display;
+class World;
 }
 
 namespace vh::characters {
@@ -20,12 +22,15 @@ namespace vh::characters::tools {
 class SkinGallery final {
 public:
     SkinGallery(std::shared_ptr<const AnimationInfoObject> info, std::string figuresFolder);
-    /// Runs the figures for the given seconds at 1/60 s frames, then writes one PNG.
-    bool Shoot(Display& display, const std::string& path, double seconds, AnimationType type);
+    /// Places the cast in rows of `columns` from (0, top), each playing the type; returns the number of rows.
+    int Populate(World& world, float top, int columns, AnimationType type);
+    /// The spacing of figures, in world units.
+    static const float kCell;
 
 private:
     std::shared_ptr<const AnimationInfoObject> _info;
     std::string _figures;
+    std::vector<std::shared_ptr<void>> _keep;  // models and dressers live as long as the gallery
 };
 
 }  // namespace vh::characters::tools
