@@ -16,6 +16,8 @@ public:
                 errors.emplace_back(line);
             } else if (level == LogLevel::Warning) {
                 warnings.emplace_back(line);
+            } else {
+                infos.emplace_back(line);
             }
         });
     }
@@ -34,6 +36,7 @@ public:
 
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
+    std::vector<std::string> infos;
 
 private:
     int _sink = 0;

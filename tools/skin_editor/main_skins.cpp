@@ -13,7 +13,7 @@
 
 #include "balance/import/balance_loader.h"
 #include "characters/animation/animation_info_object.h"
-#include "characters/editor/unit_skin_editor.h"
+#include "characters/editor/avatar_bake.h"
 #include "characters/editor/unit_skins_test.h"
 #include "characters/skins/unit_skins_container.h"
 #include "core/tools/random.h"
@@ -51,64 +51,6 @@ int Shoot(Display& display, World& world, const std::string& path, double second
         world.Tick(1.0 / 60.0);
     }
     return display.Screenshot(path) ? 0 : 1;
-}
-
-// The portraits cards ask for by a prototype's picture name that no queued skin carries.
-std::vector<ExtraPortrait> Extras(const AnimationInfoObject& info) {
-    std::vector<ExtraPortrait> extras;
-    std::shared_ptr<UnitSkin> monster;
-    for (const auto& skin : UnitSkinsContainer::EnemySkins()) {
-        if (skin->UnitClass == UnitClass::Monster) {
-            monster = skin;
-            break;
-        }
-    }
-    extras.push_back({"Default", info.GetSkeletonDataAsset(UnitClass::Monster, UnitGender::Boy), monster});
-    for (const char* boss : {"Boss_1", "Boss_2", "Boss_3"}) {
-        extras.push_back({boss, info.GetBossSkeletonDataAsset(boss), nullptr});
-    }
-    return extras;
-}
-
-int Bake(Display& display, World& world, const std::shared_ptr<AnimationInfoObject>& info, const std::string& data,
-         const std::string& out, bool withCamera) {
-    presentation::UnitSnapshotOffsets::Instance().Load(data + "/settings/unit_snapshot_offsets.xml");
-    presentation::AvatarsManager::SetSaveAvatarsPath(out);
-    presentation::AvatarsManager::SetRenderer(&display.GetRenderer());
-    const auto balance = BalanceLoader::LoadBalance(data + "/balance");
-    if (!balance) {
-        return 2;
-    }
-    Node& root = world.CreateRoot("SkinEditor");
-    Node& cameraNode = world.CreateRoot("SnapshotCamera");
-    auto& settings = cameraNode.AddComponent<presentation::SnapshotsSettings>();
-    if (withCamera) {
-        Camera& camera = cameraNode.AddComponent<Camera>();
-        camera.SetOrthographic(true);
-        camera.SetOrthographicSize(0.105f);
-        camera.SetBackground(Color{0.0f, 0.0f, 0.0f, 0.0f});
-        camera.SetCullingMask(1u << 0);
-        camera.SetDepth(-10);
-        cameraNode.SetLocalPosition({0.0f, 0.16f, -10.0f});
-        settings._snapshotCamera = &camera;
-    }
-    UnitSkinEditor editor(root, info);
-    bool finished = false;
-    bool ok = false;
-    auto done = editor.BatchFinished.Connect([&](bool success) {
-        finished = true;
-        ok = success;
-    });
-    editor.TakeAllSnapshots(settings, UnitSkinEditor::GetActualVisuals(*balance), Extras(*info));
-    for (int frame = 0; frame < 100000 && !finished; ++frame) {
-        world.Tick(1.0 / 60.0);
-        editor.Update();
-    }
-    if (!ok) {
-        std::fprintf(stderr, "the avatar bake stopped at \"%s\"\n", editor.FailedSkin().c_str());
-        return 1;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -166,7 +108,11 @@ int main(int argc, char** argv) {
     display->Attach(world);
     int result = 0;
     if (!bake.empty()) {
-        result = Bake(*display, world, info, data, bake, !noCamera);
+        const auto baked = AvatarBake::Run(display.get(), world, info, data, bake, !noCamera);
+        if (!baked.ok) {
+            std::fprintf(stderr, "the avatar bake stopped at \"%s\"\n", baked.failedSkin.c_str());
+        }
+        result = baked.ok ? 0 : 1;
     } else {
         const auto type = EnumParse<AnimationType>(clip);
         if (!type) {

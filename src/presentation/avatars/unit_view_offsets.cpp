@@ -43,6 +43,7 @@ bool UnitViewOffsetsBase::Load(const std::string& path) {
     if (!file.LoadFile(path)) {
         return false;
     }
+    _rows.clear();
     file.CheckChildren(file.Root(), {"Row"});
     for (const pugi::xml_node node : file.Root().children("Row")) {
         file.CheckKeys(node, {"visual", "x", "y", "sx", "sy", "sz"});
