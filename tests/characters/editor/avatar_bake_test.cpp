@@ -47,7 +47,9 @@ protected:
     }
     void SetUp() override {
         UnitSkinsContainer::SetInstance(UnitSkinsContainer::Load(Assets() + "/figures/skins.xml"));
-        out = fs::temp_directory_path() / "vh_bake_test";
+        // One folder per test: the tests may run side by side.
+        out = fs::temp_directory_path() /
+              (std::string("vh_bake_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(out);
     }
     void TearDown() override {

@@ -29,7 +29,9 @@ struct Prototype final : IUnitPrototype {
 class Avatars : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "vh_avatars_test";
+        // One folder per test: the tests may run side by side.
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string("vh_avatars_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         for (const char* name : {"kid_a", "kid_b_mask", "kid_b"}) {
