@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace vh {
 namespace {
@@ -139,44 +140,63 @@ void InputCollector::TypeText(std::string_view text) {
 
 void InputCollector::BeginFrame() {
     InputState& state = _state;
-    std::erase_if(state._touches, [](const Touch& touch) {
+    std::erase_if(state.touches, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
     });
-    for (Touch& touch : state._touches) {
+    for (Touch& touch : state.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.delta = glm::vec2(0.0f);
     }
-    std::fill(std::begin(state._mouseDown), std::end(state._mouseDown), false);
-    std::fill(std::begin(state._mouseUp), std::end(state._mouseUp), false);
-    state._keysPressed.clear();
-    state._keysReleased.clear();
-    state._wheel = 0.0f;
-    state._text.clear();
-    state._dpi = _dpi;
+    state.mouseDown = state.mouseUp = false;
+    state.otherDown = {};
+    state.otherUp = {};
+    state.keysPressed.clear();
+    state.keysReleased.clear();
+    state.returnPressed = state.backspacePressed = false;
+    state.wheel = 0.0f;
+    state.text.clear();
+    state.dpi = _dpi;
     while (!_events.empty() && Apply(_events.front())) {
         _events.pop_front();
     }
+    if (_world) {
+        if (UiSystem* ui = UiSystem::Of(*_world)) {
+            ui->SetInput(_state);  // the UI's events read this frame's state next, in the same step
+        }
+    }
 }
+
+namespace {
+
+bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
 
 bool InputCollector::Apply(const Event& event) {
     InputState& state = _state;
     auto touch =
-        std::find_if(state._touches.begin(), state._touches.end(), [&](const Touch& t) { return t.id == event.id; });
-    const bool hasTouch = touch != state._touches.end();
-    const auto button = static_cast<std::size_t>(std::clamp<int64_t>(event.id, 0, 2));
+        std::find_if(state.touches.begin(), state.touches.end(), [&](const Touch& t) { return t.id == event.id; });
+    const bool hasTouch = touch != state.touches.end();
+    const bool ended = hasTouch && (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Cancelled);
     const auto key = static_cast<KeyCode>(event.id);
+    const auto button = static_cast<MouseButton>(std::clamp<int64_t>(event.id, 0, 2));
+    bool& held = button == MouseButton::Left ? state.mouseHeld : state.otherHeld[static_cast<std::size_t>(button) - 1];
+    bool& down = button == MouseButton::Left ? state.mouseDown : state.otherDown[static_cast<std::size_t>(button) - 1];
+    bool& up = button == MouseButton::Left ? state.mouseUp : state.otherUp[static_cast<std::size_t>(button) - 1];
     switch (event.kind) {
         case Kind::TouchDown:
             if (!hasTouch) {
-                state._touches.push_back({event.id, event.value, glm::vec2(0.0f), TouchPhase::Began});
+                state.touches.push_back({event.id, event.value, TouchPhase::Began, glm::vec2(0.0f)});
                 return true;
             }
-            if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Cancelled) {
+            if (ended) {
                 return false;  // the same finger again: its new touch starts next frame
             }
             [[fallthrough]];  // a finger already down that reports down again has moved
         case Kind::TouchMove:
-            if (hasTouch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Cancelled) {
+            if (hasTouch && !ended) {
                 touch->delta += event.value - touch->position;
                 touch->position = event.value;
                 if (touch->phase != TouchPhase::Began) {
@@ -186,7 +206,7 @@ bool InputCollector::Apply(const Event& event) {
             return true;
         case Kind::TouchUp:
         case Kind::TouchCancel:
-            if (!hasTouch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Cancelled) {
+            if (!hasTouch || ended) {
                 return true;
             }
             if (touch->phase == TouchPhase::Began) {
@@ -195,45 +215,47 @@ bool InputCollector::Apply(const Event& event) {
             touch->phase = event.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Cancelled;
             return true;
         case Kind::MouseMove:
-            state._mousePosition = event.value;
+            state.mousePosition = event.value;
             return true;
         case Kind::MouseDown:
-            if (state._mouseUp[button]) {
+            if (up) {
                 return false;
             }
-            state._mouseDown[button] = !state._mouseHeld[button];
-            state._mouseHeld[button] = true;
+            down = !held;
+            held = true;
             return true;
         case Kind::MouseUp:
-            if (state._mouseDown[button]) {
+            if (down) {
                 return false;
             }
-            state._mouseUp[button] = state._mouseHeld[button];
-            state._mouseHeld[button] = false;
+            up = held;
+            held = false;
             return true;
         case Kind::Wheel:
-            state._wheel += event.value.x;
+            state.wheel += event.value.x;
             return true;
         case Kind::KeyDown:
-            if (InputState::Contains(state._keysReleased, key)) {
+            if (Contains(state.keysReleased, key)) {
                 return false;
             }
-            if (!InputState::Contains(state._keysHeld, key)) {
-                state._keysHeld.push_back(key);
-                state._keysPressed.push_back(key);
+            if (!Contains(state.keysHeld, key)) {
+                state.keysHeld.push_back(key);
+                state.keysPressed.push_back(key);
+                state.returnPressed = state.returnPressed || key == SDLK_RETURN || key == SDLK_KP_ENTER;
+                state.backspacePressed = state.backspacePressed || key == SDLK_BACKSPACE;
             }
             return true;
         case Kind::KeyUp:
-            if (InputState::Contains(state._keysPressed, key)) {
+            if (Contains(state.keysPressed, key)) {
                 return false;
             }
-            if (InputState::Contains(state._keysHeld, key)) {
-                std::erase(state._keysHeld, key);
-                state._keysReleased.push_back(key);
+            if (Contains(state.keysHeld, key)) {
+                std::erase(state.keysHeld, key);
+                state.keysReleased.push_back(key);
             }
             return true;
         case Kind::Text:
-            state._text += event.text;
+            state.text += event.text;
             return true;
     }
     return true;

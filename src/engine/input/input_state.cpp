@@ -3,9 +3,20 @@
 #include <algorithm>
 
 namespace vh {
+namespace {
+
+bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool IsDown(const Touch& touch) {
+    return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled;
+}
+
+}  // namespace
 
 const Touch* InputState::FindTouch(int64_t id) const {
-    for (const Touch& touch : _touches) {
+    for (const Touch& touch : touches) {
         if (touch.id == id) {
             return &touch;
         }
@@ -13,45 +24,45 @@ const Touch* InputState::FindTouch(int64_t id) const {
     return nullptr;
 }
 
-bool InputState::Contains(const std::vector<KeyCode>& keys, KeyCode key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
+bool InputState::MouseHeld(MouseButton button) const {
+    return button == MouseButton::Left ? mouseHeld : otherHeld[static_cast<std::size_t>(button) - 1];
+}
+bool InputState::MouseDown(MouseButton button) const {
+    return button == MouseButton::Left ? mouseDown : otherDown[static_cast<std::size_t>(button) - 1];
+}
+bool InputState::MouseUp(MouseButton button) const {
+    return button == MouseButton::Left ? mouseUp : otherUp[static_cast<std::size_t>(button) - 1];
 }
 
 bool InputState::KeyHeld(KeyCode key) const {
-    return Contains(_keysHeld, key);
+    return Contains(keysHeld, key);
 }
 bool InputState::KeyPressed(KeyCode key) const {
-    return Contains(_keysPressed, key);
+    return Contains(keysPressed, key);
 }
 bool InputState::KeyReleased(KeyCode key) const {
-    return Contains(_keysReleased, key);
+    return Contains(keysReleased, key);
 }
 
 bool InputState::PrimaryHeld() const {
-    const bool fingerHeld = !_touches.empty() && _touches.front().phase != TouchPhase::Ended &&
-                            _touches.front().phase != TouchPhase::Cancelled;
-    return MouseHeld(MouseButton::Left) || fingerHeld;
+    return mouseHeld || (!touches.empty() && IsDown(touches.front()));
 }
 
 bool InputState::PrimaryDown() const {
-    return MouseDown(MouseButton::Left) || (!_touches.empty() && _touches.front().phase == TouchPhase::Began);
+    return mouseDown || (!touches.empty() && touches.front().phase == TouchPhase::Began);
 }
 
 bool InputState::PrimaryUp() const {
-    const bool fingerUp = !_touches.empty() && (_touches.front().phase == TouchPhase::Ended ||
-                                                _touches.front().phase == TouchPhase::Cancelled);
-    return MouseUp(MouseButton::Left) || fingerUp;
+    return mouseUp || (!touches.empty() && !IsDown(touches.front()));
 }
 
 glm::vec2 InputState::PointerPosition() const {
-    return _touches.empty() ? _mousePosition : _touches.front().position;
+    return touches.empty() ? mousePosition : touches.front().position;
 }
 
 bool InputState::AnyHeld() const {
-    return !_keysHeld.empty() || _mouseHeld[0] || _mouseHeld[1] || _mouseHeld[2] || PrimaryHeld() ||
-           std::any_of(_touches.begin(), _touches.end(), [](const Touch& touch) {
-               return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled;
-           });
+    return !keysHeld.empty() || mouseHeld || otherHeld[0] || otherHeld[1] ||
+           std::any_of(touches.begin(), touches.end(), IsDown);
 }
 
 }  // namespace vh

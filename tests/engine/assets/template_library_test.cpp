@@ -11,35 +11,35 @@
 
 namespace {
 
-class Label final : public vh::ComponentOf<Label> {
+class ProbeLabel final : public vh::ComponentOf<ProbeLabel> {
 public:
     std::string _token;
-    VH_FIELDS(Label, _token);
+    VH_FIELDS(ProbeLabel, _token);
 };
-class Frame final : public vh::ComponentOf<Frame> {
+class ProbeFrame final : public vh::ComponentOf<ProbeFrame> {
 public:
     vh::Ref<vh::Node> _title;
     glm::vec4 _tint{1.0f};
     std::vector<vh::Ref<vh::Node>> _marks;
-    VH_FIELDS(Frame, _title, _tint, _marks);
+    VH_FIELDS(ProbeFrame, _title, _tint, _marks);
 };
-class ShopUI final : public vh::ComponentOf<ShopUI> {
+class ProbeShop final : public vh::ComponentOf<ProbeShop> {
 public:
     vh::Ref<vh::Node> _itemTemplate;
     vh::Ref<vh::Node> _itemsParent;
-    vh::Ref<Label> _outside;
+    vh::Ref<ProbeLabel> _outside;
     std::vector<vh::Ref<vh::Node>> _extra;
-    VH_FIELDS(ShopUI, _itemTemplate, _itemsParent, _outside, _extra);
+    VH_FIELDS(ProbeShop, _itemTemplate, _itemsParent, _outside, _extra);
 };
-class Row final : public vh::ComponentOf<Row> {
+class ProbeRow final : public vh::ComponentOf<ProbeRow> {
 public:
     float _spacing = 0.0f;
-    VH_FIELDS(Row, _spacing);
+    VH_FIELDS(ProbeRow, _spacing);
 };
-VH_REGISTER_COMPONENT(Label);
-VH_REGISTER_COMPONENT(Frame);
-VH_REGISTER_COMPONENT(ShopUI);
-VH_REGISTER_COMPONENT(Row);
+VH_REGISTER_COMPONENT(ProbeLabel);
+VH_REGISTER_COMPONENT(ProbeFrame);
+VH_REGISTER_COMPONENT(ProbeShop);
+VH_REGISTER_COMPONENT(ProbeRow);
 
 std::string Fixture(std::string_view folder) {
     std::string root = std::string(VH_SOURCE_DIR) + "/tests/engine/fixtures/templates";
@@ -57,8 +57,8 @@ TEST(Templates, IncludeAndOverrideBuildOneTree) {
     EXPECT_EQ(shop->LocalPosition(), glm::vec3(0, 0, 1));  // from the used template
 
     // The used template's component is changed, not doubled; its own reference still binds in its own tree.
-    ASSERT_EQ(shop->GetComponentsInChildren<Frame>(true).size(), 1u);
-    const Frame& frame = *shop->GetComponent<Frame>();
+    ASSERT_EQ(shop->GetComponentsInChildren<ProbeFrame>(true).size(), 1u);
+    const ProbeFrame& frame = *shop->GetComponent<ProbeFrame>();
     EXPECT_EQ(frame._tint, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(frame._title.Get(), shop->FindChild("Title"));
     // The using file's list replaces the used template's, whose references are dropped, not bound.
@@ -66,24 +66,24 @@ TEST(Templates, IncludeAndOverrideBuildOneTree) {
     EXPECT_EQ(frame._marks[0].Get(), shop->FindPath("Body/Shelf"));
 
     vh::Node* title = shop->FindChild("Title");
-    ASSERT_EQ(title->GetComponentsInChildren<Label>().size(), 1u);
-    EXPECT_EQ(title->GetComponent<Label>()->_token, "shop");
+    ASSERT_EQ(title->GetComponentsInChildren<ProbeLabel>().size(), 1u);
+    EXPECT_EQ(title->GetComponent<ProbeLabel>()->_token, "shop");
 
     vh::Node* shelf = shop->FindPath("Body/Shelf");
     ASSERT_NE(shelf, nullptr);
     EXPECT_EQ(shelf->LocalPosition(), glm::vec3(1, 2, 0));
-    EXPECT_FLOAT_EQ(shelf->GetComponent<Row>()->_spacing, 32.0f);
-    EXPECT_FALSE(shelf->GetComponent<Row>()->Enabled());
+    EXPECT_FLOAT_EQ(shelf->GetComponent<ProbeRow>()->_spacing, 32.0f);
+    EXPECT_FALSE(shelf->GetComponent<ProbeRow>()->Enabled());
     vh::Node* offer = shelf->FindChild("Offer");
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->ActiveSelf());
     EXPECT_EQ(offer->LocalScale(), glm::vec3(2.0f));
-    EXPECT_EQ(offer->GetComponent<Label>()->_token, "price");
+    EXPECT_EQ(offer->GetComponent<ProbeLabel>()->_token, "price");
     EXPECT_NEAR(offer->FindChild("Price")->LocalEulerAngles().z, 90.0f, 1e-3f);
     EXPECT_EQ(shop->FindChild("Close")->Tag(), "Button");
     EXPECT_EQ(shop->FindChild("Close")->Layer(), 5);
 
-    const ShopUI& ui = *shop->GetComponent<ShopUI>();
+    const ProbeShop& ui = *shop->GetComponent<ProbeShop>();
     EXPECT_EQ(ui._itemTemplate.Get(), offer);
     EXPECT_EQ(ui._itemsParent.Get(), shelf);
 
@@ -123,8 +123,8 @@ TEST(Templates, FaultsAreOneErrorEachWithFileAndLineAndTheRestLoads) {
     for (const char* name : {"A", "B", "C", "D"}) {
         EXPECT_NE(user->FindChild(name), nullptr) << name;
     }
-    EXPECT_EQ(user->FindChild("D")->GetComponent<Label>()->_token, "kept");
-    EXPECT_EQ(user->GetComponent<Label>()->_token, "still loads");
+    EXPECT_EQ(user->FindChild("D")->GetComponent<ProbeLabel>()->_token, "kept");
+    EXPECT_EQ(user->GetComponent<ProbeLabel>()->_token, "still loads");
 
     // A damaged file is reported when first read, not again on every use.
     log.lines.clear();
@@ -138,10 +138,10 @@ TEST(DeepCopy, InnerReferencesPointAtTheCopyAndOuterOnesStay) {
     vh::World world;
     vh::TemplateLibrary library(Fixture("good"));
     vh::Node& outside = world.CreateRoot("Outside");
-    Label& outsideLabel = outside.AddComponent<Label>();
+    ProbeLabel& outsideLabel = outside.AddComponent<ProbeLabel>();
     vh::Node* shop = library.Instantiate(world, "shop", nullptr);
     ASSERT_NE(shop, nullptr);
-    ShopUI& original = *shop->GetComponent<ShopUI>();
+    ProbeShop& original = *shop->GetComponent<ProbeShop>();
     original._outside = &outsideLabel;
     original._extra = {shop->FindChild("Close"), &outside};
     shop->SetLocalPosition({5, 6, 7});
@@ -152,16 +152,16 @@ TEST(DeepCopy, InnerReferencesPointAtTheCopyAndOuterOnesStay) {
     EXPECT_EQ(copy.LocalPosition(), glm::vec3(5, 6, 7));  // local placement kept under the new parent
     EXPECT_FALSE(copy.FindPath("Body/Shelf/Offer")->ActiveSelf());
 
-    const ShopUI& copied = *copy.GetComponent<ShopUI>();
+    const ProbeShop& copied = *copy.GetComponent<ProbeShop>();
     EXPECT_EQ(copied._itemTemplate.Get(), copy.FindPath("Body/Shelf/Offer"));
     EXPECT_EQ(copied._itemsParent.Get(), copy.FindPath("Body/Shelf"));
     EXPECT_EQ(copied._outside.Get(), &outsideLabel);
     ASSERT_EQ(copied._extra.size(), 2u);
     EXPECT_EQ(copied._extra[0].Get(), copy.FindChild("Close"));
     EXPECT_EQ(copied._extra[1].Get(), &outside);
-    EXPECT_EQ(copy.GetComponent<Frame>()->_title.Get(), copy.FindChild("Title"));
+    EXPECT_EQ(copy.GetComponent<ProbeFrame>()->_title.Get(), copy.FindChild("Title"));
     EXPECT_EQ(original._itemTemplate.Get(), shop->FindPath("Body/Shelf/Offer"));  // the original is untouched
-    EXPECT_EQ(copy.FindPath("Body/Shelf/Offer")->GetComponent<Label>()->_token, "price");
+    EXPECT_EQ(copy.FindPath("Body/Shelf/Offer")->GetComponent<ProbeLabel>()->_token, "price");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "engine/input/input_collector.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_fixture.h"
 
 namespace {
 
@@ -11,26 +14,26 @@ TEST(Input, ATapSeenFrameByFrameAsTheDriverSendsIt) {
     vh::InputCollector input;
     input.TouchDown(0, vh::InputCollector::FromTopLeft({100, 20}, 720));
     input.BeginFrame();
-    ASSERT_EQ(input.State().Touches().size(), 1u);
-    EXPECT_EQ(input.State().Touches()[0].phase, TouchPhase::Began);
-    EXPECT_EQ(input.State().Touches()[0].position, glm::vec2(100, 700));  // origin at the bottom left
+    ASSERT_EQ(input.State().touches.size(), 1u);
+    EXPECT_EQ(input.State().touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(input.State().touches[0].position, glm::vec2(100, 700));  // origin at the bottom left
     EXPECT_TRUE(input.State().PrimaryDown());
     EXPECT_TRUE(input.State().PrimaryHeld());
     EXPECT_EQ(input.State().PointerPosition(), glm::vec2(100, 700));
 
     input.BeginFrame();
-    EXPECT_EQ(input.State().Touches()[0].phase, TouchPhase::Stationary);
+    EXPECT_EQ(input.State().touches[0].phase, TouchPhase::Stationary);
     EXPECT_FALSE(input.State().PrimaryDown());
     EXPECT_TRUE(input.State().AnyHeld());
 
     input.TouchUp(0);
     input.BeginFrame();
-    EXPECT_EQ(input.State().Touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(input.State().touches[0].phase, TouchPhase::Ended);
     EXPECT_TRUE(input.State().PrimaryUp());
     EXPECT_FALSE(input.State().PrimaryHeld());
 
     input.BeginFrame();
-    EXPECT_TRUE(input.State().Touches().empty());
+    EXPECT_TRUE(input.State().touches.empty());
     EXPECT_FALSE(input.State().AnyHeld());
 }
 
@@ -46,7 +49,7 @@ TEST(Input, SeveralFingersWithPhasesAndNoPressLostInOneFrame) {
     input.KeyDown(SDLK_s);
     input.BeginFrame();
     const vh::InputState& state = input.State();
-    ASSERT_EQ(state.Touches().size(), 3u);
+    ASSERT_EQ(state.touches.size(), 3u);
     EXPECT_EQ(state.FindTouch(1)->phase, TouchPhase::Moved);
     EXPECT_EQ(state.FindTouch(1)->delta, glm::vec2(4, 3));
     EXPECT_EQ(state.FindTouch(2)->phase, TouchPhase::Ended);
@@ -76,11 +79,11 @@ TEST(Input, KeysHeldPressedAndReleasedWithShiftHeldAcrossFrames) {
     EXPECT_TRUE(input.State().KeyReleased(SDLK_s));
     EXPECT_TRUE(input.State().KeyReleased(SDLK_LSHIFT));
     EXPECT_FALSE(input.State().KeyHeld(SDLK_s));
-    EXPECT_EQ(input.State().Text(), "Мир");
-    EXPECT_FLOAT_EQ(input.State().Wheel(), -2.0f);
+    EXPECT_EQ(input.State().text, "Мир");
+    EXPECT_FLOAT_EQ(input.State().wheel, -2.0f);
     input.BeginFrame();
-    EXPECT_TRUE(input.State().Text().empty());
-    EXPECT_FLOAT_EQ(input.State().Wheel(), 0.0f);
+    EXPECT_TRUE(input.State().text.empty());
+    EXPECT_FLOAT_EQ(input.State().wheel, 0.0f);
 }
 
 TEST(Input, SdlEventsAreFlippedAndMouseMadeFromTouchIsIgnored) {
@@ -110,8 +113,8 @@ TEST(Input, SdlEventsAreFlippedAndMouseMadeFromTouchIsIgnored) {
     EXPECT_EQ(state.FindTouch(7)->position, glm::vec2(320, 540));
     EXPECT_FALSE(state.MouseDown(vh::MouseButton::Left));
     EXPECT_TRUE(state.MouseDown(vh::MouseButton::Right));
-    EXPECT_EQ(state.MousePosition(), glm::vec2(100, 700));
-    EXPECT_FLOAT_EQ(state.Dpi(), 160.0f);
+    EXPECT_EQ(state.mousePosition, glm::vec2(100, 700));
+    EXPECT_FLOAT_EQ(state.dpi, 160.0f);
 }
 
 TEST(Input, TheStateIsBuiltFirstInTheInputStep) {
@@ -123,6 +126,23 @@ TEST(Input, TheStateIsBuiltFirstInTheInputStep) {
     input.MouseButtonDown(vh::MouseButton::Left);
     world.Tick(1.0 / 60);
     EXPECT_TRUE(sawDown);
+}
+
+TEST(Input, AnInjectedTapReachesTheUiThroughTheFramesState) {
+    vh::test::UiWorld ui;
+    vh::InputCollector input;
+    input.AttachTo(ui.world);
+    auto& rect = ui.Element(*ui.canvasNode, "Sound", {0, 0}, {0, 0}, {0, 0}, {200, 200}, {100, 100});
+    rect.GetNode().AddComponent<vh::UiImage>();
+    auto& toggle = rect.GetNode().AddComponent<vh::Toggle>();
+    // As the driver taps at (125, 595) from the top left of a 720-pixel-high window: down, two frames, up, a frame.
+    input.TouchDown(0, vh::InputCollector::FromTopLeft({125, 595}, 720));
+    ui.world.Tick(1.0 / 60);
+    ui.world.Tick(1.0 / 60);
+    input.TouchUp(0);
+    ui.world.Tick(1.0 / 60);
+    ui.world.Tick(1.0 / 60);
+    EXPECT_TRUE(toggle.IsOn());
 }
 
 }  // namespace

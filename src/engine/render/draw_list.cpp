@@ -1,0 +1,171 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vh {
+namespace {
+
+// The largest texture error, in pixels, that an affinely mapped cell may show.
+constexpr float kMaxAffineErrorPixels = 1.0f;
+constexpr int kMaxGridSplit = 16;
+
+Color ToColor(Color32 c) {
+    return Color::FromBytes(c.r, c.g, c.b, c.a);
+}
+
+WorldVertex Bilinear(const std::array<WorldVertex, 4>& q, float s, float t) {
+    // Corners go round the edge: 0 bottom left, 1 bottom right, 2 top right, 3 top left.
+    auto mix3 = [&](auto get) {
+        const auto bottom = get(q[0]) + (get(q[1]) - get(q[0])) * s;
+        const auto top = get(q[3]) + (get(q[2]) - get(q[3])) * s;
+        return bottom + (top - bottom) * t;
+    };
+    WorldVertex v;
+    v.position = mix3([](const WorldVertex& w) { return w.position; });
+    v.uv = mix3([](const WorldVertex& w) { return w.uv; });
+    const Color bottom = Color::Lerp(ToColor(q[0].color), ToColor(q[1].color), s);
+    const Color top = Color::Lerp(ToColor(q[3].color), ToColor(q[2].color), s);
+    v.color = Color32::From(Color::Lerp(bottom, top, t));
+    return v;
+}
+
+}  // namespace
+
+DrawList::DrawList(glm::vec2 screenSize) : _screenSize(screenSize) {}
+
+void DrawList::Clear() {
+    _clips.clear();
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+}
+
+void DrawList::PushClip(const Rect& screenRect) {
+    _clips.push_back(_clips.empty() ? screenRect : _clips.back().Intersect(screenRect));
+}
+
+void DrawList::PopClip() {
+    if (!_clips.empty()) {
+        _clips.pop_back();
+    }
+}
+
+std::optional<Rect> DrawList::CurrentClip() const {
+    if (_clips.empty()) {
+        return std::nullopt;
+    }
+    return _clips.back();
+}
+
+DrawBatch& DrawList::BatchFor(const TextureHandle& texture, BlendMode blend) {
+    const auto clip = CurrentClip();
+    if (!_batches.empty()) {
+        DrawBatch& last = _batches.back();
+        if (last.texture == texture && last.blend == blend && last.clip == clip) {
+            return last;
+        }
+    }
+    _batches.push_back({texture, blend, clip, static_cast<uint32_t>(_indices.size()), 0});
+    return _batches.back();
+}
+
+void DrawList::AddTriangles(const TextureHandle& texture, BlendMode blend, std::span<const Vertex> vertices,
+                            std::span<const uint32_t> indices) {
+    if (indices.size() < 3) {
+        return;
+    }
+    if (auto clip = CurrentClip(); clip && clip->Empty()) {
+        return;  // masked away entirely
+    }
+    DrawBatch& batch = BatchFor(texture, blend);
+    const auto base = static_cast<uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    for (std::size_t i = 0; i < whole; ++i) {
+        _indices.push_back(base + indices[i]);
+    }
+    batch.indexCount += static_cast<uint32_t>(whole);
+}
+
+void DrawList::AddQuad(const TextureHandle& texture, BlendMode blend, const std::array<Vertex, 4>& corners) {
+    static constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
+    AddTriangles(texture, blend, corners, kQuad);
+}
+
+void DrawList::AddWorldTriangles(const TextureHandle& texture, BlendMode blend, std::span<const WorldVertex> vertices,
+                                 std::span<const uint32_t> indices) {
+    if (!_camera) {
+        return;
+    }
+    std::vector<Vertex> projected(vertices.size());
+    std::vector<bool> inRange(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const glm::vec3 screen = _camera->WorldToScreen(vertices[i].position);
+        projected[i] = {{screen.x, screen.y}, vertices[i].color, vertices[i].uv};
+        inRange[i] = _camera->InDepthRange(screen.z);
+    }
+    std::vector<uint32_t> kept;
+    kept.reserve(indices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
+            continue;
+        }
+        if (inRange[indices[i]] && inRange[indices[i + 1]] && inRange[indices[i + 2]]) {
+            kept.insert(kept.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        }
+    }
+    AddTriangles(texture, blend, projected, kept);
+}
+
+int DrawList::GridSplitFor(const std::array<glm::vec3, 4>& corners) const {
+    if (!_camera || _camera->orthographic) {
+        return 1;  // an orthographic projection is affine, so the mapping is exact
+    }
+    float nearest = INFINITY;
+    float farthest = 0.0f;
+    glm::vec2 low{INFINITY};
+    glm::vec2 high{-INFINITY};
+    for (const auto& corner : corners) {
+        const glm::vec3 screen = _camera->WorldToScreen(corner);
+        if (screen.z <= 0.0f) {
+            return 1;  // behind the eye: the triangles are dropped anyway
+        }
+        nearest = std::min(nearest, screen.z);
+        farthest = std::max(farthest, screen.z);
+        low = glm::min(low, glm::vec2(screen));
+        high = glm::max(high, glm::vec2(screen));
+    }
+    // An affine mapping across a span E whose ends lie at depths in ratio r strays by about E (r - 1) / 8 pixels;
+    // n cells a side cut both the span and the ratio's excess by n.
+    const float extent = std::max(high.x - low.x, high.y - low.y);
+    const float error = extent * (farthest / nearest - 1.0f) / 8.0f;
+    if (error <= kMaxAffineErrorPixels) {
+        return 1;
+    }
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(error / kMaxAffineErrorPixels))), 2, kMaxGridSplit);
+}
+
+void DrawList::AddWorldQuad(const TextureHandle& texture, BlendMode blend, const std::array<WorldVertex, 4>& corners) {
+    const int n = GridSplitFor({corners[0].position, corners[1].position, corners[2].position, corners[3].position});
+    std::vector<WorldVertex> grid;
+    grid.reserve(static_cast<std::size_t>((n + 1) * (n + 1)));
+    for (int row = 0; row <= n; ++row) {
+        for (int column = 0; column <= n; ++column) {
+            grid.push_back(Bilinear(corners, static_cast<float>(column) / static_cast<float>(n),
+                                    static_cast<float>(row) / static_cast<float>(n)));
+        }
+    }
+    std::vector<uint32_t> indices;
+    indices.reserve(static_cast<std::size_t>(n * n * 6));
+    const auto stride = static_cast<uint32_t>(n + 1);
+    for (uint32_t row = 0; row < static_cast<uint32_t>(n); ++row) {
+        for (uint32_t column = 0; column < static_cast<uint32_t>(n); ++column) {
+            const uint32_t a = row * stride + column;
+            indices.insert(indices.end(), {a, a + 1, a + stride + 1, a, a + stride + 1, a + stride});
+        }
+    }
+    AddWorldTriangles(texture, blend, grid, indices);
+}
+
+}  // namespace vh

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/camera_view.h"
+#include "engine/render/texture.h"
+#include "engine/render/vertex.h"
+
+namespace vh {
+
+/// A corner of world geometry before projection.
+struct WorldVertex {
+    glm::vec3 position{0.0f};
+    Color32 color{};
+    glm::vec2 uv{0.0f};
+};
+
+/// A run of triangles that share a texture, a blend mode and a clip rectangle: one draw call.
+struct DrawBatch {
+    TextureHandle texture;  ///< nullptr draws plain colour
+    BlendMode blend = BlendMode::Alpha;
+    std::optional<Rect> clip;  ///< in screen pixels, bottom-left origin
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+/// What one camera's pass draws, in submission order: triangles in screen pixels grouped into batches.
+///
+/// Drawables add geometry either in screen pixels or in world positions, which the list projects with its current
+/// camera. Consecutive additions with the same texture, blend mode and clip share one batch, so drawing in sorted
+/// order and keeping sprites of one atlas page together keeps the draw calls few. Clip rectangles nest (the
+/// intersection applies) and serve masks.
+class DrawList final {
+public:
+    explicit DrawList(glm::vec2 screenSize = {1280.0f, 720.0f});
+
+    void Clear();
+    [[nodiscard]] glm::vec2 ScreenSize() const { return _screenSize; }
+    void SetScreenSize(glm::vec2 size) { _screenSize = size; }
+
+    /// The camera that projects world positions; it must outlive its use here.
+    void SetCamera(const CameraView* camera) { _camera = camera; }
+    [[nodiscard]] const CameraView* Camera() const { return _camera; }
+
+    /// Limits what follows to a screen rectangle, intersected with any clip already pushed.
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+    [[nodiscard]] std::optional<Rect> CurrentClip() const;
+
+    /// Indexed triangles in screen pixels.
+    void AddTriangles(const TextureHandle& texture, BlendMode blend, std::span<const Vertex> vertices,
+                      std::span<const uint32_t> indices);
+    /// A quad in screen pixels, corners in order round the edge (bottom left, bottom right, top right, top left).
+    void AddQuad(const TextureHandle& texture, BlendMode blend, const std::array<Vertex, 4>& corners);
+
+    /// Indexed triangles in world space, projected by the current camera. A triangle with a corner outside the
+    /// near..far range is dropped whole.
+    void AddWorldTriangles(const TextureHandle& texture, BlendMode blend, std::span<const WorldVertex> vertices,
+                           std::span<const uint32_t> indices);
+    /// A quad in world space, corners round the edge. When the quad spans depths enough for the affine texture
+    /// mapping to show (a tilted background), it is split into a grid first, so textures stay straight.
+    void AddWorldQuad(const TextureHandle& texture, BlendMode blend, const std::array<WorldVertex, 4>& corners);
+
+    /// How many cells a side the world quad would be split into (1: not split). Exposed for tests.
+    [[nodiscard]] int GridSplitFor(const std::array<glm::vec3, 4>& corners) const;
+
+    [[nodiscard]] const std::vector<Vertex>& Vertices() const { return _vertices; }
+    [[nodiscard]] const std::vector<uint32_t>& Indices() const { return _indices; }
+    [[nodiscard]] const std::vector<DrawBatch>& Batches() const { return _batches; }
+    /// The number of draw calls this list costs.
+    [[nodiscard]] std::size_t DrawCalls() const { return _batches.size(); }
+
+private:
+    DrawBatch& BatchFor(const TextureHandle& texture, BlendMode blend);
+
+    glm::vec2 _screenSize;
+    const CameraView* _camera = nullptr;
+    std::vector<Rect> _clips;
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<DrawBatch> _batches;
+};
+
+}  // namespace vh

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/reflection.h"
+#include "engine/render/texture.h"
+#include "engine/render/vertex.h"
+
+namespace vh {
+
+/// The baked variants of every atlas page; they share one layout, so a sprite's rectangle is valid in each.
+enum class SpriteVariant : uint8_t {
+    Normal,
+    Grey,        ///< desaturated: locked, unavailable
+    Silhouette,  ///< one flat colour from the alpha: shadows, outlines, unknown heroes
+};
+VH_ENUM(SpriteVariant, Normal, Grey, Silhouette);
+
+/// Nine-slice borders in sprite pixels (1x), measured in from each edge.
+struct SliceBorders {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+
+    [[nodiscard]] constexpr bool Any() const { return left > 0.0f || bottom > 0.0f || right > 0.0f || top > 0.0f; }
+    friend constexpr bool operator==(const SliceBorders&, const SliceBorders&) = default;
+};
+
+/// One picture in an atlas: the page textures, the rectangle it occupies, its size and pivot.
+///
+/// Sizes are in 1x pixels whatever density was loaded; `density` says how many texels a pixel has (1 or 2). In the
+/// world a sprite measures `size / kPixelsPerUnit` units.
+struct Sprite {
+    static constexpr float kPixelsPerUnit = 100.0f;
+
+    std::string name;
+    std::string page;
+    std::array<TextureHandle, 3> textures;  ///< indexed by SpriteVariant; a missing variant falls back to Normal
+    Rect uv;                                ///< in 0..1 texture space, v down from the top of the page
+    glm::vec2 size{0.0f};                   ///< in 1x pixels
+    glm::vec2 pivot{0.5f};                  ///< 0..1 from the bottom left
+    SliceBorders borders;                   ///< in 1x pixels
+    float density = 1.0f;
+    bool placeholder = false;  ///< drawn in place of a missing sprite
+
+    [[nodiscard]] const TextureHandle& Texture(SpriteVariant variant = SpriteVariant::Normal) const {
+        const auto& chosen = textures[static_cast<std::size_t>(variant)];
+        return chosen ? chosen : textures[0];
+    }
+    [[nodiscard]] glm::vec2 WorldSize() const { return size / kPixelsPerUnit; }
+    /// Alpha 0..1 at a point of the sprite given in 0..1 from its bottom left, read from the baked page.
+    [[nodiscard]] float AlphaAt(glm::vec2 local) const;
+};
+
+using SpriteHandle = std::shared_ptr<const Sprite>;
+
+}  // namespace vh

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vh {
+
+/// A picture the renderer can draw from: an atlas page, a plain image, or a render target.
+///
+/// Textures exist without a window: the pixels stay on the CPU (pixel alpha is read there, for hit tests that skip
+/// transparent parts), and the renderer uploads them the first time it draws one. A render target has no CPU pixels
+/// until it is read back.
+class Texture final {
+public:
+    /// A texture from RGBA8 pixels, rows top to bottom.
+    Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
+    /// A render target of the given size (no CPU pixels).
+    static std::shared_ptr<Texture> CreateTarget(std::string name, int width, int height);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    [[nodiscard]] int Width() const { return _width; }
+    [[nodiscard]] int Height() const { return _height; }
+    [[nodiscard]] bool IsTarget() const { return _target; }
+    /// RGBA8, rows top to bottom; empty for a target that was never read back.
+    [[nodiscard]] const std::vector<uint8_t>& Pixels() const { return _pixels; }
+    /// Alpha 0..1 of a pixel (x right, y down from the top-left); 0 outside or without CPU pixels.
+    [[nodiscard]] float AlphaAt(int x, int y) const;
+
+    /// The GPU copy for this renderer, uploaded on first use; nullptr when it cannot be made.
+    SDL_Texture* Native(SDL_Renderer* renderer) const;
+    /// Replaces the CPU pixels (after a read-back of a target).
+    void SetPixels(std::vector<uint8_t> rgba) { _pixels = std::move(rgba); }
+    /// Drops the GPU copy (before its renderer goes away).
+    void ReleaseNative() const;
+
+private:
+    Texture(std::string name, int width, int height, bool target);
+
+    std::string _name;
+    int _width = 0;
+    int _height = 0;
+    bool _target = false;
+    std::vector<uint8_t> _pixels;
+    mutable SDL_Texture* _native = nullptr;
+    mutable SDL_Renderer* _nativeOwner = nullptr;
+};
+
+using TextureHandle = std::shared_ptr<Texture>;
+
+}  // namespace vh

@@ -1,0 +1,69 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/text/font.h"
+
+namespace vh {
+
+std::optional<GlyphImage> GlyphAtlas::Get(uint32_t glyph, int pixelSize, bool bold, float outlinePixels) {
+    const auto outlineQuarters = static_cast<uint64_t>(std::lround(std::max(0.0f, outlinePixels) * 4.0f)) & 0xFFFu;
+    const uint64_t key = (static_cast<uint64_t>(glyph) << 32) | (static_cast<uint64_t>(pixelSize & 0xFFFF) << 16) |
+                         (outlineQuarters << 1) | (bold ? 1u : 0u);
+    if (auto it = _glyphs.find(key); it != _glyphs.end()) {
+        return it->second;
+    }
+    const GlyphBitmap bitmap = _font.Rasterize(glyph, pixelSize, bold, outlinePixels);
+    std::optional<GlyphImage> image;
+    if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width < kPageSize - 2 && bitmap.height < kPageSize - 2) {
+        // Shelf packing: glyphs of one run share heights closely, so shelves waste little.
+        if (_pages.empty()) {
+            _pages.emplace_back();
+        }
+        PageData* page = &_pages.back();
+        if (page->shelfX + bitmap.width + 1 > kPageSize) {
+            page->shelfY += page->shelfHeight + 1;
+            page->shelfX = 1;
+            page->shelfHeight = 0;
+        }
+        if (page->shelfY + bitmap.height + 1 > kPageSize) {
+            _pages.emplace_back();
+            page = &_pages.back();
+        }
+        GlyphImage placed{_pages.size() - 1, page->shelfX, page->shelfY, bitmap.width, bitmap.height,
+                          bitmap.left,       bitmap.top};
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const std::size_t at =
+                    (static_cast<std::size_t>(placed.y + y) * kPageSize + static_cast<std::size_t>(placed.x + x)) * 4;
+                page->rgba[at + 0] = 255;
+                page->rgba[at + 1] = 255;
+                page->rgba[at + 2] = 255;
+                page->rgba[at + 3] = bitmap.alpha[static_cast<std::size_t>(y) * bitmap.width + x];
+            }
+        }
+        page->shelfX += bitmap.width + 1;
+        page->shelfHeight = std::max(page->shelfHeight, bitmap.height);
+        page->dirty = true;
+        image = placed;
+    }
+    _glyphs.emplace(key, image);
+    return image;
+}
+
+TextureHandle GlyphAtlas::Page(std::size_t index) {
+    PageData& page = _pages.at(index);
+    if (!page.texture) {
+        page.texture = std::make_shared<Texture>("glyphs_" + std::to_string(index), kPageSize, kPageSize, page.rgba);
+        page.dirty = false;
+    } else if (page.dirty) {
+        page.texture->SetPixels(page.rgba);
+        page.texture->ReleaseNative();  // Upload the new glyphs on the next draw.
+        page.dirty = false;
+    }
+    return page.texture;
+}
+
+}  // namespace vh

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace vh {
+
+class Font;
+
+/// Where one rasterised glyph sits in the atlas, and how it lies against the pen.
+struct GlyphImage {
+    std::size_t page = 0;
+    int x = 0, y = 0, width = 0, height = 0;  ///< in the page, pixels from the top left
+    int left = 0, top = 0;                    ///< offset of the bitmap's top left from the pen on the baseline
+};
+
+/// Glyphs drawn once and kept in pages of one texture each: filled glyphs and their outlines, at every pixel size
+/// in use. Pages are white with the coverage in alpha, so the vertex colour tints them.
+class GlyphAtlas final {
+public:
+    static constexpr int kPageSize = 1024;
+
+    explicit GlyphAtlas(const Font& font) : _font(font) {}
+
+    /// The glyph at a pixel size, filled or as an outline of the given width; rasterised on first use. Empty for a
+    /// glyph with no pixels (a space).
+    std::optional<GlyphImage> Get(uint32_t glyph, int pixelSize, bool bold, float outlinePixels);
+
+    /// The texture of a page, with every glyph added so far.
+    [[nodiscard]] TextureHandle Page(std::size_t index);
+    [[nodiscard]] std::size_t PageCount() const { return _pages.size(); }
+
+private:
+    struct PageData {
+        std::vector<uint8_t> rgba = std::vector<uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
+        int shelfX = 1, shelfY = 1, shelfHeight = 0;
+        bool dirty = true;
+        TextureHandle texture;
+    };
+
+    const Font& _font;
+    std::vector<PageData> _pages;
+    std::unordered_map<uint64_t, std::optional<GlyphImage>> _glyphs;
+};
+
+}  // namespace vh

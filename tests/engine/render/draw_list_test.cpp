@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite_library.h"
+
+namespace {
+
+vh::TextureHandle MakeTexture(const char* name) {
+    return std::make_shared<vh::Texture>(name, 2, 2, std::vector<uint8_t>(16, 255));
+}
+
+std::array<vh::Vertex, 4> Square(float x, float y, float side) {
+    return {{{{x, y}, {}, {0, 1}},
+             {{x + side, y}, {}, {1, 1}},
+             {{x + side, y + side}, {}, {1, 0}},
+             {{x, y + side}, {}, {0, 0}}}};
+}
+
+TEST(DrawList, BatchesBreakOnTextureBlendAndClip) {
+    auto a = MakeTexture("a");
+    auto b = MakeTexture("b");
+    vh::DrawList list;
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(0, 0, 10));
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(20, 0, 10));     // same batch
+    list.AddQuad(b, vh::BlendMode::Alpha, Square(40, 0, 10));     // new texture
+    list.AddQuad(b, vh::BlendMode::Additive, Square(60, 0, 10));  // new blend
+    list.PushClip({0, 0, 100, 100});
+    list.PushClip({50, 50, 100, 100});
+    list.AddQuad(b, vh::BlendMode::Additive, Square(60, 60, 10));  // new clip, the intersection
+    list.PopClip();
+    list.PopClip();
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(0, 0, 10));  // back to a: a new batch, not merged with the first
+
+    ASSERT_EQ(list.DrawCalls(), 5u);
+    EXPECT_EQ(list.Batches()[0].indexCount, 12u);
+    EXPECT_EQ(list.Batches()[1].firstIndex, 12u);
+    ASSERT_TRUE(list.Batches()[3].clip.has_value());
+    EXPECT_EQ(*list.Batches()[3].clip, (vh::Rect{50, 50, 50, 50}));
+    EXPECT_FALSE(list.Batches()[4].clip.has_value());
+    EXPECT_EQ(list.Vertices().size(), 24u);
+    EXPECT_EQ(list.Indices()[12], 8u);  // indices are offset to the quad's own vertices
+}
+
+TEST(DrawList, WorldQuadProjectsDropsBehindAndSplitsWhenTilted) {
+    vh::CameraView camera;  // at (0, 0, -10), fov 60, 1280x720
+    vh::DrawList list;
+    list.SetCamera(&camera);
+    const std::array<vh::WorldVertex, 4> facing{
+        {{{0, 0, 0}, {}, {0, 1}}, {{1, 0, 0}, {}, {1, 1}}, {{1, 1, 0}, {}, {1, 0}}, {{0, 1, 0}, {}, {0, 0}}}};
+    list.AddWorldQuad(nullptr, vh::BlendMode::Alpha, facing);
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    EXPECT_NEAR(list.Vertices()[1].position.x, 702.354f, 1e-3f);
+    EXPECT_NEAR(list.Vertices()[2].position.y, 422.354f, 1e-3f);
+
+    // A ground plane running away from the camera spans depths 1 to 40: split into a grid.
+    const std::array<glm::vec3, 4> ground{glm::vec3{-10, -2, -9}, glm::vec3{10, -2, -9}, glm::vec3{10, -2, 30},
+                                          glm::vec3{-10, -2, 30}};
+    EXPECT_GT(list.GridSplitFor(ground), 4);
+    EXPECT_EQ(list.GridSplitFor({facing[0].position, facing[1].position, facing[2].position, facing[3].position}), 1);
+
+    // Behind the camera: nothing is added.
+    list.Clear();
+    const std::array<vh::WorldVertex, 4> behind{
+        {{{0, 0, -20}, {}, {}}, {{1, 0, -20}, {}, {}}, {{1, 1, -20}, {}, {}}, {{0, 1, -20}, {}, {}}}};
+    list.AddWorldQuad(nullptr, vh::BlendMode::Alpha, behind);
+    EXPECT_EQ(list.DrawCalls(), 0u);
+}
+
+TEST(SpriteLibrary, MissingNameLogsOnceAndGivesMagentaPlaceholder) {
+    std::vector<std::string> errors;
+    const int sink = vh::Log::AddSink([&](vh::LogLevel level, std::string_view message) {
+        if (level == vh::LogLevel::Error) {
+            errors.emplace_back(message);
+        }
+    });
+    auto& library = vh::SpriteLibrary::Instance();
+    auto first = library.Get("no_such_sprite_here");
+    auto second = library.Get("no_such_sprite_here");
+    vh::Log::RemoveSink(sink);
+
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->placeholder);
+    EXPECT_EQ(first, second);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no_such_sprite_here"), std::string::npos);
+    const auto& pixels = first->Texture()->Pixels();
+    EXPECT_EQ(pixels[0], 255);  // magenta at the first texel
+    EXPECT_EQ(pixels[1], 0);
+    EXPECT_EQ(pixels[2], 255);
+    EXPECT_FALSE(library.Find("no_such_sprite_here"));
+}
+
+TEST(SortKey, LayerThenOrderThenFarToNearThenTree) {
+    using K = vh::SortKey;
+    EXPECT_TRUE(K::Before({0, 5, 1.0f, 9}, {1, 0, 9.0f, 0}));
+    EXPECT_TRUE(K::Before({0, 1, 1.0f, 9}, {0, 2, 9.0f, 0}));
+    EXPECT_TRUE(K::Before({0, 0, 9.0f, 9}, {0, 0, 1.0f, 0}));  // the far one draws first
+    EXPECT_TRUE(K::Before({0, 0, 1.0f, 1}, {0, 0, 1.0f, 2}));
+    EXPECT_FALSE(K::Before({0, 0, 1.0f, 2}, {0, 0, 1.0f, 2}));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/text/font.h"
+#include "engine/text/pair_kerning.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
+
+namespace {
+
+class TextLayout : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { font = vh::Font::OpenDefault().release(); }
+    static void TearDownTestSuite() {
+        delete font;
+        font = nullptr;
+    }
+    void SetUp() override { ASSERT_NE(font, nullptr) << "the game's typeface is not installed"; }
+
+    static vh::TextLayoutResult Set(std::string_view text, vh::TextSettings settings = {}) {
+        return vh::LayoutText(*font, vh::ParseRichText(text), settings);
+    }
+
+    static vh::Font* font;
+};
+vh::Font* TextLayout::font = nullptr;
+
+TEST(RichText, TagsAreTakenOutAndCountedAsTheirCharacters) {
+    const auto text = vh::ParseRichText("<color=#FF0000>ab</color><sprite name=Soft>");
+    EXPECT_EQ(text.CharacterCount(), 3u);
+    EXPECT_TRUE(text.elements[0].style.colorSet);
+    EXPECT_EQ(text.elements[1].style.color, 0xFF0000FFu);
+    EXPECT_EQ(text.elements[2].sprite, "soft");
+    EXPECT_FALSE(text.elements[2].style.colorSet);
+
+    const auto nested = vh::ParseRichText("<size=150%><voffset=-0.14em><b>x</b></voffset></size>y<mspace=0.6em>1");
+    ASSERT_EQ(nested.CharacterCount(), 3u);
+    EXPECT_FLOAT_EQ(nested.elements[0].style.sizeScale, 1.5f);
+    EXPECT_FLOAT_EQ(nested.elements[0].style.voffsetEm, -0.14f);
+    EXPECT_TRUE(nested.elements[0].style.bold);
+    EXPECT_FLOAT_EQ(nested.elements[1].style.sizeScale, 1.0f);
+    EXPECT_FLOAT_EQ(nested.elements[2].style.monospaceEm, 0.6f);
+
+    EXPECT_EQ(vh::StripRichTags("a<i>b</i> <color=red>c"), "a<i>b</i> <color=red>c");  // not ours: kept as text
+    EXPECT_EQ(vh::StripRichTags("Цена: <sprite name=hard>25"), "Цена: 25");
+}
+
+TEST_F(TextLayout, OneLineHasTheFontsHeightAndAdvancesAddUp) {
+    vh::TextSettings settings;
+    settings.fontSize = 40;
+    const auto line = Set("Upgrade", settings);
+    const auto metrics = font->Metrics(40);
+    ASSERT_EQ(line.lines.size(), 1u);
+    EXPECT_NEAR(line.height, metrics.ascender + metrics.descender, 1e-3);
+    EXPECT_GT(line.width, 100.0f);
+    const auto twice = Set("UpgradeUpgrade", settings);
+    EXPECT_NEAR(twice.width, 2 * line.width, 2.0f);  // kerning across the join may move it a little
+    EXPECT_FALSE(line.overflow);
+}
+
+TEST_F(TextLayout, WrapsWithinTheWidthAndBreaksAtSpaces) {
+    vh::TextSettings settings;
+    settings.fontSize = 24;
+    settings.maxWidth = 200;
+    const auto text = Set("The quick brown fox jumps over the lazy dog by the school gates", settings);
+    EXPECT_GE(text.lines.size(), 3u);
+    for (const auto& line : text.lines) {
+        EXPECT_LE(line.width, 200.01f);
+        // A line never starts inside a word: the element before it is a space.
+        if (line.first > 0) {
+            EXPECT_EQ(vh::ParseRichText("The quick brown fox jumps over the lazy dog by the school gates")
+                          .elements[text.glyphs[line.first].element - 1]
+                          .codepoint,
+                      U' ');
+        }
+    }
+    EXPECT_FALSE(text.overflow);
+
+    settings.maxWidth = 60;  // one word wider than the box is cut inside
+    const auto cut = Set("Headmistress", settings);
+    EXPECT_GE(cut.lines.size(), 2u);
+}
+
+TEST_F(TextLayout, RussianIsSetAndAlignedAndShrinksToFit) {
+    EXPECT_NE(font->GlyphIndex(U'Ж'), 0u);
+    EXPECT_NE(font->GlyphIndex(U'ё'), 0u);
+    vh::TextSettings settings;
+    settings.fontSize = 48;
+    settings.maxWidth = 300;
+    settings.maxHeight = 60;
+    settings.wrap = false;
+    settings.align = vh::TextAlign::Center;
+    const auto wide = Set("Улучшить здание", settings);
+    EXPECT_TRUE(wide.overflow);
+
+    settings.autoSize = true;
+    settings.minFontSize = 14;
+    const auto fitted = Set("Улучшить здание", settings);
+    EXPECT_FALSE(fitted.overflow);
+    EXPECT_LT(fitted.fontSize, 48.0f);
+    EXPECT_GE(fitted.fontSize, 14.0f);
+    EXPECT_NEAR(fitted.glyphs.front().x, (300 - fitted.width) / 2, 0.5f);  // centred
+
+    settings.minFontSize = 40;  // cannot shrink far enough: reported
+    EXPECT_TRUE(Set("Улучшить здание", settings).overflow);
+}
+
+TEST_F(TextLayout, OutlinedGlyphsAreWiderThanFilledOnes) {
+    const uint32_t glyph = font->GlyphIndex(U'Д');
+    const auto fill = font->Rasterize(glyph, 32, false, 0);
+    const auto outline = font->Rasterize(glyph, 32, false, 3);
+    ASSERT_GT(fill.width, 0);
+    EXPECT_NEAR(outline.width, fill.width + 6, 2);
+    EXPECT_EQ(fill.alpha.size(), static_cast<std::size_t>(fill.width * fill.height));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextLayout, PairsAreKernedFromThePositioningTable) {
+    ASSERT_TRUE(font->HasKerning());
+    EXPECT_LT(font->Kerning(font->GlyphIndex('A'), font->GlyphIndex('V'), 40), -1.0f);
+    vh::TextSettings settings;
+    settings.fontSize = 40;
+    const float pair = Set("AV", settings).width;
+    const float apart = Set("A", settings).glyphs[0].advance + Set("V", settings).width;
+    EXPECT_LT(pair, apart - 1.0f);
+}
+
+TEST(PairKerning, ADamagedTableGivesNoKerning) {
+    std::vector<uint8_t> junk(64, 0xFF);
+    junk[6] = 0;
+    junk[7] = 10;  // a feature list that runs off the end
+    const vh::PairKerning broken(junk);
+    EXPECT_EQ(broken.Adjustment(1, 2), 0);
+    const vh::PairKerning empty({});
+    EXPECT_TRUE(empty.Empty());
+    EXPECT_EQ(empty.Adjustment(3, 4), 0);
+}
+
+}  // namespace
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_library.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_mesh.h"
+
+namespace {
+
+TEST_F(TextLayout, ATypedTipDrawsExactlyItsVisibleCharactersOutlinesFirst) {
+    vh::GlyphAtlas atlas(*font);
+    const auto rich = vh::ParseRichText("Жми <color=#FF0000>сюда</color>");
+    vh::TextSettings settings;
+    settings.fontSize = 30;
+    const auto layout = vh::LayoutText(*font, rich, settings);
+    vh::TextPaint paint;
+    paint.outlineWidth = 2;
+    paint.visibleCharacters = 5;  // "Жми с": four letters with ink, one space
+    vh::DrawList list;
+    vh::DrawText(list, atlas, vh::SpriteLibrary::Instance(), rich, layout, paint, {100, 600}, 1.0f);
+    EXPECT_EQ(list.Vertices().size(), 4u * 4 * 2);  // outline and fill quads for each inked letter
+    EXPECT_EQ(list.DrawCalls(), 1u);                // one atlas page, one call
+    // The last quad is the red "с", the first ones are the dark outlines.
+    EXPECT_EQ(list.Vertices().back().color, (vh::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(list.Vertices().front().color, (vh::Color32{0x2b, 0x1d, 0x3a, 255}));
+    EXPECT_GT(list.Vertices().front().position.y, 560.0f);  // below the top of the box, above its baseline area
+    EXPECT_LT(list.Vertices().front().position.y, 600.0f);
+}
+
+}  // namespace
