@@ -84,7 +84,7 @@ void UiSystem::Awake() {
 }
 
 void UiSystem::OnEnable() {
-    // TODO(engine-core input): the platform's input system fills Input() at a lower order in the same step.
+    // The platform's InputCollector fills Input() at a lower order in the same step.
     _inputSystem = GetWorld().AddSystem(FrameStep::Input, [this](const FrameTime& time) { ProcessInput(time.frame); });
     _layoutSystem = GetWorld().AddSystem(FrameStep::Layout, [this](const FrameTime&) { LayoutAll(); });
 }
