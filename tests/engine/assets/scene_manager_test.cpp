@@ -95,4 +95,11 @@ TEST_F(Scenes, UnloadDestroysAtFrameEndButKeepsWhatWasKept) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"unknown scene '../etc/passwd'", "unknown scene 'nowhere'"}));
 }
 
+TEST_F(Scenes, TheContentCheckBuildsEverySceneAndNamesEachFault) {
+    EXPECT_EQ(scenes.CheckAll(),
+              (std::vector<std::string>{kFixtures + "/scenes/map.xml:2: dangling reference '#Nowhere' in "
+                                                    "'target': no such node"}));
+    EXPECT_TRUE(world.Roots().empty());
+}
+
 }  // namespace
