@@ -3,9 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(BoxCollider);
 
 glm::vec3 BoxCollider::WorldCenter() const {
     return GetNode().TransformPoint(_center);

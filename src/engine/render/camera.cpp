@@ -1,8 +1,11 @@
 #include "engine/render/camera.h"
 
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(Camera);
 
 CameraView Camera::View(glm::vec2 screenSize) const {
     CameraView view;

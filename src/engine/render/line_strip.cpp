@@ -2,9 +2,12 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(LineStrip);
 
 void LineStrip::SetPoint(std::size_t index, const glm::vec3& point) {
     if (index >= _points.size()) {

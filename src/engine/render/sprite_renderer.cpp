@@ -2,9 +2,12 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::SetSpriteName(std::string name) {
     _sprite = std::move(name);

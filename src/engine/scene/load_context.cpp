@@ -7,6 +7,10 @@ namespace vh {
 
 void LoadContext::Error(int line, std::string_view message) {
     ++_errors;
+    if (_collecting) {
+        _collected.push_back(fmt::format("{}:{}: {}", _file, line, message));
+        return;
+    }
     Log::Error("{}:{}: {}", _file, line, message);
 }
 

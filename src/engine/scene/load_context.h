@@ -23,8 +23,12 @@ public:
     /// Switches the file named in messages (an included template), returning the previous one.
     std::string SetFile(std::string file) { return std::exchange(_file, std::move(file)); }
 
-    /// Logs "file:line: message" as an error and counts it.
+    /// Logs "file:line: message" as an error and counts it (or keeps it, when collecting).
     void Error(int line, std::string_view message);
+
+    /// Keeps error lines instead of logging them, for work off the main thread; the main thread logs them later.
+    void Collect() { _collecting = true; }
+    [[nodiscard]] const std::vector<std::string>& Collected() const { return _collected; }
     [[nodiscard]] int ErrorCount() const { return _errors; }
 
     /// The node under which "#Name" references written from now on are looked up: the root of the template whose
@@ -52,6 +56,8 @@ public:
 private:
     std::string _file;
     int _errors = 0;
+    bool _collecting = false;
+    std::vector<std::string> _collected;
     Node* _scope = nullptr;
     std::vector<PendingReference> _pending;
 };

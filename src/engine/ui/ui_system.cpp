@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/rect_transform.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(UiSystem);
 
 namespace {
 

@@ -146,3 +146,37 @@ TEST(CameraComponent, ViewFollowsTheNode) {
 }
 
 }  // namespace
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/load_context.h"
+
+namespace {
+
+TEST(RenderComponents, CreatedByNameWithAuthoredFields) {
+    vh::LoadContext context("inline");
+    const std::vector<vh::XmlAttribute> camera = {
+        {"orthographic", "true", 1}, {"cullingMask", "1024", 1}, {"background", "#FF000080", 1}};
+    auto made = vh::ComponentRegistry::Create("Camera", camera, context, 1);
+    auto* cam = dynamic_cast<vh::Camera*>(made.get());
+    ASSERT_TRUE(cam);
+    EXPECT_TRUE(cam->Orthographic());
+    EXPECT_EQ(cam->CullingMask(), 1024u);
+    EXPECT_NEAR(cam->Background().a, 128.0f / 255.0f, 1e-6f);
+
+    const std::vector<vh::XmlAttribute> sprite = {{"sprite", "button_green", 2},
+                                                  {"color", "1, 0.5, 0, 1", 2},
+                                                  {"drawMode", "Sliced", 2},
+                                                  {"orderInLayer", "100", 2}};
+    made = vh::ComponentRegistry::Create("SpriteRenderer", sprite, context, 2);
+    auto* renderer = dynamic_cast<vh::SpriteRenderer*>(made.get());
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->SpriteName(), "button_green");
+    EXPECT_EQ(renderer->GetColor(), (vh::Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(renderer->OrderInLayer(), 100);
+    for (const char* name : {"LineStrip", "BoxCollider"}) {
+        EXPECT_TRUE(vh::ComponentRegistry::Find(name)) << name;
+    }
+}
+
+}  // namespace
