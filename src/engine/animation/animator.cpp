@@ -144,7 +144,11 @@ void Animator::Advance(float seconds) {
         return;
     }
     if (_state < 0) {
-        Enter(_data->DefaultState());
+        // A play asked before the first step starts there, so the default state is neither entered nor left
+        // (a listener would otherwise take the default state's exit for the end of the play).
+        const int first = _pending.empty() ? _data->DefaultState() : _pending.back();
+        _pending.clear();
+        Enter(first);
     }
     ApplyPending();
     if (_state < 0 || !Alive()) {

@@ -108,6 +108,12 @@ TEST_F(Animators, PlaysInterruptAndAPlayFromANotificationWaitsForItToEnd) {
     EXPECT_EQ(animator.CurrentStateHash(), StateHash("Walk"));
 }
 
+TEST_F(Animators, APlayBeforeTheFirstStepStartsThereWithoutTouchingTheDefault) {
+    animator.Play("Sit");
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"enter Sit"}));
+}
+
 TEST_F(Animators, ATriggerFiresOneTransitionOnly) {
     Frames(1);
     animator.Play("Hidden");
