@@ -76,7 +76,8 @@ void Animator::Play(int32_t stateHash) {
     }
     const int state = _data->FindState(stateHash);
     if (state < 0) {
-        WarnOnce(fmt::format("animator '{}' has no state with hash {}", _data->Name(), stateHash));
+        // A missing state is a missing animation: an error, so tests notice it, once per controller and hash.
+        Log::ErrorOnce(fmt::format("animator '{}' has no state with hash {}", _data->Name(), stateHash));
         return;
     }
     _pending.push_back(state);
