@@ -132,6 +132,9 @@ public:
 
     // --- Sequences ------------------------------------------------------------------------------------------------
 
+    // An item's place is fixed from its delay, duration and loops when it is added, so set those first. Items leave
+    // their clock and run only inside the sequence; sequences restart their loops (no yoyo).
+
     /// Adds a tween after everything already in the sequence.
     Tween& Append(Tween tween);
     /// Adds a tween that starts with the item appended last.
