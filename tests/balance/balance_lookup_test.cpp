@@ -180,3 +180,27 @@ TEST(ItemRecord, BytesAndLengths) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(CampaignRewards, RandomisedCopiesDrawOneItemAndOneUnitWithARow) {
+    test::FixtureBalance balance;
+    Random::Seed(7);
+    PveReward plain({Reward("soft_5"), Reward("hard_1")});
+    EXPECT_EQ(plain.GetCopyWithRandomizedRewards()._rewards.size(), 2u);
+
+    // The sword and the hat have rows; the ghost piece and the stranger have none and are never drawn.
+    PveReward mixed({Reward("soft_5"), Reward("item_equip_1"), Reward("item_equip_77"), Reward("item_equip_2"),
+                     Reward("unit_stranger_1")});
+    for (int i = 0; i < 20; ++i) {
+        const PveReward copy = mixed.GetCopyWithRandomizedRewards();
+        ASSERT_EQ(copy._rewards.size(), 2u);
+        EXPECT_EQ(copy._rewards[0].StrValue, "soft_5");
+        EXPECT_NE(copy._rewards[1].StrValue, "item_equip_77");
+    }
+    EXPECT_EQ(mixed.GetRandomUnit(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vh

@@ -2,6 +2,7 @@
 
 #include "balance/balance_fixture.h"
 #include "balance/global/offer_config.h"
+#include "core/tools/time_and_values_drawer.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
@@ -54,6 +55,20 @@ TEST(Localization, NumbersFollowTheLanguage) {
     EXPECT_EQ(NumberText::Format(1234.5f, Language::Ru), "1\u00A0234,5");
     EXPECT_EQ(NumberText::Format(-1234567.0, Language::En), "-1,234,567");
     EXPECT_EQ(NumberText::Format(12.0f, Language::Ru), "12");
+}
+
+TEST(Localization, DurationsAndCountsUseTheTexts) {
+    test::FixtureTexts texts(Language::En);
+    EXPECT_EQ(TimeAndValuesDrawer::GetTimeStr(90061), "1d 1h");
+    EXPECT_EQ(TimeAndValuesDrawer::GetTimeStr(86400, true), "1d 0h");
+    EXPECT_EQ(TimeAndValuesDrawer::GetTimeStr(-90), "-1m -30s");
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(1500), "1.5k");
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(12345), "12.35k");
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(999999), "1,000k");
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(2147483647), "2.15b");
+    Localization::ApplyLanguage(Language::Ru);
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(1500), "1,5k");
+    EXPECT_EQ(TimeAndValuesDrawer::GetTimeStr(90061), "1д 1ч");
 }
 
 TEST(OfferDates, OneFixedFormOrNeverOffered) {

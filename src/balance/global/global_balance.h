@@ -78,7 +78,8 @@ public:
     [[nodiscard]] int ConvertTrainTime(float value) const {
         return Convert(value, HardCurrencyConversion::Conversion::TrainTime);
     }
-    // TODO(Random): GetSleepTipDelay draws its extra seconds from the rules' random source.
+    /// The idle seconds before a hint: the base plus a random part below the range.
+    [[nodiscard]] float GetSleepTipDelay() const;
     [[nodiscard]] float GetBubbleCD(uint8_t shownCount) const {
         return BaseBubbleCD + CDKPerBubble * static_cast<float>(shownCount);
     }

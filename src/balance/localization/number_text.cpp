@@ -10,6 +10,10 @@ std::string NumberText::Format(double value, Language language) {
     return Localize(fmt::format("{}", value), language);
 }
 
+std::string NumberText::FormatFixed(float value, int decimals, Language language) {
+    return Localize(fmt::format("{:.{}f}", value, decimals), language);
+}
+
 std::string NumberText::Localize(std::string plain, Language language) {
     const bool russian = language == Language::Ru;
     const std::string group = russian ? "\u00A0" : ",";
