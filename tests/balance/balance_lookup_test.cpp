@@ -2,8 +2,8 @@
 
 #include "balance/balance_fixture.h"
 #include "balance/data/game_balance_extensions.h"
-#include "core/tools/random.h"
 #include "core/serialization/game_serializer.h"
+#include "core/tools/random.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
@@ -36,8 +36,8 @@ TEST(BuildingLookups, ThePassListsBuildableRoomsAndReversesTheStart) {
 TEST(CampaignLookups, LevelsMapToLocations) {
     BattleBalance battle;
     battle.LevelsInLocationsSum = {9, 19};
-    const std::pair<int, int> expected[][2] = {
-        {{5, 0}, {0, 5}}, {{9, 0}, {0, 9}}, {{10, 0}, {1, 1}}, {{19, 0}, {1, 10}}, {{20, 0}, {-1, -1}}, {{0, 0}, {0, 0}}};
+    const std::pair<int, int> expected[][2] = {{{5, 0}, {0, 5}},   {{9, 0}, {0, 9}},    {{10, 0}, {1, 1}},
+                                               {{19, 0}, {1, 10}}, {{20, 0}, {-1, -1}}, {{0, 0}, {0, 0}}};
     for (const auto& [level, answer] : expected) {
         EXPECT_EQ(battle.GetLocationAndRelativeLevelByAbsolute(level.first), answer) << level.first;
     }
@@ -68,8 +68,13 @@ TEST(CampaignLookups, ThePassDropsEmptyLevelsAndCountsLocations) {
 TEST(BattleValue, FactorsMultiplyInTheirOrder) {
     test::FixtureBalance balance;
     const BattleBalance& battle = *GameBalance::Battle();
-    BattleValueInputs geek{.stars = 2, .level = 1, .unitType = UnitType::Geek, .role = BattleRole::Support,
-                           .equipBonus = 3.0f, .rarityFactor = 0.0f, .dmgK = 1.2f};
+    BattleValueInputs geek{.stars = 2,
+                           .level = 1,
+                           .unitType = UnitType::Geek,
+                           .role = BattleRole::Support,
+                           .equipBonus = 3.0f,
+                           .rarityFactor = 0.0f,
+                           .dmgK = 1.2f};
     // level 3 x type 1.5 x star 1 x dmgK 1.2, rarity 0 counting as 1, then the flat bonus.
     EXPECT_FLOAT_EQ(battle.GetBattleValue(geek, BattleSpecs::Damage), 3.0f + 1.2f * (1.0f * (1.5f * 3.0f)));
     EXPECT_FLOAT_EQ(battle.GetBattleValue(geek, BattleSpecs::Crit), 3.0f);  // the type row lacks Crit

@@ -4,9 +4,9 @@
 
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
-#include "core/tools/random.h"
 #include "balance/rewards/rewards_filter.h"
 #include "core/logging/debug.h"
+#include "core/tools/random.h"
 
 namespace vh {
 
@@ -29,7 +29,9 @@ void MonsterPrototype::SetVisual(std::string value) {
     Debug::LogError("Visual changed to " + _visual);
 }
 
-std::vector<Reward> PveReward::Rewards() const { return RewardsFilter::Filter(_rewards); }
+std::vector<Reward> PveReward::Rewards() const {
+    return RewardsFilter::Filter(_rewards);
+}
 
 void PveReward::OnParsed() {
     for (const std::string& text : _rewardsStrs) {

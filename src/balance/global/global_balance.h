@@ -71,7 +71,9 @@ public:
     [[nodiscard]] int GetStartCurrency(CurrencyType currencyType) const;
     /// The hard-currency price of a value; 0 with an error when the balance has no formula of that kind.
     [[nodiscard]] int Convert(float value, HardCurrencyConversion::Conversion conversionType) const;
-    [[nodiscard]] int ConvertSoft(float value) const { return Convert(value, HardCurrencyConversion::Conversion::Soft); }
+    [[nodiscard]] int ConvertSoft(float value) const {
+        return Convert(value, HardCurrencyConversion::Conversion::Soft);
+    }
     [[nodiscard]] int ConvertBuildTime(float value) const {
         return Convert(value, HardCurrencyConversion::Conversion::BuildTime);
     }

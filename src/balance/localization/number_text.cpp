@@ -4,7 +4,9 @@
 
 namespace vh {
 
-std::string NumberText::Format(float value, Language language) { return Localize(fmt::format("{}", value), language); }
+std::string NumberText::Format(float value, Language language) {
+    return Localize(fmt::format("{}", value), language);
+}
 
 std::string NumberText::Format(double value, Language language) {
     return Localize(fmt::format("{}", value), language);
