@@ -2,6 +2,7 @@
 
 #include "balance/balance_fixture.h"
 #include "balance/data/game_balance_extensions.h"
+#include "balance/global/offer_status.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/random.h"
 #include "support/rules/log_capture.h"
@@ -205,6 +206,45 @@ TEST(CampaignRewards, RandomisedCopiesDrawOneItemAndOneUnitWithARow) {
         EXPECT_NE(copy._rewards[1].StrValue, "item_equip_77");
     }
     EXPECT_EQ(mixed.GetRandomUnit(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(OfferRecord, BytesAndLengths) {
+    OfferStatus status;
+    status.Id = 3;
+    status.RunCount = 1;
+    status.State = OfferState::Active;
+    status.StartTime = DateTime::FromCivil(2019, 1, 1);
+    status.LeftTime = 12.0f;
+    Bytes bytes;
+    OfferStatus::Save(bytes, {status, status});
+    ASSERT_EQ(bytes.size(), 4u + 2 * 24u);
+    EXPECT_EQ(bytes[4], 23);
+    EXPECT_EQ((Bytes(bytes.begin() + 12, bytes.begin() + 20)), (Bytes{0x00, 0x40, 0xB5, 0x12, 0x7C, 0x6F, 0xD6, 0x08}));
+    int position = 0;
+    const auto loaded = OfferStatus::Load(bytes, position, 3);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_TRUE(loaded[1].IsActive());
+    EXPECT_EQ(loaded[1].StartTime, status.StartTime);
+    EXPECT_FLOAT_EQ(loaded[1].LeftTime, 0.0f);  // not saved
+    EXPECT_EQ(position, static_cast<int>(bytes.size()));
+
+    // A record from a later version, two bytes longer, is skipped to its end.
+    Bytes longer;
+    status.Serialize(longer);
+    longer[0] = 25;
+    longer.insert(longer.end(), {0xAA, 0xBB, 0x42});
+    position = 0;
+    OfferStatus().Deserialize(longer, position, 3);
+    EXPECT_EQ(longer[static_cast<std::size_t>(position)], 0x42);
+    Bytes empty;
+    OfferStatus::Save(empty, {});
+    EXPECT_TRUE(empty.empty());
 }
 
 }  // namespace

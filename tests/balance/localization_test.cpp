@@ -19,6 +19,10 @@ TEST(Localization, TokensFindTheirTextsAndValuesFillThePlaceholders) {
     EXPECT_EQ(Localization::Localized("quest_build"), "Build");
     EXPECT_EQ(Localization::Localized("hard_price", 1234.5f), "Price: <sprite name=hard> 1,234.5");
     EXPECT_EQ(Localization::Localized("capital_marker"), "$Hard");
+    EXPECT_EQ(Localization::Localized(UnitType::Geek), "unit_Geek");
+    EXPECT_EQ(Localization::ToDescriptionToken(Npc::DodgeWithCat), "npc_Dodge_desc");
+    EXPECT_EQ(Localization::ToDescriptionToken(AbilityType::Heal), "ability_Heal_desc");
+    EXPECT_EQ(Localization::Localized(BattleSpecs::Hit), "Hit");
 
     Localization::ApplyLanguage(Language::Ru);
     EXPECT_EQ(Localization::Localized("two_values", 0.5f, 7), "0,5 и 7");
