@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <typeindex>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "core/framework/model_base.h"
+#include "core/framework/model_slots.h"
 
 namespace vh {
 
@@ -44,7 +44,7 @@ public:
     /// Whether an entry is registered under exactly T.
     template <typename T>
     [[nodiscard]] static bool Has() {
-        return Find(typeid(T)).has_value();
+        return Slots().Find(typeid(T)).has_value();
     }
 
     /// The first registered model, in slot order, that is a T or derives from one; it does not look at the keys.
@@ -63,52 +63,34 @@ public:
     static void Clear();
 
 private:
-    struct Entry {
-        std::type_index key;
-        std::shared_ptr<ModelBase> model;
-    };
-
-    static std::optional<std::size_t> Find(std::type_index key);
-    static void Insert(std::type_index key, std::shared_ptr<ModelBase> model);
-    static void Erase(std::size_t slot);
-
-    static std::vector<std::optional<Entry>>& Slots();
-    static std::vector<std::size_t>& FreeSlots();
+    static ModelSlots<ModelBase>& Slots();
 };
 
 template <typename T>
 std::shared_ptr<T> Models::Add(std::shared_ptr<T> model, bool overwriteExisting) {
-    if (const auto slot = Find(typeid(T))) {
+    if (const auto slot = Slots().Find(typeid(T))) {
         if (!overwriteExisting) {
             Debug::LogError(fmt::format("Model of type {} is already added to Models", ReadableTypeName<T>()));
             return nullptr;
         }
-        Erase(*slot);
+        Slots().Erase(*slot);
     }
-    Insert(typeid(T), model);
+    Slots().Insert(typeid(T), model);
     return model;
 }
 
 template <typename T>
 std::shared_ptr<T> Models::Get() {
-    for (const auto& entry : Slots()) {
-        if (!entry) {
-            continue;
-        }
-        if (auto typed = std::dynamic_pointer_cast<T>(entry->model)) {
-            return typed;
-        }
-    }
-    return nullptr;
+    return Slots().FirstOf<T>();
 }
 
 template <typename T>
 std::shared_ptr<T> Models::Remove(std::shared_ptr<T> model) {
-    const auto slot = Find(typeid(T));
+    const auto slot = Slots().Find(typeid(T));
     if (!slot) {
         return nullptr;
     }
-    Erase(*slot);
+    Slots().Erase(*slot);
     return model;
 }
 

@@ -1,5 +1,6 @@
 #include "core/framework/static_state.h"
 
+#include "core/dormant/base_model.h"
 #include "core/dormant/notification_center.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/model_base.h"
@@ -20,6 +21,7 @@ void ResetStaticState() {
     Random::Seed(Random::kDefaultSeed);
     TimeAndValuesDrawer::Reset();
     NotificationCenter::Reset();
+    general_tools::Models::Clear();
 }
 
 }  // namespace vh
