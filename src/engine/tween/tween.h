@@ -107,7 +107,7 @@ public:
                       glm::quat to, float seconds);
     /// A call after some seconds, and nothing else.
     static Tween Delay(const Owned& owner, float seconds, std::function<void()> call);
-    /// A tween driven by a custom driver; the helpers for nodes, punch and shake are built on it.
+    /// A tween driven by a custom driver; the node tweens, punch and shake are built on it.
     static Tween Custom(const Owned& owner, std::unique_ptr<detail::TweenDriver> driver, float seconds);
 
     /// An empty sequence; fill it with Append, Join, Insert and the callbacks below.
