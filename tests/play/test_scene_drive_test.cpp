@@ -150,9 +150,10 @@ TEST(TestSceneDrive, ButtonsSitWhereTheTemplatesPutThemAtBothSizes) {
         const json close = Control(look, "Window/Close");
         ASSERT_FALSE(close.is_null()) << size;
         EXPECT_NEAR(close["rect"][2].get<float>(), 150 * unit, 0.5f) << size;
-        // The window is centred at 65.5 % of the width, 40 units below the middle; 1560 x 1200 units.
+        // The window is centred at 65.5 % of the width, 1560 units wide; it keeps 160 units free above it (120 below)
+        // on every screen, however tall.
         const float windowRight = 0.655f * width + 780 * unit;
-        const float windowTop = height / 2 - 600 * unit + 40 * unit;
+        const float windowTop = 160 * unit;
         EXPECT_NEAR(close["rect"][0].get<float>() + close["rect"][2].get<float>() / 2, windowRight - 18 * unit, 0.5f)
             << size;
         EXPECT_NEAR(close["rect"][1].get<float>() + close["rect"][3].get<float>() / 2, windowTop + 18 * unit, 0.5f)
