@@ -181,7 +181,7 @@ void EngineRuntime::BindUi() { _impl->FeedUi(); }
 
 void EngineRuntime::RunFrames(uint64_t frames) {
     for (uint64_t i = 0; i < frames && !_impl->world.QuitRequested(); ++i) {
-        _impl->world.Tick(static_cast<float>(kFrameSeconds));
+        _impl->world.Tick(kFrameSeconds);  // in double: sixty steps sum to one second
     }
 }
 
@@ -223,7 +223,7 @@ int EngineRuntime::RunWindowed() {
                 }
             }
         }
-        r.world.Tick(static_cast<float>(r.frameClock.NextDelta()));
+        r.world.Tick(r.frameClock.NextDelta());
         // Sixty frames a second without busy waiting; a slow frame is not made up for.
         nextFrame += std::chrono::microseconds(16667);
         const auto now = Clock::now();
