@@ -18,6 +18,10 @@
 // A derived class that adds fields names its base: VH_FIELDS_DERIVED(Derived, Base, _extra).
 // Methods that data may call by name (animation events) are listed with VH_METHODS(Class, Method, ...): each takes
 // no argument or one int.
+//
+// Fields may carry marks for one reader or another (a sheet importer, say). The marks are plain constexpr values of
+// one type that the reader defines; VH_FIELD_MARKS(Class, mark, ...) lists them beside VH_FIELDS and
+// FieldMarksOf<Class>() hands them back. The reflection itself gives them no meaning.
 
 #include <algorithm>
 #include <array>
@@ -173,6 +177,12 @@ struct Access {
     static constexpr auto Methods() {
         return T::vhMethods();
     }
+    template <typename T>
+    static constexpr bool kHasFieldMarks = requires { T::vhFieldMarks(); };
+    template <typename T>
+    static constexpr auto FieldMarks() {
+        return T::vhFieldMarks();
+    }
 };
 
 /// True for classes with VH_FIELDS.
@@ -181,6 +191,16 @@ concept Reflected = Access::kReflected<T>;
 
 template <typename T>
 concept HasMethods = Access::kHasMethods<T>;
+
+/// True for classes with VH_FIELD_MARKS.
+template <typename T>
+concept HasFieldMarks = Access::kHasFieldMarks<T>;
+
+/// The marks listed with VH_FIELD_MARKS, as an array in the order written.
+template <HasFieldMarks T>
+constexpr auto FieldMarksOf() {
+    return Access::FieldMarks<T>();
+}
 
 /// The class's fields as a tuple of Field, its bases' fields first.
 template <Reflected T>
@@ -259,6 +279,11 @@ std::optional<Method<T>> FindMethod(std::string_view name) {
     static constexpr auto vhFields() {                                                          \
         return std::tuple_cat(::vh::Access::Fields<Base>() VH_PP_FOR_EACH(VH_DETAIL_FIELD_TUPLE, C, __VA_ARGS__)); \
     }                                                                                           \
+    static_assert(true)
+
+/// Lists marks on the fields of a class: constexpr values of one type, given meaning by the reader that asks.
+#define VH_FIELD_MARKS(C, ...)                                                                  \
+    static constexpr auto vhFieldMarks() { return std::array{__VA_ARGS__}; }                    \
     static_assert(true)
 
 /// Lists the methods that data (animation events) may call by name.

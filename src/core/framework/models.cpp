@@ -1,0 +1,18 @@
+#include "core/framework/models.h"
+
+namespace vh {
+
+ModelSlots<ModelBase>& Models::Slots() {
+    static ModelSlots<ModelBase> slots;
+    return slots;
+}
+
+std::vector<std::shared_ptr<ModelBase>> Models::All() {
+    return Slots().All();
+}
+
+void Models::Clear() {
+    Slots().Clear();
+}
+
+}  // namespace vh

@@ -1,0 +1,10 @@
+#include "core/logging/debug.h"
+
+namespace vh {
+
+EngineLogger& Debug::Logger() {
+    static EngineLogger logger;
+    return logger;
+}
+
+}  // namespace vh

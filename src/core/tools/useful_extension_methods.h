@@ -1,0 +1,190 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <ranges>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "school_model/enums/room_enums.h"
+
+namespace vh {
+
+/// A rectangular table of rows and columns.
+template <typename T>
+struct Array2D {
+    Array2D() = default;
+    Array2D(std::size_t rows, std::size_t columns) : rows(rows), columns(columns), cells(rows * columns) {}
+    T& At(std::size_t row, std::size_t column) { return cells[row * columns + column]; }
+    const T& At(std::size_t row, std::size_t column) const { return cells[row * columns + column]; }
+
+    std::size_t rows = 0;
+    std::size_t columns = 0;
+    std::vector<T> cells;
+};
+
+/// Small helpers over texts, collections, numbers and directions, free of the engine.
+class UsefulExtensionMethods final {
+public:
+    UsefulExtensionMethods() = delete;
+
+    // Texts. Casing knows Cyrillic as well as Latin.
+    static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
+    static bool IsNotEmpty(std::string_view text) { return !text.empty(); }
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+    static std::string UppercaseFirstLetter(std::string_view text);
+    static std::string LowercaseFirstLetter(std::string_view text);
+    /// "FighterSkill" → "fighter_skill", "HP" → "h_p".
+    static std::string ToUnderscoreCase(std::string_view text);
+
+    // Collections.
+    template <typename T>
+    static T FirstValue(const std::vector<T>& list) {
+        return list.empty() ? T{} : list.front();
+    }
+    template <typename T>
+    static T LastValue(const std::vector<T>& list) {
+        return list.empty() ? T{} : list.back();
+    }
+    template <typename T>
+    static T PopFirst(std::vector<T>& list) {
+        if (list.empty()) {
+            return T{};
+        }
+        T first = std::move(list.front());
+        list.erase(list.begin());
+        return first;
+    }
+    template <typename T>
+    static std::vector<T> Copy(const std::vector<T>& list, std::size_t sourceIndex, std::size_t length) {
+        return std::vector<T>(list.begin() + static_cast<std::ptrdiff_t>(sourceIndex),
+                              list.begin() + static_cast<std::ptrdiff_t>(sourceIndex + length));
+    }
+    template <typename T>
+    static std::vector<T> Inverted(const std::vector<T>& list) {
+        return std::vector<T>(list.rbegin(), list.rend());
+    }
+    template <typename T>
+    static std::vector<T> Combine(const std::vector<T>& first, const std::vector<T>& second) {
+        std::vector<T> combined = first;
+        combined.insert(combined.end(), second.begin(), second.end());
+        return combined;
+    }
+    template <typename T>
+    static int IndexOf(const std::vector<T>& list, const T& element) {
+        const auto found = std::ranges::find(list, element);
+        return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+    }
+    /// Both items must be in the list.
+    template <typename T>
+    static void Swap(std::vector<T>& list, const T& item0, const T& item1) {
+        const int index0 = IndexOf(list, item0);
+        const int index1 = IndexOf(list, item1);
+        if (index0 < 0 || index1 < 0) {
+            throw std::invalid_argument("Swap of an item that is not in the list");
+        }
+        T first = item0;
+        T second = item1;
+        list[static_cast<std::size_t>(index0)] = std::move(second);
+        list[static_cast<std::size_t>(index1)] = std::move(first);
+    }
+    /// The element with the greatest key; the earlier wins a tie. An empty sequence throws.
+    template <typename T, typename Selector>
+    static const T& MaxObject(const std::vector<T>& source, Selector selector) {
+        if (source.empty()) {
+            throw std::logic_error("Sequence is empty.");
+        }
+        const T* best = &source.front();
+        auto bestKey = selector(*best);
+        for (const T& element : source) {
+            auto key = selector(element);
+            if (key > bestKey) {
+                best = &element;
+                bestKey = key;
+            }
+        }
+        return *best;
+    }
+
+    // Random picks take the int draw in [min, max) that they are to use, so rules and effects keep apart streams.
+    template <typename T, typename Draw>
+    static const T& GetRandom(const std::vector<T>& list, Draw&& draw) {
+        if (list.empty()) {
+            throw std::invalid_argument("GetRandom of an empty list");
+        }
+        return list[static_cast<std::size_t>(draw(0, static_cast<int>(list.size())))];
+    }
+    template <typename T, typename Draw>
+    static T RandomElement(const std::vector<T>& list, Draw&& draw) {
+        return list.empty() ? T{} : list[static_cast<std::size_t>(draw(0, static_cast<int>(list.size())))];
+    }
+    /// count distinct elements in the order drawn; count equal to the size gives the list itself. A count above the
+    /// size, or above the number of distinct elements, throws std::out_of_range rather than drawing for ever.
+    template <typename T, typename Draw>
+    static std::vector<T> GetRandom(const std::vector<T>& list, std::size_t count, Draw&& draw) {
+        if (count == list.size()) {
+            return list;
+        }
+        if (count > list.size()) {
+            throw std::out_of_range("count must be <= list.count");
+        }
+        std::vector<T> distinct;
+        for (const T& element : list) {
+            if (std::ranges::find(distinct, element) == distinct.end()) {
+                distinct.push_back(element);
+            }
+        }
+        if (count > distinct.size()) {
+            throw std::out_of_range("count must be <= list.count");
+        }
+        std::vector<T> picked;
+        while (picked.size() < count) {
+            const T& element = list[static_cast<std::size_t>(draw(0, static_cast<int>(list.size())))];
+            if (std::ranges::find(picked, element) == picked.end()) {
+                picked.push_back(element);
+            }
+        }
+        return picked;
+    }
+
+    // Tables.
+    template <typename T>
+    static std::pair<std::size_t, std::size_t> GetLength(const Array2D<T>& array) {
+        return {array.rows, array.columns};
+    }
+    template <typename T>
+    static Array2D<T> ResetArray(const Array2D<T>& array) {
+        return Array2D<T>(array.rows, array.columns);
+    }
+    template <typename T>
+    static Array2D<T> ResizeArray(const Array2D<T>& array, std::size_t rows, std::size_t columns) {
+        Array2D<T> resized(rows, columns);
+        for (std::size_t r = 0; r < std::min(rows, array.rows); ++r) {
+            for (std::size_t c = 0; c < std::min(columns, array.columns); ++c) {
+                resized.At(r, c) = array.At(r, c);
+            }
+        }
+        return resized;
+    }
+
+    // Numbers: the minimum is tested first, unlike MathExtensionMethods::Clamp.
+    static uint8_t Clamp(uint8_t value, uint8_t min, uint8_t max) {
+        return value < min ? min : (value > max ? max : value);
+    }
+    static int32_t Clamp(int32_t value, int32_t min, int32_t max) {
+        return value < min ? min : (value > max ? max : value);
+    }
+    static float Absolute(float value) { return value < 0.0f ? -value : value; }
+    static bool EqualsTo(float a, float b, float precision = 1e-5f) { return Absolute(a - b) < precision; }
+
+    // Directions.
+    static Direction Opposite(Direction direction);
+    static bool IsVertical(Direction direction) { return direction == Direction::Up || direction == Direction::Down; }
+};
+
+}  // namespace vh
