@@ -2,17 +2,10 @@
 
 #include <cstdint>
 
+#include "balance/localization/language.h"
 #include "base/reflection.h"
 
 namespace vh {
-
-/// The languages; a language's value is the index of its text in a row.
-enum class Language : int32_t {
-    None = -1,
-    Ru = 0,
-    En = 1,
-};
-VH_ENUM(Language, None, Ru, En);
 
 /// The interface texts that code asks for by value; a value's name is its token.
 enum class Token : int32_t {
