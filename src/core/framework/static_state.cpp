@@ -1,5 +1,6 @@
 #include "core/framework/static_state.h"
 
+#include "core/commands/game_commands.h"
 #include "core/dormant/base_model.h"
 #include "core/dormant/notification_center.h"
 #include "core/events/app_events_provider.h"
@@ -9,6 +10,8 @@
 #include "core/logging/debug.h"
 #include "core/tools/random.h"
 #include "core/tools/time_and_values_drawer.h"
+#include "school_model/building/building_logic.h"
+#include "school_model/building/room_model_base.h"
 
 namespace vh {
 
@@ -22,6 +25,10 @@ void ResetStaticState() {
     TimeAndValuesDrawer::Reset();
     NotificationCenter::Reset();
     general_tools::Models::Clear();
+    GameCommands::Reset();
+    RoomModelBase::StateChanged().DisconnectAll();
+    BuildingLogic::Reset();
+    // TODO(PlayerData): the currency and mission events, the level-up event and the equipment counter.
 }
 
 }  // namespace vh
