@@ -41,8 +41,8 @@ void MetaUnitModelBase::SetJobRoomAndPlace(const std::shared_ptr<RoomModelBase>&
     _jobRoomPlace = place;
     if (room != nullptr && room->PurposeType() == RoomPurposeType::Trains) {
         Params[UnitParam::LeftTrainingTime] = static_cast<float>(room->CachedBalance.TrainingDuration);
-    } else if (Params[UnitParam::LeftTrainingTime] > 0.0f) {
-        Params[UnitParam::LeftTrainingTime] = 0.0f;
+    } else if (float* left = Params.Find(UnitParam::LeftTrainingTime); left != nullptr && *left > 0.0f) {
+        *left = 0.0f;
     }
     UpdateCachedData();
     // TODO(UnitTraining): the training skill comes from the unit's cached balance once it exists; a room that
