@@ -12,6 +12,9 @@
 #include "core/tools/time_and_values_drawer.h"
 #include "school_model/building/building_logic.h"
 #include "school_model/building/room_model_base.h"
+#include "school_model/meta/currency.h"
+#include "school_model/meta/mission_status.h"
+#include "core/tools/game_clock.h"
 
 namespace vh {
 
@@ -28,7 +31,10 @@ void ResetStaticState() {
     GameCommands::Reset();
     RoomModelBase::StateChanged().DisconnectAll();
     BuildingLogic::Reset();
-    // TODO(PlayerData): the currency and mission events, the level-up event and the equipment counter.
+    Currency::ResetEvents();
+    MissionStatus::ResetEvents();
+    GameClock::Reset();
+    // TODO(UnitTraining): the level-up event and the equipment counter of the units.
 }
 
 }  // namespace vh
