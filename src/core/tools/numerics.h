@@ -15,7 +15,8 @@ public:
     static constexpr float MAX_VALUE = 100.0f;
 
     Percentage() = default;
-    explicit Percentage(float value) : _value(value > MAX_VALUE ? MAX_VALUE : (value <= MIN_VALUE ? MIN_VALUE : value)) {}
+    explicit Percentage(float value)
+        : _value(value > MAX_VALUE ? MAX_VALUE : (value <= MIN_VALUE ? MIN_VALUE : value)) {}
 
     [[nodiscard]] float Value() const { return _value; }
     void SetValue(float value) { _value = Clamped(value); }
@@ -35,7 +36,9 @@ public:
     [[nodiscard]] std::string ToString() const;
 
 private:
-    static float Clamped(float value) { return value > MAX_VALUE ? MAX_VALUE : (value < MIN_VALUE ? MIN_VALUE : value); }
+    static float Clamped(float value) {
+        return value > MAX_VALUE ? MAX_VALUE : (value < MIN_VALUE ? MIN_VALUE : value);
+    }
     static Percentage FromRaw(float value) {
         Percentage p;
         p._value = Clamped(value);

@@ -26,14 +26,18 @@ std::mt19937& Random::Generator() {
     return generator;
 }
 
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 float Random::value() {
     const auto n = static_cast<int32_t>(UniformBelow(Generator(), 2147483647u));
-    return static_cast<float>(n) * 4.656613e-10f;
+    return static_cast<float>(n) * 0x1p-31f;
 }
 
-float Random::Range(float min, float max) { return (max - min) * value() + min; }
+float Random::Range(float min, float max) {
+    return (max - min) * value() + min;
+}
 
 int32_t Random::Range(int32_t min, int32_t max) {
     if (min > max) {

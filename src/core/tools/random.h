@@ -67,8 +67,8 @@ public:
 
     /// A weighted index over items with a RandomWeight (by value or through a pointer).
     template <typename Items>
-        requires(!std::is_convertible_v<const Items&, std::span<const float>>)
-    static int GetRandomItemIndex(const Items& items) {
+    requires(!std::is_convertible_v<const Items&, std::span<const float>>) static int GetRandomItemIndex(
+        const Items& items) {
         std::vector<float> weights;
         for (const auto& item : items) {
             weights.push_back(WeightOf(item));

@@ -185,6 +185,29 @@ public:
     // Directions.
     static Direction Opposite(Direction direction);
     static bool IsVertical(Direction direction) { return direction == Direction::Up || direction == Direction::Down; }
+
+    // Layer masks.
+    static bool HasLayer(int32_t mask, int32_t layer) {
+        return (static_cast<uint32_t>(mask) >> static_cast<uint32_t>(((layer % 32) + 32) % 32) & 1u) != 0;
+    }
+    /// The layers 0 to 31 whose bits are set, ascending.
+    static std::vector<int32_t> HasLayers(int32_t mask) {
+        std::vector<int32_t> layers;
+        for (int32_t layer = 0; layer < 32; ++layer) {
+            if (HasLayer(mask, layer)) {
+                layers.push_back(layer);
+            }
+        }
+        return layers;
+    }
+
+    // TODO(Presentation): the helpers over the engine's types live with the game library's lowest folder: float
+    // vectors (Round halves to even, Ceil, Divide, Multiply, With, IsNaN, the Vector2Int and Vector3Int conversions,
+    // ClampRect against a float rectangle and against SRect), ToVec2 and ToVec3 of a direction, the UI rectangle
+    // helpers (SetSize, PlaceInRect, GetHideDirection, GetOutOffScreenPos, GetOutOffScreenDelta), the scene object
+    // helpers (Activate, Deactivate, SetActive, IsActivate, Copy, SetParent, Destroy, DestroyComponent, DestroyGO,
+    // GetChilds, SetLayerRecursively, GetAnimation), rays, HtmlToColor, the texture tools, and the range draw over
+    // the engine's own random stream. GetRoomPreset and GetBoolConstants come with the resource catalogue.
 };
 
 }  // namespace vh

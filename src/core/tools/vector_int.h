@@ -126,7 +126,9 @@ private:
     int32_t _z = 0;
 };
 
-constexpr Vector3Int Vector2Int::ToVector3Int() const { return {_x, _y, 0}; }
+constexpr Vector3Int Vector2Int::ToVector3Int() const {
+    return {_x, _y, 0};
+}
 
 }  // namespace vh
 

@@ -65,7 +65,7 @@ TEST_F(ModelsTest, ASecondModelOfATypeIsRefusedUnlessOverwritten) {
     EXPECT_FALSE(Models::Has<Derived>());
 }
 
-struct Part : ComponentBase {
+struct Gear : ComponentBase {
     using ComponentBase::ComponentBase;
     void Start() override { log->push_back(name + " start"); }
     void Update(float) override { log->push_back(name + " update"); }
@@ -73,50 +73,50 @@ struct Part : ComponentBase {
     std::vector<std::string>* log = nullptr;
     std::string name;
 };
-struct SpecialPart : Part {
-    using Part::Part;
+struct SpecialGear : Gear {
+    using Gear::Gear;
 };
-struct SteadyPart final : Part, IAlwaysUpdatedComponent {
-    using Part::Part;
+struct SteadyGear final : Gear, IAlwaysUpdatedComponent {
+    using Gear::Gear;
 };
 
 template <typename T>
-std::shared_ptr<T> MakePart(ModelBase& model, std::vector<std::string>& log, std::string name) {
-    auto part = std::make_shared<T>(model);
-    part->log = &log;
-    part->name = std::move(name);
-    return part;
+std::shared_ptr<T> MakeGear(ModelBase& model, std::vector<std::string>& log, std::string name) {
+    auto gear = std::make_shared<T>(model);
+    gear->log = &log;
+    gear->name = std::move(name);
+    return gear;
 }
 
 TEST_F(ModelsTest, ComponentsMatchByExactTypeAndRunInOrder) {
     std::vector<std::string> calls;
     ModelBase model;
-    auto special = model.AddComponent(MakePart<SpecialPart>(model, calls, "special"));
-    EXPECT_EQ(model.Get<Part>(), nullptr);
-    EXPECT_EQ(model.Get<SpecialPart>(), special);
-    auto refused = MakePart<SpecialPart>(model, calls, "refused");
+    auto special = model.AddComponent(MakeGear<SpecialGear>(model, calls, "special"));
+    EXPECT_EQ(model.Get<Gear>(), nullptr);
+    EXPECT_EQ(model.Get<SpecialGear>(), special);
+    auto refused = MakeGear<SpecialGear>(model, calls, "refused");
     EXPECT_EQ(model.AddComponent(refused), refused);
     EXPECT_EQ(model.Components.size(), 1u);
     EXPECT_EQ(log.CountStartingWith("[Error]"), 1u);
-    model.AddComponents({MakePart<Part>(model, calls, "plain"), MakePart<Part>(model, calls, "plain2")});
+    model.AddComponents({MakeGear<Gear>(model, calls, "plain"), MakeGear<Gear>(model, calls, "plain2")});
     EXPECT_EQ(model.Components.size(), 3u);
     EXPECT_EQ(special->Model().Get(), &model);
 
     model.Start();
     model.Update(0.1f);
-    EXPECT_EQ(model.RemoveComponent<SpecialPart>(), special);
+    EXPECT_EQ(model.RemoveComponent<SpecialGear>(), special);
     model.RemoveAllComponents();
     EXPECT_TRUE(model.Components.empty());
     EXPECT_EQ(calls, (std::vector<std::string>{"special start", "plain start", "plain2 start", "special update",
                                                "plain update", "plain2 update", "plain end", "plain2 end"}));
 }
 
-struct Adder : Part {
-    using Part::Part;
+struct Adder : Gear {
+    using Gear::Gear;
     void Start() override {
-        Part::Start();
+        Gear::Start();
         if (Model()->Components.size() < 3) {
-            Model()->Components.push_back(MakePart<Part>(*Model(), *log, "late"));
+            Model()->Components.push_back(MakeGear<Gear>(*Model(), *log, "late"));
         }
     }
 };
@@ -124,7 +124,7 @@ struct Adder : Part {
 TEST_F(ModelsTest, AComponentAddedDuringAPassIsStartedInIt) {
     std::vector<std::string> calls;
     ModelBase model;
-    model.AddComponent(MakePart<Adder>(model, calls, "adder"));
+    model.AddComponent(MakeGear<Adder>(model, calls, "adder"));
     model.StartComponents();
     EXPECT_EQ(calls, (std::vector<std::string>{"adder start", "late start"}));
 }
@@ -139,11 +139,11 @@ struct Child : GamePlayModelBase, IClearable {
     int clears = 0;
 };
 
-TEST_F(ModelsTest, GamePlayModelsUpdateTheirSteadyPartsAndTheirChildren) {
+TEST_F(ModelsTest, GamePlayModelsUpdateTheirSteadyGearsAndTheirChildren) {
     std::vector<std::string> calls;
     GamePlayModelBase parent;
-    parent.AddComponent(MakePart<Part>(parent, calls, "plain"));
-    parent.AddComponent(MakePart<SteadyPart>(parent, calls, "steady"));
+    parent.AddComponent(MakeGear<Gear>(parent, calls, "plain"));
+    parent.AddComponent(MakeGear<SteadyGear>(parent, calls, "steady"));
     auto child = parent.AddModel(std::make_shared<Child>());
     parent.AddModel(std::make_shared<Child>());
 

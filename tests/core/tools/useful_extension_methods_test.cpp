@@ -66,6 +66,8 @@ TEST(UsefulExtensionMethods, ClampTestsTheMinimumFirstAndTablesResize) {
     EXPECT_EQ(UsefulExtensionMethods::Opposite(Direction::Left), Direction::Right);
     EXPECT_EQ(UsefulExtensionMethods::Opposite(Direction::None), Direction::None);
     EXPECT_FALSE(UsefulExtensionMethods::IsVertical(Direction::None));
+    EXPECT_EQ(UsefulExtensionMethods::HasLayers(static_cast<int32_t>(0x8000'0001u)), (std::vector<int32_t>{0, 31}));
+    EXPECT_TRUE(UsefulExtensionMethods::HasLayer(0b100, 34));
 
     Array2D<int> table(2, 3);
     for (std::size_t i = 0; i < table.cells.size(); ++i) {
