@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "balance/data/enum_text.h"
 #include "base/reflection.h"
 #include "core/tools/numerics.h"
@@ -43,8 +45,8 @@ void ReportUnconverted(std::string_view text, std::string_view typeName, std::st
                        const CellPlace& place);
 
 template <typename T>
-constexpr bool kTextConstructible = std::is_class_v<T> && std::is_constructible_v<T, std::string_view> &&
-                                    !std::is_convertible_v<std::string_view, T>;
+constexpr bool kTextConstructible =
+    std::is_class_v<T>&& std::is_constructible_v<T, std::string_view> && !std::is_convertible_v<std::string_view, T>;
 }  // namespace detail
 
 /// Turns one sheet cell into a value of a field's type.
@@ -170,7 +172,7 @@ public:
         } else if constexpr (ReflectedEnum<T>) {
             return EnumText(value);
         } else if constexpr (std::is_arithmetic_v<T>) {
-            return std::to_string(value);
+            return fmt::format("{}", value);
         } else {
             return TypeName<T>();
         }

@@ -1,5 +1,9 @@
 #include "engine/render/color.h"
 
+#include <array>
+#include <cstdlib>
+#include <string>
+
 namespace vh {
 namespace {
 
@@ -37,6 +41,35 @@ std::optional<Color> Color::FromHex(std::string_view text) {
         return std::nullopt;
     }
     return FromBytes(*r, *g, *b, *a);
+}
+
+std::optional<Color> Color::FromText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    if (!text.empty() && text.front() == '#') {
+        return FromHex(text);
+    }
+    std::array<float, 4> channels{};
+    std::size_t count = 0;
+    std::string copy(text);
+    const char* cursor = copy.c_str();
+    while (*cursor != '\0') {
+        char* end = nullptr;
+        const float value = std::strtof(cursor, &end);
+        if (end == cursor || count == channels.size()) {
+            return std::nullopt;
+        }
+        channels[count++] = value;
+        cursor = end;
+        while (*cursor == ' ' || *cursor == ',' || *cursor == '\t') {
+            ++cursor;
+        }
+    }
+    if (count != 4) {
+        return std::nullopt;
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 }  // namespace vh

@@ -20,6 +20,8 @@ struct Color {
     }
     /// Parses "#RRGGBB" or "#RRGGBBAA" (the '#' is optional); empty on anything else.
     static std::optional<Color> FromHex(std::string_view text);
+    /// As authored: "#RRGGBB[AA]", or four numbers 0..1 "r, g, b, a".
+    static std::optional<Color> FromText(std::string_view text);
 
     [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

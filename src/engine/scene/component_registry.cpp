@@ -44,6 +44,18 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name, std:
         return nullptr;
     }
     std::unique_ptr<Component> component = entry->create();
+    LoadInto(*component, attributes, context, line);
+    return component;
+}
+
+bool ComponentRegistry::LoadInto(Component& component, std::span<const XmlAttribute> attributes, LoadContext& context,
+                                 int line) {
+    const std::string_view name = component.TypeName();
+    const Entry* entry = Find(name);
+    if (!entry) {
+        context.Error(line, fmt::format("component '{}' cannot be loaded: its class is not registered", name));
+        return false;
+    }
     std::vector<XmlAttribute> fields;
     fields.reserve(attributes.size());
     for (const XmlAttribute& attribute : attributes) {
@@ -53,14 +65,14 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name, std:
         }
         bool enabled = true;
         if (ParseFieldValue(attribute.value, enabled)) {
-            component->SetEnabled(enabled);  // Not yet on a node: no hook runs.
+            component.SetEnabled(enabled);
         } else {
             context.Error(attribute.line, fmt::format("bad value '{}' for 'enabled' of {}: expected true or false",
                                                       attribute.value, name));
         }
     }
-    entry->load(*component, fields, context);
-    return component;
+    entry->load(component, fields, context);
+    return true;
 }
 
 }  // namespace vh

@@ -52,6 +52,11 @@ public:
                                                            std::span<const XmlAttribute> attributes,
                                                            LoadContext& context, int line);
 
+    /// Loads attributes into an existing component of a registered class (a template override). False, with an
+    /// error at `line`, when its class is not registered.
+    static bool LoadInto(Component& component, std::span<const XmlAttribute> attributes, LoadContext& context,
+                         int line);
+
     template <typename T>
     static constexpr std::string_view NameOf() {
         if constexpr (requires { T::kTypeName; }) {

@@ -7,6 +7,10 @@ namespace vh {
 
 void LoadContext::Error(int line, std::string_view message) {
     ++_errors;
+    if (_collecting) {
+        _collected.push_back(fmt::format("{}:{}: {}", _file, line, message));
+        return;
+    }
     Log::Error("{}:{}: {}", _file, line, message);
 }
 
@@ -30,6 +34,9 @@ void LoadContext::ResolveReferences() {
     auto pending = std::move(_pending);
     _pending.clear();
     for (auto& reference : pending) {
+        if (!reference.bind || (reference.member && !IsLatestLoad(reference.member, reference.serial))) {
+            continue;  // written over by a later load of the same field
+        }
         Node* node = reference.scope ? FindReferencedNode(*reference.scope, reference.target) : nullptr;
         std::string message;
         if (!node) {

@@ -87,13 +87,15 @@ bool World::Guard(std::string_view what, const std::function<void()>& call) cons
     return false;
 }
 
-void World::Tick(float realSeconds) {
-    _time.unscaledDt = realSeconds;
+void World::Tick(double realSeconds) {
+    // Sums in double, so sixty fixed steps make one second to the last printed digit.
+    _time.unscaledDt = static_cast<float>(realSeconds);
     _time.timeScale = _timeScale;
-    _time.dt = realSeconds * _timeScale;
+    _time.dt = static_cast<float>(realSeconds * _timeScale);
     _time.realTime += realSeconds;
-    _time.time += _time.dt;
+    _time.time += realSeconds * _timeScale;
     ++_time.frame;
+    _updateStepDone = false;
 
     RunStep(FrameStep::SceneEvents);
     RunStep(FrameStep::Input);
@@ -120,10 +122,17 @@ void World::RunStep(FrameStep step) {
     };
     runSystems(true);
     switch (step) {
+        case FrameStep::SceneEvents:
+            DeliverPlatformEvents();
+            break;
         case FrameStep::Start:
             RunStarts();
             break;
         case FrameStep::Update:
+            RunDelayedActions();
+            if (_application) {
+                Guard("application update", [&] { _application->Update(_time); });
+            }
             RunUpdates(false);
             break;
         case FrameStep::Tweens: {
@@ -144,6 +153,9 @@ void World::RunStep(FrameStep step) {
             break;
         }
         case FrameStep::Late:
+            if (_application) {
+                Guard("application late update", [&] { _application->LateUpdate(_time); });
+            }
             RunUpdates(true);
             break;
         case FrameStep::EndOfFrame:
@@ -155,6 +167,57 @@ void World::RunStep(FrameStep step) {
             break;
     }
     runSystems(false);
+}
+
+void World::DelayFrames(const Owned& owner, int frames, std::function<void()> action) {
+    uint64_t due = _time.frame + static_cast<uint64_t>(std::max(frames, 0));
+    if (frames <= 0 && _updateStepDone) {
+        due = _time.frame + 1;
+    }
+    _delayedActions.push_back({due, owner.GetLifetime().Watch(), std::move(action)});
+}
+
+void World::RunDelayedActions() {
+    _updateStepDone = true;
+    // An action may delay another: those join the list and wait for their own frame.
+    std::vector<DelayedAction> due;
+    std::erase_if(_delayedActions, [&](DelayedAction& entry) {
+        if (entry.owner.expired()) {
+            return true;
+        }
+        if (entry.frame > _time.frame) {
+            return false;
+        }
+        due.push_back(std::move(entry));
+        return true;
+    });
+    for (auto& entry : due) {
+        if (!entry.owner.expired()) {
+            Guard("delayed action", entry.action);
+        }
+    }
+}
+
+void World::DeliverPlatformEvents() {
+    auto focus = std::move(_pendingFocus);
+    _pendingFocus.clear();
+    for (bool focused : focus) {
+        if (focused == _focused) {
+            continue;  // A repeat says nothing new.
+        }
+        _focused = focused;
+        if (_application) {
+            Guard("application focus", [&] { _application->OnFocusChanged(focused); });
+        }
+        Guard("focus handlers", [&] { FocusChanged(focused); });
+    }
+    if (_quitPosted && !_quitRequested) {
+        _quitRequested = true;
+        if (_application) {
+            Guard("application quit", [&] { _application->OnQuitRequested(); });
+        }
+        Guard("quit handlers", [&] { QuitRequestedSignal(); });
+    }
 }
 
 void World::NoteStart(Component& component) {
@@ -271,6 +334,7 @@ void World::Clear() {
     _destroyQueue.clear();
     _componentDestroyQueue.clear();
     _delayedDestroys.clear();
+    _delayedActions.clear();
 }
 
 }  // namespace vh

@@ -7,10 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "base/signal.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/node.h"
 
 namespace vh {
+
+/// The application object's place in the frame: its update runs in the Update step before the components' own
+/// hooks, its late update in the Late step after the systems that go first (camera follow) and before the
+/// components' late hooks.
+class ApplicationHooks {
+public:
+    virtual ~ApplicationHooks() = default;
+    virtual void Update(const FrameTime&) {}
+    virtual void LateUpdate(const FrameTime&) {}
+    virtual void OnFocusChanged(bool /*focused*/) {}
+    virtual void OnQuitRequested() {}
+};
 
 /// The scene tree and the frame that runs it.
 ///
@@ -65,12 +78,30 @@ public:
 
     // --- Frame --------------------------------------------------------------------------------------------------
 
-    /// Runs one frame of the given real seconds.
-    void Tick(float realSeconds);
+    /// Runs one frame of the given real seconds. Scaled time advances by realSeconds times the time scale.
+    void Tick(double realSeconds);
 
+    /// The time of the frame now running (or of the last one, between frames).
     [[nodiscard]] const FrameTime& Time() const { return _time; }
     void SetTimeScale(float scale) { _timeScale = scale; }
     [[nodiscard]] float TimeScale() const { return _timeScale; }
+
+    /// The application object, not owned; nullptr to take it away.
+    void SetApplication(ApplicationHooks* application) { _application = application; }
+
+    /// Runs an action in the Update step `frames` frames from now (before the component hooks), unless its owner
+    /// is gone by then. 0 means this frame's Update step if it is still to come, else the next frame's.
+    void DelayFrames(const Owned& owner, int frames, std::function<void()> action);
+
+    /// Focus and quit arrive from the platform at any time and are delivered in the first step of the next frame.
+    void PostFocus(bool focused) { _pendingFocus.push_back(focused); }
+    void PostQuit() { _quitPosted = true; }
+    [[nodiscard]] bool Focused() const { return _focused; }
+    /// True once a quit was delivered; the main loop ends after that frame.
+    [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
+
+    Signal<bool> FocusChanged;
+    Signal<> QuitRequestedSignal;
 
     /// Registers a system for one step; lower order runs first, equal orders in registration order. Returns an id.
     int AddSystem(FrameStep step, System system, int order = 0);
@@ -102,12 +133,19 @@ private:
         int order;
         System system;
     };
+    struct DelayedAction {
+        uint64_t frame;
+        std::weak_ptr<const void> owner;
+        std::function<void()> action;
+    };
     struct DelayedDestroy {
         Ref<Node> node;
         float remaining;
     };
 
     void RunStep(FrameStep step);
+    void DeliverPlatformEvents();
+    void RunDelayedActions();
     void RunStarts();
     void RunUpdates(bool late);
     void NoteStart(Component& component);
@@ -121,6 +159,14 @@ private:
     std::vector<Ref<Node>> _destroyQueue;
     std::vector<Ref<Component>> _componentDestroyQueue;
     std::vector<DelayedDestroy> _delayedDestroys;
+
+    std::vector<DelayedAction> _delayedActions;
+    ApplicationHooks* _application = nullptr;
+    std::vector<bool> _pendingFocus;
+    bool _quitPosted = false;
+    bool _quitRequested = false;
+    bool _focused = true;
+    bool _updateStepDone = false;  // this frame's Update step has begun running its delayed actions
 
     FrameTime _time;
     float _timeScale = 1.0f;

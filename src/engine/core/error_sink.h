@@ -1,0 +1,38 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vh {
+
+/// The one place where the engine's failures gather for a test to read: every error line of the log, which takes
+/// in the failures the frame loop catches round each hook and every missing sprite, clip, template, text or asset
+/// (each of those is logged as an error). The few lines written on a normal path by design are left out.
+class ErrorSink final {
+public:
+    /// Starts collecting; with `echo`, lines also go to standard error, as they would with no sink installed.
+    explicit ErrorSink(bool echo = false);
+    ~ErrorSink();
+    ErrorSink(const ErrorSink&) = delete;
+    ErrorSink& operator=(const ErrorSink&) = delete;
+
+    /// The lines collected since the last call.
+    [[nodiscard]] std::vector<std::string> Take();
+    [[nodiscard]] std::size_t Pending() const;
+    /// Leaves out lines that contain this text, beside the built-in list.
+    void Expect(std::string text);
+
+    /// Whether a line is one of those written on a normal path by design.
+    [[nodiscard]] bool IsExpected(std::string_view line) const;
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::string> _lines;
+    std::vector<std::string> _expected;
+    bool _echo;
+    int _sink = 0;
+};
+
+}  // namespace vh

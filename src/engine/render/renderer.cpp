@@ -1,0 +1,223 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/world.h"
+
+namespace vh {
+namespace {
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+glm::vec2 SizeOf(const TextureHandle& texture) {
+    return {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+}
+
+std::vector<Camera*> CamerasByDepth(World& world) {
+    auto cameras = world.FindObjectsOfType<Camera>();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->ActiveAndEnabled(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    return cameras;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl) {}
+
+std::vector<const Drawable*> Renderer::CollectFor(World& world, const Camera& camera, glm::vec2 screenSize) {
+    const CameraView view = camera.View(screenSize);
+    struct Entry {
+        SortKey key;
+        const Drawable* drawable;
+    };
+    std::vector<Entry> entries;
+    uint64_t treeOrder = 0;
+    for (const Drawable* drawable : world.FindObjectsOfType<Drawable>()) {
+        ++treeOrder;
+        if (drawable->Stage() != DrawStage::World || !drawable->IsVisible() ||
+            !camera.Sees(drawable->DrawNode().Layer())) {
+            continue;
+        }
+        const float depth = view.ToView(drawable->SortPoint()).z;
+        entries.push_back({{drawable->SortingLayer(), drawable->OrderInLayer(), depth, treeOrder}, drawable});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return SortKey::Before(a.key, b.key); });
+    std::vector<const Drawable*> ordered;
+    ordered.reserve(entries.size());
+    for (const auto& entry : entries) {
+        ordered.push_back(entry.drawable);
+    }
+    return ordered;
+}
+
+bool Renderer::SetTarget(const TextureHandle& target) {
+    if (!_sdl) {
+        return false;
+    }
+    SDL_Texture* native = target ? target->Native(_sdl) : nullptr;
+    if (target && !native) {
+        return false;
+    }
+    if (SDL_SetRenderTarget(_sdl, native) != 0) {
+        Log::ErrorOnce(
+            fmt::format("cannot draw into '{}': {}", target ? target->Name() : "the screen", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+void Renderer::DrawCamera(World& world, const Camera& camera, const TextureHandle& target, bool clear) {
+    const glm::vec2 size = SizeOf(target);
+    const CameraView view = camera.View(size);
+    const bool drawing = SetTarget(target);
+    if (!drawing) {
+        if (clear && target->IsTarget()) {
+            // No GPU: the target is blank in the background colour, still a valid picture.
+            const Color32 c = Color32::From(camera.Background());
+            std::vector<uint8_t> pixels(static_cast<std::size_t>(target->Width() * target->Height()) * 4);
+            for (std::size_t i = 0; i < pixels.size(); i += 4) {
+                pixels[i] = c.r;
+                pixels[i + 1] = c.g;
+                pixels[i + 2] = c.b;
+                pixels[i + 3] = c.a;
+            }
+            target->SetPixels(std::move(pixels));
+        }
+        return;
+    }
+    if (clear && camera.ClearsColor()) {
+        const Color32 c = Color32::From(camera.Background());
+        SDL_SetRenderDrawColor(_sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        SDL_RenderClear(_sdl);
+    }
+    _list.Clear();
+    _list.SetScreenSize(size);
+    _list.SetCamera(&view);
+    for (const Drawable* drawable : CollectFor(world, camera, size)) {
+        world.Guard("drawing", [&] { drawable->Draw(_list); });
+    }
+    // Screen canvases bound to this camera go in front of its world, by their own order.
+    std::vector<const Drawable*> screen;
+    for (const Drawable* drawable : world.FindObjectsOfType<Drawable>()) {
+        if (drawable->Stage() == DrawStage::CameraScreen && drawable->BoundCamera() == &camera &&
+            drawable->IsVisible()) {
+            screen.push_back(drawable);
+        }
+    }
+    std::stable_sort(screen.begin(), screen.end(),
+                     [](const Drawable* a, const Drawable* b) { return a->ScreenOrder() < b->ScreenOrder(); });
+    for (const Drawable* drawable : screen) {
+        world.Guard("drawing", [&] { drawable->Draw(_list); });
+    }
+    Submit(_list, target->Height());
+    _list.SetCamera(nullptr);
+}
+
+void Renderer::DrawFrame(World& world, const TextureHandle& frame) {
+    _drawCalls = 0;
+    if (SetTarget(frame)) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
+        SDL_RenderClear(_sdl);  // what no camera covers stays black
+    }
+    for (Camera* camera : CamerasByDepth(world)) {
+        if (!camera->TargetTexture()) {
+            DrawCamera(world, *camera, frame, true);
+        }
+    }
+    std::vector<const Drawable*> overlays;
+    for (const Drawable* drawable : world.FindObjectsOfType<Drawable>()) {
+        if (drawable->Stage() == DrawStage::Overlay && drawable->IsVisible()) {
+            overlays.push_back(drawable);
+        }
+    }
+    if (overlays.empty() || !SetTarget(frame)) {
+        return;
+    }
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Drawable* a, const Drawable* b) { return a->ScreenOrder() < b->ScreenOrder(); });
+    _list.Clear();
+    _list.SetScreenSize(SizeOf(frame));
+    for (const Drawable* drawable : overlays) {
+        world.Guard("drawing", [&] { drawable->Draw(_list); });
+    }
+    Submit(_list, frame->Height());
+}
+
+void Renderer::RenderCamera(World& world, const Camera& camera, const TextureHandle& target) {
+    if (!target) {
+        return;
+    }
+    SDL_Texture* previous = _sdl ? SDL_GetRenderTarget(_sdl) : nullptr;
+    DrawCamera(world, camera, target, true);
+    if (_sdl) {
+        SDL_SetRenderTarget(_sdl, previous);
+    }
+}
+
+Image Renderer::ReadBack(const TextureHandle& target) {
+    Image image{target->Width(), target->Height(), {}};
+    if (SetTarget(target)) {
+        image.rgba.resize(static_cast<std::size_t>(image.width * image.height) * 4);
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        if (SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, image.rgba.data(), image.width * 4) != 0) {
+            Log::Error("cannot read back '{}': {}", target->Name(), SDL_GetError());
+        }
+        target->SetPixels(image.rgba);
+        return image;
+    }
+    image.rgba = target->Pixels();
+    image.rgba.resize(static_cast<std::size_t>(image.width * image.height) * 4, 0);
+    return image;
+}
+
+void Renderer::Submit(const DrawList& list, int targetHeight) {
+    if (!_sdl) {
+        return;
+    }
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    std::vector<SDL_Vertex> converted(vertices.size());
+    const auto height = static_cast<float>(targetHeight);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        // Our screens count y up from the bottom; SDL counts down from the top.
+        converted[i] = {
+            {v.position.x, height - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+    }
+    std::vector<int> sdlIndices(indices.begin(), indices.end());
+    for (const DrawBatch& batch : list.Batches()) {
+        if (batch.clip) {
+            const Rect& c = *batch.clip;
+            const SDL_Rect rect{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(height - c.Top())),
+                                static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
+            SDL_RenderSetClipRect(_sdl, &rect);
+        } else {
+            SDL_RenderSetClipRect(_sdl, nullptr);
+        }
+        SDL_Texture* texture = batch.texture ? batch.texture->Native(_sdl) : nullptr;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+        }
+        SDL_SetRenderDrawBlendMode(_sdl, ToSdl(batch.blend));
+        if (SDL_RenderGeometry(_sdl, texture, converted.data(), static_cast<int>(converted.size()),
+                               sdlIndices.data() + batch.firstIndex, static_cast<int>(batch.indexCount)) != 0) {
+            Log::ErrorOnce(fmt::format("drawing failed: {}", SDL_GetError()));
+        }
+        ++_drawCalls;
+    }
+    SDL_RenderSetClipRect(_sdl, nullptr);
+}
+
+}  // namespace vh

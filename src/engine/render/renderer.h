@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/image_file.h"
+#include "engine/render/texture.h"
+
+struct SDL_Renderer;
+
+namespace vh {
+
+class Camera;
+class Drawable;
+class World;
+
+/// Draws the world's cameras through SDL_RenderGeometry, batch by batch.
+///
+/// Without an SDL renderer (no video at all) everything still runs: cameras collect and sort their drawables, and a
+/// render into a texture leaves it blank in the camera's background colour, so read-backs stay valid.
+class Renderer final {
+public:
+    /// Draws through an SDL renderer it does not own; nullptr draws nothing.
+    explicit Renderer(SDL_Renderer* sdl);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    [[nodiscard]] SDL_Renderer* Native() const { return _sdl; }
+
+    /// Draws every enabled camera without a target texture, lowest depth first, into the frame target, then the
+    /// overlay drawables. Counts draw calls from zero.
+    void DrawFrame(World& world, const TextureHandle& frame);
+    /// Renders one camera now into a texture (mid-frame: a snapshot, an avatar).
+    void RenderCamera(World& world, const Camera& camera, const TextureHandle& target);
+
+    /// The pixels of a render target, RGBA8 top to bottom; the texture keeps a CPU copy too.
+    Image ReadBack(const TextureHandle& target);
+
+    /// Sends one list to the current target: one SDL_RenderGeometry per batch.
+    void Submit(const DrawList& list, int targetHeight);
+
+    /// Draw calls since the start of the last DrawFrame (mid-frame renders included).
+    [[nodiscard]] std::size_t DrawCalls() const { return _drawCalls; }
+
+    /// The world drawables one camera draws, in draw order. Exposed for tests and the driver.
+    static std::vector<const Drawable*> CollectFor(World& world, const Camera& camera, glm::vec2 screenSize);
+
+private:
+    void DrawCamera(World& world, const Camera& camera, const TextureHandle& target, bool clear);
+    bool SetTarget(const TextureHandle& target);
+
+    SDL_Renderer* _sdl = nullptr;
+    std::size_t _drawCalls = 0;
+    DrawList _list;
+};
+
+}  // namespace vh

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image_file.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "support/engine/shared_display.h"
+
+namespace {
+
+// A solid sprite 100 px square (one world unit) in one colour.
+vh::SpriteHandle SolidSprite(const char* name, vh::Color32 color) {
+    std::vector<uint8_t> pixels(8 * 8 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = color.r;
+        pixels[i + 1] = color.g;
+        pixels[i + 2] = color.b;
+        pixels[i + 3] = color.a;
+    }
+    auto sprite = std::make_shared<vh::Sprite>();
+    sprite->name = name;
+    sprite->textures[0] = std::make_shared<vh::Texture>(name, 8, 8, std::move(pixels));
+    sprite->uv = {0, 0, 1, 1};
+    sprite->size = {100, 100};
+    return sprite;
+}
+
+class RenderFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display = &vh::test::SharedDisplay();
+        cameraNode.SetLocalPosition({0, 0, -10});
+        auto& camera = cameraNode.AddComponent<vh::Camera>();
+        camera.SetBackground(*vh::Color::FromHex("#203040"));
+        vh::SpriteLibrary::Instance().Add(SolidSprite("test_red", {255, 0, 0, 255}));
+        vh::SpriteLibrary::Instance().Add(SolidSprite("test_green", {0, 255, 0, 255}));
+    }
+    void TearDown() override { display->Detach(); }
+    vh::SpriteRenderer& Sprite(const char* name, const char* sprite, glm::vec3 position) {
+        vh::Node& node = world.CreateRoot(name);
+        node.SetLocalPosition(position);
+        auto& renderer = node.AddComponent<vh::SpriteRenderer>();
+        renderer.SetSpriteName(sprite);
+        return renderer;
+    }
+    static const uint8_t* PixelAt(const vh::Image& image, glm::vec2 screen) {
+        // Screens count y up from the bottom; the image's rows run down from the top.
+        const int x = static_cast<int>(screen.x);
+        const int y = image.height - 1 - static_cast<int>(screen.y);
+        return &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
+    }
+
+    vh::World world;
+    vh::Node& cameraNode = world.CreateRoot("Main Camera");
+    vh::Display* display = nullptr;
+};
+
+TEST_F(RenderFrame, ShotShowsTheSpriteAtItsProjectedPointAndIsDeterministic) {
+    if (display->RendererName() == "none") {
+        GTEST_SKIP() << "no renderer on this machine";
+    }
+    Sprite("Red", "test_red", {2, 1, 0});
+    Sprite("Behind", "test_green", {2, 1.6f, 1.8f});  // farther, so the red one covers it
+    display->Attach(world);
+    world.Tick(1.0f / 60.0f);
+
+    const auto path = std::filesystem::temp_directory_path() / "vh_render_frame_a.png";
+    ASSERT_TRUE(display->Screenshot(path.string()));
+    auto image = vh::LoadImageFile(path.string());
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 1280);
+    ASSERT_EQ(image->height, 720);
+
+    const vh::CameraView view = cameraNode.GetComponent<vh::Camera>()->View({1280, 720});
+    const glm::vec3 red = view.WorldToScreen({2, 1, 0});
+    const uint8_t* p = PixelAt(*image, red);
+    EXPECT_EQ(p[0], 255);
+    EXPECT_EQ(p[1], 0);
+    EXPECT_EQ(p[2], 0);
+    const uint8_t* corner = PixelAt(*image, {5, 5});
+    EXPECT_EQ(corner[0], 0x20);
+    EXPECT_EQ(corner[1], 0x30);
+    EXPECT_EQ(corner[2], 0x40);
+    const glm::vec3 green = view.WorldToScreen({2, 2.0f, 1.8f});  // the part the red sprite leaves uncovered
+    EXPECT_EQ(PixelAt(*image, green)[1], 255);
+    EXPECT_GE(display->GetRenderer().DrawCalls(), 1u);
+
+    world.Tick(1.0f / 60.0f);
+    const auto again = std::filesystem::temp_directory_path() / "vh_render_frame_b.png";
+    ASSERT_TRUE(display->Screenshot(again.string()));
+    auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(path), bytes(again));
+    std::filesystem::remove(path);
+    std::filesystem::remove(again);
+}
+
+TEST_F(RenderFrame, CulledLayersAndTintAndMidFrameRenderToTexture) {
+    if (display->RendererName() == "none") {
+        GTEST_SKIP() << "no renderer on this machine";
+    }
+    auto& tinted = Sprite("Tinted", "test_red", {0, 0, 0});
+    tinted.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    auto& hidden = Sprite("OtherLayer", "test_green", {-2, 0, 0});
+    hidden.GetNode().SetLayer(5);
+    cameraNode.GetComponent<vh::Camera>()->SetCullingMask(~(1u << 5));
+    cameraNode.GetComponent<vh::Camera>()->SetBackground(vh::colors::kBlack);
+
+    // A snapshot camera into a 256x256 texture, rendered now rather than in the frame.
+    vh::Node& snapNode = world.CreateRoot("Snapshot");
+    snapNode.SetLocalPosition({-2, 0, -3});
+    auto& snap = snapNode.AddComponent<vh::Camera>();
+    snap.SetBackground(vh::colors::kWhite);
+    auto target = vh::Texture::CreateTarget("avatar", 256, 256);
+    snap.SetTargetTexture(target);
+    display->GetRenderer().RenderCamera(world, snap, target);
+    const vh::Image avatar = display->GetRenderer().ReadBack(target);
+    ASSERT_EQ(avatar.width, 256);
+    EXPECT_EQ(PixelAt(avatar, {128, 128})[1], 255);  // the green sprite fills the middle
+    EXPECT_EQ(PixelAt(avatar, {128, 128})[0], 0);
+
+    // The snapshot shown as a whole-texture sprite at (3, 0): its green middle appears there in the frame.
+    Sprite("Shown", "", {3, -2, 0}).SetSprite(vh::Sprite::WholeTexture("avatar", target));
+    display->DrawFrame(world);
+    const vh::Image frame = display->GetRenderer().ReadBack(display->Frame());
+    EXPECT_NEAR(PixelAt(frame, {640, 360})[0], 128, 1);  // half-alpha red over black
+    EXPECT_EQ(PixelAt(frame,
+                      glm::vec2(cameraNode.GetComponent<vh::Camera>()->View({1280, 720}).WorldToScreen({-2, 0, 0})))[1],
+              0);  // culled
+}
+
+}  // namespace
