@@ -1,7 +1,13 @@
 // The test driver: the whole game without a window, moved by commands on standard input.
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
+#include "app/drive/drive_protocol.h"
+#include "app/drive/engine_drive_host.h"
+#include "app/launch/content_paths.h"
 #include "app/launch/launch_options.h"
+#include "app/test_scene/test_scene.h"
 
 int main(int argc, char** argv) {
     // TODO(DevFlags): pass the developer switches' names so --switch can check them.
@@ -10,6 +16,22 @@ int main(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
-    // TODO(Driver): run the protocol.
-    return 0;
+    // Frames are drawn offscreen and nothing is heard, unless the caller asked for a real device.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string failure;
+    // TODO(Application): start the game's own scenes instead of the engine's test scene once the school exists.
+    auto runtime = vh::TestScene::Start(*parsed.options, vh::ContentPaths::Locate(argv[0]), true, &failure);
+    if (!runtime) {
+        std::fprintf(stderr, "varnhold-drive: %s\n", failure.c_str());
+        return 1;
+    }
+    std::ios::sync_with_stdio(false);
+    vh::EngineDriveHost host(*runtime);
+    vh::DriveProtocol protocol(host);
+    protocol.Run(std::cin, std::cout);  // Ends as a player quits: the quit frame has run and the preferences are kept.
+    std::cout.flush();
+    // The system's GL driver is unloaded when SDL shuts down and takes its bookkeeping with it; leaving without
+    // tearing the window down keeps the exit quick and the sanitizers' leak report about our own memory.
+    std::_Exit(0);
 }

@@ -9,8 +9,10 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio.h"
+#include "engine/core/content_root.h"
 #include "engine/core/error_sink.h"
 #include "engine/input/input_collector.h"
+#include "engine/particles/effect_random.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/preferences.h"
@@ -105,6 +107,9 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
     }
     r.frameClock = options.driven ? FrameClock::Driven() : FrameClock::Real();
 
+    // The effects' own random streams start from the injected seed, so the same seed draws the same sparks.
+    EffectRandom::Reseed(static_cast<uint32_t>(options.seed));
+    TweenClock::ResetAll(static_cast<uint32_t>(options.seed));
     r.input.AttachTo(r.world);
     TweenClock::Install(r.world);
     AnimationStep::Install(r.world);
@@ -135,8 +140,11 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
     if (!options.atlasRoot.empty()) {
         AtlasLoader::LoadAll(SpriteLibrary::Instance(), options.atlasRoot, AtlasLoader::ChooseDensity(r.size, r.dpi));
     }
-    r.templates = std::make_unique<TemplateLibrary>(options.contentRoot + "/templates");
-    r.scenes = std::make_unique<SceneManager>(r.world, *r.templates, options.contentRoot + "/scenes");
+    ContentRoot::Set(options.contentRoot);
+    r.templates = std::make_unique<TemplateLibrary>(
+        options.templatesRoot.empty() ? options.contentRoot + "/templates" : options.templatesRoot);
+    r.scenes = std::make_unique<SceneManager>(
+        r.world, *r.templates, options.scenesRoot.empty() ? options.contentRoot + "/scenes" : options.scenesRoot);
 
     // After the input state is built and before the UI dispatches it, every UI system gets the frame's screen.
     Impl* raw = &r;
@@ -181,7 +189,7 @@ void EngineRuntime::BindUi() { _impl->FeedUi(); }
 
 void EngineRuntime::RunFrames(uint64_t frames) {
     for (uint64_t i = 0; i < frames && !_impl->world.QuitRequested(); ++i) {
-        _impl->world.Tick(static_cast<float>(kFrameSeconds));
+        _impl->world.Tick(kFrameSeconds);
     }
 }
 
@@ -223,7 +231,7 @@ int EngineRuntime::RunWindowed() {
                 }
             }
         }
-        r.world.Tick(static_cast<float>(r.frameClock.NextDelta()));
+        r.world.Tick(r.frameClock.NextDelta());
         // Sixty frames a second without busy waiting; a slow frame is not made up for.
         nextFrame += std::chrono::microseconds(16667);
         const auto now = Clock::now();
