@@ -19,6 +19,7 @@
 #include "engine/render/atlas_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -101,6 +102,7 @@ void SchoolFiguresDrawn(benchmark::State& state) {
     for (auto _ : state) {
         world.Tick(1.0 / 60.0);
     }
+    state.counters["draw_calls"] = static_cast<double>(display->GetRenderer().DrawCalls());
     display->Detach();
 }
 BENCHMARK(SchoolFiguresDrawn)->Unit(benchmark::kMillisecond);
