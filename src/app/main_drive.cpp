@@ -2,14 +2,16 @@
 #include <cstdio>
 
 #include "app/launch/launch_options.h"
+#include "core/devtools/dev_flags.h"
 
 int main(int argc, char** argv) {
-    // TODO(DevFlags): pass the developer switches' names so --switch can check them.
-    const auto parsed = vh::ParseLaunchOptions(vh::LaunchProgram::Driver, argc, argv, {});
+    const auto parsed = vh::ParseLaunchOptions(vh::LaunchProgram::Driver, argc, argv, vh::DevFlags::Names());
     if (!parsed.options) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
+    // The switches are set before anything loads.
+    vh::DevFlags::Apply(parsed.options->switches);
     // TODO(Driver): run the protocol.
     return 0;
 }

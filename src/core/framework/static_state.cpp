@@ -1,5 +1,6 @@
 #include "core/framework/static_state.h"
 
+#include "core/devtools/dev_flags.h"
 #include "core/dormant/base_model.h"
 #include "core/dormant/notification_center.h"
 #include "core/events/app_events_provider.h"
@@ -22,6 +23,7 @@ void ResetStaticState() {
     TimeAndValuesDrawer::Reset();
     NotificationCenter::Reset();
     general_tools::Models::Clear();
+    DevFlags::Reset();
 }
 
 }  // namespace vh
