@@ -13,6 +13,7 @@ find_path(UTFCPP_INCLUDE_DIR utf8.h PATH_SUFFIXES utf8cpp REQUIRED)
 find_path(STB_INCLUDE_DIR stb_rect_pack.h PATH_SUFFIXES stb REQUIRED)
 if(VH_TESTS)
     find_package(GTest REQUIRED)
+    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)  # a loopback server for the HTTP client's tests
 endif()
 if(VH_BENCH)
     find_package(benchmark REQUIRED)

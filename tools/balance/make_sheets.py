@@ -1054,7 +1054,7 @@ def quests_balance():
     return counts
 
 
-CUSTOM_REWARD_FIELD = "_customReward"
+CUSTOM_REWARD_FIELD = "CustomReward"
 
 
 def tutorial_balance():

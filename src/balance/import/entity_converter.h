@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "balance/data/enum_text.h"
 #include "base/reflection.h"
 #include "core/tools/numerics.h"
@@ -170,7 +172,7 @@ public:
         } else if constexpr (ReflectedEnum<T>) {
             return EnumText(value);
         } else if constexpr (std::is_arithmetic_v<T>) {
-            return std::to_string(value);
+            return fmt::format("{}", value);
         } else {
             return TypeName<T>();
         }

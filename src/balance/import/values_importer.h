@@ -121,6 +121,27 @@ public:
         return names;
     }
 
+    /// The columns a sheet of a row type has, in order, each headed by the field it feeds: an empty title for a cell
+    /// the row skips, and "Field" then "Field 2" ... for the cells of a repeated field.
+    template <typename Row>
+    static std::vector<std::string> Columns() {
+        std::vector<std::string> columns;
+        ForEachField<Row>([&](const auto& field) {
+            const FieldLayout layout = LayoutOf<Row>(field.name);
+            if (layout.noColumn) {
+                return;
+            }
+            if (layout.skipPrevious) {
+                columns.emplace_back();
+            }
+            columns.emplace_back(field.name);
+            for (int i = 2; i <= layout.repeat; ++i) {
+                columns.push_back(std::string(field.name) + " " + std::to_string(i));
+            }
+        });
+        return columns;
+    }
+
     /// The rows of a sheet as entities of a row type.
     template <typename Row>
     static std::vector<Row> Entities(const DataTable& table) {
@@ -258,14 +279,12 @@ private:
         return all;
     }
 
-    /// In declaration order every read field's first cell is headed with the field's name; a different header
-    /// means the columns do not line up with the fields.
+    /// In declaration order every single-cell field is headed with its name, so a header that differs means the
+    /// columns do not line up with the fields. Repeated cells and skipped cells carry any label.
     template <typename Row>
     static void CheckHeader(const DataTable& table, const DataRow& header) {
         int cursor = 0;
         ForEachField<Row>([&](const auto& field) {
-            constexpr auto dummy = 0;
-            (void)dummy;
             const FieldLayout layout = LayoutOf<Row>(field.name);
             if (layout.noColumn) {
                 return;
@@ -274,7 +293,7 @@ private:
                 ++cursor;
             }
             const std::string_view text = detail::HeaderText(header, cursor);
-            if (!detail::EqualsIgnoringAsciiCase(text, field.name)) {
+            if (layout.repeat == 0 && !detail::EqualsIgnoringAsciiCase(text, field.name)) {
                 const DataCell* cell = header.GetCell(cursor);
                 detail::WarnAt(table, header.Line, cell != nullptr ? cell->Column : cursor + 1,
                                std::string("column headed \"") + std::string(text) + "\" where field \"" +

@@ -49,9 +49,9 @@ Display::~Display() {
     if (_frame) {
         _frame->ReleaseNative();
     }
-    // TODO(Assets): atlas textures uploaded to this renderer should be released here once an asset store owns them;
-    // until then a texture that outlives the renderer keeps a dangling GPU copy it never draws again.
     if (_sdl) {
+        // Atlas pages outlive the display; their GPU copies die with the renderer, so drop them first.
+        Texture::ReleaseAllFor(_sdl);
         SDL_DestroyRenderer(_sdl);
     }
     if (_window) {

@@ -17,4 +17,15 @@ float Sprite::AlphaAt(glm::vec2 local) const {
     return page->AlphaAt(x, y);
 }
 
+std::shared_ptr<const Sprite> Sprite::WholeTexture(std::string name, TextureHandle texture, glm::vec2 pivot) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::move(name);
+    sprite->size = texture ? glm::vec2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))
+                           : glm::vec2(0.0f);
+    sprite->textures[0] = std::move(texture);
+    sprite->uv = {0.0f, 0.0f, 1.0f, 1.0f};
+    sprite->pivot = pivot;
+    return sprite;
+}
+
 }  // namespace vh

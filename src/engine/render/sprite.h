@@ -56,6 +56,10 @@ struct Sprite {
     [[nodiscard]] glm::vec2 WorldSize() const { return size / kPixelsPerUnit; }
     /// Alpha 0..1 at a point of the sprite given in 0..1 from its bottom left, read from the baked page.
     [[nodiscard]] float AlphaAt(glm::vec2 local) const;
+
+    /// A sprite showing a whole texture (a render target, a loaded picture), one texel a pixel.
+    static std::shared_ptr<const Sprite> WholeTexture(std::string name, TextureHandle texture,
+                                                      glm::vec2 pivot = {0.5f, 0.5f});
 };
 
 using SpriteHandle = std::shared_ptr<const Sprite>;

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_mesh.h"
 
+#include "engine/render/draw_list.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -156,6 +158,22 @@ void BuildSpriteMesh(const Sprite& sprite, const SpriteShape& shape, std::vector
             EmitCell(cell, vertices, indices);
         }
     }
+}
+
+void DrawSpriteOnScreen(DrawList& list, const Sprite& sprite, const SpriteShape& shape, Color tint,
+                        SpriteVariant variant, BlendMode blend) {
+    std::vector<SpriteMeshVertex> mesh;
+    std::vector<uint32_t> indices;
+    BuildSpriteMesh(sprite, shape, mesh, indices);
+    if (mesh.empty()) {
+        return;
+    }
+    const Color32 color = Color32::From(tint);
+    std::vector<Vertex> vertices(mesh.size());
+    for (std::size_t i = 0; i < mesh.size(); ++i) {
+        vertices[i] = {mesh[i].position, color, mesh[i].uv};
+    }
+    list.AddTriangles(sprite.Texture(variant), blend, vertices, indices);
 }
 
 }  // namespace vh

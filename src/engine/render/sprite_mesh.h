@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/reflection.h"
+#include "engine/render/color.h"
 #include "engine/render/sprite.h"
 
 namespace vh {
@@ -48,5 +49,12 @@ struct SpriteMeshVertex {
 /// vertex appended). Radial fill applies to the whole rectangle; linear fills cut simple and sliced meshes alike.
 void BuildSpriteMesh(const Sprite& sprite, const SpriteShape& shape, std::vector<SpriteMeshVertex>& vertices,
                      std::vector<uint32_t>& indices);
+
+class DrawList;
+
+/// Draws a sprite into a rectangle given in screen pixels (bottom-left origin): what interface images use.
+/// `shape.unitsPerPixel` is the screen pixels per sprite pixel there (the canvas scale).
+void DrawSpriteOnScreen(DrawList& list, const Sprite& sprite, const SpriteShape& shape, Color tint,
+                        SpriteVariant variant = SpriteVariant::Normal, BlendMode blend = BlendMode::Alpha);
 
 }  // namespace vh

@@ -2,9 +2,21 @@
 
 #include <SDL.h>
 
+#include <unordered_set>
+#include <vector>
+
 #include "engine/core/log.h"
 
 namespace vh {
+namespace {
+
+// The textures that hold a GPU copy, so that a renderer going away can take its copies back first.
+std::unordered_set<const Texture*>& Uploaded() {
+    static std::unordered_set<const Texture*> uploaded;
+    return uploaded;
+}
+
+}  // namespace
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
     : _name(std::move(name)), _width(width), _height(height), _pixels(std::move(rgba)) {
@@ -55,15 +67,29 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer) const {
         return nullptr;
     }
     _nativeOwner = renderer;
+    Uploaded().insert(this);
     return _native;
 }
 
 void Texture::ReleaseNative() const {
     if (_native) {
         SDL_DestroyTexture(_native);
+        Uploaded().erase(this);
     }
     _native = nullptr;
     _nativeOwner = nullptr;
+}
+
+void Texture::ReleaseAllFor(SDL_Renderer* renderer) {
+    std::vector<const Texture*> owned;
+    for (const Texture* texture : Uploaded()) {
+        if (texture->_nativeOwner == renderer) {
+            owned.push_back(texture);
+        }
+    }
+    for (const Texture* texture : owned) {
+        texture->ReleaseNative();
+    }
 }
 
 }  // namespace vh

@@ -38,8 +38,11 @@ public:
     SDL_Texture* Native(SDL_Renderer* renderer) const;
     /// Replaces the CPU pixels (after a read-back of a target).
     void SetPixels(std::vector<uint8_t> rgba) { _pixels = std::move(rgba); }
-    /// Drops the GPU copy (before its renderer goes away).
+    /// Drops the GPU copy.
     void ReleaseNative() const;
+    /// Drops every texture's GPU copy made for a renderer; call it before the renderer is destroyed, since SDL
+    /// frees those copies with it.
+    static void ReleaseAllFor(SDL_Renderer* renderer);
 
 private:
     Texture(std::string name, int width, int height, bool target);

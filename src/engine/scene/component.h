@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 
-#include "base/reflection.h"
 #include "base/ref.h"
+#include "base/reflection.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/reference_map.h"
 
@@ -22,7 +24,6 @@ class World;
 class Component : public Owned {
     friend class Node;
     friend class World;
-
 
 public:
     Component() = default;
@@ -44,6 +45,11 @@ public:
     /// A fresh copy of this component for a copy of its node; references are remapped by the caller.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const = 0;
 
+    /// Calls a method listed in the class's VH_METHODS by name (animation events). A method that takes an int gets
+    /// the argument, or 0 without one; one that takes none ignores it. False when the class has no such method.
+    virtual bool CallMethod(std::string_view name, std::optional<int> argument);
+    /// A float field listed in the class's VH_FIELDS, by name, for animation clips to key; nullptr when none.
+    virtual float* FloatField(std::string_view name);
     /// After a subtree copy: points the reflected Ref fields that aimed inside the original at the copies.
     virtual void RemapReferences(const ReferenceMap&) {}
 
@@ -73,12 +79,55 @@ public:
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
+    bool CallMethod(std::string_view name, std::optional<int> argument) override;
+    float* FloatField(std::string_view name) override;
     void RemapReferences(const ReferenceMap& map) override {
         if constexpr (Reflected<Self>) {
             ForEachMember(static_cast<Self&>(*this), [&](const auto&, auto& member) { map.RemapMember(member); });
         }
     }
 };
+
+inline bool Component::CallMethod(std::string_view, std::optional<int>) {
+    return false;
+}
+inline float* Component::FloatField(std::string_view) {
+    return nullptr;
+}
+
+template <typename Self, typename Base>
+bool ComponentOf<Self, Base>::CallMethod(std::string_view name, std::optional<int> argument) {
+    if constexpr (HasMethods<Self>) {
+        if (const auto method = FindMethod<Self>(name)) {
+            Self& self = static_cast<Self&>(*this);
+            if (method->intArgument) {
+                (self.*(method->intArgument))(argument.value_or(0));
+            } else {
+                (self.*(method->noArgument))();
+            }
+            return true;
+        }
+    }
+    return Base::CallMethod(name, argument);
+}
+
+template <typename Self, typename Base>
+float* ComponentOf<Self, Base>::FloatField(std::string_view name) {
+    if constexpr (Reflected<Self>) {
+        float* found = nullptr;
+        ForEachMember(static_cast<Self&>(*this), [&](const auto& field, auto& member) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, float>) {
+                if (!found && field.name == name) {
+                    found = &member;
+                }
+            }
+        });
+        if (found) {
+            return found;
+        }
+    }
+    return Base::FloatField(name);
+}
 
 template <typename Self, typename Base>
 std::string_view ComponentOf<Self, Base>::TypeName() const {

@@ -52,9 +52,12 @@ bool BindReference(Ref<T>& ref, Node& node) {
     }
 }
 
-/// Defers one "#Name" reference; false when the text is not of that form.
+/// Defers one "#Name" reference; false when the text is not of that form. `member` is the field as a whole and
+/// `serial` its load, so that a reference of an overridden load is dropped instead of written into a field that has
+/// changed since.
 template <typename T>
-bool DeferReference(std::string_view text, Ref<T>& ref, std::string_view field, int line, LoadContext& context) {
+bool DeferReference(std::string_view text, Ref<T>& ref, std::string_view field, int line, LoadContext& context,
+                    const void* member, int serial) {
     text = TrimText(text);
     if (text.size() < 2 || text.front() != '#') {
         return false;
@@ -65,7 +68,9 @@ bool DeferReference(std::string_view text, Ref<T>& ref, std::string_view field, 
                    .file = {},
                    .line = line,
                    .scope = nullptr,
-                   .bind = [&ref](Node& node) { return BindReference(ref, node); }});
+                   .bind = [&ref](Node& node) { return BindReference(ref, node); },
+                   .member = member,
+                   .serial = serial});
     return true;
 }
 
@@ -73,14 +78,16 @@ template <typename Member>
 bool LoadMember(Member& member, const XmlAttribute& attribute, LoadContext& context) {
     if constexpr (IsRef<Member>::value) {
         member.Reset();
+        const int serial = context.MarkLoad(&member);
         return TrimText(attribute.value).empty() ||
-               DeferReference(attribute.value, member, attribute.name, attribute.line, context);
+               DeferReference(attribute.value, member, attribute.name, attribute.line, context, &member, serial);
     } else if constexpr (IsRefVector<Member>::value) {
         const auto parts = SplitList(attribute.value, ListSeparator::Words);
+        const int serial = context.MarkLoad(&member);
         member.clear();
         member.resize(parts.size());  // Sized first: the deferred binds keep pointers into it.
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (!DeferReference(parts[i], member[i], attribute.name, attribute.line, context)) {
+            if (!DeferReference(parts[i], member[i], attribute.name, attribute.line, context, &member, serial)) {
                 member.clear();
                 return false;
             }

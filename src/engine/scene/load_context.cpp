@@ -34,6 +34,9 @@ void LoadContext::ResolveReferences() {
     auto pending = std::move(_pending);
     _pending.clear();
     for (auto& reference : pending) {
+        if (!reference.bind || (reference.member && !IsLatestLoad(reference.member, reference.serial))) {
+            continue;  // written over by a later load of the same field
+        }
         Node* node = reference.scope ? FindReferencedNode(*reference.scope, reference.target) : nullptr;
         std::string message;
         if (!node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,8 +46,18 @@ public:
         int line = 0;
         Node* scope = nullptr;
         std::function<bool(Node&)> bind;  ///< false when the node lacks what the field needs
+        const void* member = nullptr;     ///< the field, with the number of the load that wrote this reference
+        int serial = 0;
     };
     void Defer(PendingReference reference);
+
+    /// Marks a field as loaded again (a template override writes over the used template's value) and returns the
+    /// load's number; references deferred by an earlier load of the same field are then dropped, not bound.
+    int MarkLoad(const void* member) { return _loads[member] = ++_loadSerial; }
+    [[nodiscard]] bool IsLatestLoad(const void* member, int serial) const {
+        auto it = _loads.find(member);
+        return it != _loads.end() && it->second == serial;
+    }
 
     /// Binds every deferred reference. A name that matches no node, or a node without the wanted component, is a
     /// dangling reference: an error, and the field stays null.
@@ -60,6 +71,8 @@ private:
     std::vector<std::string> _collected;
     Node* _scope = nullptr;
     std::vector<PendingReference> _pending;
+    std::map<const void*, int> _loads;
+    int _loadSerial = 0;
 };
 
 /// Finds a node named by a reference below (or at) a scope: a plain name matches the scope itself or its first

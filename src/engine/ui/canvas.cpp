@@ -6,12 +6,29 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/alpha_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(Canvas);
+
+namespace {
+// Rectangles write their place into their nodes when they resolve, so transforms are read only after that.
+void ResolvePlacement(const Node& node) {
+    if (auto* rect = node.GetComponent<RectTransform>()) {
+        (void)rect->Rect();
+    }
+}
+}  // namespace
 
 void Canvas::SetMode(CanvasMode mode) {
     _mode = mode;
@@ -73,28 +90,32 @@ void Canvas::DriveRootRect(RectTransform& rect) const {
 
 glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
     if (!IsScreenSpace()) {
-        return _camera ? _camera->WorldToScreen(world) : glm::vec2(world);
+        const auto view = View();
+        return view ? glm::vec2(view->WorldToScreen(world)) : glm::vec2(world);
     }
     // Through the canvas's own frame, so a canvas under a moved parent still maps onto the screen.
     const UiSystem* system = System();
     const glm::vec2 screen = system ? system->ScreenSize() : glm::vec2(0.0f);
+    ResolvePlacement(GetNode());
     const glm::vec3 local = GetNode().InverseTransformPoint(world);
     return glm::vec2(local) * ScaleFactor() + screen * 0.5f;
 }
 
 std::optional<Canvas::LocalPoint> Canvas::ScreenToLocal(const Node& node, glm::vec2 screen) const {
+    ResolvePlacement(GetNode());
+    ResolvePlacement(node);
     if (IsScreenSpace()) {
         const UiSystem* system = System();
         const glm::vec2 size = system ? system->ScreenSize() : glm::vec2(0.0f);
         const glm::vec3 world = GetNode().TransformPoint(glm::vec3((screen - size * 0.5f) / ScaleFactor(), 0.0f));
         return LocalPoint{glm::vec2(node.InverseTransformPoint(world)), 0.0f};
     }
-    if (!_camera) {
-        Log::ErrorOnce("World canvas '" + GetNode().Path() + "' has no camera to be hit through");
+    const auto view = View();
+    if (!view) {
         return std::nullopt;
     }
     // The node's plane in world space; a zero scale on z keeps it a plane, so no matrix is inverted.
-    const UiRay ray = _camera->ScreenPointToRay(screen);
+    const Ray ray = view->ScreenPointToRay(screen);
     const glm::vec3 normal = node.WorldRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     const float facing = glm::dot(ray.direction, normal);
     if (std::abs(facing) < 1e-6f) {
@@ -106,6 +127,92 @@ std::optional<Canvas::LocalPoint> Canvas::ScreenToLocal(const Node& node, glm::v
     }
     const glm::vec3 world = ray.origin + ray.direction * distance;
     return LocalPoint{glm::vec2(node.InverseTransformPoint(world)), distance};
+}
+
+std::optional<CameraView> Canvas::View() const {
+    const Camera* camera = _camera.Get();
+    if (!camera) {
+        Log::ErrorOnce("World canvas '" + GetNode().Path() + "' has no camera to be seen through");
+        return std::nullopt;
+    }
+    const UiSystem* system = System();
+    return camera->View(system ? system->ScreenSize() : glm::vec2(1280.0f, 720.0f));
+}
+
+DrawStage Canvas::Stage() const {
+    switch (_mode) {
+        case CanvasMode::Overlay:
+            return DrawStage::Overlay;
+        case CanvasMode::Camera:
+            return DrawStage::CameraScreen;
+        case CanvasMode::World:
+            break;
+    }
+    return DrawStage::World;
+}
+
+bool Canvas::IsVisible() const {
+    return ActiveAndEnabled() && IsRoot();
+}
+
+void Canvas::Draw(DrawList& list) const {
+    DrawNodeTree(GetNode(), list);
+}
+
+void Canvas::DrawNodeTree(const Node& node, DrawList& list) const {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    const auto* mask = node.GetComponent<RectMask>();
+    auto* rect = node.GetComponent<RectTransform>();
+    const bool clips = mask && mask->Enabled() && rect;
+    if (clips) {
+        const UiRect area = rect->ScreenRect();
+        list.PushClip(Rect{area.min.x, area.min.y, area.Width(), area.Height()});
+    }
+    const float alpha = AlphaGroup::AlphaAt(node);
+    if (alpha > 0.0f) {
+        for (const auto& component : node.Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic && graphic->Alive() && graphic->Enabled()) {
+                UiPainter painter(list, *this, node, alpha);
+                GetWorld().Guard("drawing UI", [&] { graphic->Paint(painter); });
+            }
+        }
+    }
+    // A faded-out group hides its whole subtree.
+    if (alpha > 0.0f) {
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+            DrawNodeTree(node.Child(i), list);
+        }
+    }
+    if (clips) {
+        list.PopClip();
+    }
+}
+
+void UiPainter::AddTriangles(const TextureHandle& texture, BlendMode blend, std::span<const UiVertex> vertices,
+                             std::span<const uint32_t> indices) {
+    const auto colorOf = [this](const UiVertex& vertex) {
+        return Color32::From(vertex.color.WithAlpha(vertex.color.a * _alpha));
+    };
+    if (_canvas.IsScreenSpace()) {
+        std::vector<Vertex> screen;
+        screen.reserve(vertices.size());
+        for (const UiVertex& vertex : vertices) {
+            const glm::vec3 world = _node.TransformPoint(glm::vec3(vertex.position, 0.0f));
+            screen.push_back(Vertex{_canvas.WorldToScreen(world), colorOf(vertex), vertex.uv});
+        }
+        _list.AddTriangles(texture, blend, screen, indices);
+        return;
+    }
+    std::vector<WorldVertex> world;
+    world.reserve(vertices.size());
+    for (const UiVertex& vertex : vertices) {
+        world.push_back(
+            WorldVertex{_node.TransformPoint(glm::vec3(vertex.position, 0.0f)), colorOf(vertex), vertex.uv});
+    }
+    _list.AddWorldTriangles(texture, blend, world, indices);
 }
 
 }  // namespace vh

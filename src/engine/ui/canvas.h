@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "base/reflection.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/component.h"
-#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_rect.h"
 
 namespace vh {
 
@@ -21,8 +23,9 @@ VH_ENUM(CanvasMode, Overlay, Camera, World);
 
 /// The root of a UI tree. A screen canvas covers the screen at a reference width of 2560 units, so its scale factor
 /// is screen width / 2560 and its units are the same on every device; a world canvas is a rectangle placed in the
-/// world and seen through its camera.
-class Canvas final : public ComponentOf<Canvas> {
+/// world and seen through its camera. A camera canvas maps onto the screen as an overlay does (its UI camera is
+/// orthographic over the screen) but draws in that camera's pass, in front of the camera's world.
+class Canvas final : public ComponentOf<Canvas>, public Drawable {
 public:
     static constexpr float kReferenceWidth = 2560.0f;
 
@@ -32,8 +35,8 @@ public:
     [[nodiscard]] int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
     /// The camera of a world canvas (and the UI camera of a camera canvas, which draws it).
-    void SetCamera(UiCamera* camera) { _camera = camera; }
-    [[nodiscard]] UiCamera* Camera() const { return _camera.Get(); }
+    void SetCamera(Camera* camera) { _camera = camera; }
+    [[nodiscard]] Camera* GetCamera() const { return _camera.Get(); }
 
     /// Whether no canvas lies above this one in the tree.
     [[nodiscard]] bool IsRoot() const;
@@ -57,12 +60,22 @@ public:
     /// The UI system of this canvas's world.
     [[nodiscard]] UiSystem* System() const;
 
+    // Drawable: the canvas draws its tree in tree order, later on top, clipped by its masks.
+    [[nodiscard]] DrawStage Stage() const override;
+    [[nodiscard]] const vh::Camera* BoundCamera() const override { return _camera.Get(); }
+    [[nodiscard]] int ScreenOrder() const override { return _sortOrder; }
+    [[nodiscard]] const Node& DrawNode() const override { return GetNode(); }
+    [[nodiscard]] bool IsVisible() const override;
+    void Draw(DrawList& list) const override;
+
 private:
     CanvasMode _mode = CanvasMode::Overlay;
     int _sortOrder = 0;
-    VH_FIELDS(Canvas, _mode, _sortOrder);
+    Ref<Camera> _camera;  // a world canvas is seen through it; a camera canvas is drawn by it
+    VH_FIELDS(Canvas, _mode, _sortOrder, _camera);
 
-    Ref<UiCamera> _camera;
+    [[nodiscard]] std::optional<CameraView> View() const;
+    void DrawNodeTree(const Node& node, DrawList& list) const;
 };
 
 }  // namespace vh

@@ -1,11 +1,15 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(AlphaGroup);
+VH_REGISTER_COMPONENT(RectMask);
 
 float Graphic::EffectiveAlpha() const {
     return _color.a * AlphaGroup::AlphaAt(GetNode());

@@ -5,17 +5,20 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_rect.h"
 
 namespace vh {
 
+class UiPainter;
+
 /// A drawn UI element: a colour and whether it takes input. A fully transparent graphic that takes input still
 /// catches touches, which is how a dark window back stops taps reaching what lies under it.
 class Graphic : public Component {
 public:
-    [[nodiscard]] const glm::vec4& Color() const { return _color; }
-    void SetColor(const glm::vec4& color) { _color = color; }
+    [[nodiscard]] vh::Color GetColor() const { return {_color.r, _color.g, _color.b, _color.a}; }
+    void SetColor(const vh::Color& color) { _color = glm::vec4(color.r, color.g, color.b, color.a); }
     [[nodiscard]] float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
     [[nodiscard]] bool TakesInput() const { return _takesInput; }
@@ -26,8 +29,11 @@ public:
     /// The screen rectangle drawing is clipped to (the masks above), or empty when no mask clips it.
     [[nodiscard]] std::optional<UiRect> ClipRect() const;
 
+    /// Adds the graphic's geometry, in its node's space.
+    virtual void Paint(UiPainter& painter) const = 0;
+
 protected:
-    glm::vec4 _color{1.0f};
+    glm::vec4 _color{1.0f};  // authored "#RRGGBBAA"
     bool _takesInput = true;
     VH_FIELDS(Graphic, _color, _takesInput);
 };

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(LayoutElement);
+VH_REGISTER_COMPONENT(RowLayout);
+VH_REGISTER_COMPONENT(ColumnLayout);
+VH_REGISTER_COMPONENT(GridLayout);
+VH_REGISTER_COMPONENT(ContentSizeFitter);
 
 // --- Sizes ------------------------------------------------------------------------------------------------------
 

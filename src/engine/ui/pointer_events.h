@@ -73,13 +73,13 @@ public:
 
 namespace vh {
 
-struct InputState;
+struct UiInput;
 
 /// The selected element is told of the frame's typed text and editing keys.
 class TextInputHandler {
 public:
     virtual ~TextInputHandler() = default;
-    virtual void OnTextInput(const InputState& input) = 0;
+    virtual void OnTextInput(const UiInput& input) = 0;
 };
 
 }  // namespace vh

@@ -2,10 +2,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(RectTransform);
 
 namespace {
 constexpr int Index(RectTransform::Axis axis) {
@@ -132,10 +135,13 @@ Canvas* RectTransform::RootCanvas() const {
 }
 
 void RectTransform::Resolve() {
+    bool placed = false;  // whether the rectangle decides its node's position
     if (auto* canvas = GetNode().GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
         canvas->DriveRootRect(*this);
+        placed = canvas->IsScreenSpace();
     }
     RectTransform* parent = ParentRect();
+    placed = placed || parent != nullptr;
     UiRect parentArea;
     uint64_t parentVersion = 0;
     if (parent) {
@@ -153,7 +159,8 @@ void RectTransform::Resolve() {
 
     Node& node = GetNode();
     const glm::vec3 position = node.LocalPosition();
-    if (position.x != place.x || position.y != place.y) {
+    // A world canvas's root rectangle stands where its node was put; everything else hangs from its parent.
+    if (placed && (position.x != place.x || position.y != place.y)) {
         node.SetLocalPosition(glm::vec3(place, position.z));
     }
     const bool changed = rect != _cache.rect || _cache.version == 0;

@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include <algorithm>
 
@@ -29,12 +28,6 @@ struct UiRect {
         return result;
     }
     friend bool operator==(const UiRect&, const UiRect&) = default;
-};
-
-/// A ray through a screen point, in world space.
-struct UiRay {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace vh

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/rect_transform.h"
 
 namespace vh {
+
+VH_REGISTER_COMPONENT(UiSystem);
 
 namespace {
 
@@ -309,7 +312,7 @@ void UiSystem::ProcessInput(uint64_t frame) {
         ForEachHandlerOn<ScrollHandler>(at, [&](ScrollHandler& h) { h.OnScroll(event); });
     }
     if (Node* selected = _selected.Get()) {
-        const InputState& input = _input;
+        const UiInput& input = _input;
         ForEachHandlerOn<TextInputHandler>(selected, [&](TextInputHandler& h) { h.OnTextInput(input); });
     }
     ConsumeEdges();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/input/input_state.h"
+#include "engine/ui/ui_input.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
@@ -52,8 +52,8 @@ public:
 
     /// The input of the coming frame. Edges (touch began and ended, button down and up, typed text) are consumed
     /// by the frame that sees them.
-    [[nodiscard]] InputState& Input() { return _input; }
-    void SetInput(const InputState& input) { _input = input; }
+    [[nodiscard]] UiInput& Input() { return _input; }
+    void SetInput(const UiInput& input) { _input = input; }
 
     /// Every element under a screen point, topmost first: overlay canvases, then camera canvases (higher sort order
     /// first, within a canvas the last drawn first), then world canvases nearest first.
@@ -105,7 +105,7 @@ private:
     float _dragThreshold = 10.0f;
     VH_FIELDS(UiSystem, _dragThreshold);
 
-    InputState _input;
+    UiInput _input;
     std::vector<Pointer> _pointers;
     Ref<Node> _selected;
     uint64_t _lastPressFrame = 0;

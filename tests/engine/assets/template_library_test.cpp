@@ -11,34 +11,35 @@
 
 namespace {
 
-class Label final : public vh::ComponentOf<Label> {
+class Caption final : public vh::ComponentOf<Caption> {
 public:
     std::string _token;
-    VH_FIELDS(Label, _token);
+    VH_FIELDS(Caption, _token);
 };
 class Frame final : public vh::ComponentOf<Frame> {
 public:
     vh::Ref<vh::Node> _title;
     glm::vec4 _tint{1.0f};
-    VH_FIELDS(Frame, _title, _tint);
+    std::vector<vh::Ref<vh::Node>> _marks;
+    VH_FIELDS(Frame, _title, _tint, _marks);
 };
 class ShopUI final : public vh::ComponentOf<ShopUI> {
 public:
     vh::Ref<vh::Node> _itemTemplate;
     vh::Ref<vh::Node> _itemsParent;
-    vh::Ref<Label> _outside;
+    vh::Ref<Caption> _outside;
     std::vector<vh::Ref<vh::Node>> _extra;
     VH_FIELDS(ShopUI, _itemTemplate, _itemsParent, _outside, _extra);
 };
-class Row final : public vh::ComponentOf<Row> {
+class Shelving final : public vh::ComponentOf<Shelving> {
 public:
     float _spacing = 0.0f;
-    VH_FIELDS(Row, _spacing);
+    VH_FIELDS(Shelving, _spacing);
 };
-VH_REGISTER_COMPONENT(Label);
+VH_REGISTER_COMPONENT(Caption);
 VH_REGISTER_COMPONENT(Frame);
 VH_REGISTER_COMPONENT(ShopUI);
-VH_REGISTER_COMPONENT(Row);
+VH_REGISTER_COMPONENT(Shelving);
 
 std::string Fixture(std::string_view folder) {
     std::string root = std::string(VH_SOURCE_DIR) + "/tests/engine/fixtures/templates";
@@ -60,20 +61,24 @@ TEST(Templates, IncludeAndOverrideBuildOneTree) {
     const Frame& frame = *shop->GetComponent<Frame>();
     EXPECT_EQ(frame._tint, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(frame._title.Get(), shop->FindChild("Title"));
+    // The using file's list replaces the used template's, whose references are dropped, not bound.
+    ASSERT_EQ(frame._marks.size(), 1u);
+    EXPECT_EQ(frame._marks[0].Get(), shop->FindPath("Body/Shelf"));
 
     vh::Node* title = shop->FindChild("Title");
-    ASSERT_EQ(title->GetComponentsInChildren<Label>().size(), 1u);
-    EXPECT_EQ(title->GetComponent<Label>()->_token, "shop");
+    ASSERT_EQ(title->GetComponentsInChildren<Caption>().size(), 1u);
+    EXPECT_EQ(title->GetComponent<Caption>()->_token, "shop");
 
     vh::Node* shelf = shop->FindPath("Body/Shelf");
     ASSERT_NE(shelf, nullptr);
     EXPECT_EQ(shelf->LocalPosition(), glm::vec3(1, 2, 0));
-    EXPECT_FLOAT_EQ(shelf->GetComponent<Row>()->_spacing, 32.0f);
+    EXPECT_FLOAT_EQ(shelf->GetComponent<Shelving>()->_spacing, 32.0f);
+    EXPECT_FALSE(shelf->GetComponent<Shelving>()->Enabled());
     vh::Node* offer = shelf->FindChild("Offer");
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->ActiveSelf());
     EXPECT_EQ(offer->LocalScale(), glm::vec3(2.0f));
-    EXPECT_EQ(offer->GetComponent<Label>()->_token, "price");
+    EXPECT_EQ(offer->GetComponent<Caption>()->_token, "price");
     EXPECT_NEAR(offer->FindChild("Price")->LocalEulerAngles().z, 90.0f, 1e-3f);
     EXPECT_EQ(shop->FindChild("Close")->Tag(), "Button");
     EXPECT_EQ(shop->FindChild("Close")->Layer(), 5);
@@ -118,8 +123,8 @@ TEST(Templates, FaultsAreOneErrorEachWithFileAndLineAndTheRestLoads) {
     for (const char* name : {"A", "B", "C", "D"}) {
         EXPECT_NE(user->FindChild(name), nullptr) << name;
     }
-    EXPECT_EQ(user->FindChild("D")->GetComponent<Label>()->_token, "kept");
-    EXPECT_EQ(user->GetComponent<Label>()->_token, "still loads");
+    EXPECT_EQ(user->FindChild("D")->GetComponent<Caption>()->_token, "kept");
+    EXPECT_EQ(user->GetComponent<Caption>()->_token, "still loads");
 
     // A damaged file is reported when first read, not again on every use.
     log.lines.clear();
@@ -133,7 +138,7 @@ TEST(DeepCopy, InnerReferencesPointAtTheCopyAndOuterOnesStay) {
     vh::World world;
     vh::TemplateLibrary library(Fixture("good"));
     vh::Node& outside = world.CreateRoot("Outside");
-    Label& outsideLabel = outside.AddComponent<Label>();
+    Caption& outsideLabel = outside.AddComponent<Caption>();
     vh::Node* shop = library.Instantiate(world, "shop", nullptr);
     ASSERT_NE(shop, nullptr);
     ShopUI& original = *shop->GetComponent<ShopUI>();
@@ -156,7 +161,7 @@ TEST(DeepCopy, InnerReferencesPointAtTheCopyAndOuterOnesStay) {
     EXPECT_EQ(copied._extra[1].Get(), &outside);
     EXPECT_EQ(copy.GetComponent<Frame>()->_title.Get(), copy.FindChild("Title"));
     EXPECT_EQ(original._itemTemplate.Get(), shop->FindPath("Body/Shelf/Offer"));  // the original is untouched
-    EXPECT_EQ(copy.FindPath("Body/Shelf/Offer")->GetComponent<Label>()->_token, "price");
+    EXPECT_EQ(copy.FindPath("Body/Shelf/Offer")->GetComponent<Caption>()->_token, "price");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "support/engine/shared_display.h"
 
 namespace {
 
@@ -34,13 +35,14 @@ vh::SpriteHandle SolidSprite(const char* name, vh::Color32 color) {
 class RenderFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        display = vh::Display::Open({.title = "test", .size = {1280, 720}, .visible = false});
+        display = &vh::test::SharedDisplay();
         cameraNode.SetLocalPosition({0, 0, -10});
         auto& camera = cameraNode.AddComponent<vh::Camera>();
         camera.SetBackground(*vh::Color::FromHex("#203040"));
         vh::SpriteLibrary::Instance().Add(SolidSprite("test_red", {255, 0, 0, 255}));
         vh::SpriteLibrary::Instance().Add(SolidSprite("test_green", {0, 255, 0, 255}));
     }
+    void TearDown() override { display->Detach(); }
     vh::SpriteRenderer& Sprite(const char* name, const char* sprite, glm::vec3 position) {
         vh::Node& node = world.CreateRoot(name);
         node.SetLocalPosition(position);
@@ -57,7 +59,7 @@ protected:
 
     vh::World world;
     vh::Node& cameraNode = world.CreateRoot("Main Camera");
-    std::unique_ptr<vh::Display> display;
+    vh::Display* display = nullptr;
 };
 
 TEST_F(RenderFrame, ShotShowsTheSpriteAtItsProjectedPointAndIsDeterministic) {
@@ -126,6 +128,8 @@ TEST_F(RenderFrame, CulledLayersAndTintAndMidFrameRenderToTexture) {
     EXPECT_EQ(PixelAt(avatar, {128, 128})[1], 255);  // the green sprite fills the middle
     EXPECT_EQ(PixelAt(avatar, {128, 128})[0], 0);
 
+    // The snapshot shown as a whole-texture sprite at (3, 0): its green middle appears there in the frame.
+    Sprite("Shown", "", {3, -2, 0}).SetSprite(vh::Sprite::WholeTexture("avatar", target));
     display->DrawFrame(world);
     const vh::Image frame = display->GetRenderer().ReadBack(display->Frame());
     EXPECT_NEAR(PixelAt(frame, {640, 360})[0], 128, 1);  // half-alpha red over black

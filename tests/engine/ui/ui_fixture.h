@@ -28,6 +28,27 @@ struct UiWorld {
         canvas = &canvasNode->AddComponent<Canvas>();
     }
 
+    /// Runs one frame with a finger at a screen point in the given phase.
+    void Finger(glm::vec2 position, TouchPhase phase, int id = 0) {
+        system->Input().touches = {Touch{.id = id, .position = position, .phase = phase}};
+        world.Tick(1.0 / 60.0);
+    }
+    /// Down, up two frames later, one more frame: a tap as the driver makes it.
+    void Tap(glm::vec2 position) {
+        Finger(position, TouchPhase::Began);
+        Finger(position, TouchPhase::Stationary);
+        Finger(position, TouchPhase::Ended);
+        world.Tick(1.0 / 60.0);
+    }
+    /// Presses at `from`, moves to `to` in `steps` frames, and lets go there.
+    void Drag(glm::vec2 from, glm::vec2 to, int steps) {
+        Finger(from, TouchPhase::Began);
+        for (int i = 1; i <= steps; ++i) {
+            Finger(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), TouchPhase::Moved);
+        }
+        Finger(to, TouchPhase::Ended);
+    }
+
     /// A child element with a rectangle.
     RectTransform& Element(Node& parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                            glm::vec2 position, glm::vec2 size) {

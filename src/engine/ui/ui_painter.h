@@ -1,0 +1,45 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/render/texture.h"
+#include "engine/render/vertex.h"
+
+namespace vh {
+
+class Canvas;
+class DrawList;
+class Node;
+
+/// A corner of UI geometry in its node's own space (the rectangle's space, relative to the pivot).
+struct UiVertex {
+    glm::vec2 position{0.0f};
+    Color color{};
+    glm::vec2 uv{0.0f};
+};
+
+/// Takes a graphic's geometry in its node's space and adds it to the draw list where its canvas puts it: screen
+/// pixels for screen canvases, world positions for world canvases (which the list projects).
+class UiPainter final {
+public:
+    UiPainter(DrawList& list, const Canvas& canvas, const Node& node, float alpha)
+        : _list(list), _canvas(canvas), _node(node), _alpha(alpha) {}
+
+    /// The alpha groups' product above the graphic; painters multiply vertex colours by it.
+    [[nodiscard]] float Alpha() const { return _alpha; }
+    void AddTriangles(const TextureHandle& texture, BlendMode blend, std::span<const UiVertex> vertices,
+                      std::span<const uint32_t> indices);
+
+private:
+    DrawList& _list;
+    const Canvas& _canvas;
+    const Node& _node;
+    float _alpha;
+};
+
+}  // namespace vh
