@@ -17,12 +17,6 @@ VH_REGISTER_COMPONENT(GameScenesManager);
 
 namespace {
 
-constexpr std::array<std::pair<SceneType, std::string_view>, 3> kScenes{{
-    {SceneType::Main, "Main scene"},
-    {SceneType::Battle, "Battle scene"},
-    {SceneType::Meta, "Meta scene"},
-}};
-
 bool Contains(const std::vector<SceneType>& list, SceneType type) {
     return std::find(list.begin(), list.end(), type) != list.end();
 }
@@ -39,24 +33,11 @@ void GameScenesManager::Bind(SceneManager* scenes) {
 }
 
 SceneType GameScenesManager::SceneNameToType(std::string_view sceneName) {
-    for (const auto& [type, name] : kScenes) {
-        if (name == sceneName) {
-            return type;
-        }
-    }
-    return SceneType::None;
+    return vh::SceneNameToType(sceneName);
 }
 
 std::string GameScenesManager::SceneTypeToName(SceneType sceneType) {
-    if (sceneType == SceneType::Map) {
-        return std::string(kBattleMapScene);
-    }
-    for (const auto& [type, name] : kScenes) {
-        if (type == sceneType) {
-            return std::string(name);
-        }
-    }
-    return {};
+    return vh::SceneTypeToName(sceneType);
 }
 
 Node* GameScenesManager::GetRoot(SceneType sceneType) {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/managers/scene_type.h"
 #include "base/ref.h"
 #include "base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "presentation/scenes/scene_type.h"
 
 namespace vh {
 
@@ -21,8 +21,7 @@ class SceneManager;
 class GameScenesManager final : public ComponentOf<GameScenesManager> {
 public:
     static constexpr std::string_view kTypeName = "GameScenesManager";
-    /// The battle map's scene. It is not a start-up scene, so its name maps to no scene type.
-    static constexpr std::string_view kBattleMapScene = "Battle map scene";
+    static constexpr std::string_view kBattleMapScene = vh::kBattleMapScene;
 
     static inline Signal<> MapSceneLoaded;
     static inline Signal<SceneType> SceneLoaded;
