@@ -80,3 +80,26 @@ TEST(Reflection, MethodsAreCalledByName) {
 }
 
 }  // namespace
+
+namespace {
+struct Mark {
+    std::string_view field;
+    int width;
+};
+struct Marked {
+    int a = 0;
+    int b = 0;
+    VH_FIELDS(Marked, a, b);
+    VH_FIELD_MARKS(Marked, Mark{"b", 3}, Mark{"a", 1});
+};
+}  // namespace
+
+TEST(Reflection, FieldMarksComeBackInTheOrderWritten) {
+    static_assert(vh::HasFieldMarks<Marked>);
+    static_assert(!vh::HasFieldMarks<GoldCard>);
+    constexpr auto marks = vh::FieldMarksOf<Marked>();
+    static_assert(marks.size() == 2);
+    EXPECT_EQ(marks[0].field, "b");
+    EXPECT_EQ(marks[0].width, 3);
+    EXPECT_EQ(marks[1].field, "a");
+}

@@ -473,8 +473,7 @@ def monster_rows():
                 if loc == 4 and kind.endswith("2"):
                     continue
                 utype, role, melee, ability, scale = MONSTER_KINDS[kind]
-                suffix = kind if not kind.endswith("2") else kind
-                add(f"Loc{loc}_T{tier}_{suffix}", utype, role, melee, ability, scale)
+                add(f"Loc{loc}_T{tier}_{kind}", utype, role, melee, ability, scale)
             if tier < 3:
                 add(f"Loc{loc}_T{tier}_Boss", "MiniBoss", f"Tier{tier}", True, "Uppercut", 1.15)
             else:
@@ -1215,8 +1214,8 @@ def main():
     for book, sheets in report.items():
         print(book + ": " + ", ".join(f"{s} {n}" for s, n in sheets.items()))
     if "-v" in sys.argv:
+        monsters = monster_lookup()
         for n, loc, team, lvl in levels:
-            monsters = monster_lookup()
             power = sum(unit_power(lvl, monsters[p][2], monsters[p][3]) for p in team if p)
             print(f"level {n:2d} loc {loc} enemy lvl {lvl:3d} power {power:8.0f} team {[p for p in team if p]}")
 

@@ -150,6 +150,14 @@ void SceneManager::Land() {
 }
 
 void SceneManager::Instantiate(const std::string& name, const XmlSource& source, const std::string& path) {
+    auto& roots = _scenes[name];
+    for (auto& root : Build(name, source, path)) {
+        roots.emplace_back(&_world.AdoptRoot(std::move(root)));
+    }
+}
+
+std::vector<std::unique_ptr<Node>> SceneManager::Build(const std::string& name, const XmlSource& source,
+                                                       const std::string& path) {
     LoadContext context(path);
     if (std::string_view(source.Root().name()) != "Scene") {
         context.Error(source.LineOf(source.Root()), "a scene's root element is <Scene>");
@@ -169,10 +177,43 @@ void SceneManager::Instantiate(const std::string& name, const XmlSource& source,
         holder->AdoptChild(_templates.BuildObject(_world, source, element, context));
     }
     context.ResolveReferences();
-    auto& roots = _scenes[name];
+    std::vector<std::unique_ptr<Node>> roots;
     for (Node* child : holder->Children()) {
-        roots.emplace_back(&_world.AdoptRoot(holder->ReleaseChild(*child)));
+        roots.push_back(holder->ReleaseChild(*child));
     }
+    return roots;
+}
+
+std::vector<std::string> SceneManager::CheckAll() {
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    std::error_code error;
+    std::vector<std::string> names;
+    if (std::filesystem::is_directory(_root, error)) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(_root, error)) {
+            if (file.is_regular_file() && file.path().extension() == ".xml") {
+                names.push_back(std::filesystem::relative(file.path(), _root).replace_extension("").generic_string());
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        std::vector<std::string> parseErrors;
+        const std::string path = PathOf(name);
+        auto source = ParseScene(path, parseErrors);
+        for (const std::string& line : parseErrors) {
+            Log::Error("{}", line);
+        }
+        if (source->Ok()) {
+            auto roots = Build(name, *source, path);  // detached: they go without a hook
+        }
+    }
+    Log::RemoveSink(sink);
+    return errors;
 }
 
 }  // namespace vh

@@ -44,6 +44,10 @@ public:
     /// The live roots of a loaded scene, in file order.
     [[nodiscard]] std::vector<Node*> Roots(std::string_view name) const;
 
+    /// Builds every scene file under the root once, detached (no hook runs), and returns the error lines found:
+    /// the content check.
+    [[nodiscard]] std::vector<std::string> CheckAll();
+
     /// Keeps a node across unloads: it leaves its scene (and becomes a root if it was not one).
     void Keep(Node& node);
 
@@ -60,6 +64,8 @@ private:
 
     void Land();
     void Instantiate(const std::string& name, const XmlSource& source, const std::string& path);
+    [[nodiscard]] std::vector<std::unique_ptr<Node>> Build(const std::string& name, const XmlSource& source,
+                                                           const std::string& path);
     [[nodiscard]] std::string PathOf(std::string_view name) const;
 
     World& _world;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/reflection.h"
 #include "engine/text/rich_text.h"
 
 namespace vh {
@@ -13,7 +14,9 @@ namespace vh {
 class Font;
 
 enum class TextAlign : uint8_t { Left, Center, Right };
+VH_ENUM(TextAlign, Left, Center, Right);
 enum class TextVerticalAlign : uint8_t { Top, Middle, Bottom };
+VH_ENUM(TextVerticalAlign, Top, Middle, Bottom);
 
 /// How a text is to be set.
 struct TextSettings {

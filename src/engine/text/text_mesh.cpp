@@ -9,8 +9,6 @@
 namespace vh {
 namespace {
 
-Color32 Paint(const Color& color, float alpha) { return Color32::From(color.WithAlpha(color.a * alpha)); }
-
 Color TagColor(const RichStyle& style, const Color& fallback) {
     if (!style.colorSet) {
         return fallback;
@@ -19,44 +17,46 @@ Color TagColor(const RichStyle& style, const Color& fallback) {
                             static_cast<uint8_t>(style.color >> 8), static_cast<uint8_t>(style.color));
 }
 
-void AddImage(DrawList& list, GlyphAtlas& atlas, const GlyphImage& image, glm::vec2 pen, Color32 color) {
-    // Whole pixels keep glyphs crisp: the bitmap was rasterised for exactly this size.
-    const float left = std::round(pen.x) + static_cast<float>(image.left);
-    const float top = std::round(pen.y) + static_cast<float>(image.top);
-    const float right = left + static_cast<float>(image.width);
-    const float bottom = top - static_cast<float>(image.height);
+TextQuad GlyphQuad(GlyphAtlas& atlas, const GlyphImage& image, const PlacedGlyph& glyph, float pixelScale,
+                   const Color& color) {
+    // In pixels from the box's top left, y down: the pen on whole pixels, the bitmap at its own offset.
+    const float penX = std::round(glyph.x * pixelScale);
+    const float penY = std::round(glyph.baseline * pixelScale);
+    const float left = penX + static_cast<float>(image.left);
+    const float top = penY - static_cast<float>(image.top);
     const float size = GlyphAtlas::kPageSize;
-    const float u0 = static_cast<float>(image.x) / size;
-    const float v0 = static_cast<float>(image.y) / size;
-    const float u1 = static_cast<float>(image.x + image.width) / size;
-    const float v1 = static_cast<float>(image.y + image.height) / size;
-    list.AddQuad(atlas.Page(image.page), BlendMode::Alpha,
-                 {Vertex{{left, bottom}, color, {u0, v1}}, Vertex{{right, bottom}, color, {u1, v1}},
-                  Vertex{{right, top}, color, {u1, v0}}, Vertex{{left, top}, color, {u0, v0}}});
+    TextQuad quad;
+    quad.texture = atlas.Page(image.page);
+    quad.topLeft = glm::vec2(left, top) / pixelScale;
+    quad.bottomRight = glm::vec2(left + static_cast<float>(image.width), top + static_cast<float>(image.height)) /
+                       pixelScale;
+    quad.uvTopLeft = {static_cast<float>(image.x) / size, static_cast<float>(image.y) / size};
+    quad.uvBottomRight = {static_cast<float>(image.x + image.width) / size,
+                          static_cast<float>(image.y + image.height) / size};
+    quad.color = color;
+    return quad;
 }
 
 }  // namespace
 
-void DrawText(DrawList& list, GlyphAtlas& atlas, const SpriteLibrary& sprites, const RichText& text,
-              const TextLayoutResult& layout, const TextPaint& paint, glm::vec2 topLeft, float pixelScale) {
-    if (paint.alpha <= 0) {
+void BuildTextQuads(GlyphAtlas& atlas, const SpriteLibrary& sprites, const RichText& text,
+                    const TextLayoutResult& layout, const TextPaint& paint, float pixelScale,
+                    std::vector<TextQuad>& quads) {
+    if (paint.alpha <= 0 || pixelScale <= 0) {
         return;
     }
-    auto penOf = [&](const PlacedGlyph& glyph) {
-        return glm::vec2(topLeft.x + glyph.x * pixelScale, topLeft.y - glyph.baseline * pixelScale);
-    };
     auto pixelSize = [&](const PlacedGlyph& glyph) {
         return std::max(1, static_cast<int>(std::lround(glyph.size * pixelScale)));
     };
+    auto faded = [&](Color color) { return color.WithAlpha(color.a * paint.alpha); };
     if (paint.outlineWidth > 0) {
         const float outline = paint.outlineWidth * pixelScale;
-        const Color32 color = Paint(paint.outlineColor, paint.alpha);
         for (const PlacedGlyph& glyph : layout.glyphs) {
             if (glyph.element >= paint.visibleCharacters || glyph.sprite || glyph.glyph == 0) {
                 continue;
             }
             if (auto image = atlas.Get(glyph.glyph, pixelSize(glyph), glyph.bold, outline)) {
-                AddImage(list, atlas, *image, penOf(glyph), color);
+                quads.push_back(GlyphQuad(atlas, *image, glyph, pixelScale, faded(paint.outlineColor)));
             }
         }
     }
@@ -67,25 +67,45 @@ void DrawText(DrawList& list, GlyphAtlas& atlas, const SpriteLibrary& sprites, c
         const RichElement& element = text.elements[glyph.element];
         if (glyph.sprite) {
             const SpriteHandle sprite = sprites.Get(element.sprite);
-            const float height = glyph.size * pixelScale;
+            const float height = glyph.size;
             const float width = sprite->size.y > 0 ? height * sprite->size.x / sprite->size.y : height;
-            const glm::vec2 pen = penOf(glyph);
-            const float bottom = pen.y - 0.18f * height;  // sits on the baseline like a capital with a little drop
-            const Color32 color = Paint(colors::kWhite, paint.alpha);
-            const Rect& uv = sprite->uv;
-            list.AddQuad(sprite->Texture(), BlendMode::Alpha,
-                         {Vertex{{pen.x, bottom}, color, {uv.x, uv.Top()}},
-                          Vertex{{pen.x + width, bottom}, color, {uv.Right(), uv.Top()}},
-                          Vertex{{pen.x + width, bottom + height}, color, {uv.Right(), uv.y}},
-                          Vertex{{pen.x, bottom + height}, color, {uv.x, uv.y}}});
+            const float bottom = glyph.baseline + 0.18f * height;  // sits on the baseline with a little drop
+            TextQuad quad;
+            quad.texture = sprite->Texture();
+            quad.topLeft = {glyph.x, bottom - height};
+            quad.bottomRight = {glyph.x + width, bottom};
+            quad.uvTopLeft = {sprite->uv.x, sprite->uv.y};
+            quad.uvBottomRight = {sprite->uv.Right(), sprite->uv.Top()};
+            quad.color = faded(colors::kWhite);
+            quads.push_back(std::move(quad));
             continue;
         }
         if (glyph.glyph == 0) {
             continue;
         }
         if (auto image = atlas.Get(glyph.glyph, pixelSize(glyph), glyph.bold, 0)) {
-            AddImage(list, atlas, *image, penOf(glyph), Paint(TagColor(element.style, paint.color), paint.alpha));
+            quads.push_back(GlyphQuad(atlas, *image, glyph, pixelScale, faded(TagColor(element.style, paint.color))));
         }
+    }
+}
+
+void DrawText(DrawList& list, GlyphAtlas& atlas, const SpriteLibrary& sprites, const RichText& text,
+              const TextLayoutResult& layout, const TextPaint& paint, glm::vec2 topLeft, float pixelScale) {
+    std::vector<TextQuad> quads;
+    BuildTextQuads(atlas, sprites, text, layout, paint, pixelScale, quads);
+    const glm::vec2 origin = glm::round(topLeft);
+    for (const TextQuad& quad : quads) {
+        // Layout space runs down from the top left; the screen's y goes up.
+        const float left = origin.x + quad.topLeft.x * pixelScale;
+        const float right = origin.x + quad.bottomRight.x * pixelScale;
+        const float top = origin.y - quad.topLeft.y * pixelScale;
+        const float bottom = origin.y - quad.bottomRight.y * pixelScale;
+        const Color32 color = Color32::From(quad.color);
+        const glm::vec2 uv0 = quad.uvTopLeft;
+        const glm::vec2 uv1 = quad.uvBottomRight;
+        list.AddQuad(quad.texture, BlendMode::Alpha,
+                     {Vertex{{left, bottom}, color, {uv0.x, uv1.y}}, Vertex{{right, bottom}, color, {uv1.x, uv1.y}},
+                      Vertex{{right, top}, color, {uv1.x, uv0.y}}, Vertex{{left, top}, color, {uv0.x, uv0.y}}});
     }
 }
 

@@ -39,7 +39,6 @@ protected:
 };
 
 /// What a text element tells the driver's `look`: its text and whether it overflows its rectangle.
-// TODO(text labels): labels implement this once text lands.
 class LabelInfo {
 public:
     virtual ~LabelInfo() = default;

@@ -61,6 +61,7 @@ protected:
 /// Children one after another along one axis, with spacing; it can set their sizes and hand out spare room.
 class LinearLayout : public LayoutGroup {
 public:
+    [[nodiscard]] float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
     void SetControlChildSize(bool width, bool height) {
         _controlChildWidth = width;

@@ -10,7 +10,7 @@ class Node;
 
 /// What a UI element is told about a pointer (a finger or the mouse), in screen pixels from the bottom left.
 struct PointerEvent {
-    int pointerId = 0;
+    int64_t pointerId = 0;  ///< the finger, or -1 for the mouse
     glm::vec2 position{0.0f};
     glm::vec2 pressPosition{0.0f};
     glm::vec2 delta{0.0f};   ///< movement since the last event of this pointer
@@ -53,6 +53,8 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// Whether a press now may become this handler's drag; one that declines leaves the drag to those above.
+    [[nodiscard]] virtual bool AcceptsDrag() const { return true; }
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& event) = 0;
@@ -73,13 +75,13 @@ public:
 
 namespace vh {
 
-struct UiInput;
+class InputState;
 
 /// The selected element is told of the frame's typed text and editing keys.
 class TextInputHandler {
 public:
     virtual ~TextInputHandler() = default;
-    virtual void OnTextInput(const UiInput& input) = 0;
+    virtual void OnTextInput(const InputState& input) = 0;
 };
 
 }  // namespace vh

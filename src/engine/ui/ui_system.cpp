@@ -47,6 +47,19 @@ std::vector<Node*> Chain(Node* node) {
     return chain;
 }
 
+// The nearest node at or above `node` with a drag handler that takes drags now.
+Node* FindDragTaker(Node* node) {
+    for (Node* at = node; at; at = at->Parent()) {
+        for (const auto& component : at->Components()) {
+            auto* handler = dynamic_cast<DragHandler*>(component.get());
+            if (handler && component->Alive() && component->ActiveAndEnabled() && handler->AcceptsDrag()) {
+                return at;
+            }
+        }
+    }
+    return nullptr;
+}
+
 bool Contains(const std::vector<Node*>& nodes, const Node* node) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
@@ -84,7 +97,7 @@ void UiSystem::Awake() {
 }
 
 void UiSystem::OnEnable() {
-    // TODO(engine-core input): the platform's input system fills Input() at a lower order in the same step.
+    // The input collector builds the frame's state earlier in this step.
     _inputSystem = GetWorld().AddSystem(FrameStep::Input, [this](const FrameTime& time) { ProcessInput(time.frame); });
     _layoutSystem = GetWorld().AddSystem(FrameStep::Layout, [this](const FrameTime&) { LayoutAll(); });
 }
@@ -170,7 +183,7 @@ Graphic* UiSystem::Raycast(glm::vec2 screen) const {
 
 // --- Events -----------------------------------------------------------------------------------------------------
 
-UiSystem::Pointer& UiSystem::PointerFor(int id) {
+UiSystem::Pointer& UiSystem::PointerFor(int64_t id) {
     for (auto& pointer : _pointers) {
         if (pointer.id == id) {
             return pointer;
@@ -241,9 +254,7 @@ void UiSystem::HandlePointer(Pointer& pointer, glm::vec2 position, bool down, bo
         Node* clickAt = nullptr;
         FindHandler<PointerClickHandler>(target, &clickAt);
         pointer.clickHandler = clickAt;
-        Node* dragAt = nullptr;
-        FindHandler<DragHandler>(target, &dragAt);
-        pointer.dragHandler = dragAt;
+        pointer.dragHandler = FindDragTaker(target);
         if (at || clickAt) {
             _lastPressFrame = frame;
         }
@@ -295,40 +306,34 @@ void UiSystem::HandlePointer(Pointer& pointer, glm::vec2 position, bool down, bo
 }
 
 void UiSystem::ProcessInput(uint64_t frame) {
-    for (const Touch& touch : _input.touches) {
+    if (!_input) {
+        return;
+    }
+    const InputState& input = *_input;
+    _dpi = input.Dpi();
+    for (const Touch& touch : input.Touches()) {
         const bool up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
         HandlePointer(PointerFor(touch.id), touch.position, touch.phase == TouchPhase::Began, up, false, frame);
     }
-    constexpr int kMouse = -1;
-    if (_input.touches.empty()) {
-        HandlePointer(PointerFor(kMouse), _input.mousePosition, _input.mouseDown, _input.mouseUp, true, frame);
+    // The mouse is a pointer of its own, which keeps hovering after its button goes up. While fingers are down the
+    // mouse stays out of it, so one finger is never taken for two pointers.
+    constexpr int64_t kMouse = -1;
+    if (input.Touches().empty()) {
+        HandlePointer(PointerFor(kMouse), input.MousePosition(), input.MouseDown(MouseButton::Left),
+                      input.MouseUp(MouseButton::Left), true, frame);
     }
-    if (_input.wheel != 0.0f) {
-        Graphic* hit = Raycast(_input.mousePosition);
+    if (input.Wheel() != 0.0f) {
+        Graphic* hit = Raycast(input.MousePosition());
+        Node* target = hit ? &hit->GetNode() : nullptr;
         Node* at = nullptr;
-        FindHandler<ScrollHandler>(hit ? &hit->GetNode() : nullptr, &at);
-        PointerEvent event = EventFor(PointerFor(kMouse), hit ? &hit->GetNode() : nullptr, frame);
-        event.scroll = _input.wheel;
+        FindHandler<ScrollHandler>(target, &at);
+        PointerEvent event = EventFor(PointerFor(kMouse), target, frame);
+        event.scroll = input.Wheel();
         ForEachHandlerOn<ScrollHandler>(at, [&](ScrollHandler& h) { h.OnScroll(event); });
     }
     if (Node* selected = _selected.Get()) {
-        const UiInput& input = _input;
         ForEachHandlerOn<TextInputHandler>(selected, [&](TextInputHandler& h) { h.OnTextInput(input); });
     }
-    ConsumeEdges();
-}
-
-void UiSystem::ConsumeEdges() {
-    std::erase_if(_input.touches, [](const Touch& touch) {
-        return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
-    });
-    for (Touch& touch : _input.touches) {
-        touch.phase = TouchPhase::Stationary;
-    }
-    _input.mouseDown = _input.mouseUp = false;
-    _input.wheel = 0.0f;
-    _input.text.clear();
-    _input.returnPressed = _input.backspacePressed = false;
 }
 
 void UiSystem::LayoutAll() {

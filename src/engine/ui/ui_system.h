@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ui/ui_input.h"
+#include "engine/input/input_state.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
@@ -43,17 +43,16 @@ public:
     /// screen until one is injected.
     [[nodiscard]] UiRect SafeArea() const;
     void SetSafeArea(const UiRect& area) { _safeArea = area; }
+    /// The screen's dots per inch, taken from the input state each frame.
     [[nodiscard]] float Dpi() const { return _dpi; }
-    void SetDpi(float dpi) { _dpi = dpi; }
     /// How far a pointer moves before a press becomes a drag: 10 pixels at 96 dpi, scaled with the dpi.
     [[nodiscard]] float DragThreshold() const { return _dragThreshold * _dpi / 96.0f; }
 
     // --- Input --------------------------------------------------------------------------------------------------
 
-    /// The input of the coming frame. Edges (touch began and ended, button down and up, typed text) are consumed
-    /// by the frame that sees them.
-    [[nodiscard]] UiInput& Input() { return _input; }
-    void SetInput(const UiInput& input) { _input = input; }
+    /// Where the frame's input state comes from (the platform's input collector); it must outlive its use here.
+    /// Without one the UI raises no events.
+    void SetInputSource(const InputState* input) { _input = input; }
 
     /// Every element under a screen point, topmost first: overlay canvases, then camera canvases (higher sort order
     /// first, within a canvas the last drawn first), then world canvases nearest first.
@@ -80,7 +79,7 @@ public:
 
 private:
     struct Pointer {
-        int id = 0;
+        int64_t id = 0;
         glm::vec2 position{0.0f};
         glm::vec2 pressPosition{0.0f};
         bool pressed = false;
@@ -93,10 +92,9 @@ private:
         Ref<Node> dragHandler;
     };
 
-    Pointer& PointerFor(int id);
+    Pointer& PointerFor(int64_t id);
     void HandlePointer(Pointer& pointer, glm::vec2 position, bool down, bool up, bool keepsHover, uint64_t frame);
     void UpdateHover(Pointer& pointer, Node* target, uint64_t frame);
-    void ConsumeEdges();
     [[nodiscard]] PointerEvent EventFor(const Pointer& pointer, Node* target, uint64_t frame) const;
 
     glm::vec2 _screenSize{1280.0f, 720.0f};
@@ -105,7 +103,7 @@ private:
     float _dragThreshold = 10.0f;
     VH_FIELDS(UiSystem, _dragThreshold);
 
-    UiInput _input;
+    const InputState* _input = nullptr;
     std::vector<Pointer> _pointers;
     Ref<Node> _selected;
     uint64_t _lastPressFrame = 0;

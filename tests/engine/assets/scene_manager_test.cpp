@@ -11,12 +11,12 @@
 
 namespace {
 
-class Pointer final : public vh::ComponentOf<Pointer> {
+class ProbePointer final : public vh::ComponentOf<ProbePointer> {
 public:
     vh::Ref<vh::Node> _target;
-    VH_FIELDS(Pointer, _target);
+    VH_FIELDS(ProbePointer, _target);
 };
-VH_REGISTER_COMPONENT(Pointer);
+VH_REGISTER_COMPONENT(ProbePointer);
 
 const std::string kFixtures = std::string(VH_SOURCE_DIR) + "/tests/engine/fixtures";
 
@@ -51,9 +51,9 @@ TEST_F(Scenes, APlainLoadLandsAtTheStartOfTheNextFrameThenNotifies) {
     const auto roots = scenes.Roots("town");
     ASSERT_EQ(roots.size(), 3u);
     EXPECT_EQ(roots[0]->Name(), "Town");
-    EXPECT_FALSE(roots[0]->ActiveSelf());                                   // a first root authored inactive stays so
-    EXPECT_EQ(roots[1]->LocalScale(), glm::vec3(2.0f));                     // built from a template
-    EXPECT_EQ(roots[0]->GetComponent<Pointer>()->_target.Get(), roots[2]);  // across roots
+    EXPECT_FALSE(roots[0]->ActiveSelf());                // a first root authored inactive stays so
+    EXPECT_EQ(roots[1]->LocalScale(), glm::vec3(2.0f));  // built from a template
+    EXPECT_EQ(roots[0]->GetComponent<ProbePointer>()->_target.Get(), roots[2]);  // across roots
     EXPECT_TRUE(log.lines.empty());
 }
 
@@ -93,6 +93,13 @@ TEST_F(Scenes, UnloadDestroysAtFrameEndButKeepsWhatWasKept) {
     world.Tick(1.0 / 60);
     world.Tick(1.0 / 60);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"unknown scene '../etc/passwd'", "unknown scene 'nowhere'"}));
+}
+
+TEST_F(Scenes, TheContentCheckBuildsEverySceneAndNamesEachFault) {
+    EXPECT_EQ(scenes.CheckAll(),
+              (std::vector<std::string>{kFixtures + "/scenes/map.xml:2: dangling reference '#Nowhere' in "
+                                                    "'target': no such node"}));
+    EXPECT_TRUE(world.Roots().empty());
 }
 
 }  // namespace

@@ -13,12 +13,12 @@ namespace {
 enum class Facing : uint8_t { Left, Right, Up };
 VH_ENUM(Facing, Left, Right, Up);
 
-class Target final : public vh::ComponentOf<Target> {
+class ProbeTarget final : public vh::ComponentOf<ProbeTarget> {
 public:
-    static constexpr std::string_view kTypeName = "Target";
+    static constexpr std::string_view kTypeName = "ProbeTarget";
 };
 
-class Authored final : public vh::ComponentOf<Authored> {
+class ProbeAuthored final : public vh::ComponentOf<ProbeAuthored> {
 public:
     float _speed = 1.0f;
     int _count = 0;
@@ -34,14 +34,14 @@ public:
     std::vector<std::string> _names;
     std::vector<Facing> _turns;
     vh::Ref<vh::Node> _anchor;
-    vh::Ref<Target> _target;
+    vh::Ref<ProbeTarget> _target;
     std::vector<vh::Ref<vh::Node>> _stops;
-    VH_FIELDS(Authored, _speed, _count, _small, _loop, _title, _size, _offset, _tint, _facing, _steps, _path, _names,
-              _turns, _anchor, _target, _stops);
+    VH_FIELDS(ProbeAuthored, _speed, _count, _small, _loop, _title, _size, _offset, _tint, _facing, _steps, _path,
+              _names, _turns, _anchor, _target, _stops);
 };
 
-VH_REGISTER_COMPONENT(Authored);
-VH_REGISTER_COMPONENT(Target);
+VH_REGISTER_COMPONENT(ProbeAuthored);
+VH_REGISTER_COMPONENT(ProbeTarget);
 
 // Builds one node per element: <Node name="..."> children, component elements otherwise.
 void Build(const vh::XmlSource& source, const pugi::xml_node& element, vh::Node& node, vh::LoadContext& context) {
@@ -79,13 +79,13 @@ struct Loaded {
 
 TEST(FieldLoader, EveryAuthoredFormLoadsByName) {
     Loaded loaded(R"(<Node>
-  <Authored speed="2.5" count="-3" small="200" loop="true" title="Hello there" size="3, 4" offset="1 2 3"
+  <ProbeAuthored speed="2.5" count="-3" small="200" loop="true" title="Hello there" size="3, 4" offset="1 2 3"
             tint="#FF800040" facing="Up" steps="1, 2 3" path="1,2; 3,4" names="Play, Stop" turns="Right Up"
             anchor="#Goal" target="#Goal" stops="#Goal, #Root"/>
-  <Node name="Goal"><Target/></Node>
+  <Node name="Goal"><ProbeTarget/></Node>
 </Node>)");
     ASSERT_EQ(loaded.errors, 0) << (loaded.log.lines.empty() ? "" : loaded.log.lines[0]);
-    auto* authored = loaded.root->GetComponent<Authored>();
+    auto* authored = loaded.root->GetComponent<ProbeAuthored>();
     ASSERT_NE(authored, nullptr);
     EXPECT_FLOAT_EQ(authored->_speed, 2.5f);
     EXPECT_EQ(authored->_count, -3);
@@ -105,7 +105,7 @@ TEST(FieldLoader, EveryAuthoredFormLoadsByName) {
     EXPECT_EQ(authored->_turns, (std::vector<Facing>{Facing::Right, Facing::Up}));
     vh::Node* goal = loaded.root->FindChild("Goal");
     EXPECT_EQ(authored->_anchor.Get(), goal);
-    EXPECT_EQ(authored->_target.Get(), goal->GetComponent<Target>());
+    EXPECT_EQ(authored->_target.Get(), goal->GetComponent<ProbeTarget>());
     ASSERT_EQ(authored->_stops.size(), 2u);
     EXPECT_EQ(authored->_stops[0].Get(), goal);
     EXPECT_EQ(authored->_stops[1].Get(), loaded.root);
@@ -113,29 +113,29 @@ TEST(FieldLoader, EveryAuthoredFormLoadsByName) {
 
 TEST(FieldLoader, EveryFaultNamesFileAndLineAndTheRestLoads) {
     Loaded loaded(R"(<Node>
-  <Authored speed="fast"
+  <ProbeAuthored speed="fast"
             count="3x" small="300" facing="Down"
             colour="#FF0000" tint="#GG0000"/>
-  <Authored anchor="#Nowhere" target="#Plain" size="1" loop="yes" title="ok"/>
+  <ProbeAuthored anchor="#Nowhere" target="#Plain" size="1" loop="yes" title="ok"/>
   <Missing a="1"/>
   <Node name="Plain"/>
 </Node>)");
     const std::vector<std::string> expected = {
-        "fixture.xml:2: bad value 'fast' for 'speed' of Authored: expected a number",
-        "fixture.xml:3: bad value '3x' for 'count' of Authored: expected a whole number",
-        "fixture.xml:3: bad value '300' for 'small' of Authored: expected a whole number",
-        "fixture.xml:3: bad value 'Down' for 'facing' of Authored: expected one of Left, Right, Up",
-        "fixture.xml:4: unknown attribute 'colour' on Authored",
-        "fixture.xml:4: bad value '#GG0000' for 'tint' of Authored: expected 4 numbers or a colour #RRGGBB[AA]",
-        "fixture.xml:5: bad value '1' for 'size' of Authored: expected 2 numbers",
-        "fixture.xml:5: bad value 'yes' for 'loop' of Authored: expected true or false",
+        "fixture.xml:2: bad value 'fast' for 'speed' of ProbeAuthored: expected a number",
+        "fixture.xml:3: bad value '3x' for 'count' of ProbeAuthored: expected a whole number",
+        "fixture.xml:3: bad value '300' for 'small' of ProbeAuthored: expected a whole number",
+        "fixture.xml:3: bad value 'Down' for 'facing' of ProbeAuthored: expected one of Left, Right, Up",
+        "fixture.xml:4: unknown attribute 'colour' on ProbeAuthored",
+        "fixture.xml:4: bad value '#GG0000' for 'tint' of ProbeAuthored: expected 4 numbers or a colour #RRGGBB[AA]",
+        "fixture.xml:5: bad value '1' for 'size' of ProbeAuthored: expected 2 numbers",
+        "fixture.xml:5: bad value 'yes' for 'loop' of ProbeAuthored: expected true or false",
         "fixture.xml:6: unknown component 'Missing'",
         "fixture.xml:5: dangling reference '#Nowhere' in 'anchor': no such node",
-        "fixture.xml:5: dangling reference '#Plain' in 'target': the node has no Target",
+        "fixture.xml:5: dangling reference '#Plain' in 'target': the node has no ProbeTarget",
     };
     EXPECT_EQ(loaded.log.lines, expected);
     EXPECT_EQ(loaded.errors, static_cast<int>(expected.size()));
-    auto components = loaded.root->GetComponentsInChildren<Authored>();
+    auto components = loaded.root->GetComponentsInChildren<ProbeAuthored>();
     ASSERT_EQ(components.size(), 2u);
     EXPECT_FLOAT_EQ(components[0]->_speed, 1.0f);  // a bad value keeps the default
     EXPECT_EQ(components[1]->_title, "ok");        // the good attributes of a faulty element still load
@@ -143,7 +143,7 @@ TEST(FieldLoader, EveryFaultNamesFileAndLineAndTheRestLoads) {
 }
 
 TEST(FieldLoader, DamagedXmlIsOneErrorWithItsLine) {
-    Loaded loaded("<Node>\n  <Authored speed=\"1\">\n</Node>\n");
+    Loaded loaded("<Node>\n  <ProbeAuthored speed=\"1\">\n</Node>\n");
     ASSERT_EQ(loaded.log.lines.size(), 1u);
     EXPECT_EQ(loaded.errors, 1);
     EXPECT_TRUE(loaded.log.lines[0].starts_with("fixture.xml:3: damaged XML")) << loaded.log.lines[0];
@@ -152,13 +152,13 @@ TEST(FieldLoader, DamagedXmlIsOneErrorWithItsLine) {
 TEST(FieldLoader, RegistryCreatesByNameAndReadsEnabled) {
     vh::LoadContext context("inline");
     const std::vector<vh::XmlAttribute> attributes = {{"enabled", "false", 1}, {"count", "7", 1}};
-    auto component = vh::ComponentRegistry::Create("Authored", attributes, context, 1);
+    auto component = vh::ComponentRegistry::Create("ProbeAuthored", attributes, context, 1);
     ASSERT_NE(component, nullptr);
     EXPECT_FALSE(component->Enabled());
-    EXPECT_EQ(static_cast<Authored&>(*component)._count, 7);
-    EXPECT_EQ(component->TypeName(), "Authored");
+    EXPECT_EQ(static_cast<ProbeAuthored&>(*component)._count, 7);
+    EXPECT_EQ(component->TypeName(), "ProbeAuthored");
     const auto names = vh::ComponentRegistry::Names();
-    EXPECT_NE(std::find(names.begin(), names.end(), "Target"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "ProbeTarget"), names.end());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -86,19 +88,18 @@ TEST(Controls, InputFieldEditsAtTheCaretAndEndsOnReturnOrAPressElsewhere) {
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(field.Caret(), 2u);  // characters, not bytes
 
-    ui.system->Input().text = "ан";
+    ui.input.TypeText("ан");
     ui.world.Tick(1.0 / 60.0);
-    ui.system->Input().backspacePressed = true;
-    ui.system->Input().text = "!";
+    ui.Key(SDLK_BACKSPACE);
+    ui.input.TypeText("!");
     ui.world.Tick(1.0 / 60.0);
     EXPECT_EQ(field.Text(), "Ива!");
     EXPECT_TRUE(ended.empty());
 
-    ui.system->Input().returnPressed = true;
-    ui.world.Tick(1.0 / 60.0);
+    ui.Key(SDLK_RETURN);
     EXPECT_EQ(ended, (std::vector<std::string>{"Ива!"}));
     EXPECT_FALSE(field.IsSelected());
-    ui.system->Input().text = "x";
+    ui.input.TypeText("x");
     ui.world.Tick(1.0 / 60.0);
     EXPECT_EQ(field.Text(), "Ива!");  // not selected: typing goes nowhere
 

@@ -40,11 +40,16 @@ TEST(ScrollView, DragScrollsAndDoesNotClick) {
     ui.Finger({104, 130}, TouchPhase::Ended);
     EXPECT_EQ(ui.clicks, 2);
     EXPECT_FLOAT_EQ(ui.content->AnchoredPosition().y, 0);
+    // The threshold is a distance on the glass: at twice the dpi, twice the pixels.
+    ui.input.SetDpi(192);
+    ui.Drag({100, 125}, {100, 140}, 3);
+    EXPECT_EQ(ui.clicks, 3);
+    ui.input.SetDpi(96);
 
     // Up by 100 pixels (200 units) from the button, slowly enough that nothing is flung.
     ui.scroll->SetInertia(false);
     ui.Drag({100, 125}, {100, 225}, 10);
-    EXPECT_EQ(ui.clicks, 2);
+    EXPECT_EQ(ui.clicks, 3);
     EXPECT_FLOAT_EQ(ui.content->AnchoredPosition().y, 200);
     EXPECT_NEAR(ui.scroll->VerticalNormalizedPosition(), 1.0f - 200.0f / 700.0f, 1e-5f);
 
@@ -53,10 +58,13 @@ TEST(ScrollView, DragScrollsAndDoesNotClick) {
     EXPECT_FLOAT_EQ(ui.content->AnchoredPosition().y, 700);
     EXPECT_FLOAT_EQ(ui.scroll->VerticalNormalizedPosition(), 0.0f);
 
-    // Scrolling off: a drag leaves the list where it is.
+    // Scrolling off: a drag leaves the list where it is, and a press that wanders on the button still clicks it.
     ui.scroll->SetScrollable(false);
     ui.Drag({100, 140}, {100, 40}, 4);
     EXPECT_FLOAT_EQ(ui.content->AnchoredPosition().y, 700);
+    ui.scroll->SetVerticalNormalizedPosition(1.0f);
+    ui.Drag({40, 130}, {160, 130}, 4);
+    EXPECT_EQ(ui.clicks, 4);
 }
 
 TEST(ScrollView, InertiaCarriesOnAndStopsAtTheEdge) {
@@ -85,8 +93,8 @@ TEST(ScrollView, InertiaCarriesOnAndStopsAtTheEdge) {
     // Set by code and by the wheel.
     ui.scroll->SetVerticalNormalizedPosition(1.0f);
     EXPECT_FLOAT_EQ(ui.content->AnchoredPosition().y, 0);
-    ui.system->Input().mousePosition = {100, 100};
-    ui.system->Input().wheel = -2;  // towards the player: further down the list
+    ui.input.MouseMove({100, 100});
+    ui.input.MouseWheel(-2);  // towards the player: further down the list
     ui.world.Tick(1.0 / 60.0);
     EXPECT_FLOAT_EQ(ui.content->AnchoredPosition().y, 80);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/input/input_collector.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -14,6 +15,7 @@ namespace vh::test {
 /// A world with a UI system and one overlay canvas of the given screen size.
 struct UiWorld {
     World world;
+    InputCollector input;
     UiSystem* system = nullptr;
     Node* canvasNode = nullptr;
     Canvas* canvas = nullptr;
@@ -23,15 +25,39 @@ struct UiWorld {
         Node& ui = world.CreateRoot("EventSystem");
         system = &ui.AddComponent<UiSystem>();
         system->SetScreenSize(screen);
+        input.AttachTo(world);
+        system->SetInputSource(&input.State());
         canvasNode = &world.CreateRoot("Canvas");
         canvasNode->AddComponent<RectTransform>();
         canvas = &canvasNode->AddComponent<Canvas>();
     }
 
     /// Runs one frame with a finger at a screen point in the given phase.
-    void Finger(glm::vec2 position, TouchPhase phase, int id = 0) {
-        system->Input().touches = {Touch{.id = id, .position = position, .phase = phase}};
+    void Finger(glm::vec2 position, TouchPhase phase, int64_t id = 0) {
+        switch (phase) {
+            case TouchPhase::Began:
+                input.TouchDown(id, position);
+                break;
+            case TouchPhase::Moved:
+                input.TouchMove(id, position);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+                input.TouchMove(id, position);
+                input.TouchUp(id);
+                break;
+            case TouchPhase::Cancelled:
+                input.TouchCancel(id);
+                break;
+        }
         world.Tick(1.0 / 60.0);
+    }
+    /// A key pressed in one frame and let go in the next.
+    void Key(KeyCode key) {
+        input.KeyDown(key);
+        world.Tick(1.0 / 60.0);
+        input.KeyUp(key);
     }
     /// Down, up two frames later, one more frame: a tap as the driver makes it.
     void Tap(glm::vec2 position) {

@@ -1,8 +1,11 @@
 #include "engine/ui/controls/input_field.h"
 
-#include "engine/ui/ui_input.h"
+#include <SDL.h>
+
+#include "engine/input/input_state.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 
 namespace vh {
@@ -42,10 +45,24 @@ std::size_t ByteOffset(std::string_view text, std::size_t index) {
 void InputField::SetText(std::string text) {
     _text = std::move(text);
     _caret = std::min(_caret, CountCodePoints(_text));
+    ShowText();
+}
+
+void InputField::ShowText() {
+    Label* caption = _caption.Get();
+    if (!caption) {
+        return;
+    }
+    std::string shown = _text;
+    if (_selected) {
+        shown.insert(ByteOffset(shown, _caret), "|");
+    }
+    caption->SetText(std::move(shown));
 }
 
 void InputField::MoveCaretToEnd() {
     _caret = CountCodePoints(_text);
+    ShowText();
 }
 
 void InputField::Select() {
@@ -58,6 +75,7 @@ void InputField::Select() {
     MoveCaretToEnd();
     if (!_selected) {
         _selected = true;
+        ShowText();
         onSelect();
     }
 }
@@ -66,12 +84,13 @@ void InputField::OnPointerClick(const PointerEvent&) {
     Select();
 }
 
-void InputField::OnTextInput(const UiInput& input) {
+void InputField::OnTextInput(const InputState& input) {
     if (!_selected) {
         return;
     }
+    const std::string& text = input.Text();
     bool changed = false;
-    if (input.backspacePressed && _caret > 0) {
+    if (input.KeyPressed(SDLK_BACKSPACE) && _caret > 0) {
         const std::size_t from = ByteOffset(_text, _caret - 1);
         _text.erase(from, ByteOffset(_text, _caret) - from);
         --_caret;
@@ -79,23 +98,24 @@ void InputField::OnTextInput(const UiInput& input) {
     }
     // Typed text goes in character by character, so a limit cuts between characters, never inside one.
     std::size_t start = 0;
-    while (start < input.text.size()) {
+    while (start < text.size()) {
         std::size_t end = start + 1;
-        while (end < input.text.size() && IsContinuation(input.text[end])) {
+        while (end < text.size() && IsContinuation(text[end])) {
             ++end;
         }
         if (_characterLimit > 0 && CountCodePoints(_text) >= static_cast<std::size_t>(_characterLimit)) {
             break;
         }
-        _text.insert(ByteOffset(_text, _caret), input.text.substr(start, end - start));
+        _text.insert(ByteOffset(_text, _caret), text.substr(start, end - start));
         ++_caret;
         changed = true;
         start = end;
     }
     if (changed) {
+        ShowText();
         onValueChanged(_text);
     }
-    if (input.returnPressed) {
+    if ((input.KeyPressed(SDLK_RETURN) || input.KeyPressed(SDLK_KP_ENTER))) {
         if (UiSystem* system = UiSystem::Of(GetWorld())) {
             system->SetSelected(nullptr);  // Tells OnDeselect, which ends the edit.
         }
@@ -107,6 +127,7 @@ void InputField::OnDeselect() {
         return;
     }
     _selected = false;
+    ShowText();
     onEndEdit(_text);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/label.h"
 
 namespace vh {
 
@@ -28,15 +29,19 @@ public:
     void Select();
 
     void OnPointerClick(const PointerEvent& event) override;
-    void OnTextInput(const UiInput& input) override;
+    void OnTextInput(const InputState& input) override;
     void OnDeselect() override;
 
-    // TODO(text labels): show _text through the caption label and draw the caret once labels land.
+    void Start() override { ShowText(); }
 
 private:
+    /// Shows the text in the caption, with the caret while the field is selected.
+    void ShowText();
+
     std::string _text;
     int _characterLimit = 0;  // 0: no limit
-    VH_FIELDS_DERIVED(InputField, Selectable, _text, _characterLimit);
+    Ref<Label> _caption;      // where the text shows
+    VH_FIELDS_DERIVED(InputField, Selectable, _text, _characterLimit, _caption);
 
     std::size_t _caret = 0;
     bool _selected = false;

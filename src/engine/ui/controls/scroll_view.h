@@ -39,6 +39,7 @@ public:
     void SetVerticalNormalizedPosition(float position);
     void SetHorizontalNormalizedPosition(float position);
 
+    [[nodiscard]] bool AcceptsDrag() const override { return _scrollable; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

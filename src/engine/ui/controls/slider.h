@@ -31,6 +31,7 @@ public:
     [[nodiscard]] float NormalizedValue() const;
 
     void OnPointerDown(const PointerEvent& event) override;
+    [[nodiscard]] bool AcceptsDrag() const override { return IsInteractable(); }
     void OnBeginDrag(const PointerEvent& event) override { SetFromPointer(event); }
     void OnDrag(const PointerEvent& event) override { SetFromPointer(event); }
     void OnEndDrag(const PointerEvent&) override {}

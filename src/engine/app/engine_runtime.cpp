@@ -1,0 +1,240 @@
+#include "engine/app/engine_runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/animation/animation_step.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/assets/template_library.h"
+#include "engine/audio/audio.h"
+#include "engine/core/error_sink.h"
+#include "engine/input/input_collector.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/platform_services.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/atlas_loader.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_library.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_clock.h"
+#include "engine/ui/ui_system.h"
+
+namespace vh {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+struct EngineRuntime::Impl {
+    RuntimeOptions options;
+    // The sink first and gone last: everything after it may log while it starts or ends.
+    ErrorSink errors;
+    OutsideCalls calls;
+    std::unique_ptr<Preferences> prefs;
+    WallClock clock = WallClock::System();
+    // The world outlives the systems that hooked into it only in the order of these members' destruction, which
+    // runs bottom to top: the display and the other attached facilities go before the world.
+    World world;
+    FrameClock frameClock = FrameClock::Real();
+    InputCollector input;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<TemplateLibrary> templates;
+    std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<LocalRewardedVideo> video;
+    std::unique_ptr<LocalShareSheet> share;
+    std::unique_ptr<LocalLinkOpener> links;
+    glm::ivec2 size{1280, 720};
+    float dpi = 96.0f;
+    glm::vec2 safeOrigin{0.0f};
+    glm::vec2 safeSize{-1.0f};  // negative: the whole screen
+    int uiBridge = 0;
+
+    explicit Impl(const RuntimeOptions& opts) : options(opts), errors(opts.echoErrors) {}
+
+    ~Impl() {
+        world.RemoveSystem(uiBridge);
+        world.Clear();  // Components end while the facilities they use are still here.
+        scenes.reset();
+        display.reset();
+    }
+
+    void FeedUi() {
+        for (UiSystem* ui : world.FindObjectsOfType<UiSystem>()) {
+            ui->SetScreenSize(glm::vec2(size));
+            ui->SetSafeArea(UiRect{safeOrigin, safeSize.x < 0 ? glm::vec2(size) : safeOrigin + safeSize});
+            ui->SetInputSource(&input.State());
+        }
+    }
+};
+
+EngineRuntime::EngineRuntime(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+EngineRuntime::~EngineRuntime() = default;
+
+std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& options, std::string* failure) {
+    InputCollector::ConfigureSdlHints();
+    auto impl = std::make_unique<Impl>(options);
+    Impl& r = *impl;
+    r.size = options.size;
+
+    const Folders folders = Folders::FromSystem(options.contentRoot, options.appName, options.appName, options.dataDir);
+    std::string refusal;
+    r.prefs = Preferences::Open(folders.persistent, &refusal);
+    if (!r.prefs) {
+        if (failure) {
+            *failure = refusal.empty() ? "the data folder cannot be used: " + folders.persistent : refusal;
+        }
+        return nullptr;
+    }
+    if (!options.clock.empty()) {
+        auto injected = WallClock::Injected(options.clock);
+        if (!injected) {
+            if (failure) {
+                *failure = "the clock '" + options.clock + "' is not a local time of the form 2027-01-31T12:00:00";
+            }
+            return nullptr;
+        }
+        r.clock = *injected;
+    }
+    r.frameClock = options.driven ? FrameClock::Driven() : FrameClock::Real();
+
+    r.input.AttachTo(r.world);
+    TweenClock::Install(r.world);
+    AnimationStep::Install(r.world);
+    r.audio = std::make_unique<Audio>();
+    r.audio->AttachTo(r.world);
+    r.http = std::make_unique<HttpClient>(&r.calls);
+    r.http->AttachTo(r.world);
+    r.store = std::make_unique<LocalStore>(r.calls, std::vector<Product>{});
+    r.video = std::make_unique<LocalRewardedVideo>(r.calls);
+    r.share = std::make_unique<LocalShareSheet>(r.calls, folders.persistent);
+    r.links = std::make_unique<LocalLinkOpener>(r.calls, !options.driven);
+
+    if (options.display) {
+        DisplayOptions display;
+        display.title = options.appName;
+        display.size = options.size;
+        display.visible = !options.driven;
+        display.fullscreen = options.fullscreen;
+        r.display = Display::Open(display);
+        if (r.display) {
+            r.display->Attach(r.world);
+            r.size = r.display->Size();
+        }
+    }
+    r.dpi = options.dpi.value_or(r.display && !options.driven ? r.display->Dpi() : 96.0f);
+    r.input.SetDpi(r.dpi);
+
+    if (!options.atlasRoot.empty()) {
+        AtlasLoader::LoadAll(SpriteLibrary::Instance(), options.atlasRoot, AtlasLoader::ChooseDensity(r.size, r.dpi));
+    }
+    r.templates = std::make_unique<TemplateLibrary>(options.contentRoot + "/templates");
+    r.scenes = std::make_unique<SceneManager>(r.world, *r.templates, options.contentRoot + "/scenes");
+
+    // After the input state is built and before the UI dispatches it, every UI system gets the frame's screen.
+    Impl* raw = &r;
+    r.uiBridge = r.world.AddSystem(FrameStep::Input, [raw](const FrameTime&) { raw->FeedUi(); }, -500);
+    return std::unique_ptr<EngineRuntime>(new EngineRuntime(std::move(impl)));
+}
+
+World& EngineRuntime::GetWorld() { return _impl->world; }
+InputCollector& EngineRuntime::Input() { return _impl->input; }
+Display* EngineRuntime::GetDisplay() { return _impl->display.get(); }
+Audio& EngineRuntime::GetAudio() { return *_impl->audio; }
+TemplateLibrary& EngineRuntime::Templates() { return *_impl->templates; }
+SceneManager& EngineRuntime::Scenes() { return *_impl->scenes; }
+ErrorSink& EngineRuntime::Errors() { return _impl->errors; }
+Preferences& EngineRuntime::Prefs() { return *_impl->prefs; }
+HttpClient& EngineRuntime::Http() { return *_impl->http; }
+LocalStore& EngineRuntime::Store() { return *_impl->store; }
+LocalRewardedVideo& EngineRuntime::Video() { return *_impl->video; }
+LocalShareSheet& EngineRuntime::Share() { return *_impl->share; }
+LocalLinkOpener& EngineRuntime::Links() { return *_impl->links; }
+OutsideCalls& EngineRuntime::Calls() { return _impl->calls; }
+WallClock& EngineRuntime::Clock() { return _impl->clock; }
+const RuntimeOptions& EngineRuntime::Options() const { return _impl->options; }
+glm::ivec2 EngineRuntime::ScreenSize() const { return _impl->size; }
+float EngineRuntime::Dpi() const { return _impl->dpi; }
+
+void EngineRuntime::Resize(glm::ivec2 size) {
+    _impl->size = size;
+    if (_impl->display) {
+        _impl->display->Resize(size);
+    }
+    BindUi();
+}
+
+void EngineRuntime::SetSafeArea(glm::vec2 origin, glm::vec2 size) {
+    _impl->safeOrigin = origin;
+    _impl->safeSize = size;
+    BindUi();
+}
+
+void EngineRuntime::BindUi() { _impl->FeedUi(); }
+
+void EngineRuntime::RunFrames(uint64_t frames) {
+    for (uint64_t i = 0; i < frames && !_impl->world.QuitRequested(); ++i) {
+        _impl->world.Tick(static_cast<float>(kFrameSeconds));
+    }
+}
+
+void EngineRuntime::Away(double seconds) {
+    _impl->world.PostFocus(false);
+    RunFrames(1);
+    _impl->clock.Skip(seconds);
+    _impl->world.PostFocus(true);
+    RunFrames(1);
+}
+
+void EngineRuntime::Quit() { _impl->world.PostQuit(); }
+
+int EngineRuntime::RunWindowed() {
+    Impl& r = *_impl;
+    using Clock = std::chrono::steady_clock;
+    auto nextFrame = Clock::now();
+    while (!r.world.QuitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (r.input.HandleSdlEvent(event, glm::vec2(r.size))) {
+                continue;
+            }
+            if (event.type == SDL_QUIT) {
+                r.world.PostQuit();
+            } else if (event.type == SDL_WINDOWEVENT) {
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        Resize({event.window.data1, event.window.data2});
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        r.world.PostFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        r.world.PostFocus(true);
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+        r.world.Tick(static_cast<float>(r.frameClock.NextDelta()));
+        // Sixty frames a second without busy waiting; a slow frame is not made up for.
+        nextFrame += std::chrono::microseconds(16667);
+        const auto now = Clock::now();
+        if (nextFrame > now) {
+            std::this_thread::sleep_until(nextFrame);
+        } else {
+            nextFrame = now;
+        }
+    }
+    r.prefs->Flush();
+    return 0;
+}
+
+}  // namespace vh

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "balance/balance_fixture.h"
+#include "balance/data/enum_text.h"
+#include "balance/rewards/rewards_filter.h"
+#include "support/rules/log_capture.h"
+
+// The content the game ships: it must load without a single warning and hold a playable game.
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Assets() { return fs::path(VH_SOURCE_DIR) / "assets"; }
+
+class ShippedBalance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(Assets() / "balance")) {
+            GTEST_SKIP() << "no shipped balance in " << Assets();
+        }
+        test::LogCapture log;
+        _balance = BalanceLoader::LoadBalance(Assets() / "balance");
+        _balance->SetAsCurrent();
+        _lines = log.Lines();
+    }
+    void TearDown() override { GameBalance::ClearCurrent(); }
+
+    std::unique_ptr<GameBalance> _balance;
+    std::vector<std::string> _lines;
+};
+
+std::string Joined(const std::vector<std::string>& lines, std::size_t most = 40) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size() && i < most; ++i) {
+        text += lines[i] + "\n";
+    }
+    return text;
+}
+
+TEST_F(ShippedBalance, LoadsWithoutAWord) { EXPECT_TRUE(_lines.empty()) << Joined(_lines); }
+
+TEST_F(ShippedBalance, TheCampaignHasFourLocationsOfTwelveLevelsEndingInABoss) {
+    const BattleBalance& battle = *_balance->_battle;
+    EXPECT_EQ(battle.LevelsInLocationsCount, (std::vector<int32_t>{12, 12, 12, 12}));
+    EXPECT_EQ(battle.LastLocation, 3);
+    ASSERT_EQ(battle.PVE.size(), 49u);
+    for (std::size_t i = 0; i < battle.PVE.size(); ++i) {
+        EXPECT_EQ(battle.PVE[i].Arena, static_cast<int>(i)) << "PVE row " << i;
+    }
+    EXPECT_EQ(battle.PveReward.size(), 49u);
+    EXPECT_EQ(battle.PveSubReward.size(), 49u);
+
+    const auto monster = [&](Prototype name) -> const MonsterPrototype* {
+        for (const auto& row : battle.MonsterPrototypes) {
+            if (row.Name == name) {
+                return &row;
+            }
+        }
+        return nullptr;
+    };
+    for (const PVEProgress& level : battle.PVE) {
+        int enemies = 0;
+        for (const PVEUnit& unit : level.Units) {
+            if (unit.Prototype != Prototype::None) {
+                ++enemies;
+                EXPECT_NE(monster(unit.Prototype), nullptr) << EnumText(unit.Prototype) << " at level " << level.Arena;
+            }
+        }
+        EXPECT_GE(enemies, 1) << "level " << level.Arena;
+        EXPECT_LE(enemies, 5) << "level " << level.Arena;
+    }
+    for (int location = 0; location < 4; ++location) {
+        const PVEProgress& last = battle.PVE[static_cast<std::size_t>(battle.GetAbsoluteLevel(location, 12))];
+        const bool boss = std::any_of(last.Units.begin(), last.Units.end(), [&](const PVEUnit& unit) {
+            const MonsterPrototype* row = monster(unit.Prototype);
+            return row != nullptr && row->Type == UnitType::Boss;
+        });
+        EXPECT_TRUE(boss) << "location " << location << " ends without a boss";
+    }
+}
+
+TEST_F(ShippedBalance, EveryRewardResolves) {
+    std::vector<const Reward*> rewards;
+    const auto add = [&](const std::vector<Reward>& list) {
+        for (const Reward& reward : list) {
+            rewards.push_back(&reward);
+        }
+    };
+    for (const auto* table : {&_balance->_battle->PveReward, &_balance->_battle->PveSubReward}) {
+        for (const auto& row : *table) {
+            add(row._rewards);
+        }
+    }
+    for (const auto& row : _balance->_battle->AssaultReward) {
+        add(row.Rewards);
+    }
+    for (const auto& row : _balance->_global->DailyRewards) {
+        rewards.push_back(&row.Reward);
+    }
+    for (const auto& row : _balance->_global->CustomDaily) {
+        add(row.Rewards);
+    }
+    for (const auto& row : _balance->_global->Offers) {
+        add(row.Rewards);
+    }
+    for (const auto& row : _balance->_global->Missions) {
+        add(row.Rewards);
+    }
+    for (const auto& row : _balance->_items->DropGroup) {
+        add(row.Rewards);
+    }
+    for (const auto& row : _balance->_quests->Data) {
+        add(row.Rewards);
+    }
+    for (const Reward* reward : rewards) {
+        if (reward->Type == RewardType::Unit) {
+            EXPECT_NE(UnitPrototype::Get(reward->StrValue), nullptr) << reward->ToString();
+        } else if (reward->Type == RewardType::Item) {
+            const ItemData* item = reward->Item();
+            ASSERT_NE(item, nullptr) << reward->ToString();
+            EXPECT_TRUE(item->IsNothing() || _balance->_items->GetConfig(*item) != nullptr) << reward->ToString();
+        }
+    }
+    for (const auto& offer : _balance->_global->Offers) {
+        EXPECT_TRUE(offer.DatesAreValid()) << offer.Name;
+    }
+}
+
+TEST_F(ShippedBalance, TheTablesHoldAPlayableGame) {
+    const auto& units = *_balance->_units;
+    const auto& global = *_balance->_global;
+    const auto& building = *_balance->_building;
+    EXPECT_GE(units.Prototypes.size(), 20u);
+
+    // Units train up to the highest training cap; every level up to it needs its spec row.
+    int cap = 0;
+    if (const RoomCustomValues* training = BuildingBalance::GetConfig(building.CustomValues, RoomType::BattleTraining)) {
+        for (const int value : training->Values) {
+            cap = std::max(cap, value);
+        }
+    }
+    EXPECT_GT(cap, 0);
+    EXPECT_GT(static_cast<int>(_balance->_battle->LevelBasedSpecs.size()), cap);
+
+    for (const auto type : {HardCurrencyConversion::Conversion::Soft, HardCurrencyConversion::Conversion::BuildTime,
+                            HardCurrencyConversion::Conversion::TrainTime}) {
+        EXPECT_TRUE(std::any_of(global.Conversions.begin(), global.Conversions.end(),
+                                [&](const auto& row) { return row.Type == type && row.K3 != 0.0f; }))
+            << EnumText(type);
+    }
+    EXPECT_EQ(global.DailyRewards.size(), 29u);  // 28 days after the placeholder
+    for (int month = 1; month <= 24; ++month) {
+        const auto reward = global.GetDailyReward(28, month);
+        ASSERT_TRUE(reward.has_value()) << month;
+        EXPECT_EQ(reward->Type, RewardType::Unit) << "month " << month;
+    }
+    EXPECT_GE(global.GetStartCurrency(CurrencyType::Builder), 1);
+    EXPECT_GE(global.Missions.size(), 8u);
+    EXPECT_GE(global.MaxSchoolLevel(), 12);
+
+    EXPECT_FALSE(building.AllowedToBuildRooms.empty());
+    for (const RoomType type : building.AllowedToBuildRooms) {
+        EXPECT_NE(building.GetSizes(type), nullptr) << EnumText(type);
+        EXPECT_NE(BuildingBalance::GetConfig(building.Prices, type), nullptr) << EnumText(type);
+        EXPECT_NE(BuildingBalance::GetConfig(building.Durations, type), nullptr) << EnumText(type);
+        EXPECT_NE(BuildingBalance::GetConfig(building.Order, type), nullptr) << EnumText(type);
+    }
+}
+
+class ShippedTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(Assets() / "texts")) {
+            GTEST_SKIP() << "no shipped texts in " << Assets();
+        }
+        test::LogCapture log;
+        _texts = BalanceLoader::LoadTexts(Assets() / "texts");
+        _lines = log.Lines();
+    }
+
+    std::unique_ptr<LocalizationsContainer> _texts;
+    std::vector<std::string> _lines;
+};
+
+template <ReflectedEnum E>
+void AddNames(std::vector<std::string>& keys, const std::string& prefix, const std::vector<std::string>& suffixes,
+              std::set<E> skipped = {}) {
+    for (const E value : EnumValues<E>()) {
+        if (skipped.contains(value)) {
+            continue;
+        }
+        for (const auto& suffix : suffixes) {
+            keys.push_back(prefix + std::string(EnumName(value)) + suffix);
+        }
+    }
+}
+
+TEST_F(ShippedTexts, EveryKeyHasATextInBothLanguages) {
+    EXPECT_TRUE(_lines.empty()) << Joined(_lines);
+    std::vector<std::string> keys;
+    AddNames<Token>(keys, "", {""}, {Token::empty});
+    AddNames<RoomType>(keys, "", {"_desc"}, {RoomType::None});
+    AddNames<RoomType>(keys, "", {""}, {RoomType::None, RoomType::Empty});  // "empty" is the empty text itself
+    AddNames<UnitType>(keys, "unit_", {"", "_desc"}, {UnitType::None});
+    AddNames<Npc>(keys, "npc_", {"", "_desc", "_story"}, {Npc::DodgeWithCat});
+    AddNames<AbilityType>(keys, "ability_", {"", "_desc"}, {AbilityType::None});
+    AddNames<BattleSpecs>(keys, "", {""}, {BattleSpecs::None});
+    AddNames<CurrencyType>(keys, "", {"", "_desc"}, {CurrencyType::None});
+    AddNames<QuestType>(keys, "", {""}, {QuestType::None});
+    AddNames<ActionType>(keys, "quest_", {""}, {ActionType::None});
+    for (const char* key :
+         {"loading", "reward", "possible_reward", "Level", "battle_critical", "battle_avoid", "battle_start_battle",
+          "restored_resources", "drag_unit_to_train", "drag_unit_to_collect_resources", "unit_busy_on_mission",
+          "unit_busy_in_portal", "lvl_needed", "equipped_items_bonus", "left_boxes", "available_today", "by_for",
+          "offer_profit", "offer_default_name", "offer_default_desc", "max_builders_count_reached",
+          "ads_are_not_available", "too_small_time_for_ads_speedup", "watch_ad_short", "speed_up", "shop_dailybox",
+          "shop_hardbox", "location1", "location2", "location3", "location4"}) {
+        keys.emplace_back(key);
+    }
+    if (fs::exists(Assets() / "balance")) {
+        const auto balance = BalanceLoader::LoadBalance(Assets() / "balance");
+        for (const auto& row : balance->_units->Prototypes) {
+            if (!row.IsNothing()) {
+                keys.push_back(row.Name);
+                keys.push_back(row.Nickname);
+            }
+        }
+        for (const auto& row : balance->_items->Equip) {
+            keys.push_back(row.Token());
+        }
+        for (const auto& row : balance->_items->Boxes) {
+            keys.push_back(row.Token());
+        }
+        for (const auto& row : balance->_items->DropGroup) {
+            keys.push_back(row.Token);
+        }
+        for (const auto& row : balance->_global->Missions) {
+            keys.push_back(row.Name);
+            keys.push_back(row.Name + "_desc");
+        }
+        for (const auto& row : balance->_global->Offers) {
+            keys.push_back("offer_" + row.Name);
+            keys.push_back("offer_" + row.Name + "_desc");
+        }
+    }
+
+    std::vector<std::string> missing;
+    for (const Language language : {Language::Ru, Language::En}) {
+        const auto dictionary = _texts->GetDictionary(language);
+        for (const std::string& key : keys) {
+            const std::string token = AsciiLowerText(key);
+            const auto it = dictionary.find(token);
+            if (key.empty() || it == dictionary.end() || it->second.empty() || it->second == token) {
+                missing.push_back(EnumText(language) + " " + key);
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " texts missing:\n" << Joined(missing, 400);
+    const auto ru = _texts->GetDictionary(Language::Ru);
+    ASSERT_TRUE(ru.contains("empty"));
+    EXPECT_EQ(ru.at("empty"), "");
+}
+
+}  // namespace
+}  // namespace vh
