@@ -18,6 +18,8 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+constexpr std::size_t kLanguageSlot = 9;
+
 /// Runs a slot that may be empty: an empty one still takes its frame.
 std::function<void()> Slot(const std::function<void()>& action) {
     return action ? action : [] {};
@@ -93,8 +95,12 @@ void LoaderModel::BuildActions() {
     _loadingActions.clear();
     switch (_state) {
         case LoaderState::InitializingComponents:
-            for (const auto& action : _services.components) {
-                _loadingActions.push_back(Slot(action));
+            for (std::size_t slot = 0; slot < _services.components.size(); ++slot) {
+                if (slot == kLanguageSlot && _services.applyLanguage) {
+                    _loadingActions.push_back([this] { _services.applyLanguage(_systemLanguage); });
+                } else {
+                    _loadingActions.push_back(Slot(_services.components[slot]));
+                }
             }
             break;
         case LoaderState::LoadingSave:

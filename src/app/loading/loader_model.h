@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/loading/loader_state.h"
-#include "app/loading/loading_screen.h"
 #include "balance/localization/language.h"
 #include "core/framework/model_base.h"
+#include "presentation/gui/loading_screen.h"
 
 namespace vh {
 
@@ -28,6 +28,8 @@ struct LoaderServices {
     /// The eleven component actions in order: balance, template catalogue, resources, game settings, camera,
     /// input, projectiles pool, battle effects, command log, language, sound.
     std::array<std::function<void()>, kComponentSlots> components;
+    /// The language action (the tenth), given the start-up language; it takes the slot's place when set.
+    std::function<void(Language)> applyLanguage;
     std::function<void()> initRoots;
     std::function<void()> battleDataInit;
     std::function<void()> avatarsInit;

@@ -9,6 +9,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_clock.h"
+#include "presentation/gui/game_gui.h"
 
 namespace vh {
 
@@ -55,7 +56,7 @@ void MainApp::UpdateMe(const FrameTime& time) {
     }
     const float deltaTime = time.dt;
     TweenClock::Manual().Advance(deltaTime, time.unscaledDt);
-    // TODO(ScreenFramework): GameGUI::UpdateMe(deltaTime), the open screens' step.
+    GameGUI::UpdateMe(deltaTime);
     // TODO(SchoolCamera): GameCamera::UpdateMe(deltaTime), an empty hook kept for its place in the order.
     TimerManager::Update(deltaTime);
     // A fresh list for each step: a model's update may add or remove others.
@@ -76,7 +77,7 @@ void MainApp::LateUpdateMe() {
         return;
     }
     // TODO(SchoolCamera): GameCamera::LateUpdateMe() first.
-    // TODO(ScreenFramework): GameGUI::LateUpdateMe().
+    GameGUI::LateUpdateMe();
 }
 
 void MainApp::OnApplicationFocus(bool hasFocus) {

@@ -10,6 +10,7 @@
 #include "core/framework/timer_manager.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/scene/component_registry.h"
+#include "presentation/gui/game_gui.h"
 
 namespace vh {
 
@@ -136,7 +137,9 @@ void GameScenesManager::Unload(SceneType sceneType) {
             meta->DestroyView();
         }
     }
-    // TODO(ScreenFramework): GameGUI::CloseAllWindows() through the scene's screen root.
+    if (GameGUI* root = GameGUI::GetSceneRoot(sceneType)) {
+        root->CloseAllWindows();
+    }
     _sceneManager->Unload(name);
 }
 
