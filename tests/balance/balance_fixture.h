@@ -10,7 +10,9 @@
 
 namespace vh::test {
 
-inline std::filesystem::path FixtureDir() { return std::filesystem::path(VH_SOURCE_DIR) / "tests/balance/fixtures"; }
+inline std::filesystem::path FixtureDir() {
+    return std::filesystem::path(VH_SOURCE_DIR) / "tests/balance/fixtures";
+}
 
 /// The small fixture balance, current while it lives.
 class FixtureBalance final {

@@ -52,7 +52,9 @@ TEST(BadSheets, EachFaultIsOneWarningAtItsCellAndTheRestLoads) {
     };
     const Case cases[] = {
         {"a cell that does not convert",
-         [](const SpoiltCopy& copy) { copy.Replace("UnitsBalance/Prototypes.tsv", "MeleeTank\tCommon", "MeleeTank\tShiny"); },
+         [](const SpoiltCopy& copy) {
+             copy.Replace("UnitsBalance/Prototypes.tsv", "MeleeTank\tCommon", "MeleeTank\tShiny");
+         },
          "UnitsBalance/Prototypes.tsv:3:11: "},
         {"an unknown sheet", [](const SpoiltCopy& copy) { copy.Write("BattleBalance/Mystery.tsv", "A\tB\n1\t2\n"); },
          "BattleBalance/Mystery.tsv:1:1: "},
@@ -64,7 +66,8 @@ TEST(BadSheets, EachFaultIsOneWarningAtItsCellAndTheRestLoads) {
          "ItemsBalance/Boxes.tsv:2:6: "},
         {"an unknown constants key",
          [](const SpoiltCopy& copy) {
-             copy.Write("GlobalBalance/Constants.tsv", copy.Read("GlobalBalance/Constants.tsv") + "x\tNoSuchField\t3\n");
+             copy.Write("GlobalBalance/Constants.tsv",
+                        copy.Read("GlobalBalance/Constants.tsv") + "x\tNoSuchField\t3\n");
          },
          "GlobalBalance/Constants.tsv:4:3: "},
         {"a missing looked-up row",

@@ -2,8 +2,9 @@
 
 #include "balance/balance_fixture.h"
 #include "balance/data/game_balance_extensions.h"
-#include "core/tools/random.h"
+#include "balance/global/offer_status.h"
 #include "core/serialization/game_serializer.h"
+#include "core/tools/random.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
@@ -36,8 +37,8 @@ TEST(BuildingLookups, ThePassListsBuildableRoomsAndReversesTheStart) {
 TEST(CampaignLookups, LevelsMapToLocations) {
     BattleBalance battle;
     battle.LevelsInLocationsSum = {9, 19};
-    const std::pair<int, int> expected[][2] = {
-        {{5, 0}, {0, 5}}, {{9, 0}, {0, 9}}, {{10, 0}, {1, 1}}, {{19, 0}, {1, 10}}, {{20, 0}, {-1, -1}}, {{0, 0}, {0, 0}}};
+    const std::pair<int, int> expected[][2] = {{{5, 0}, {0, 5}},   {{9, 0}, {0, 9}},    {{10, 0}, {1, 1}},
+                                               {{19, 0}, {1, 10}}, {{20, 0}, {-1, -1}}, {{0, 0}, {0, 0}}};
     for (const auto& [level, answer] : expected) {
         EXPECT_EQ(battle.GetLocationAndRelativeLevelByAbsolute(level.first), answer) << level.first;
     }
@@ -68,8 +69,13 @@ TEST(CampaignLookups, ThePassDropsEmptyLevelsAndCountsLocations) {
 TEST(BattleValue, FactorsMultiplyInTheirOrder) {
     test::FixtureBalance balance;
     const BattleBalance& battle = *GameBalance::Battle();
-    BattleValueInputs geek{.stars = 2, .level = 1, .unitType = UnitType::Geek, .role = BattleRole::Support,
-                           .equipBonus = 3.0f, .rarityFactor = 0.0f, .dmgK = 1.2f};
+    BattleValueInputs geek{.stars = 2,
+                           .level = 1,
+                           .unitType = UnitType::Geek,
+                           .role = BattleRole::Support,
+                           .equipBonus = 3.0f,
+                           .rarityFactor = 0.0f,
+                           .dmgK = 1.2f};
     // level 3 x type 1.5 x star 1 x dmgK 1.2, rarity 0 counting as 1, then the flat bonus.
     EXPECT_FLOAT_EQ(battle.GetBattleValue(geek, BattleSpecs::Damage), 3.0f + 1.2f * (1.0f * (1.5f * 3.0f)));
     EXPECT_FLOAT_EQ(battle.GetBattleValue(geek, BattleSpecs::Crit), 3.0f);  // the type row lacks Crit
@@ -176,6 +182,69 @@ TEST(ItemRecord, BytesAndLengths) {
 
     int from = 0;
     EXPECT_THROW(ItemData().Deserialize(Bytes{0x0C, 1, 0}, from, 3), SerializationError);
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(CampaignRewards, RandomisedCopiesDrawOneItemAndOneUnitWithARow) {
+    test::FixtureBalance balance;
+    Random::Seed(7);
+    PveReward plain({Reward("soft_5"), Reward("hard_1")});
+    EXPECT_EQ(plain.GetCopyWithRandomizedRewards()._rewards.size(), 2u);
+
+    // The sword and the hat have rows; the ghost piece and the stranger have none and are never drawn.
+    PveReward mixed({Reward("soft_5"), Reward("item_equip_1"), Reward("item_equip_77"), Reward("item_equip_2"),
+                     Reward("unit_stranger_1")});
+    for (int i = 0; i < 20; ++i) {
+        const PveReward copy = mixed.GetCopyWithRandomizedRewards();
+        ASSERT_EQ(copy._rewards.size(), 2u);
+        EXPECT_EQ(copy._rewards[0].StrValue, "soft_5");
+        EXPECT_NE(copy._rewards[1].StrValue, "item_equip_77");
+    }
+    EXPECT_EQ(mixed.GetRandomUnit(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(OfferRecord, BytesAndLengths) {
+    OfferStatus status;
+    status.Id = 3;
+    status.RunCount = 1;
+    status.State = OfferState::Active;
+    status.StartTime = DateTime::FromCivil(2019, 1, 1);
+    status.LeftTime = 12.0f;
+    Bytes bytes;
+    OfferStatus::Save(bytes, {status, status});
+    ASSERT_EQ(bytes.size(), 4u + 2 * 24u);
+    EXPECT_EQ(bytes[4], 23);
+    EXPECT_EQ((Bytes(bytes.begin() + 12, bytes.begin() + 20)), (Bytes{0x00, 0x40, 0xB5, 0x12, 0x7C, 0x6F, 0xD6, 0x08}));
+    int position = 0;
+    const auto loaded = OfferStatus::Load(bytes, position, 3);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_TRUE(loaded[1].IsActive());
+    EXPECT_EQ(loaded[1].StartTime, status.StartTime);
+    EXPECT_FLOAT_EQ(loaded[1].LeftTime, 0.0f);  // not saved
+    EXPECT_EQ(position, static_cast<int>(bytes.size()));
+
+    // A record from a later version, two bytes longer, is skipped to its end.
+    Bytes longer;
+    status.Serialize(longer);
+    longer[0] = 25;
+    longer.insert(longer.end(), {0xAA, 0xBB, 0x42});
+    position = 0;
+    OfferStatus().Deserialize(longer, position, 3);
+    EXPECT_EQ(longer[static_cast<std::size_t>(position)], 0x42);
+    Bytes empty;
+    OfferStatus::Save(empty, {});
+    EXPECT_TRUE(empty.empty());
 }
 
 }  // namespace

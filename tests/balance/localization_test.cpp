@@ -2,6 +2,7 @@
 
 #include "balance/balance_fixture.h"
 #include "balance/global/offer_config.h"
+#include "core/tools/time_and_values_drawer.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
@@ -18,6 +19,10 @@ TEST(Localization, TokensFindTheirTextsAndValuesFillThePlaceholders) {
     EXPECT_EQ(Localization::Localized("quest_build"), "Build");
     EXPECT_EQ(Localization::Localized("hard_price", 1234.5f), "Price: <sprite name=hard> 1,234.5");
     EXPECT_EQ(Localization::Localized("capital_marker"), "$Hard");
+    EXPECT_EQ(Localization::Localized(UnitType::Geek), "unit_Geek");
+    EXPECT_EQ(Localization::ToDescriptionToken(Npc::DodgeWithCat), "npc_Dodge_desc");
+    EXPECT_EQ(Localization::ToDescriptionToken(AbilityType::Heal), "ability_Heal_desc");
+    EXPECT_EQ(Localization::Localized(BattleSpecs::Hit), "Hit");
 
     Localization::ApplyLanguage(Language::Ru);
     EXPECT_EQ(Localization::Localized("two_values", 0.5f, 7), "0,5 и 7");
@@ -54,6 +59,20 @@ TEST(Localization, NumbersFollowTheLanguage) {
     EXPECT_EQ(NumberText::Format(1234.5f, Language::Ru), "1\u00A0234,5");
     EXPECT_EQ(NumberText::Format(-1234567.0, Language::En), "-1,234,567");
     EXPECT_EQ(NumberText::Format(12.0f, Language::Ru), "12");
+}
+
+TEST(Localization, DurationsAndCountsUseTheTexts) {
+    test::FixtureTexts texts(Language::En);
+    EXPECT_EQ(TimeAndValuesDrawer::GetTimeStr(90061), "1d 1h");
+    EXPECT_EQ(TimeAndValuesDrawer::GetTimeStr(86400, true), "1d 0h");
+    EXPECT_EQ(TimeAndValuesDrawer::GetTimeStr(-90), "-1m -30s");
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(1500), "1.5k");
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(12345), "12.35k");
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(999999), "1,000k");
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(2147483647), "2.15b");
+    Localization::ApplyLanguage(Language::Ru);
+    EXPECT_EQ(TimeAndValuesDrawer::GetRoundedValueStr(1500), "1,5k");
+    EXPECT_EQ(TimeAndValuesDrawer::GetTimeStr(90061), "1д 1ч");
 }
 
 TEST(OfferDates, OneFixedFormOrNeverOffered) {

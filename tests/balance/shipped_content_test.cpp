@@ -16,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Assets() { return fs::path(VH_SOURCE_DIR) / "assets"; }
+fs::path Assets() {
+    return fs::path(VH_SOURCE_DIR) / "assets";
+}
 
 class ShippedBalance : public ::testing::Test {
 protected:
@@ -43,7 +45,9 @@ std::string Joined(const std::vector<std::string>& lines, std::size_t most = 40)
     return text;
 }
 
-TEST_F(ShippedBalance, LoadsWithoutAWord) { EXPECT_TRUE(_lines.empty()) << Joined(_lines); }
+TEST_F(ShippedBalance, LoadsWithoutAWord) {
+    EXPECT_TRUE(_lines.empty()) << Joined(_lines);
+}
 
 TEST_F(ShippedBalance, TheCampaignHasFourLocationsOfTwelveLevelsEndingInABoss) {
     const BattleBalance& battle = *_balance->_battle;
@@ -140,7 +144,8 @@ TEST_F(ShippedBalance, TheTablesHoldAPlayableGame) {
 
     // Units train up to the highest training cap; every level up to it needs its spec row.
     int cap = 0;
-    if (const RoomCustomValues* training = BuildingBalance::GetConfig(building.CustomValues, RoomType::BattleTraining)) {
+    if (const RoomCustomValues* training =
+            BuildingBalance::GetConfig(building.CustomValues, RoomType::BattleTraining)) {
         for (const int value : training->Values) {
             cap = std::max(cap, value);
         }
@@ -150,9 +155,9 @@ TEST_F(ShippedBalance, TheTablesHoldAPlayableGame) {
 
     for (const auto type : {HardCurrencyConversion::Conversion::Soft, HardCurrencyConversion::Conversion::BuildTime,
                             HardCurrencyConversion::Conversion::TrainTime}) {
-        EXPECT_TRUE(std::any_of(global.Conversions.begin(), global.Conversions.end(),
-                                [&](const auto& row) { return row.Type == type && row.K3 != 0.0f; }))
-            << EnumText(type);
+        EXPECT_TRUE(std::any_of(global.Conversions.begin(), global.Conversions.end(), [&](const auto& row) {
+            return row.Type == type && row.K3 != 0.0f;
+        })) << EnumText(type);
     }
     EXPECT_EQ(global.DailyRewards.size(), 29u);  // 28 days after the placeholder
     for (int month = 1; month <= 24; ++month) {
@@ -214,13 +219,37 @@ TEST_F(ShippedTexts, EveryKeyHasATextInBothLanguages) {
     AddNames<CurrencyType>(keys, "", {"", "_desc"}, {CurrencyType::None});
     AddNames<QuestType>(keys, "", {""}, {QuestType::None});
     AddNames<ActionType>(keys, "quest_", {""}, {ActionType::None});
-    for (const char* key :
-         {"loading", "reward", "possible_reward", "Level", "battle_critical", "battle_avoid", "battle_start_battle",
-          "restored_resources", "drag_unit_to_train", "drag_unit_to_collect_resources", "unit_busy_on_mission",
-          "unit_busy_in_portal", "lvl_needed", "equipped_items_bonus", "left_boxes", "available_today", "by_for",
-          "offer_profit", "offer_default_name", "offer_default_desc", "max_builders_count_reached",
-          "ads_are_not_available", "too_small_time_for_ads_speedup", "watch_ad_short", "speed_up", "shop_dailybox",
-          "shop_hardbox", "location1", "location2", "location3", "location4"}) {
+    for (const char* key : {"loading",
+                            "reward",
+                            "possible_reward",
+                            "Level",
+                            "battle_critical",
+                            "battle_avoid",
+                            "battle_start_battle",
+                            "restored_resources",
+                            "drag_unit_to_train",
+                            "drag_unit_to_collect_resources",
+                            "unit_busy_on_mission",
+                            "unit_busy_in_portal",
+                            "lvl_needed",
+                            "equipped_items_bonus",
+                            "left_boxes",
+                            "available_today",
+                            "by_for",
+                            "offer_profit",
+                            "offer_default_name",
+                            "offer_default_desc",
+                            "max_builders_count_reached",
+                            "ads_are_not_available",
+                            "too_small_time_for_ads_speedup",
+                            "watch_ad_short",
+                            "speed_up",
+                            "shop_dailybox",
+                            "shop_hardbox",
+                            "location1",
+                            "location2",
+                            "location3",
+                            "location4"}) {
         keys.emplace_back(key);
     }
     if (fs::exists(Assets() / "balance")) {

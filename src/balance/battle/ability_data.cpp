@@ -28,7 +28,9 @@ void EffectData::Parse(const std::vector<std::string>& raw, int& index) {
     index += VALUES_COUNT;
 }
 
-std::string EffectData::ToString() const { return fmt::format("Effect '{}'", EnumText(Type)); }
+std::string EffectData::ToString() const {
+    return fmt::format("Effect '{}'", EnumText(Type));
+}
 
 void AbilityData::OnParsed() {
     while (_rawEffectsData.size() < static_cast<std::size_t>(EFFECTS_RAW_DATA)) {
@@ -56,6 +58,8 @@ AbilityData AbilityData::GetCopy() const {
     return copy;
 }
 
-std::string AbilityData::ToString() const { return fmt::format("Ability '{}'", EnumText(AbilityType)); }
+std::string AbilityData::ToString() const {
+    return fmt::format("Ability '{}'", EnumText(AbilityType));
+}
 
 }  // namespace vh

@@ -115,16 +115,26 @@ float BattleBalance::GetFormationValue(int fieldPosition, BattleSpecs spec) cons
     }
     const BattleFormation& row = Formation[static_cast<std::size_t>(line)];
     switch (spec) {
-        case BattleSpecs::Hit: return row.Hit;
-        case BattleSpecs::Avoid: return row.Avoid;
-        case BattleSpecs::Cover: return row.Cover;
-        case BattleSpecs::Crit: return row.Crit;
-        case BattleSpecs::Double: return row.Double;
-        case BattleSpecs::Reflect: return row.Reflect;
-        case BattleSpecs::Initiative: return row.Initiative;
-        case BattleSpecs::Damage: return row.Damage;
-        case BattleSpecs::MaxHP: return row.MaxHP;
-        default: throw std::invalid_argument("spec");
+        case BattleSpecs::Hit:
+            return row.Hit;
+        case BattleSpecs::Avoid:
+            return row.Avoid;
+        case BattleSpecs::Cover:
+            return row.Cover;
+        case BattleSpecs::Crit:
+            return row.Crit;
+        case BattleSpecs::Double:
+            return row.Double;
+        case BattleSpecs::Reflect:
+            return row.Reflect;
+        case BattleSpecs::Initiative:
+            return row.Initiative;
+        case BattleSpecs::Damage:
+            return row.Damage;
+        case BattleSpecs::MaxHP:
+            return row.MaxHP;
+        default:
+            throw std::invalid_argument("spec");
     }
 }
 

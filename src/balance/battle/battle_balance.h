@@ -100,9 +100,9 @@ public:
     VH_FIELDS(BattleBalance, Specs, SkillConfigs, ItemConfigs, PveReward, PveSubReward, BattleActions, LevelBasedSpecs,
               ClassBasedCoefficient, Skills, MonsterPrototypes, PVE, Roles, ConsumableItems, Abilities, PVPNames,
               Formation, LevelsInLocationsCount, LevelsInLocationsSum, AssaultReward, PortalDifficulty, EZModeK,
-              PlayerLeaderName, RoundTime, StartDelay, StartTutorialDelay, InitiativeFactor, CritChance,
-              CritMultiplier, Hit, Avoid, Cover, Double, Reflect, MaxHP, DMG, SchoolLevelCoeff, CostInTickets,
-              MaxUnitsInTeam, PVPOpenLevel, PVPReRollPrice, LastLocation, ManaOnDamageDeal, ManaOnDamageReceived,
+              PlayerLeaderName, RoundTime, StartDelay, StartTutorialDelay, InitiativeFactor, CritChance, CritMultiplier,
+              Hit, Avoid, Cover, Double, Reflect, MaxHP, DMG, SchoolLevelCoeff, CostInTickets, MaxUnitsInTeam,
+              PVPOpenLevel, PVPReRollPrice, LastLocation, ManaOnDamageDeal, ManaOnDamageReceived,
               ManaOnCriticalReceived, ManaOnAvoid, ManaOnAllyHit, ManaMax, StunTurns, DefeatExpK, DeadExpK,
               BattleTimeForStar, ReplayBattleAttempts, TimeBetweenAttack, PvpSkillFighterK, PvpSkillFighterDelta,
               AssaultCooldown, AssaultMaxCount, DefaultAssaultK, MinWinRateK, AssaultRandomK, AssaultPlayerAutocast,
@@ -129,7 +129,8 @@ public:
     [[nodiscard]] int GetLocationByAbsoluteLevel(int level) const;
     [[nodiscard]] int GetRelativeLevelByAbsolute(int level) const;
     [[nodiscard]] int GetAbsoluteLevel(int location, int levelInLocation) const;
-    [[nodiscard]] std::vector<int> GetRewardsLevels(int currentLevel, const std::function<bool(const Reward&)>& predicate,
+    [[nodiscard]] std::vector<int> GetRewardsLevels(int currentLevel,
+                                                    const std::function<bool(const Reward&)>& predicate,
                                                     bool availableLevelOnly) const;
 
     void OnParsed() override;

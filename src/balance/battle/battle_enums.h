@@ -28,8 +28,8 @@ enum class BattleRole : uint8_t {
     Tier3 = 17,
     Tutorial = 18,
 };
-VH_ENUM(BattleRole, Common, MeleeTank, MeleeDPS, RangedDPS, Support, Debuff, URINO, Tank, DD, Swift, TankDD,
-        Feeble, Slowpoke, Rhino, Spike, Tier1, Tier2, Tier3, Tutorial);
+VH_ENUM(BattleRole, Common, MeleeTank, MeleeDPS, RangedDPS, Support, Debuff, URINO, Tank, DD, Swift, TankDD, Feeble,
+        Slowpoke, Rhino, Spike, Tier1, Tier2, Tier3, Tutorial);
 
 /// Whom a unit type attacks first.
 enum class BattleTarget : int32_t {
@@ -84,8 +84,8 @@ enum class AbilityEffectType : uint8_t {
     Chain = 13,
     Shield = 14,
 };
-VH_ENUM(AbilityEffectType, None, DMG, Heal, Stun, Dot, Regen, Silence, Armor, Rage, Manaburn, Counter,
-        Resurrection, Summon, Chain, Shield);
+VH_ENUM(AbilityEffectType, None, DMG, Heal, Stun, Dot, Regen, Silence, Armor, Rage, Manaburn, Counter, Resurrection,
+        Summon, Chain, Shield);
 
 enum class AbilityTarget : uint8_t {
     None = 0,
@@ -163,12 +163,12 @@ enum class AbilityType : uint8_t {
     Smash = 51,
     VampiricTouch = 52,
 };
-VH_ENUM(AbilityType, None, Provoke, Retaliation, Stunning, OneForOne, OneForTwo, Guardian, VictoryShout,
-        SlowingShout, InspiringShout, Stun, Shield, Heal, LightningStrike, HeavyThrow, Incineration, Sandwich,
-        HeatBeam, MightyBlast, FireShield, Thunderclap, Restoration, Uppercut, ZeroAndOne, Reset, LightningReflex,
-        FastStrike, ArrowShot, DeathFromAbove, Vampirism, StunningFist, Regeneration, BurningFist, StrongDot,
-        StrongVamp, StrongStun, StrongHeal, Ram, Firebeam, Roar, Bite, Volley, LaserBlast, Machinegun, StunningShot,
-        MassHurricane, GodsPower, DroneRegeneration, LesserShield, AcidVial, Firecracker, Smash, VampiricTouch);
+VH_ENUM(AbilityType, None, Provoke, Retaliation, Stunning, OneForOne, OneForTwo, Guardian, VictoryShout, SlowingShout,
+        InspiringShout, Stun, Shield, Heal, LightningStrike, HeavyThrow, Incineration, Sandwich, HeatBeam, MightyBlast,
+        FireShield, Thunderclap, Restoration, Uppercut, ZeroAndOne, Reset, LightningReflex, FastStrike, ArrowShot,
+        DeathFromAbove, Vampirism, StunningFist, Regeneration, BurningFist, StrongDot, StrongVamp, StrongStun,
+        StrongHeal, Ram, Firebeam, Roar, Bite, Volley, LaserBlast, Machinegun, StunningShot, MassHurricane, GodsPower,
+        DroneRegeneration, LesserShield, AcidVial, Firecracker, Smash, VampiricTouch);
 
 /// The enemy kinds of the campaign.
 enum class Prototype : int32_t {
@@ -283,18 +283,18 @@ enum class Prototype : int32_t {
 };
 VH_ENUM(Prototype, None, BasicGeek, BasicBully, BasicMuscles, BasicNerd, BasicBohema, BasicBoss, FeebleGeek,
         FeebleBully, FeebleMuscles, FeebleNerd, FeebleBohema, FeebleBoss, ToughGeek, ToughBully, ToughMuscles,
-        ToughNerd, ToughBohema, ToughBoss, DDGeek, DDBully, DDMuscles, DDNerd, DDBohema, DDBoss, SwiftGeek,
-        SwiftBully, SwiftMuscles, SwiftNerd, SwiftBohema, SwiftBoss, Boss_1, Boss_2, Boss_3, TutorialMonster,
-        Loc1_T1_Melee, Loc1_T2_Melee, Loc1_T3_Melee, Loc1_T1_Ranged, Loc1_T2_Ranged, Loc1_T3_Ranged, Loc1_T1_Support,
-        Loc1_T2_Support, Loc1_T3_Support, Loc1_T1_Boss, Loc1_T2_Boss, Loc1_T3_Boss, EnemyTorch, EnemyFlora,
-        EnemyStatic, EnemyGlitch, EnemyLucky, EnemyArcher, EnemySaurus, Loc2_T1_Melee, Loc2_T2_Melee, Loc2_T3_Melee,
-        Loc2_T1_Ranged, Loc2_T2_Ranged, Loc2_T3_Ranged, Loc2_T1_Support, Loc2_T2_Support, Loc2_T3_Support,
-        Loc2_T1_Boss, Loc2_T2_Boss, Loc2_T3_Boss, Loc3_T1_Melee, Loc3_T2_Melee, Loc3_T3_Melee, Loc3_T1_Ranged,
-        Loc3_T2_Ranged, Loc3_T3_Ranged, Loc3_T1_Support, Loc3_T2_Support, Loc3_T3_Support, Loc3_T1_Boss, Loc3_T2_Boss,
-        Loc3_T3_Boss, Loc1_T1_Melee2, Loc1_T2_Melee2, Loc1_T3_Melee2, Loc1_T1_Ranged2, Loc1_T2_Ranged2,
-        Loc1_T3_Ranged2, Loc2_T1_Melee2, Loc2_T2_Melee2, Loc2_T3_Melee2, Loc2_T1_Ranged2, Loc2_T2_Ranged2,
-        Loc2_T3_Ranged2, Loc3_T1_Melee2, Loc3_T2_Melee2, Loc3_T3_Melee2, Loc3_T1_Ranged2, Loc3_T2_Ranged2,
-        Loc3_T3_Ranged2, Loc4_T1_Melee, Loc4_T2_Melee, Loc4_T3_Melee, Loc4_T1_Ranged, Loc4_T2_Ranged, Loc4_T3_Ranged,
-        Loc4_T1_Support, Loc4_T2_Support, Loc4_T3_Support, Loc4_T1_Boss, Loc4_T2_Boss, Loc4_T3_Boss);
+        ToughNerd, ToughBohema, ToughBoss, DDGeek, DDBully, DDMuscles, DDNerd, DDBohema, DDBoss, SwiftGeek, SwiftBully,
+        SwiftMuscles, SwiftNerd, SwiftBohema, SwiftBoss, Boss_1, Boss_2, Boss_3, TutorialMonster, Loc1_T1_Melee,
+        Loc1_T2_Melee, Loc1_T3_Melee, Loc1_T1_Ranged, Loc1_T2_Ranged, Loc1_T3_Ranged, Loc1_T1_Support, Loc1_T2_Support,
+        Loc1_T3_Support, Loc1_T1_Boss, Loc1_T2_Boss, Loc1_T3_Boss, EnemyTorch, EnemyFlora, EnemyStatic, EnemyGlitch,
+        EnemyLucky, EnemyArcher, EnemySaurus, Loc2_T1_Melee, Loc2_T2_Melee, Loc2_T3_Melee, Loc2_T1_Ranged,
+        Loc2_T2_Ranged, Loc2_T3_Ranged, Loc2_T1_Support, Loc2_T2_Support, Loc2_T3_Support, Loc2_T1_Boss, Loc2_T2_Boss,
+        Loc2_T3_Boss, Loc3_T1_Melee, Loc3_T2_Melee, Loc3_T3_Melee, Loc3_T1_Ranged, Loc3_T2_Ranged, Loc3_T3_Ranged,
+        Loc3_T1_Support, Loc3_T2_Support, Loc3_T3_Support, Loc3_T1_Boss, Loc3_T2_Boss, Loc3_T3_Boss, Loc1_T1_Melee2,
+        Loc1_T2_Melee2, Loc1_T3_Melee2, Loc1_T1_Ranged2, Loc1_T2_Ranged2, Loc1_T3_Ranged2, Loc2_T1_Melee2,
+        Loc2_T2_Melee2, Loc2_T3_Melee2, Loc2_T1_Ranged2, Loc2_T2_Ranged2, Loc2_T3_Ranged2, Loc3_T1_Melee2,
+        Loc3_T2_Melee2, Loc3_T3_Melee2, Loc3_T1_Ranged2, Loc3_T2_Ranged2, Loc3_T3_Ranged2, Loc4_T1_Melee, Loc4_T2_Melee,
+        Loc4_T3_Melee, Loc4_T1_Ranged, Loc4_T2_Ranged, Loc4_T3_Ranged, Loc4_T1_Support, Loc4_T2_Support,
+        Loc4_T3_Support, Loc4_T1_Boss, Loc4_T2_Boss, Loc4_T3_Boss);
 
 }  // namespace vh

@@ -12,7 +12,9 @@ namespace {
 constexpr float kPrecision = 1e-6f;
 }
 
-std::string BattleSpecsModifier::ToString() const { return fmt::format("({} +{})", EnumText(Spec), K); }
+std::string BattleSpecsModifier::ToString() const {
+    return fmt::format("({} +{})", EnumText(Spec), K);
+}
 
 BattleSpecsModifiers::BattleSpecsModifiers(const std::vector<float>& sourceValues) : BattleSpecsModifiers() {
     for (std::size_t i = 0; i < static_cast<std::size_t>(COUNT) && i < sourceValues.size(); ++i) {

@@ -27,9 +27,9 @@ public:
     static constexpr int COUNT = 7;
     static constexpr int CAPACITY = 15;
     /// The spec of each of the seven sheet values, by position.
-    static constexpr BattleSpecs SpecsOrder[COUNT] = {BattleSpecs::Hit,   BattleSpecs::Avoid,  BattleSpecs::Crit,
-                                                      BattleSpecs::Initiative, BattleSpecs::MaxHP,
-                                                      BattleSpecs::Damage, BattleSpecs::Power};
+    static constexpr BattleSpecs SpecsOrder[COUNT] = {BattleSpecs::Hit,        BattleSpecs::Avoid, BattleSpecs::Crit,
+                                                      BattleSpecs::Initiative, BattleSpecs::MaxHP, BattleSpecs::Damage,
+                                                      BattleSpecs::Power};
 
     BattleSpecsModifiers() { _modifiers.reserve(CAPACITY); }
     /// From sheet values: the first seven, skipping those within the tolerance of 0.

@@ -4,9 +4,9 @@
 
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
-#include "core/tools/random.h"
 #include "balance/rewards/rewards_filter.h"
 #include "core/logging/debug.h"
+#include "core/tools/random.h"
 
 namespace vh {
 
@@ -29,7 +29,9 @@ void MonsterPrototype::SetVisual(std::string value) {
     Debug::LogError("Visual changed to " + _visual);
 }
 
-std::vector<Reward> PveReward::Rewards() const { return RewardsFilter::Filter(_rewards); }
+std::vector<Reward> PveReward::Rewards() const {
+    return RewardsFilter::Filter(_rewards);
+}
 
 void PveReward::OnParsed() {
     for (const std::string& text : _rewardsStrs) {
@@ -44,15 +46,18 @@ void PveReward::OnParsed() {
 
 namespace {
 
-/// Draws one reward of a kind by the weight of its row. A candidate whose row is missing cannot be drawn.
+/// Draws one reward of a kind by the weight of its row. A candidate whose row is missing is not eligible.
 template <typename WeightOf>
 std::optional<Reward> DrawByWeight(const std::vector<Reward>& rewards, RewardType type, WeightOf weightOf) {
     std::vector<const Reward*> candidates;
     std::vector<float> weights;
     for (const Reward& reward : rewards) {
-        if (reward.Type == type) {
+        if (reward.Type != type) {
+            continue;
+        }
+        if (const std::optional<float> weight = weightOf(reward)) {
             candidates.push_back(&reward);
-            weights.push_back(weightOf(reward));
+            weights.push_back(*weight);
         }
     }
     if (candidates.empty()) {
@@ -72,14 +77,14 @@ std::optional<Reward> PveReward::GetRandomItem() const {
     return DrawByWeight(_rewards, RewardType::Item, [&](const Reward& reward) {
         const ItemData* item = reward.Item();
         const EquipItemConfig* row = items != nullptr && item != nullptr ? items->GetEquipConfig(item->Id) : nullptr;
-        return row != nullptr ? row->RandomWeight() : 0.0f;
+        return row != nullptr ? std::optional(row->RandomWeight()) : std::nullopt;
     });
 }
 
 std::optional<Reward> PveReward::GetRandomUnit() const {
     return DrawByWeight(_rewards, RewardType::Unit, [](const Reward& reward) {
         const UnitPrototype* prototype = UnitPrototype::Get(reward.StrValue);
-        return prototype != nullptr ? prototype->RandomWeight() : 0.0f;
+        return prototype != nullptr ? std::optional(prototype->RandomWeight()) : std::nullopt;
     });
 }
 

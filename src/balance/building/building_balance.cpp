@@ -7,8 +7,8 @@
 namespace vh {
 
 const std::vector<RoomType> BuildingBalance::RoomsWithQueues = {RoomType::Rest, RoomType::Toilet, RoomType::Medical};
-const std::vector<RoomType> BuildingBalance::DontUpgradeRooms = {RoomType::Entrance, RoomType::Toilet,
-                                                                 RoomType::Stairs, RoomType::Missions};
+const std::vector<RoomType> BuildingBalance::DontUpgradeRooms = {RoomType::Entrance, RoomType::Toilet, RoomType::Stairs,
+                                                                 RoomType::Missions};
 
 int RoomBalanceValues::GetMaxValue(int toLevel) const {
     const int n = static_cast<int>(Values.size());
@@ -63,7 +63,9 @@ int BuildingBalance::GetMaxUnlockedLevel(RoomType roomType, uint8_t principalLev
     return GetMaxValue(Unlocks, roomType, principalLevel);
 }
 
-int BuildingBalance::GetMaxLevel(RoomType roomType) const { return GetMaxValue(Unlocks, roomType, 0); }
+int BuildingBalance::GetMaxLevel(RoomType roomType) const {
+    return GetMaxValue(Unlocks, roomType, 0);
+}
 
 bool BuildingBalance::IsLocked(RoomType roomType, uint8_t principalLevel, uint8_t roomLevel) const {
     return GetMaxUnlockedLevel(roomType, principalLevel) < roomLevel;
@@ -90,7 +92,9 @@ int BuildingBalance::GetNeededPrincipalRoomLevelForCount(RoomType roomType, int 
 int BuildingBalance::GetMaxCount(RoomType roomType, uint8_t principalLevel) const {
     return GetValue(Counts, roomType, principalLevel);
 }
-int BuildingBalance::GetPrice(RoomType roomType, uint8_t level) const { return GetValue(Prices, roomType, level); }
+int BuildingBalance::GetPrice(RoomType roomType, uint8_t level) const {
+    return GetValue(Prices, roomType, level);
+}
 int BuildingBalance::GetDuration(RoomType roomType, uint8_t level) const {
     return GetValue(Durations, roomType, level);
 }
@@ -150,7 +154,9 @@ const RoomPurpose* BuildingBalance::GetPurpose(RoomType roomType) const {
     return nullptr;
 }
 
-const RoomSizes* BuildingBalance::GetSizes(RoomType roomType) const { return GetConfig(Sizes, roomType); }
+const RoomSizes* BuildingBalance::GetSizes(RoomType roomType) const {
+    return GetConfig(Sizes, roomType);
+}
 
 RoomType BuildingBalance::GetTargetNeedsRoom(UnitParam param) const {
     for (const auto& row : Purposes) {
@@ -201,16 +207,20 @@ RoomGroup MetaBalanceTools::GetGroup(RoomType roomType) {
     switch (roomType) {
         case RoomType::Entrance:
         case RoomType::Stairs:
-        case RoomType::Empty: return RoomGroup::Other;
+        case RoomType::Empty:
+            return RoomGroup::Other;
         case RoomType::AbilityTraining:
         case RoomType::CrafterTraining:
         case RoomType::NeedsTraining:
         case RoomType::GoldMineTraining:
-        case RoomType::BattleTraining: return RoomGroup::Learning;
+        case RoomType::BattleTraining:
+            return RoomGroup::Learning;
         case RoomType::Rest:
         case RoomType::Toilet:
-        case RoomType::Medical: return RoomGroup::Needs;
-        default: return RoomGroup::None;
+        case RoomType::Medical:
+            return RoomGroup::Needs;
+        default:
+            return RoomGroup::None;
     }
 }
 

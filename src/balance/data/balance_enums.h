@@ -95,10 +95,10 @@ enum class ActionType : int32_t {
     NotEnoughCurrency = 20,
     Assault = 21,
 };
-VH_ENUM(ActionType, None, KillUnit, SpendCurrency, BuyCurrency, CollectCurrency, BuyBuilder,
-        TrainProfessionByLevel, TrainProfessionToLevel, FightBattle, DealDamage, WinBattle, CompleteQuests,
-        UpgradeRoom, BuildRoom, WatchAd, DailyLogin, AssignUnitToRoom, CompletePVELocation, CompletePVELevel,
-        BattleStageStarted, NotEnoughCurrency, Assault);
+VH_ENUM(ActionType, None, KillUnit, SpendCurrency, BuyCurrency, CollectCurrency, BuyBuilder, TrainProfessionByLevel,
+        TrainProfessionToLevel, FightBattle, DealDamage, WinBattle, CompleteQuests, UpgradeRoom, BuildRoom, WatchAd,
+        DailyLogin, AssignUnitToRoom, CompletePVELocation, CompletePVELevel, BattleStageStarted, NotEnoughCurrency,
+        Assault);
 
 /// The screen elements a tutorial step points at or unlocks.
 enum class TutorialElementType : int32_t {
@@ -140,11 +140,11 @@ enum class TutorialElementType : int32_t {
     BuildAssaultTeam = 35,
     BattleTeamBack = 36,
 };
-VH_ENUM(TutorialElementType, None, BuildBtn, BattleBtn, Currencies, Prestige, BattleTickets, UnitsCount,
-        Experience, LeftHudBtns, RightHudBtns, UpgradeBtn, BattleLocation, StartBattle, BattleLevel, BattleLevel2,
-        PVECampaign, Shop, Tasks, DailyReward, BattleMana, SchoolLevel, UnitsInfo, Food, LevelInfo, UpgradeAbility,
-        SkillPoints, UnitInfoSkillPoints, TeamLevelUpContinue, Options, BoostUnitTraining, Inventory, BattleTeam,
-        BattleTeamPlace, UnitEquip, UnitInfoBack, BuildAssaultTeam, BattleTeamBack);
+VH_ENUM(TutorialElementType, None, BuildBtn, BattleBtn, Currencies, Prestige, BattleTickets, UnitsCount, Experience,
+        LeftHudBtns, RightHudBtns, UpgradeBtn, BattleLocation, StartBattle, BattleLevel, BattleLevel2, PVECampaign,
+        Shop, Tasks, DailyReward, BattleMana, SchoolLevel, UnitsInfo, Food, LevelInfo, UpgradeAbility, SkillPoints,
+        UnitInfoSkillPoints, TeamLevelUpContinue, Options, BoostUnitTraining, Inventory, BattleTeam, BattleTeamPlace,
+        UnitEquip, UnitInfoBack, BuildAssaultTeam, BattleTeamBack);
 
 enum class TutorialTipPos : int32_t {
     Regular = 0,
@@ -158,8 +158,8 @@ enum class TutorialTipPos : int32_t {
     CenteredRight = 8,
     UnitEquip = 9,
 };
-VH_ENUM(TutorialTipPos, Regular, RegularRight, Top, LevelInfo, BattleTeamUnit, StartBattle, CenteredLeft,
-        TopRight, CenteredRight, UnitEquip);
+VH_ENUM(TutorialTipPos, Regular, RegularRight, Top, LevelInfo, BattleTeamUnit, StartBattle, CenteredLeft, TopRight,
+        CenteredRight, UnitEquip);
 
 enum class TutorialBackState : int32_t {
     Inactive = 0,
@@ -245,8 +245,8 @@ VH_ENUM(TutorialCustomAction, None, ShowBuilding, AllowRoomBuild, DisableBuildin
         AddUnitToBattleTeam, PlayIntro, CloseLoading, PlayTimer, FocusOnBattleTeamUnit, ShowUnitSelection,
         PlaceUnitAtRoom, CloseCurrentWindow, SetFieldPos, ChangeBattleCardsState, AllowBuildingZone, EmulateLoading,
         TargetRoomInfoPopupBtn, ToggleRoomUpgradePause, FocusRoomAnimated, ShowBuildingAnimated,
-        DisableAbilityUpgradeButtons, FocusAssaultSpot, ShowAssaultUnitSelection, StartFirstAssault,
-        TargetMissionCard, HideTargetArrow);
+        DisableAbilityUpgradeButtons, FocusAssaultSpot, ShowAssaultUnitSelection, StartFirstAssault, TargetMissionCard,
+        HideTargetArrow);
 
 /// Hints shown outside the tutorial.
 enum class MetaTip : int32_t {
@@ -260,7 +260,7 @@ enum class MetaTip : int32_t {
     GoBattle = 7,
     PossibleUpgrade = 8,
 };
-VH_ENUM(MetaTip, None, BuildSomething, CollectQuestReward, CollectDailyReward, CollectRoomResources,
-        AcceptTraining, InviteNewUnit, GoBattle, PossibleUpgrade);
+VH_ENUM(MetaTip, None, BuildSomething, CollectQuestReward, CollectDailyReward, CollectRoomResources, AcceptTraining,
+        InviteNewUnit, GoBattle, PossibleUpgrade);
 
 }  // namespace vh

@@ -16,13 +16,27 @@ const Section* SectionOf(const std::shared_ptr<Section> GameBalance::*member) {
 }
 }  // namespace
 
-const BattleBalance* GameBalance::Battle() { return SectionOf(&GameBalance::_battle); }
-const UnitsBalance* GameBalance::Units() { return SectionOf(&GameBalance::_units); }
-const BuildingBalance* GameBalance::Building() { return SectionOf(&GameBalance::_building); }
-const QuestsBalance* GameBalance::Quests() { return SectionOf(&GameBalance::_quests); }
-const GlobalBalance* GameBalance::Global() { return SectionOf(&GameBalance::_global); }
-const TutorialBalance* GameBalance::Tutorial() { return SectionOf(&GameBalance::_tutorial); }
-const ItemsBalance* GameBalance::Items() { return SectionOf(&GameBalance::_items); }
+const BattleBalance* GameBalance::Battle() {
+    return SectionOf(&GameBalance::_battle);
+}
+const UnitsBalance* GameBalance::Units() {
+    return SectionOf(&GameBalance::_units);
+}
+const BuildingBalance* GameBalance::Building() {
+    return SectionOf(&GameBalance::_building);
+}
+const QuestsBalance* GameBalance::Quests() {
+    return SectionOf(&GameBalance::_quests);
+}
+const GlobalBalance* GameBalance::Global() {
+    return SectionOf(&GameBalance::_global);
+}
+const TutorialBalance* GameBalance::Tutorial() {
+    return SectionOf(&GameBalance::_tutorial);
+}
+const ItemsBalance* GameBalance::Items() {
+    return SectionOf(&GameBalance::_items);
+}
 
 GameBalance::GameBalance(std::string_view json, bool setAsCurrent) {
     const nlohmann::json saved = nlohmann::json::parse(json, nullptr, false);

@@ -6,7 +6,9 @@
 
 namespace vh {
 
-void GameBalanceExtensions::CacheBalances() { _building = GameBalance::Building(); }
+void GameBalanceExtensions::CacheBalances() {
+    _building = GameBalance::Building();
+}
 
 const BuildingBalance& GameBalanceExtensions::Building() {
     if (_building == nullptr) {
@@ -28,7 +30,9 @@ const SkillConfig* GameBalanceExtensions::GetConfig(SkillType skillType) {
 int GameBalanceExtensions::GetCustomValue(RoomType roomType, uint8_t level) {
     return Building().GetCustomValue(roomType, level);
 }
-const RoomSizes* GameBalanceExtensions::GetSizes(RoomType roomType) { return Building().GetSizes(roomType); }
+const RoomSizes* GameBalanceExtensions::GetSizes(RoomType roomType) {
+    return Building().GetSizes(roomType);
+}
 RoomSize GameBalanceExtensions::GetMinSize(RoomType roomType) {
     const RoomSizes* sizes = GetSizes(roomType);
     if (sizes == nullptr) {
@@ -39,8 +43,12 @@ RoomSize GameBalanceExtensions::GetMinSize(RoomType roomType) {
 int GameBalanceExtensions::GetDuration(RoomType roomType, uint8_t level) {
     return Building().GetDuration(roomType, level);
 }
-int GameBalanceExtensions::GetPrice(RoomType roomType, uint8_t level) { return Building().GetPrice(roomType, level); }
-int GameBalanceExtensions::GetMaxLevel(RoomType roomType) { return Building().GetMaxLevel(roomType); }
+int GameBalanceExtensions::GetPrice(RoomType roomType, uint8_t level) {
+    return Building().GetPrice(roomType, level);
+}
+int GameBalanceExtensions::GetMaxLevel(RoomType roomType) {
+    return Building().GetMaxLevel(roomType);
+}
 int GameBalanceExtensions::GetMaxCount(RoomType roomType, uint8_t principalRoomLevel) {
     return Building().GetMaxCount(roomType, principalRoomLevel);
 }

@@ -31,9 +31,8 @@ nlohmann::json Write(const T& value) {
         return value ? Write(*value) : nlohmann::json(nullptr);
     } else if constexpr (Reflected<T>) {
         nlohmann::json object = nlohmann::json::object();
-        ForEachMember(const_cast<T&>(value), [&](const auto& field, const auto& member) {
-            object[std::string(field.name)] = Write(member);
-        });
+        ForEachMember(const_cast<T&>(value),
+                      [&](const auto& field, const auto& member) { object[std::string(field.name)] = Write(member); });
         return object;
     } else {
         return nullptr;

@@ -8,6 +8,7 @@
 #include "balance/data/game_balance.h"
 #include "balance/rewards/rewards_filter.h"
 #include "core/logging/debug.h"
+#include "core/tools/random.h"
 
 namespace vh {
 
@@ -95,6 +96,10 @@ std::optional<Reward> GlobalBalance::GetDailyReward(int day, int month) const {
         return std::nullopt;
     }
     return rewards[static_cast<std::size_t>(reward.Value)];
+}
+
+float GlobalBalance::GetSleepTipDelay() const {
+    return static_cast<float>(SleepTimeBeforeTip + Random::Range(0, SleepTimeBeforeTipRange));
 }
 
 int GlobalBalance::GetStartCurrency(CurrencyType currencyType) const {

@@ -71,14 +71,17 @@ public:
     [[nodiscard]] int GetStartCurrency(CurrencyType currencyType) const;
     /// The hard-currency price of a value; 0 with an error when the balance has no formula of that kind.
     [[nodiscard]] int Convert(float value, HardCurrencyConversion::Conversion conversionType) const;
-    [[nodiscard]] int ConvertSoft(float value) const { return Convert(value, HardCurrencyConversion::Conversion::Soft); }
+    [[nodiscard]] int ConvertSoft(float value) const {
+        return Convert(value, HardCurrencyConversion::Conversion::Soft);
+    }
     [[nodiscard]] int ConvertBuildTime(float value) const {
         return Convert(value, HardCurrencyConversion::Conversion::BuildTime);
     }
     [[nodiscard]] int ConvertTrainTime(float value) const {
         return Convert(value, HardCurrencyConversion::Conversion::TrainTime);
     }
-    // TODO(Random): GetSleepTipDelay draws its extra seconds from the rules' random source.
+    /// The idle seconds before a hint: the base plus a random part below the range.
+    [[nodiscard]] float GetSleepTipDelay() const;
     [[nodiscard]] float GetBubbleCD(uint8_t shownCount) const {
         return BaseBubbleCD + CDKPerBubble * static_cast<float>(shownCount);
     }

@@ -54,9 +54,13 @@ std::optional<DateTime> OfferConfig::ParseDate(std::string_view text) {
     return DateTime::FromCivil(*year, *month, *day, *hour, *minute, *second);
 }
 
-DateTime OfferConfig::StartDate() const { return HasStartDate() ? ParseDate(_startDate).value_or(DateTime{}) : DateTime{}; }
+DateTime OfferConfig::StartDate() const {
+    return HasStartDate() ? ParseDate(_startDate).value_or(DateTime{}) : DateTime{};
+}
 
-DateTime OfferConfig::EndDate() const { return HasEndDate() ? ParseDate(_endDate).value_or(DateTime{}) : DateTime{}; }
+DateTime OfferConfig::EndDate() const {
+    return HasEndDate() ? ParseDate(_endDate).value_or(DateTime{}) : DateTime{};
+}
 
 void OfferConfig::OnParsed() {
     std::erase_if(_rewardsRaw, [](const std::string& text) { return text.empty(); });

@@ -104,7 +104,8 @@ public:
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -168,14 +169,12 @@ void ContentCheck::CheckReferences(const GameBalance& balance, const std::vector
                                        }
                                    });
         std::set<std::string> actions;
-        ForEachCell<SchoolExpReward>(*book, "SchoolExpActions", "Action",
-                                     [&](const DataTable& t, const DataRow& r, const DataCell& c) {
-                                         if (!actions.insert(c.RawData).second) {
-                                             Warn(t, r, c,
-                                                  fmt::format("the action \"{}\" is listed again; the first row counts",
-                                                              c.RawData));
-                                         }
-                                     });
+        ForEachCell<SchoolExpReward>(
+            *book, "SchoolExpActions", "Action", [&](const DataTable& t, const DataRow& r, const DataCell& c) {
+                if (!actions.insert(c.RawData).second) {
+                    Warn(t, r, c, fmt::format("the action \"{}\" is listed again; the first row counts", c.RawData));
+                }
+            });
     }
     if (const Workbook* book = BookOf(books, "QuestsBalance")) {
         for (const char* sheet : {"Tasks", "HiddenTasks", "Achievements", "Daily"}) {
@@ -184,21 +183,23 @@ void ContentCheck::CheckReferences(const GameBalance& balance, const std::vector
     }
     if (const Workbook* book = BookOf(books, "ItemsBalance")) {
         ForEachCell<DropGroup>(*book, "DropGroup", "Rewards", reward);
-        ForEachCell<EquipSetConfig>(*book, "Sets", "Equips", [&](const DataTable& t, const DataRow& r, const DataCell& c) {
-            const int id = EntityConverter::Convert<int32_t>(c.RawData);
-            if (id <= 9999 && items.GetEquipConfig(id) == nullptr) {
-                Warn(t, r, c, fmt::format("no equipment has the id {}", id));
-            }
-        });
-        ForEachCell<BoxItemConfig>(*book, "Boxes", "Groups", [&](const DataTable& t, const DataRow& r, const DataCell& c) {
-            for (const auto& item : Items(c.RawData)) {
-                const int id = EntityConverter::Convert<int32_t>(item);
-                if (std::none_of(items.DropGroup.begin(), items.DropGroup.end(),
-                                 [&](const DropGroup& g) { return g.Id == id; })) {
-                    Warn(t, r, c, fmt::format("no drop group has the id {}", id));
-                }
-            }
-        });
+        ForEachCell<EquipSetConfig>(*book, "Sets", "Equips",
+                                    [&](const DataTable& t, const DataRow& r, const DataCell& c) {
+                                        const int id = EntityConverter::Convert<int32_t>(c.RawData);
+                                        if (id <= 9999 && items.GetEquipConfig(id) == nullptr) {
+                                            Warn(t, r, c, fmt::format("no equipment has the id {}", id));
+                                        }
+                                    });
+        ForEachCell<BoxItemConfig>(*book, "Boxes", "Groups",
+                                   [&](const DataTable& t, const DataRow& r, const DataCell& c) {
+                                       for (const auto& item : Items(c.RawData)) {
+                                           const int id = EntityConverter::Convert<int32_t>(item);
+                                           if (std::none_of(items.DropGroup.begin(), items.DropGroup.end(),
+                                                            [&](const DropGroup& g) { return g.Id == id; })) {
+                                               Warn(t, r, c, fmt::format("no drop group has the id {}", id));
+                                           }
+                                       }
+                                   });
     }
     if (const Workbook* book = BookOf(books, "UnitsBalance")) {
         ForEachCell<UnitPrototype>(*book, "Prototypes", "RankSets",

@@ -45,8 +45,8 @@ void ReportUnconverted(std::string_view text, std::string_view typeName, std::st
                        const CellPlace& place);
 
 template <typename T>
-constexpr bool kTextConstructible = std::is_class_v<T> && std::is_constructible_v<T, std::string_view> &&
-                                    !std::is_convertible_v<std::string_view, T>;
+constexpr bool kTextConstructible =
+    std::is_class_v<T>&& std::is_constructible_v<T, std::string_view> && !std::is_convertible_v<std::string_view, T>;
 }  // namespace detail
 
 /// Turns one sheet cell into a value of a field's type.

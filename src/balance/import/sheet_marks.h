@@ -11,11 +11,11 @@ namespace vh {
 /// marks with VH_FIELD_MARKS beside VH_FIELDS; a field without marks takes one cell.
 struct SheetMark {
     enum class Kind : uint8_t {
-        SkipPrevious,     ///< one cell is passed over before the field is read
-        Repeat,           ///< a list read from `count` consecutive cells
-        NoColumn,         ///< derived after import: no cell is read for it
-        NeverFilled,      ///< never filled from a sheet and never entered
-        SheetName,        ///< on a field: a second sheet name; on the class (empty field): its constants sheet
+        SkipPrevious,  ///< one cell is passed over before the field is read
+        Repeat,        ///< a list read from `count` consecutive cells
+        NoColumn,      ///< derived after import: no cell is read for it
+        NeverFilled,   ///< never filled from a sheet and never entered
+        SheetName,     ///< on a field: a second sheet name; on the class (empty field): its constants sheet
     };
 
     Kind kind = Kind::NoColumn;
@@ -27,12 +27,16 @@ struct SheetMark {
 
 namespace sheet {
 
-constexpr SheetMark SkipPrevious(std::string_view field) { return {SheetMark::Kind::SkipPrevious, field, 0, false, {}}; }
+constexpr SheetMark SkipPrevious(std::string_view field) {
+    return {SheetMark::Kind::SkipPrevious, field, 0, false, {}};
+}
 /// A list of `count` cells; with `insertDefault` the element's default value comes first.
 constexpr SheetMark Repeat(std::string_view field, int count, bool insertDefault = false) {
     return {SheetMark::Kind::Repeat, field, count, insertDefault, {}};
 }
-constexpr SheetMark NoColumn(std::string_view field) { return {SheetMark::Kind::NoColumn, field, 0, false, {}}; }
+constexpr SheetMark NoColumn(std::string_view field) {
+    return {SheetMark::Kind::NoColumn, field, 0, false, {}};
+}
 constexpr SheetMark NeverFilled(std::string_view field) {
     return {SheetMark::Kind::NeverFilled, field, 0, false, {}};
 }
@@ -40,7 +44,9 @@ constexpr SheetMark SecondSheet(std::string_view field, std::string_view name) {
     return {SheetMark::Kind::SheetName, field, 0, false, name};
 }
 /// The sheet of a section's scalar fields; it binds only in the workbook named like the class.
-constexpr SheetMark ConstantsSheet(std::string_view name) { return {SheetMark::Kind::SheetName, {}, 0, false, name}; }
+constexpr SheetMark ConstantsSheet(std::string_view name) {
+    return {SheetMark::Kind::SheetName, {}, 0, false, name};
+}
 
 }  // namespace sheet
 
@@ -63,14 +69,22 @@ constexpr FieldLayout LayoutOf(std::string_view field) {
                 continue;
             }
             switch (mark.kind) {
-                case SheetMark::Kind::SkipPrevious: layout.skipPrevious = true; break;
+                case SheetMark::Kind::SkipPrevious:
+                    layout.skipPrevious = true;
+                    break;
                 case SheetMark::Kind::Repeat:
                     layout.repeat = mark.count;
                     layout.insertDefault = mark.insertDefault;
                     break;
-                case SheetMark::Kind::NoColumn: layout.noColumn = true; break;
-                case SheetMark::Kind::NeverFilled: layout.neverFilled = true; break;
-                case SheetMark::Kind::SheetName: layout.secondSheet = mark.sheet; break;
+                case SheetMark::Kind::NoColumn:
+                    layout.noColumn = true;
+                    break;
+                case SheetMark::Kind::NeverFilled:
+                    layout.neverFilled = true;
+                    break;
+                case SheetMark::Kind::SheetName:
+                    layout.secondSheet = mark.sheet;
+                    break;
             }
         }
     }

@@ -205,9 +205,9 @@ public:
             }
         });
         if (!found && place.table != nullptr) {
-            detail::WarnAt(*place.table, place.line, place.column,
-                           std::string("no field named \"") + std::string(name) + "\" in " +
-                               std::string(TypeNameOf<T>()));
+            detail::WarnAt(
+                *place.table, place.line, place.column,
+                std::string("no field named \"") + std::string(name) + "\" in " + std::string(TypeNameOf<T>()));
         }
         return found;
     }
@@ -225,7 +225,8 @@ private:
         constexpr std::size_t count = std::tuple_size_v<decltype(FieldsOf<T>())>;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             (fn.template operator()<I>(), ...);
-        }(std::make_index_sequence<count>{});
+        }
+        (std::make_index_sequence<count>{});
     }
 
     template <typename T>
@@ -297,8 +298,7 @@ private:
                 const DataCell* cell = header.GetCell(cursor);
                 detail::WarnAt(table, header.Line, cell != nullptr ? cell->Column : cursor + 1,
                                std::string("column headed \"") + std::string(text) + "\" where field \"" +
-                                   std::string(field.name) + "\" of " + std::string(TypeNameOf<Row>()) +
-                                   " is read");
+                                   std::string(field.name) + "\" of " + std::string(TypeNameOf<Row>()) + " is read");
             }
             cursor += layout.repeat > 0 ? layout.repeat : 1;
         });

@@ -80,8 +80,7 @@ public:
     SheetReader() = delete;
     /// A table from the text of one sheet.
     static DataTable ParseTable(std::string name, std::string_view text, char separator, std::string file = {});
-    static Workbook ParseCSV(std::string workbookName, const std::vector<std::filesystem::path>& files,
-                             char separator);
+    static Workbook ParseCSV(std::string workbookName, const std::vector<std::filesystem::path>& files, char separator);
     /// Every ".tsv" file of a folder, in name order, as one workbook named after the folder.
     static Workbook ReadFolder(const std::filesystem::path& folder);
 };

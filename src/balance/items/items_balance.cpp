@@ -20,13 +20,17 @@ std::string RemoveAll(std::string text, std::string_view what) {
 }
 }  // namespace
 
-std::string EquipItemConfig::Token() const { return AsciiLower(_name + "_" + EnumText(_rarity)); }
+std::string EquipItemConfig::Token() const {
+    return AsciiLower(_name + "_" + EnumText(_rarity));
+}
 
 std::string EquipItemConfig::TokenShort() const {
     return AsciiLower(RemoveAll(_name, PREFIX) + "_" + EnumText(_rarity));
 }
 
-std::string EquipItemConfig::BackName() const { return AsciiLower(std::string(RARITY_PREFIX) + EnumText(_rarity)); }
+std::string EquipItemConfig::BackName() const {
+    return AsciiLower(std::string(RARITY_PREFIX) + EnumText(_rarity));
+}
 
 std::string BoxItemConfig::BackName() const {
     return AsciiLower(std::string(EquipItemConfig::RARITY_PREFIX) + EnumText(_rarity));

@@ -3,11 +3,18 @@
 #include <cmath>
 
 #include "balance/localization/localizations_container.h"
+#include "core/tools/time_and_values_drawer.h"
 
 namespace vh {
 
 void Localization::ApplyLanguage(Language language) {
     _currentLanguage = language;
+    // Durations and large counts read their unit letters and number marks from here.
+    TimeAndValuesDrawer::SetTexts(DrawerTexts{
+        .currentLanguage = [] { return _currentLanguage; },
+        .localized = [](Token token) { return Localized(token); },
+        .formatTwoDecimals = [](float value) { return NumberText::FormatFixed(value, 2, _currentLanguage); },
+    });
     _dictionary.clear();
     if (const LocalizationsContainer* texts = LocalizationsContainer::Instance()) {
         for (auto& [token, text] : texts->GetDictionary(language)) {
@@ -17,6 +24,7 @@ void Localization::ApplyLanguage(Language language) {
 }
 
 void Localization::Reset() {
+    TimeAndValuesDrawer::Reset();
     _dictionary.clear();
     _currentLanguage = Language::Ru;
 }

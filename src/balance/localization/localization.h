@@ -7,11 +7,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "balance/battle/battle_specs_modifiers.h"
 #include "balance/battle/battle_enums.h"
+#include "balance/battle/battle_specs_modifiers.h"
+#include "balance/data/enum_text.h"
 #include "balance/localization/language.h"
 #include "balance/localization/number_text.h"
-#include "balance/data/enum_text.h"
 #include "balance/localization/text_color_type.h"
 #include "balance/localization/token.h"
 #include "base/reflection.h"

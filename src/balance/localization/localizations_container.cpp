@@ -13,7 +13,9 @@ namespace vh {
 
 namespace {
 
-void WarnRepeated(const std::string& token) { Debug::LogWarning("\"" + token + "\" token already exists in localization"); }
+void WarnRepeated(const std::string& token) {
+    Debug::LogWarning("\"" + token + "\" token already exists in localization");
+}
 
 const std::vector<std::pair<std::string, std::string>>& CurrencyReplacements() {
     static const auto replacements = [] {
@@ -35,7 +37,9 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
     }
 }
 
-std::size_t LanguageIndex(Language language) { return static_cast<std::size_t>(ToUnderlying(language)); }
+std::size_t LanguageIndex(Language language) {
+    return static_cast<std::size_t>(ToUnderlying(language));
+}
 
 }  // namespace
 

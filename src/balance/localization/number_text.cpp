@@ -4,10 +4,16 @@
 
 namespace vh {
 
-std::string NumberText::Format(float value, Language language) { return Localize(fmt::format("{}", value), language); }
+std::string NumberText::Format(float value, Language language) {
+    return Localize(fmt::format("{}", value), language);
+}
 
 std::string NumberText::Format(double value, Language language) {
     return Localize(fmt::format("{}", value), language);
+}
+
+std::string NumberText::FormatFixed(float value, int decimals, Language language) {
+    return Localize(fmt::format("{:.{}f}", value, decimals), language);
 }
 
 std::string NumberText::Localize(std::string plain, Language language) {

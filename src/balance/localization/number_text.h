@@ -13,6 +13,8 @@ public:
     /// The shortest text that reads back as the same float, in the language's marks.
     static std::string Format(float value, Language language);
     static std::string Format(double value, Language language);
+    /// A number with a fixed count of decimals, grouped: "1,000.00".
+    static std::string FormatFixed(float value, int decimals, Language language);
     /// A number already written with "." and no groups, given the language's marks and groups.
     static std::string Localize(std::string plain, Language language);
 };

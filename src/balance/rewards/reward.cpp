@@ -117,6 +117,8 @@ Reward Reward::GetCopy() const {
     return copy;
 }
 
-std::string Reward::ToString() const { return fmt::format("{} reward({})", EnumText(Type), StrValue); }
+std::string Reward::ToString() const {
+    return fmt::format("{} reward({})", EnumText(Type), StrValue);
+}
 
 }  // namespace vh

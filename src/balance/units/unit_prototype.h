@@ -19,7 +19,8 @@ struct ShardsProgressResult final {
     int Needs = 0;
     float Relative = 1.0f;
     ShardsProgressResult(int current, int needs)
-        : Current(current), Needs(needs),
+        : Current(current),
+          Needs(needs),
           Relative(needs == 0 ? 1.0f : static_cast<float>(current) / static_cast<float>(needs)) {}
 };
 

@@ -6,22 +6,33 @@ namespace vh {
 
 float UnitProfessions::GetK(UnitParam skill) const {
     switch (skill) {
-        case UnitParam::WorkerSkill: return Worker;
-        case UnitParam::CollectorSkill: return Collector;
-        case UnitParam::FighterSkill: return Fighter;
-        case UnitParam::CookSkill: return Cook;
-        case UnitParam::PointsCollectorSkill: return PointCollector;
-        default: return 0.0f;
+        case UnitParam::WorkerSkill:
+            return Worker;
+        case UnitParam::CollectorSkill:
+            return Collector;
+        case UnitParam::FighterSkill:
+            return Fighter;
+        case UnitParam::CookSkill:
+            return Cook;
+        case UnitParam::PointsCollectorSkill:
+            return PointCollector;
+        default:
+            return 0.0f;
     }
 }
 
-float UnitsBalance::WaitTime() const { return FreeWaitMin + Random::value() * (FreeWaitMax - FreeWaitMin); }
+float UnitsBalance::WaitTime() const {
+    return FreeWaitMin + Random::value() * (FreeWaitMax - FreeWaitMin);
+}
 
 float UnitsBalance::GetSpeed(UnitSpeed speedType) const {
     switch (speedType) {
-        case UnitSpeed::Fast: return SpeedFast;
-        case UnitSpeed::Slow: return SpeedSlow;
-        default: return SpeedNormal;
+        case UnitSpeed::Fast:
+            return SpeedFast;
+        case UnitSpeed::Slow:
+            return SpeedSlow;
+        default:
+            return SpeedNormal;
     }
 }
 

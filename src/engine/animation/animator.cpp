@@ -76,7 +76,8 @@ void Animator::Play(int32_t stateHash) {
     }
     const int state = _data->FindState(stateHash);
     if (state < 0) {
-        WarnOnce(fmt::format("animator '{}' has no state with hash {}", _data->Name(), stateHash));
+        // A missing state is a missing animation: an error, so tests notice it, once per controller and hash.
+        Log::ErrorOnce(fmt::format("animator '{}' has no state with hash {}", _data->Name(), stateHash));
         return;
     }
     _pending.push_back(state);
@@ -144,7 +145,11 @@ void Animator::Advance(float seconds) {
         return;
     }
     if (_state < 0) {
-        Enter(_data->DefaultState());
+        // A play asked before the first step starts there, so the default state is neither entered nor left
+        // (a listener would otherwise take the default state's exit for the end of the play).
+        const int first = _pending.empty() ? _data->DefaultState() : _pending.back();
+        _pending.clear();
+        Enter(first);
     }
     ApplyPending();
     if (_state < 0 || !Alive()) {

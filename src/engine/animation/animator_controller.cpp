@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/content_root.h"
 #include "engine/animation/data_file.h"
 #include "engine/animation/state_hash.h"
 
@@ -240,13 +241,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::ParseText(std::str
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path) {
-    // TODO(AssetsByPath): resolve through the asset manifest once assets are found by path and class.
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
     if (const auto found = cache.find(path); found != cache.end()) {
         return found->second;
     }
     DataFile source;
-    std::shared_ptr<const AnimatorController> controller = source.LoadFile(path) ? Parse(source) : nullptr;
+    std::shared_ptr<const AnimatorController> controller = source.LoadFile(ContentRoot::Resolve(path)) ? Parse(source) : nullptr;
     cache.emplace(path, controller);
     return controller;
 }

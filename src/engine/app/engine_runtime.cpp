@@ -9,6 +9,7 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio.h"
+#include "engine/core/content_root.h"
 #include "engine/core/error_sink.h"
 #include "engine/input/input_collector.h"
 #include "engine/platform/http_client.h"
@@ -135,8 +136,11 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
     if (!options.atlasRoot.empty()) {
         AtlasLoader::LoadAll(SpriteLibrary::Instance(), options.atlasRoot, AtlasLoader::ChooseDensity(r.size, r.dpi));
     }
-    r.templates = std::make_unique<TemplateLibrary>(options.contentRoot + "/templates");
-    r.scenes = std::make_unique<SceneManager>(r.world, *r.templates, options.contentRoot + "/scenes");
+    ContentRoot::Set(options.contentRoot);
+    r.templates = std::make_unique<TemplateLibrary>(
+        options.templatesRoot.empty() ? options.contentRoot + "/templates" : options.templatesRoot);
+    r.scenes = std::make_unique<SceneManager>(
+        r.world, *r.templates, options.scenesRoot.empty() ? options.contentRoot + "/scenes" : options.scenesRoot);
 
     // After the input state is built and before the UI dispatches it, every UI system gets the frame's screen.
     Impl* raw = &r;

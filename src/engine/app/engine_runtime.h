@@ -36,7 +36,9 @@ struct RuntimeOptions {
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
     std::optional<float> dpi;  ///< injected; else the display's own
-    std::string contentRoot;   ///< the content folder: templates/, scenes/, figures/, settings/
+    std::string contentRoot;   ///< the content folder: templates/, scenes/, figures/, effects/, settings/
+    std::string templatesRoot;  ///< where templates are, when not under the content folder
+    std::string scenesRoot;     ///< where scene files are, when not under the content folder
     std::string atlasRoot;     ///< the baked atlas pages
     std::string dataDir;       ///< preferences and saves; empty: the platform's preference folder
     std::string clock;         ///< an injected local wall clock at launch ("2027-01-31T12:00:00"); empty: the system's

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/content_root.h"
 #include "engine/animation/data_file.h"
 
 namespace vh {
@@ -323,13 +324,12 @@ std::shared_ptr<const FigureData> FigureData::ParseText(std::string_view text, s
 }
 
 std::shared_ptr<const FigureData> FigureData::Load(const std::string& path) {
-    // TODO(AssetsByPath): resolve through the asset manifest once assets are found by path and class.
     static std::map<std::string, std::shared_ptr<const FigureData>, std::less<>> cache;
     if (const auto found = cache.find(path); found != cache.end()) {
         return found->second;
     }
     DataFile source;
-    std::shared_ptr<const FigureData> data = source.LoadFile(path) ? Parse(source) : nullptr;
+    std::shared_ptr<const FigureData> data = source.LoadFile(ContentRoot::Resolve(path)) ? Parse(source) : nullptr;
     cache.emplace(path, data);
     return data;
 }

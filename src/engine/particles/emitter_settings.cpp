@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/content_root.h"
 #include "engine/animation/data_file.h"
 
 namespace vh {
@@ -128,13 +129,12 @@ std::shared_ptr<const EmitterSettings> EmitterSettings::ParseText(std::string_vi
 }
 
 std::shared_ptr<const EmitterSettings> EmitterSettings::Load(const std::string& path) {
-    // TODO(AssetsByPath): resolve through the asset manifest once assets are found by path and class.
     static std::map<std::string, std::shared_ptr<const EmitterSettings>, std::less<>> cache;
     if (const auto found = cache.find(path); found != cache.end()) {
         return found->second;
     }
     DataFile source;
-    std::shared_ptr<const EmitterSettings> settings = source.LoadFile(path) ? Parse(source) : nullptr;
+    std::shared_ptr<const EmitterSettings> settings = source.LoadFile(ContentRoot::Resolve(path)) ? Parse(source) : nullptr;
     cache.emplace(path, settings);
     return settings;
 }

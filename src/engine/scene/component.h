@@ -48,7 +48,8 @@ public:
     /// Calls a method listed in the class's VH_METHODS by name (animation events). A method that takes an int gets
     /// the argument, or 0 without one; one that takes none ignores it. False when the class has no such method.
     virtual bool CallMethod(std::string_view name, std::optional<int> argument);
-    /// A float field listed in the class's VH_FIELDS, by name, for animation clips to key; nullptr when none.
+    /// A float field listed in the class's VH_FIELDS, by its declared name or without the leading underscore, for
+    /// animation clips to key; nullptr when none.
     virtual float* FloatField(std::string_view name);
     /// After a subtree copy: points the reflected Ref fields that aimed inside the original at the copies.
     virtual void RemapReferences(const ReferenceMap&) {}
@@ -117,7 +118,10 @@ float* ComponentOf<Self, Base>::FloatField(std::string_view name) {
         float* found = nullptr;
         ForEachMember(static_cast<Self&>(*this), [&](const auto& field, auto& member) {
             if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, float>) {
-                if (!found && field.name == name) {
+                // As declared ("_factor") or as templates write it ("factor").
+                const bool named = field.name == name || (field.name.size() == name.size() + 1 &&
+                                                          field.name.front() == '_' && field.name.substr(1) == name);
+                if (!found && named) {
                     found = &member;
                 }
             }

@@ -107,7 +107,7 @@ public:
                       glm::quat to, float seconds);
     /// A call after some seconds, and nothing else.
     static Tween Delay(const Owned& owner, float seconds, std::function<void()> call);
-    /// A tween driven by a custom driver; the helpers for nodes, punch and shake are built on it.
+    /// A tween driven by a custom driver; the node tweens, punch and shake are built on it.
     static Tween Custom(const Owned& owner, std::unique_ptr<detail::TweenDriver> driver, float seconds);
 
     /// An empty sequence; fill it with Append, Join, Insert and the callbacks below.
@@ -131,6 +131,9 @@ public:
     Tween& OnComplete(std::function<void()> call);
 
     // --- Sequences ------------------------------------------------------------------------------------------------
+
+    // An item's place is fixed from its delay, duration and loops when it is added, so set those first. Items leave
+    // their clock and run only inside the sequence; sequences restart their loops (no yoyo).
 
     /// Adds a tween after everything already in the sequence.
     Tween& Append(Tween tween);

@@ -6,7 +6,16 @@
 
 namespace vh {
 
-enum class UnitType : int8_t { None = -1, Bully = 0, Geek = 1, Nerd = 2, Bohema = 3, Muscles = 4, Boss = 5, MiniBoss = 6 };
+enum class UnitType : int8_t {
+    None = -1,
+    Bully = 0,
+    Geek = 1,
+    Nerd = 2,
+    Bohema = 3,
+    Muscles = 4,
+    Boss = 5,
+    MiniBoss = 6
+};
 VH_ENUM(UnitType, None, Bully, Geek, Nerd, Bohema, Muscles, Boss, MiniBoss);
 
 enum class UnitClass : int8_t {

@@ -99,13 +99,22 @@ TEST_F(Animators, PlaysInterruptAndAPlayFromANotificationWaitsForItToEnd) {
     EXPECT_EQ(events, (std::vector<std::string>{"exit Idle", "enter Sit", "exit Sit", "enter Walk"}));
 
     events.clear();
-    animator.Play(12345);  // no such state
+    LogCapture log;
+    animator.Play(12345);  // no such state: reported, nothing plays
     figure.SetActive(false);
     animator.Play("Study");  // ignored: the figure is inactive
     figure.SetActive(true);
     Frames(1);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(animator.CurrentStateHash(), StateHash("Walk"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("no state with hash 12345"), std::string::npos);
+}
+
+TEST_F(Animators, APlayBeforeTheFirstStepStartsThereWithoutTouchingTheDefault) {
+    animator.Play("Sit");
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"enter Sit"}));
 }
 
 TEST_F(Animators, ATriggerFiresOneTransitionOnly) {

@@ -10,6 +10,7 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_clock.h"
+#include "engine/tween/tween_hooks.h"
 
 namespace {
 
@@ -283,6 +284,29 @@ TEST_F(Tweens, ShakeAndPunchStayWithinStrengthAndEndWhereTheyBegan) {
     }
     EXPECT_GT(largest, 0.2f);
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+}
+
+/// Stands in for a label and an image: the hooks need only the getter and setter names.
+class TypedLabel final : public vh::Owned {
+public:
+    [[nodiscard]] int MaxVisibleCharacters() const { return visible; }
+    void SetMaxVisibleCharacters(int count) { visible = count; }
+    [[nodiscard]] float Alpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = value; }
+    int visible = 0;
+    float alpha = 1.0f;
+};
+
+TEST_F(Tweens, HooksTypeTextOutAndFadeWhatOthersOwn) {
+    TypedLabel label;
+    vh::VisibleCharactersTo(label, 12, 1.2f).SetEase(Ease::Linear).SetIndependent();
+    vh::FadeTo(label, 0.0f, 1.0f).SetEase(Ease::InCubic);
+    Run(0.5f);
+    EXPECT_EQ(label.visible, 5);
+    EXPECT_FLOAT_EQ(label.alpha, 1.0f - 0.125f);
+    Run(1.0f);
+    EXPECT_EQ(label.visible, 12);
+    EXPECT_FLOAT_EQ(label.alpha, 0.0f);
 }
 
 }  // namespace
