@@ -11,6 +11,7 @@
 #include "app/shell/game_shell.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
+#include "presentation/camera/game_camera.h"
 #include "presentation/gui/game_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "support/engine/temp_folder.h"
@@ -76,6 +77,8 @@ TEST_F(WholeStart, AFreshStartLoadsTheScenesSavesAndKeepsTheLoadingScreenForTheT
     ASSERT_TRUE(loading);
     EXPECT_EQ(loading, GameGUI::GetBeforeInit<LoadingUI>());  // the loader's own copy, one of a kind
     EXPECT_NEAR(loading->Progress(), 0.9f, 1e-6);
+    ASSERT_TRUE(GameCamera::Instance());  // the school camera, with its limits from the settings
+    EXPECT_NEAR(GameCamera::MaxZ(), -3.4295f, 1e-4);
     EXPECT_EQ(log.CountStartingWith("[Error]"), 0u);
     EXPECT_EQ(log.CountStartingWith("[Warning]"), 0u);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_clock.h"
+#include "presentation/camera/game_camera.h"
 #include "presentation/gui/game_gui.h"
 
 namespace vh {
@@ -57,7 +58,7 @@ void MainApp::UpdateMe(const FrameTime& time) {
     const float deltaTime = time.dt;
     TweenClock::Manual().Advance(deltaTime, time.unscaledDt);
     GameGUI::UpdateMe(deltaTime);
-    // TODO(SchoolCamera): GameCamera::UpdateMe(deltaTime), an empty hook kept for its place in the order.
+    GameCamera::UpdateMe(deltaTime);
     TimerManager::Update(deltaTime);
     // A fresh list for each step: a model's update may add or remove others.
     for (std::size_t i = 0; i < Models::All().size(); ++i) {
@@ -76,7 +77,7 @@ void MainApp::LateUpdateMe() {
     if (!_started) {
         return;
     }
-    // TODO(SchoolCamera): GameCamera::LateUpdateMe() first.
+    GameCamera::LateUpdateMe();
     GameGUI::LateUpdateMe();
 }
 

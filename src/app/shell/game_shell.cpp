@@ -16,8 +16,10 @@
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
 #include "engine/tween/tween_clock.h"
+#include "presentation/camera/game_camera.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
+#include "presentation/input/game_input.h"
 #include "presentation/settings/game_prefs.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/player_settings.h"
@@ -35,6 +37,8 @@ void ResetGameState() {
     GameSettings::Reset();
     GameScenesManager::Reset();
     GameGUI::Reset();
+    GameCamera::Reset();
+    GameInput::Reset();
     Cheats::Reset();
     LoaderServices::Current() = {};
     LoadingUI::HiddenPressed = nullptr;
@@ -66,6 +70,11 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     GamePrefs::Install(shell->_prefs.get());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");
+    GameCamera::ScreenSize = [width = setup.width, height = setup.height] {
+        return glm::vec2(static_cast<float>(width), static_cast<float>(height));
+    };
+    // TODO(ClientSchool): GameInput's sources (the frame's input, the UI under the pointer) and the school's
+    // battle mode for the camera, once the school steps the gesture reader.
     TweenClock::Install(shell->_world);
     Prefabs::Install(&shell->_world, &shell->_templates);
     GameScenesManager::Bind(&shell->_scenes);
@@ -108,7 +117,10 @@ void GameShell::WireLoader() {
     // TODO(TemplateCatalogue): slot 2, the "Prefabs" asset.
     // TODO(GameResources): slot 3, the resource catalogue.
     services.components[3] = [] { GameSettings::Init(); };
-    // TODO(SchoolCamera): slot 5. TODO(GestureInput): slot 6. TODO(ProjectilesPool): slot 7.
+    const float dpi = _setup.dpi;
+    services.components[4] = [dpi] { GameCamera::Init(dpi); };
+    services.components[5] = [dpi] { GameInput::Init(dpi); };
+    // TODO(ProjectilesPool): slot 7.
     // TODO(BattleFX): slot 8. TODO(GameCommands): slot 9.
     services.applyLanguage = [](Language language) { Localization::ApplyLanguage(language); };
     // TODO(SoundManager): slot 11.

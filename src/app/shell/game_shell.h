@@ -20,6 +20,9 @@ public:
         std::string assets;   ///< the content folder (scenes, templates, settings)
         std::string dataDir;  ///< the preferences' folder
         std::string systemLanguage = "en";
+        float dpi = 96.0f;
+        int width = 1280;
+        int height = 720;
         /// Developer switches as the command line gave them, set before anything loads.
         std::vector<std::pair<std::string, bool>> switches;
     };
