@@ -1,8 +1,11 @@
 // The game: a window, the player's input, the school.
 #include <cstdio>
 
+#include "app/launch/content_paths.h"
 #include "app/launch/launch_options.h"
+#include "app/test_scene/test_scene.h"
 #include "core/devtools/dev_flags.h"
+#include "engine/core/log.h"
 
 int main(int argc, char** argv) {
     const auto parsed = vh::ParseLaunchOptions(vh::LaunchProgram::Game, argc, argv, vh::DevFlags::Names());
@@ -12,6 +15,12 @@ int main(int argc, char** argv) {
     }
     // The switches are set before anything loads.
     vh::DevFlags::Apply(parsed.options->switches);
-    // TODO(Application): open the window and run the game.
-    return 0;
+    std::string failure;
+    // TODO(Application): start the game's own scenes instead of the engine's test scene once the school exists.
+    auto runtime = vh::TestScene::Start(*parsed.options, vh::ContentPaths::Locate(argv[0]), false, &failure);
+    if (!runtime) {
+        std::fprintf(stderr, "varnhold: %s\n", failure.c_str());
+        return 1;
+    }
+    return runtime->RunWindowed();
 }

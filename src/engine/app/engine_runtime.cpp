@@ -12,6 +12,7 @@
 #include "engine/core/content_root.h"
 #include "engine/core/error_sink.h"
 #include "engine/input/input_collector.h"
+#include "engine/particles/effect_random.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/preferences.h"
@@ -106,6 +107,9 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
     }
     r.frameClock = options.driven ? FrameClock::Driven() : FrameClock::Real();
 
+    // The effects' own random streams start from the injected seed, so the same seed draws the same sparks.
+    EffectRandom::Reseed(static_cast<uint32_t>(options.seed));
+    TweenClock::ResetAll(static_cast<uint32_t>(options.seed));
     r.input.AttachTo(r.world);
     TweenClock::Install(r.world);
     AnimationStep::Install(r.world);
@@ -185,7 +189,7 @@ void EngineRuntime::BindUi() { _impl->FeedUi(); }
 
 void EngineRuntime::RunFrames(uint64_t frames) {
     for (uint64_t i = 0; i < frames && !_impl->world.QuitRequested(); ++i) {
-        _impl->world.Tick(static_cast<float>(kFrameSeconds));
+        _impl->world.Tick(kFrameSeconds);
     }
 }
 
@@ -227,7 +231,7 @@ int EngineRuntime::RunWindowed() {
                 }
             }
         }
-        r.world.Tick(static_cast<float>(r.frameClock.NextDelta()));
+        r.world.Tick(r.frameClock.NextDelta());
         // Sixty frames a second without busy waiting; a slow frame is not made up for.
         nextFrame += std::chrono::microseconds(16667);
         const auto now = Clock::now();
