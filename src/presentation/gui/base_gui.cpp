@@ -1,5 +1,6 @@
 #include "presentation/gui/base_gui.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/events/app_events_provider.h"
@@ -49,6 +50,12 @@ void BaseGUI::Close() {
     PlayAnim(GuiAnimType::Close, {}, 0.0f);
     if (_updatable) {
         GameGUI::UnregisterUpdatableGUI(*this);
+    }
+}
+
+void BaseGUI::AddButton(BaseButton& button) {
+    if (std::ranges::none_of(_allButtons, [&](const Ref<BaseButton>& known) { return known.Get() == &button; })) {
+        _allButtons.emplace_back(&button);
     }
 }
 

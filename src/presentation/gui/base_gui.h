@@ -47,6 +47,9 @@ public:
     virtual void Free() {}
 
 protected:
+    /// Adds a button made after Init (a dialog's option), so that the screen updates and localizes it.
+    void AddButton(BaseButton& button);
+
     bool _updatable = false;
     VH_FIELDS(BaseGUI, _updatable);
 
