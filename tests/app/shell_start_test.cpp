@@ -79,6 +79,7 @@ TEST_F(WholeStart, AFreshStartLoadsTheScenesSavesAndKeepsTheLoadingScreenForTheT
     EXPECT_NEAR(loading->Progress(), 0.9f, 1e-6);
     ASSERT_TRUE(GameCamera::Instance());  // the school camera, with its limits from the settings
     EXPECT_NEAR(GameCamera::MaxZ(), -3.4295f, 1e-4);
+    EXPECT_EQ(GameGUI::GetColorTag(TextColorType::Gold), "<color=#FFCB3D>");  // the Main root's presets
     EXPECT_EQ(log.CountStartingWith("[Error]"), 0u);
     EXPECT_EQ(log.CountStartingWith("[Warning]"), 0u);
 }

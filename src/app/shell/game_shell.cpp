@@ -93,6 +93,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         }
         return std::string();
     };
+    Localization::ColorTagSource = [](TextColorType type) { return GameGUI::GetColorTag(type); };
     shell->WireLoader();
     shell->_scenes.Load(SceneTypeToName(SceneType::Main));
     return shell;

@@ -42,6 +42,11 @@ void GameGUI::InspectChildren() {
     for (const auto& component : GetNode().Components()) {
         if (auto* anim = dynamic_cast<CustomGuiAnim*>(component.get())) {
             _customGuiAnims.emplace_back(anim);  // templates only, never played
+        } else if (auto* color = dynamic_cast<TextColor*>(component.get())) {
+            color->UpdateTag();
+            _allTextColors.emplace_back(color);
+        } else if (auto* size = dynamic_cast<TextSize*>(component.get())) {
+            _allTextSizes.emplace_back(size);
         }
     }
 }
@@ -127,6 +132,24 @@ void GameGUI::UpdateLocalization() {
     }
 }
 
+std::string GameGUI::GetColorTag(TextColorType type) {
+    for (const Ref<TextColor>& color : _allTextColors) {
+        if (color && color->type == type) {
+            return color->Tag();
+        }
+    }
+    return {};
+}
+
+std::string GameGUI::GetSizeTag(TextSizeType type) {
+    for (const Ref<TextSize>& size : _allTextSizes) {
+        if (size && size->type == type) {
+            return size->tag;
+        }
+    }
+    return {};
+}
+
 std::vector<BaseGUI*> GameGUI::AllGuis() {
     std::vector<BaseGUI*> guis;
     for (const Ref<BaseGUI>& gui : _allGuis) {
@@ -164,6 +187,8 @@ void GameGUI::Reset() {
     _updatableGuis.clear();
     _roots.clear();
     _customGuiAnims.clear();
+    _allTextColors.clear();
+    _allTextSizes.clear();
     BaseWindow::ResetStack();
     BaseWindow::ForceWindowAnims = false;
     Prefabs::Reset();

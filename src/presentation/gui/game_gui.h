@@ -14,6 +14,7 @@
 #include "presentation/gui/base_window.h"
 #include "presentation/gui/custom_gui_anim.h"
 #include "presentation/scenes/scene_type.h"
+#include "presentation/text/text_presets.h"
 
 namespace vh {
 
@@ -66,6 +67,9 @@ public:
     /// Closes every open registered window of every root.
     void CloseAllWindows();
     static void UpdateLocalization();
+    /// The opening tag of the first registered colour (or size) preset of a type; empty when there is none.
+    [[nodiscard]] static std::string GetColorTag(TextColorType type);
+    [[nodiscard]] static std::string GetSizeTag(TextSizeType type);
 
     [[nodiscard]] static std::vector<BaseGUI*> AllGuis();
     [[nodiscard]] static std::vector<BaseWindow*> AllWindows();
@@ -86,10 +90,12 @@ private:
     static inline std::vector<Ref<BaseGUI>> _updatableGuis;
     static inline std::vector<Ref<GameGUI>> _roots;
     static inline std::vector<Ref<CustomGuiAnim>> _customGuiAnims;
+    static inline std::vector<Ref<TextColor>> _allTextColors;
+    static inline std::vector<Ref<TextSize>> _allTextSizes;
 
     SceneType _sceneType = SceneType::None;
     bool _isInitialized = false;
-    // TODO(TextPresets): the colour and size presets of this root; TODO(TutorialElements): targets and elements.
+    // TODO(TutorialElements): the tutorial targets and elements of each root.
 };
 
 template <typename T>

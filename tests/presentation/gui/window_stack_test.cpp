@@ -16,6 +16,7 @@
 #include "presentation/gui/game_gui.h"
 #include "presentation/gui/window_back.h"
 #include "presentation/settings/game_settings.h"
+#include "presentation/text/text_presets.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
@@ -291,6 +292,23 @@ TEST_F(Screens, ABackClosesItsWindowOnAShortPressOnly) {
     EXPECT_EQ(released, 2);
     EXPECT_TRUE(a.IsClosed());
     InteractableGUIItem::SetClockForTesting(nullptr);
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST_F(Screens, ColourTagsComeFromTheRegisteredPresets) {
+    Node& root = MakeRoot("UI");
+    auto& gold = root.AddComponent<TextColor>();
+    gold.type = TextColorType::Gold;
+    gold.color = glm::vec4(1.0f, 0.0f, 0.0f, 0.5f);
+    root.AddComponent<GameGUI>();
+    EXPECT_EQ(GameGUITools::AddColor("x", TextColorType::Gold), "<color=#FF0000>x</color>");
+    EXPECT_EQ(GameGUITools::AddColor("x", TextColorType::Red), "x</color>");
+    EXPECT_EQ(GameGUITools::AddSize("x", TextSizeType::_150), "x</voffset></size>");
 }
 
 }  // namespace
