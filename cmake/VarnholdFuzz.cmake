@@ -27,3 +27,36 @@ add_custom_target(byte_readers_fuzz ALL DEPENDS ${VH_FUZZ_BINARY})
 
 # A few seconds from an empty corpus finds a read past the end long before it finds anything subtle.
 add_test(NAME ByteReadersFuzz.ShortRun COMMAND ${VH_FUZZ_BINARY} -max_total_time=3 -print_final_stats=0)
+
+# The fuzz target over the school snapshot reader needs the whole rules library, so its sources are compiled one by
+# one (in parallel, with their header dependencies) rather than in one clang call.
+file(GLOB_RECURSE VH_SNAPSHOT_FUZZ_LIB CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/balance/*.cpp ${CMAKE_SOURCE_DIR}/src/school_model/*.cpp)
+list(FILTER VH_SNAPSHOT_FUZZ_LIB EXCLUDE REGEX "/main_[^/]*\\.cpp$")
+set(VH_SNAPSHOT_FUZZ_OBJECTS)
+foreach(source ${CMAKE_SOURCE_DIR}/tests/fuzz/snapshot_reader_fuzz.cpp ${VH_SNAPSHOT_FUZZ_LIB})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    string(REPLACE "/" "_" object_name ${relative})
+    set(object ${CMAKE_BINARY_DIR}/fuzz_objects/${object_name}.o)
+    add_custom_command(
+        OUTPUT ${object}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fuzz_objects
+        COMMAND ${VH_CLANGXX} -std=c++20 -O1 -g -funsigned-char -ffp-contract=off
+                -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                -I${CMAKE_SOURCE_DIR}/src -I${UTFCPP_INCLUDE_DIR} -MD -MF ${object}.d -c ${source} -o ${object}
+        DEPENDS ${source}
+        DEPFILE ${object}.d
+        COMMENT "Fuzz build: ${relative}"
+        VERBATIM)
+    list(APPEND VH_SNAPSHOT_FUZZ_OBJECTS ${object})
+endforeach()
+set(VH_SNAPSHOT_FUZZ_BINARY ${CMAKE_BINARY_DIR}/bin/snapshot_reader_fuzz)
+add_custom_command(
+    OUTPUT ${VH_SNAPSHOT_FUZZ_BINARY}
+    COMMAND ${VH_CLANGXX} -fsanitize=fuzzer,address,undefined ${VH_SNAPSHOT_FUZZ_OBJECTS} -lfmt
+            -o ${VH_SNAPSHOT_FUZZ_BINARY}
+    DEPENDS ${VH_SNAPSHOT_FUZZ_OBJECTS}
+    COMMENT "Linking the snapshot reader fuzz target"
+    VERBATIM)
+add_custom_target(snapshot_reader_fuzz ALL DEPENDS ${VH_SNAPSHOT_FUZZ_BINARY})
+add_test(NAME SnapshotReaderFuzz.ShortRun COMMAND ${VH_SNAPSHOT_FUZZ_BINARY} -max_total_time=5 -print_final_stats=0)

@@ -4,8 +4,16 @@ install(TARGETS varnhold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES assets/install/varnhold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES assets/install/varnhold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES assets/install/varnhold.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# The baked atlas pages and their manifests, as the build leaves them.
-install(DIRECTORY ${VH_BAKED_ART_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varnhold/assets/atlas
+
+# The content the game reads at run time; the art's sources stay behind, their baked pages go instead.
+set(VH_SHARE ${CMAKE_INSTALL_DATADIR}/varnhold)
+foreach(folder balance texts figures effects settings templates scenes)
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/assets/${folder})
+        install(DIRECTORY assets/${folder} DESTINATION ${VH_SHARE}/assets)
+    endif()
+endforeach()
+install(DIRECTORY ${VH_BAKED_ART_DIR}/ DESTINATION ${VH_SHARE}/assets/atlas
         FILES_MATCHING PATTERN "*.png" PATTERN "*.json")
-# TODO(Install): the content folders (templates, scenes, figures, settings, balance, texts) join the install once the
-# game loads them from its data folder.
+# TODO(Application): the engine's test scene is what the game shows until the school exists; it leaves the
+# installation then.
+install(DIRECTORY tests/scene/ DESTINATION ${VH_SHARE}/test_scene)

@@ -1,5 +1,6 @@
 #include "core/framework/static_state.h"
 
+#include "core/commands/game_commands.h"
 #include "core/devtools/dev_flags.h"
 #include "core/dormant/base_model.h"
 #include "core/dormant/notification_center.h"
@@ -10,6 +11,11 @@
 #include "core/logging/debug.h"
 #include "core/tools/random.h"
 #include "core/tools/time_and_values_drawer.h"
+#include "school_model/building/building_logic.h"
+#include "school_model/building/room_model_base.h"
+#include "school_model/meta/currency.h"
+#include "school_model/meta/mission_status.h"
+#include "core/tools/game_clock.h"
 
 namespace vh {
 
@@ -23,6 +29,13 @@ void ResetStaticState() {
     TimeAndValuesDrawer::Reset();
     NotificationCenter::Reset();
     general_tools::Models::Clear();
+    GameCommands::Reset();
+    RoomModelBase::StateChanged().DisconnectAll();
+    BuildingLogic::Reset();
+    Currency::ResetEvents();
+    MissionStatus::ResetEvents();
+    GameClock::Reset();
+    // TODO(UnitTraining): the level-up event and the equipment counter of the units.
     DevFlags::Reset();
 }
 

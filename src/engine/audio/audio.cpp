@@ -71,9 +71,13 @@ std::shared_ptr<AudioClip> Audio::Load(const std::string& file, std::string name
         name = std::filesystem::path(file).stem().string();
     }
     if (!_opened) {
-        // Nothing can decode without the mixer; the game goes on without this sound.
-        Log::Warning("no audio: {} is not loaded", file);
-        return nullptr;
+        // Nothing decodes without the mixer: a clip of no length stands in, so the game plays on and every sound it
+        // starts is still recorded, only never heard. A missing file is still a fault.
+        if (!std::filesystem::is_regular_file(file)) {
+            Log::Error("cannot read the sound {}: no such file", file);
+            return nullptr;
+        }
+        return std::make_shared<AudioClip>(std::move(name), nullptr, 0.0);
     }
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {

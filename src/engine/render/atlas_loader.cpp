@@ -49,24 +49,36 @@ int AtlasLoader::LoadPage(SpriteLibrary& library, const std::string& directory, 
         density = densities.front();
     }
 
-    std::array<TextureHandle, 3> textures;
-    for (std::size_t variant = 0; variant < textures.size(); ++variant) {
-        const std::string file = fmt::format("{}@{}x{}.png", page, density, kVariantSuffixes[variant]);
-        auto image = LoadImageFile((std::filesystem::path(directory) / file).string());
-        if (!image) {
-            if (variant == 0) {
-                return 0;  // already logged; without the main picture the page has nothing to show
-            }
-            continue;
-        }
-        textures[variant] = std::make_shared<Texture>(file, image->width, image->height, std::move(image->rgba));
-    }
-
     const float pageWidth = manifest.value("width", 0.0f);
     const float pageHeight = manifest.value("height", 0.0f);
     if (pageWidth <= 0.0f || pageHeight <= 0.0f) {
         Log::Error("{}: the page has no size", manifestPath.string());
         return 0;
+    }
+
+    // The pictures are read when a sprite of the page is first drawn or tested, not now: most pages wait
+    // for a screen that opens later, and the grey and silhouette variants for a locked card or a shadow.
+    std::array<TextureHandle, 3> textures;
+    for (std::size_t variant = 0; variant < textures.size(); ++variant) {
+        const std::string file = fmt::format("{}@{}x{}.png", page, density, kVariantSuffixes[variant]);
+        const std::string path = (std::filesystem::path(directory) / file).string();
+        std::error_code missing;
+        if (!std::filesystem::exists(path, missing)) {
+            if (variant == 0) {
+                Log::Error("{}: the page's picture {} is missing", manifestPath.string(), file);
+                return 0;  // without the main picture the page has nothing to show
+            }
+            continue;
+        }
+        const int width = static_cast<int>(pageWidth) * density;
+        const int height = static_cast<int>(pageHeight) * density;
+        textures[variant] = Texture::Deferred(file, width, height, [path]() -> std::optional<std::vector<uint8_t>> {
+            auto image = LoadImageFile(path);
+            if (!image) {
+                return std::nullopt;
+            }
+            return std::move(image->rgba);
+        });
     }
     library.RemovePage(page);
     int added = 0;

@@ -29,6 +29,30 @@ Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> r
 Texture::Texture(std::string name, int width, int height, bool target)
     : _name(std::move(name)), _width(width), _height(height), _target(target) {}
 
+std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height, PixelSource load) {
+    auto texture = std::shared_ptr<Texture>(new Texture(std::move(name), width, height, false));
+    texture->_source = std::move(load);
+    return texture;
+}
+
+void Texture::Realize() const {
+    if (!_source) {
+        return;
+    }
+    PixelSource source = std::move(_source);
+    _source = nullptr;
+    auto pixels = source();
+    const std::size_t expected = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4;
+    if (!pixels || pixels->size() != expected) {
+        if (pixels) {
+            Log::Error("texture '{}': {} bytes for {}x{} pixels", _name, pixels->size(), _width, _height);
+        }
+        _pixels.assign(expected, 0);
+        return;
+    }
+    _pixels = std::move(*pixels);
+}
+
 std::shared_ptr<Texture> Texture::CreateTarget(std::string name, int width, int height) {
     return std::shared_ptr<Texture>(new Texture(std::move(name), width, height, true));
 }
@@ -38,6 +62,7 @@ Texture::~Texture() {
 }
 
 float Texture::AlphaAt(int x, int y) const {
+    Realize();
     if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) {
         return 0.0f;
     }
@@ -54,6 +79,7 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer) const {
         return _native;
     }
     ReleaseNative();
+    Realize();
     if (_target) {
         _native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
     } else {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ class Texture final {
 public:
     /// A texture from RGBA8 pixels, rows top to bottom.
     Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
+    /// A texture whose pixels are read the first time anything needs them, so that pages nobody draws cost
+    /// nothing at start. `load` answers RGBA8 of the given size, or nothing when it fails (logged by it).
+    using PixelSource = std::function<std::optional<std::vector<uint8_t>>()>;
+    static std::shared_ptr<Texture> Deferred(std::string name, int width, int height, PixelSource load);
     /// A render target of the given size (no CPU pixels).
     static std::shared_ptr<Texture> CreateTarget(std::string name, int width, int height);
     Texture(const Texture&) = delete;
@@ -30,14 +36,20 @@ public:
     [[nodiscard]] int Height() const { return _height; }
     [[nodiscard]] bool IsTarget() const { return _target; }
     /// RGBA8, rows top to bottom; empty for a target that was never read back.
-    [[nodiscard]] const std::vector<uint8_t>& Pixels() const { return _pixels; }
+    [[nodiscard]] const std::vector<uint8_t>& Pixels() const {
+        Realize();
+        return _pixels;
+    }
     /// Alpha 0..1 of a pixel (x right, y down from the top-left); 0 outside or without CPU pixels.
     [[nodiscard]] float AlphaAt(int x, int y) const;
 
     /// The GPU copy for this renderer, uploaded on first use; nullptr when it cannot be made.
     SDL_Texture* Native(SDL_Renderer* renderer) const;
     /// Replaces the CPU pixels (after a read-back of a target).
-    void SetPixels(std::vector<uint8_t> rgba) { _pixels = std::move(rgba); }
+    void SetPixels(std::vector<uint8_t> rgba) {
+        _source = nullptr;
+        _pixels = std::move(rgba);
+    }
     /// Drops the GPU copy.
     void ReleaseNative() const;
     /// Drops every texture's GPU copy made for a renderer; call it before the renderer is destroyed, since SDL
@@ -51,7 +63,10 @@ private:
     int _width = 0;
     int _height = 0;
     bool _target = false;
-    std::vector<uint8_t> _pixels;
+    mutable std::vector<uint8_t> _pixels;
+    mutable PixelSource _source;  // pixels still to read
+
+    void Realize() const;
     mutable SDL_Texture* _native = nullptr;
     mutable SDL_Renderer* _nativeOwner = nullptr;
 };

@@ -1,0 +1,186 @@
+// The engine's speed: start-up against a bare SDL window, the test scene's frame, and a busy headless stretch.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/launch/content_paths.h"
+#include "app/test_scene/test_scene.h"
+#include "engine/app/engine_runtime.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/core/error_sink.h"
+#include "engine/figures/figure.h"
+#include "engine/particles/emitter_settings.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ProgramFolder() { return fs::canonical("/proc/self/exe").parent_path(); }
+
+std::string FreshFolder(const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() / ("varnhold-bench-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder.string();
+}
+
+/// Starts a program with its standard input from /dev/null, waits for it, and answers its wall time and peak memory.
+struct ChildRun {
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+ChildRun RunChild(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::freopen("/dev/null", "r", stdin);
+        ::freopen("/dev/null", "w", stdout);
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+/// The first frame of the game's program (the driver, which draws offscreen and quits at the end of its input).
+void StartupGame(benchmark::State& state) {
+    const std::string data = FreshFolder("startup");
+    for (auto _ : state) {
+        const ChildRun run = RunChild({(ProgramFolder() / "varnhold-drive").string(), "--data-dir", data});
+        state.SetIterationTime(run.seconds);
+        state.counters["peak_MiB"] = run.peakMiB;
+    }
+}
+
+/// A bare SDL window that shows one picture and closes: the yardstick.
+void StartupBareWindow(benchmark::State& state) {
+    const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
+    for (auto _ : state) {
+        const ChildRun run = RunChild({(ProgramFolder() / "varnhold-bare-window").string(), picture});
+        state.SetIterationTime(run.seconds);
+        state.counters["peak_MiB"] = run.peakMiB;
+    }
+}
+
+std::unique_ptr<vh::EngineRuntime> StartTestScene(bool display, const std::string& name) {
+    vh::LaunchOptions launch;
+    launch.dataDir = FreshFolder(name);
+    std::string failure;
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    vh::RuntimeOptions options = vh::TestScene::Options(launch, vh::ContentPaths::Locate(nullptr), true);
+    options.display = display;
+    auto runtime = vh::EngineRuntime::Create(options, &failure);
+    if (!runtime) {
+        return nullptr;
+    }
+    runtime->Scenes().Load(vh::TestScene::kSceneName);
+    runtime->RunFrames(1);
+    runtime->BindUi();
+    if (const auto errors = runtime->Errors().Take(); !errors.empty()) {
+        std::fprintf(stderr, "the test scene reported: %s\n", errors.front().c_str());
+    }
+    return runtime;
+}
+
+/// One frame of the test scene without a window: everything but the draw.
+void TestSceneFrameHeadless(benchmark::State& state) {
+    auto runtime = StartTestScene(false, "headless");
+    if (!runtime) {
+        state.SkipWithError("the runtime did not start");
+        return;
+    }
+    for (auto _ : state) {
+        runtime->RunFrames(1);
+    }
+}
+
+/// One frame of the test scene drawn offscreen.
+void TestSceneFrameDrawn(benchmark::State& state) {
+    auto runtime = StartTestScene(true, "drawn");
+    if (!runtime || !runtime->GetDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    for (auto _ : state) {
+        runtime->RunFrames(1);
+    }
+    state.counters["draw_calls"] = static_cast<double>(runtime->GetDisplay()->GetRenderer().DrawCalls());
+}
+
+/// Ten minutes of game time over 40 animated figures, 30 tweens and 5 particle effects, without a window.
+void BusyTenMinutesHeadless(benchmark::State& state) {
+    auto runtime = StartTestScene(false, "busy");
+    if (!runtime) {
+        state.SkipWithError("the runtime did not start");
+        return;
+    }
+    vh::World& world = runtime->GetWorld();
+    vh::Node& crowd = world.CreateRoot("Crowd");
+    for (int i = 0; i < 40; ++i) {
+        vh::Node& node = crowd.CreateChild("Figure" + std::to_string(i));
+        node.SetLocalPosition({static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10), 2.0f});
+        auto& figure = node.AddComponent<vh::Figure>();
+        figure.SetData(vh::FigureData::Load("figures/pip.figure.xml"));
+        figure.SetAnimation(0, i % 2 ? "breathe" : "wave", true);
+        figure.SetAnimation(1, "blink", true);
+    }
+    for (int i = 0; i < 30; ++i) {
+        vh::Node& node = crowd.CreateChild("Tweened" + std::to_string(i));
+        vh::NodeTweens::MoveLocal(node, {static_cast<float>(i), 3.0f, 0.0f}, 1.0f + 0.1f * static_cast<float>(i))
+            .SetLoops(-1, vh::LoopType::Yoyo);
+    }
+    for (int i = 0; i < 5; ++i) {
+        vh::Node& node = crowd.CreateChild("Effect" + std::to_string(i));
+        auto& emitter = node.AddComponent<vh::ParticleEmitter>();
+        emitter.SetSettings(vh::EmitterSettings::Load("effects/sparks.effect.xml"));
+    }
+    constexpr uint64_t kFrames = 600 * 60;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (uint64_t frame = 0; frame < kFrames; frame += 60) {
+            for (auto* emitter : world.FindObjectsOfType<vh::ParticleEmitter>()) {
+                emitter->Play();  // a burst every game second
+            }
+            runtime->RunFrames(60);
+        }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["times_real_time"] = 600.0 / seconds;
+}
+
+}  // namespace
+
+BENCHMARK(StartupGame)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupBareWindow)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestSceneFrameHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestSceneFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyTenMinutesHeadless)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

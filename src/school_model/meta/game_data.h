@@ -1,0 +1,178 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "balance/items/item_data.h"
+#include "base/reflection.h"
+#include "base/signal.h"
+#include "core/framework/model_base.h"
+#include "core/serialization/serializable_data.h"
+#include "core/tools/date_time.h"
+#include "school_model/enums/currency_enums.h"
+#include "school_model/meta/currency.h"
+#include "school_model/meta/game_data_containers.h"
+#include "school_model/meta/mission_status.h"
+#include "school_model/meta/video_ads_timers.h"
+
+namespace vh {
+
+class RoomModelBase;
+class UnitPrototype;
+
+/// Everything the player owns and has reached that is not a room or a unit, and its saved record.
+class GameData : public ModelBase, public IDeserializable {
+public:
+    static constexpr int32_t DATA_VERSION = 3;
+
+    /// The player's bit set.
+    enum class Flag : int32_t {
+        None = 0,
+        TutorialFinished = 2,
+        UnitEnergyUnlocked = 4,
+        UnitFoodUnlocked = 8,
+        IsNewDay = 16,
+        AssaultModeUnlocked = 32,
+        InAppWasBought = 64,
+    };
+    VH_ENUM_MEMBER(Flag, None, TutorialFinished, UnitEnergyUnlocked, UnitFoodUnlocked, IsNewDay, AssaultModeUnlocked,
+                   InAppWasBought);
+
+    /// Tags of the player data record.
+    enum class DataType : uint8_t {
+        SaveDate = 0,
+        Currency = 1,
+        BattleUnits = 3,
+        Workers = 5,
+        PveLocation = 6,
+        PveLevel = 7,
+        Premium = 8,
+        QuestStatuses = 9,
+        TutorialStep = 10,
+        Items = 11,
+        DailyRewardDay = 12,
+        DailyRewardMonth = 13,
+        NextDailyRewardDate = 14,
+        OfferStatus = 15,
+        DataVersion = 16,
+        Flags = 17,
+        NewUnitCD = 18,
+        SchoolLevel = 19,
+        VideoAds = 20,
+        Name = 21,
+        ID = 22,
+        CurrentBoss = 23,
+        LevelsStars = 24,
+        BattleReplays = 25,
+        BattleReplaysDate = 26,
+        EmotionBubblesThisDay = 27,
+        RareEmotionBubblesThisDay = 28,
+        AssaultCount = 29,
+        PvpProgress = 30,
+        PortalBasicK = 31,
+        PortalLastPassedLevel = 32,
+        Missions = 33,
+        DatesContainer = 34,
+        ValuesContainer = 35,
+        DailyCountersContainer = 36,
+    };
+
+    Signal<Flag, bool> FlagChanged;
+    Signal<> TooMuchSoft;
+    Signal<> EquipListUpdated;
+    Signal<> ItemsListUpdated;
+    Signal<> SchoolLevelIncreasedEvent;
+
+    /// Fresh data: the save and next reward dates are now.
+    GameData();
+
+    [[nodiscard]] bool HasFlag(Flag flag) const {
+        return (static_cast<int32_t>(Flags) & static_cast<int32_t>(flag)) == static_cast<int32_t>(flag);
+    }
+    void SetFlag(Flag flag);
+    void ClearFlag(Flag flag);
+    [[nodiscard]] bool TutorialIsFinished() const { return HasFlag(Flag::TutorialFinished); }
+    [[nodiscard]] bool TutorialIsNotFinished() const { return !TutorialIsFinished(); }
+
+    // Currencies.
+    Currency& GetCurrencyObj(CurrencyType type);
+    int GetCurrency(CurrencyType type) { return GetCurrencyObj(type).Int(); }
+    /// Adds to a currency; soft stops at the school's cap (raising TooMuchSoft). Returns the new total.
+    uint64_t AddCurrency(CurrencyType type, int value, CurrencySource source);
+    bool SpendCurrency(CurrencyType type, int value) { return GetCurrencyObj(type).Spend(value); }
+    /// Pays a soft price, the missing part in hard currency; nothing is spent when both together fall short.
+    bool SpendSoftWithHard(int value);
+    void InitCurrencies();
+    struct AddCheck {
+        bool fits = false;
+        int amount = 0;
+        int overflow = 0;
+    };
+    AddCheck CanAddCurrency(CurrencyType currencyType, int value);
+    NeededCurrencyResult GetNeededCurrencyResult(CurrencyType currencyType, int needed);
+    bool IsUnlockedCurrency(CurrencyType currencyType) { return GetCurrencyObj(currencyType).IsUnlocked; }
+
+    void PostponeNextDailyRewardDate(bool firstReward);
+    bool AddToBattleTeam(uint8_t unitId);
+    bool RemoveFromBattleTeam(uint8_t unitId);
+    [[nodiscard]] int GetLevelStars(int level) const;
+    void SetLevelStars(int level, int stars);
+
+    // Unit shards, kept as items until the unit is recruited.
+    [[nodiscard]] int GetUnitShards(const UnitPrototype& prototype) const;
+    std::pair<int, int> AddUnitShards(const UnitPrototype& prototype, int shards);
+    [[nodiscard]] const std::vector<ItemData>& Items() const { return _items; }
+
+    void GenerateId();
+    void ResetSavedQuests() {}
+
+    /// The record; writing clears IsNewDay.
+    Bytes Serialize();
+    /// False, reading nothing, when the record claims more bytes than there are (or a negative length).
+    bool Deserialize(ByteView bytes, int& position) override;
+    void OnDeserialized();
+    /// Resets the daily counters when a new game day (which starts at 5 o'clock) began since the save.
+    void CheckNewDayResets();
+    void CheckItemsCounts();
+
+    /// A room was built; a hook for the client.
+    virtual void OnRoomBuilt(RoomModelBase& room) { (void)room; }
+
+    DateTime SaveDate;
+    std::vector<Currency> Currencies;
+    std::vector<uint8_t> BattleTeam;
+    Flag Flags = Flag::None;
+    uint8_t PveLocation = 0;
+    uint8_t PveLevel = 0;
+    int32_t PortalBasicK = 1;
+    int32_t PortalLastPassedLevel = 0;
+    bool Premium = false;
+    int32_t TutorialStep = 0;
+    int32_t ID = 0;
+    int32_t CurrentBoss = 2;  // Dodge
+    uint8_t SchoolLevel = 1;
+    DateTime NextDailyRewardDate;
+    uint8_t DailyRewardDay = 1;
+    uint8_t DailyRewardMonth = 1;
+    uint8_t EmotionBubblesThisDay = 0;
+    uint8_t RareEmotionBubblesThisDay = 0;
+    uint8_t AssaultCount = 0;
+    int32_t SerializedDataVersion = 0;
+    std::string Name;
+    std::vector<MissionStatus> Missions;
+    VideoAdsTimers VideoAds;
+    DateTimeDataContainer Dates;
+    GameValuesContainer Values;
+    CountersContainer DailyCounters;
+    // TODO(QuestStatus): the quest states of the quests balance, saved under their tag.
+    // TODO(OfferStatus): the offer states of the offers, saved under their tag.
+
+private:
+    std::vector<ItemData> _items;
+    std::vector<uint8_t> _levelsStars;
+    std::vector<uint8_t> _battleReplays;
+};
+
+}  // namespace vh

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "base/reflection.h"
+#include "base/signal.h"
+#include "core/logging/debug.h"
+#include "core/serialization/game_serializer.h"
+#include "core/tools/date_time.h"
+
+namespace vh {
+
+enum class GameDate : int32_t { None = 0, LastDailyBoxOpening = 1 };
+VH_ENUM(GameDate, None, LastDailyBoxOpening);
+
+enum class GameValue : int32_t { None = 0, DailyBox = 1, AssaultWinRate = 2, AssaultWinRateMax = 3, AssaultStatsK = 4 };
+VH_ENUM(GameValue, None, DailyBox, AssaultWinRate, AssaultWinRateMax, AssaultStatsK);
+
+/// A small store of values under int keys, saved in insertion order without a tag of its own per key.
+template <typename T>
+class GameDataContainer {
+public:
+    virtual ~GameDataContainer() = default;
+
+    /// The value under the key; a missing key is logged and reads as the zero value.
+    [[nodiscard]] virtual T Get(int key) const {
+        T value{};
+        if (!TryGetValue(key, value)) {
+            Debug::Log(fmt::format("{} data container doesnt have value with key {}", TypeName(), key));
+        }
+        return value;
+    }
+    virtual void Set(int key, T value) {
+        for (std::size_t i = 0; i < Keys.size(); ++i) {
+            if (Keys[i] == key) {
+                Values[i] = value;
+                return;
+            }
+        }
+        Keys.push_back(key);
+        Values.push_back(value);
+        OnKeyAdded(key);
+    }
+    virtual void OnKeyAdded(int key) { (void)key; }
+
+    template <typename E>
+        requires std::is_enum_v<E>
+    [[nodiscard]] T Get(E key) const {
+        return Get(static_cast<int>(key));
+    }
+    template <typename E>
+        requires std::is_enum_v<E>
+    void Set(E key, T value) {
+        Set(static_cast<int>(key), value);
+    }
+
+    bool TryGetValue(int key, T& value) const {
+        for (std::size_t i = 0; i < Keys.size(); ++i) {
+            if (Keys[i] == key) {
+                value = Values[i];
+                return true;
+            }
+        }
+        value = T{};
+        return false;
+    }
+    [[nodiscard]] bool HasKey(int key) const {
+        T ignored{};
+        return TryGetValue(key, ignored);
+    }
+    void Clear() {
+        Keys.clear();
+        Values.clear();
+    }
+    [[nodiscard]] bool Empty() const { return Keys.empty(); }
+
+    /// The int count, then each key and its value.
+    void SerializeTo(Bytes& bytes) const {
+        GameSerializer::Append(bytes, static_cast<int32_t>(Keys.size()));
+        for (std::size_t i = 0; i < Keys.size(); ++i) {
+            GameSerializer::Append(bytes, static_cast<int32_t>(Keys[i]));
+            AppendValue(bytes, Values[i]);
+        }
+    }
+    void Deserialize(ByteView bytes, int& position) {
+        Clear();
+        const int32_t count = GameSerializer::ToInt(bytes, position);
+        if (count < 0) {
+            throw SerializationError("a data container holds a negative count");
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            Keys.push_back(GameSerializer::ToInt(bytes, position));
+            Values.push_back(ReadValue(bytes, position));
+        }
+    }
+
+    std::vector<int> Keys;
+    std::vector<T> Values;
+
+private:
+    static std::string_view TypeName() {
+        if constexpr (std::is_same_v<T, int32_t>) {
+            return "Int32";
+        } else if constexpr (std::is_same_v<T, float>) {
+            return "Single";
+        } else {
+            return "DateTime";
+        }
+    }
+    static void AppendValue(Bytes& bytes, const T& value) { GameSerializer::Append(bytes, value); }
+    static T ReadValue(ByteView bytes, int& position) {
+        if constexpr (std::is_same_v<T, int32_t>) {
+            return GameSerializer::ToInt(bytes, position);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return GameSerializer::ToFloat(bytes, position);
+        } else {
+            return GameSerializer::ToDateTime(bytes, position);
+        }
+    }
+};
+
+/// Per-day counters, emptied by the new-day rule.
+class CountersContainer final : public GameDataContainer<int32_t> {
+public:
+    int Inc(GameValue key) {
+        const int value = Get(key) + 1;
+        Set(key, value);
+        return value;
+    }
+    int Dec(GameValue key) {
+        const int value = Get(key) - 1;
+        Set(key, value);
+        return value;
+    }
+};
+
+class DateTimeDataContainer final : public GameDataContainer<DateTime> {
+public:
+    /// Moves every stored date back by the span.
+    void Skip(double seconds) {
+        for (DateTime& date : Values) {
+            date = date.AddSeconds(-seconds);
+        }
+    }
+};
+
+class FloatDataContainer : public GameDataContainer<float> {
+public:
+    template <typename E>
+    [[nodiscard]] int GetInt(E key) const {
+        return static_cast<int>(Get(key));
+    }
+    template <typename E>
+    int Inc(E key) {
+        const int value = static_cast<int>(Get(key)) + 1;
+        Set(key, static_cast<float>(value));
+        return value;
+    }
+};
+
+using GameValuesContainer = FloatDataContainer;
+
+/// Countdowns by key, stepped by the school step; a finished delay stays at 0.
+class DelaysDataContainer final : public FloatDataContainer {
+public:
+    Signal<int> DelayStartedEvent;
+    Signal<int> DelayFinishedEvent;
+
+    using FloatDataContainer::Set;
+    void Set(int key, float value) override {
+        FloatDataContainer::Set(key, value);
+        if (value > 0.0f) {
+            DelayStartedEvent(key);
+        }
+    }
+    void Update(float deltaTime) {
+        for (std::size_t i = 0; i < Keys.size(); ++i) {
+            const float value = Values[i];
+            if (value <= 0.0f) {
+                continue;
+            }
+            if (value - deltaTime > 0.0f) {
+                Values[i] = value - deltaTime;
+            } else {
+                Values[i] = 0.0f;
+                DelayFinishedEvent(Keys[i]);
+            }
+        }
+    }
+};
+
+}  // namespace vh

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/serialization/serializable_data.h"
+#include "core/tools/date_time.h"
+
+namespace vh {
+
+class GameData;
+
+/// The save of a whole school: the building, units and player data records, and the local save time as text.
+class MetaByteSnapshot final {
+public:
+    std::string AdditionalInfo;
+    Bytes Building;
+    Bytes Units;
+    Bytes Data;
+    std::string DateTimeStr;
+
+    /// The five members in order; byte parts as arrays of numbers.
+    [[nodiscard]] std::string ToJson() const;
+    /// Reads a snapshot text. Anything but the five members with byte arrays of numbers 0..255 is a broken save
+    /// and throws.
+    static MetaByteSnapshot FromJson(std::string_view text);
+
+    /// "MM/dd/yyyy HH:mm:ss", whatever the locale.
+    static std::string FormatDate(DateTime date);
+    static std::optional<DateTime> ParseDate(std::string_view text);
+    void SetDate(DateTime date) { DateTimeStr = FormatDate(date); }
+    [[nodiscard]] std::optional<DateTime> Date() const { return ParseDate(DateTimeStr); }
+
+    /// The player data read from Data, once.
+    [[nodiscard]] const GameData& PlayerData() const;
+    [[nodiscard]] bool IsCorrect() const;
+    [[nodiscard]] std::string ToString() const { return "Meta save (" + DateTimeStr + ")"; }
+
+private:
+    mutable std::shared_ptr<GameData> _gameData;
+};
+
+}  // namespace vh

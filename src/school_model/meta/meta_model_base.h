@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+
+#include "core/framework/model_base.h"
+#include "school_model/building/building_options.h"
+#include "school_model/enums/currency_enums.h"
+#include "school_model/meta/game_data_containers.h"
+#include "school_model/meta/meta_byte_snapshot.h"
+#include "school_model/units/base_callbacks.h"
+
+namespace vh {
+
+class BuildingModelBase;
+class GameData;
+class JobRooms;
+class MetaUnitModelBase;
+class Queues;
+class RoomModelBase;
+class UnitsContainerModelBase;
+
+/// The root of one school: it owns the building, the units, the player's data, the job places and the queues,
+/// steps them in a fixed order, answers resource caps and turns the whole school into a save snapshot and back.
+/// The client's school derives from it with its own building and units.
+class MetaModelBase : public GamePlayModelBase {
+public:
+    MetaModelBase();
+    MetaModelBase(std::shared_ptr<BuildingModelBase> building, std::shared_ptr<UnitsContainerModelBase> units);
+    ~MetaModelBase() override;
+
+    void End() override;
+    /// Registers the parts (each only when none of its type is there) and starts the units, then the building.
+    void Start() override;
+    /// The school step.
+    void Update(float deltaTime, bool updateComponents) override;
+    using GamePlayModelBase::Update;
+    /// True while the hard tutorial runs: builds start paused and no emotion bubbles appear.
+    [[nodiscard]] virtual bool IsHardTutorial() const { return false; }
+    [[nodiscard]] virtual int UnitLevelCap() const;
+    [[nodiscard]] virtual int GetResourceCap(CurrencyType currencyType, bool forNextLevel) const;
+    [[nodiscard]] virtual float GetResourceCapProgress(CurrencyType currencyType) const;
+    virtual void OnCannotPickupRoomResource(RoomType roomType) { (void)roomType; }
+    virtual void OnResourceCollected(CurrencyType type, int amount) {
+        (void)type;
+        (void)amount;
+    }
+    virtual void Reset();
+    virtual void OnDeserialized() {}
+
+    /// New parts of the client's own kinds, for a load.
+    [[nodiscard]] virtual std::shared_ptr<BuildingModelBase> NewBuilding() const;
+    [[nodiscard]] virtual std::shared_ptr<UnitsContainerModelBase> NewUnits() const;
+
+    [[nodiscard]] BuildingModelBase& Building() const { return *_building; }
+    [[nodiscard]] UnitsContainerModelBase& Units() const { return *_units; }
+    [[nodiscard]] GameData& Data() const { return *_data; }
+    [[nodiscard]] DelaysDataContainer& Delays() { return _delays; }
+    [[nodiscard]] const BaseCallbacks& Callbacks() const { return _callbacks; }
+    void InitCallbacks();
+
+    /// Pays for an upgrade only when the room will take it: a refused upgrade costs nothing.
+    bool UpgradeRoom(const PossibleRoomUpgrade& upgradeInfo, CurrencyType usedCurrency);
+    bool TryPickupRoomResource(RoomModelBase& room);
+    void UpdateEmotionBubbles(float deltaTime);
+    [[nodiscard]] float GetBubbleDelay() const;
+
+    [[nodiscard]] MetaByteSnapshot Serialize();
+    /// Builds a new school from the snapshot; a damaged snapshot throws and leaves the school and the registry as
+    /// they were.
+    void Deserialize(const MetaByteSnapshot& snapshot);
+
+private:
+    void RegisterParts(bool overwrite);
+
+    std::shared_ptr<BuildingModelBase> _building;
+    std::shared_ptr<UnitsContainerModelBase> _units;
+    std::shared_ptr<GameData> _data;
+    std::shared_ptr<Queues> _queues;
+    std::shared_ptr<JobRooms> _jobRooms;
+    DelaysDataContainer _delays;
+    GameValuesContainer _tempValues;
+    BaseCallbacks _callbacks;
+    double _lastEmotionsBubbleTime = 0.0;
+    float _emotionsBubbleDelay = 0.0f;
+};
+
+}  // namespace vh

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/serialization/serializable_data.h"
+#include "school_model/building/room_position.h"
+#include "school_model/units/base_callbacks.h"
+#include "school_model/units/unit_model.h"
+
+namespace vh {
+
+class GameData;
+class RoomModelBase;
+
+/// A unit of the school: where it stands, where it works, its place in a waiting queue, its needs and its record.
+/// The client's unit derives from it and calls the base first in every hook it overrides.
+class MetaUnitModelBase : public UnitModel,
+                          public ISerializableData,
+                          public std::enable_shared_from_this<MetaUnitModelBase> {
+public:
+    /// Tags of the unit record.
+    enum class DataType : uint8_t {
+        Type = 0,
+        Class = 1,
+        Gender = 2,
+        Flags = 3,
+        Skill = 4,
+        Id = 5,
+        Floor = 6,
+        Cell = 7,
+        JobRoomPlace = 8,
+        Queue = 9,
+        Need = 10,
+        Params = 11,
+        FieldPos = 12,
+        SkinHash = 13,
+        Tag = 14,
+        Name = 15,
+        CustomInfo = 16,
+        Prototype = 17,
+    };
+
+    /// Flags that only make sense while the scene runs, cleared when a unit is loaded.
+    static constexpr UnitFlag ENGINE_STATE_FLAGS[] = {
+        UnitFlag::Dragging,     UnitFlag::Moving,         UnitFlag::RestoringNeed,          UnitFlag::Battling,
+        UnitFlag::IsInRoom,     UnitFlag::IsVisible,      UnitFlag::RunningToDest,          UnitFlag::MovingToNewEnvironment,
+        UnitFlag::TryingRestoreNeed, UnitFlag::LevelCapReached};
+
+    Signal<float, float> HealthChanged;
+    Signal<> Disabled;
+    Signal<UnitParam> NeedsAlert;
+    Signal<UnitParam> NeedsFinishedAlert;
+
+    /// A unit about to read its record: no type, no parameters.
+    MetaUnitModelBase();
+    MetaUnitModelBase(::vh::UnitType unitType, ::vh::UnitClass unitClass);
+
+    [[nodiscard]] const std::shared_ptr<RoomModelBase>& CurrentRoom() const { return _currentRoom; }
+    void SetCurrentRoom(std::shared_ptr<RoomModelBase> room);
+    [[nodiscard]] std::shared_ptr<RoomModelBase> JobRoom() const { return _jobRoom.lock(); }
+    [[nodiscard]] int8_t JobRoomPlace() const { return _jobRoomPlace; }
+    [[nodiscard]] UnitParam CurrentNeed() const {
+        return CurrentNeeds.empty() ? UnitParam::None : CurrentNeeds.front();
+    }
+    [[nodiscard]] bool IsBusy() const { return HasAnyFlag(UnitFlag::OnMission) || HasAnyFlag(UnitFlag::InPortal); }
+    [[nodiscard]] bool IsReadyToBattle() const {
+        return !HasFlag(UnitFlag::AssaultTeam) && !HasFlag(UnitFlag::WaitingForDestiny);
+    }
+    [[nodiscard]] bool IsInBarrack() const { return HasFlag(UnitFlag::InBarrack); }
+    [[nodiscard]] bool IsDisabled() const { return HasFlag(UnitFlag::Disabled); }
+    void SetDisabled(bool value);
+
+    /// Called by the job places only.
+    void SetJobRoomAndPlace(const std::shared_ptr<RoomModelBase>& room, int8_t place);
+    void RemoveFromJobRoom(const RoomModelBase& room);
+    void UpdateCachedData();
+
+    [[nodiscard]] uint8_t SerializedDataType() const override { return static_cast<uint8_t>(MetaDataType::Unit); }
+    Bytes Serialize() override;
+    int Deserialize(ByteView bytes, int pointer, int dataVersion) override;
+    void PrepareForSerialization() override;
+    void OnDeserialized() override;
+
+    virtual void PlaceAtRoom(const std::shared_ptr<RoomModelBase>& targetRoom, bool placeInQueue);
+    virtual void OnRoomChanged() {}
+    virtual void OnQueuePlaceChanged(int newPlace) { (void)newPlace; }
+    virtual void OnRoomStateChanged();
+    void OnFlagChanged(UnitFlag flag, bool active) override;
+
+    std::shared_ptr<MetaUnitModelBase> SharedUnit() { return shared_from_this(); }
+
+    /// Whether the record read last ran past its data (then the unit is not put in the school).
+    [[nodiscard]] bool RecordWasCut() const { return _recordWasCut; }
+
+    BaseCallbacks Callbacks;
+    RoomPosition SavedRoomPos;
+    int8_t QueuePlace = -1;
+    std::vector<UnitParam> CurrentNeeds;
+    std::vector<std::shared_ptr<RoomModelBase>> CurrentRoomsPath;
+    std::shared_ptr<::vh::GameData> GameData;
+
+private:
+    std::shared_ptr<RoomModelBase> _currentRoom;
+    std::weak_ptr<RoomModelBase> _jobRoom;
+    int8_t _jobRoomPlace = -1;
+    bool _recordWasCut = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/framework/models.h"
+#include "core/tools/game_clock.h"
+#include "school_model/meta/game_data.h"
+#include "school_model/meta/meta_model_base.h"
+#include "support/rules/log_capture.h"
+#include "support/rules/school_fixture.h"
+
+namespace vh {
+namespace {
+
+using test::Hex;
+using test::ToHex;
+
+const DateTime kNewYear = DateTime::FromCivil(2019, 1, 1);
+
+class PlayerDataTest : public test::SchoolTest {
+protected:
+    PlayerDataTest() { GameClock::SetFixed(kNewYear); }
+};
+
+Bytes FreshRecord() {
+    Bytes bytes = Hex({0x77, 0x00, 0x00, 0x00, 0x10, 0x03, 0x00, 0x00, 0x00, 0x22, 0x00, 0x00, 0x00, 0x00, 0x23, 0x00,
+                       0x00, 0x00, 0x00, 0x24, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0xB5, 0x12, 0x7C, 0x6F, 0xD6,
+                       0x08, 0x11, 0x00, 0x01, 0x01});
+    bytes.insert(bytes.end(), 8, 0x00);
+    bytes.push_back(0x64);
+    bytes.insert(bytes.end(), 15, 0x00);
+    const Bytes tail = Hex({0x13, 0x01, 0x03, 0x00, 0x06, 0x00, 0x07, 0x00, 0x1F, 0x01, 0x00, 0x00, 0x00, 0x20, 0x00,
+                            0x00, 0x00, 0x00, 0x08, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x40, 0xB5, 0x12,
+                            0x7C, 0x6F, 0xD6, 0x08, 0x0C, 0x01, 0x0D, 0x01, 0x17, 0x02, 0x1B, 0x00, 0x1C, 0x00, 0x15,
+                            0x04, 0x41, 0x00, 0x6C, 0x00, 0x16, 0x05, 0x00, 0x00, 0x00, 0x14, 0x00, 0x00, 0x00, 0x00,
+                            0x1D, 0x00});
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return bytes;
+}
+
+TEST_F(PlayerDataTest, FreshDataWithOneCurrencyIsWrittenEntryByEntry) {
+    GameData data;
+    data.GetCurrencyObj(CurrencyType::Soft).Add(100, CurrencySource::Earned);
+    data.Name = "Al";
+    data.ID = 5;
+    const Bytes record = data.Serialize();
+    EXPECT_EQ(record.size(), 123u);
+    EXPECT_EQ(ToHex(record), ToHex(FreshRecord()));
+
+    GameData back;
+    int position = 0;
+    ASSERT_TRUE(back.Deserialize(record, position));
+    EXPECT_EQ(position, 123);
+    EXPECT_EQ(back.SerializedDataVersion, 3);
+    EXPECT_EQ(back.GetCurrency(CurrencyType::Soft), 100);
+    EXPECT_EQ(back.Name, "Al");
+    EXPECT_EQ(back.ID, 5);
+    EXPECT_EQ(back.SaveDate, kNewYear);
+    EXPECT_EQ(back.Serialize(), record);
+}
+
+TEST_F(PlayerDataTest, ARecordLongerThanItsBytesIsNotRead) {
+    Bytes record = FreshRecord();
+    record.pop_back();
+    GameData data;
+    int position = 0;
+    EXPECT_FALSE(data.Deserialize(record, position));
+    EXPECT_TRUE(data.Currencies.empty());
+    EXPECT_EQ(data.SerializedDataVersion, 0);
+
+    GameData negative;
+    position = 0;
+    EXPECT_FALSE(negative.Deserialize(Hex({0xFB, 0xFF, 0xFF, 0xFF, 0x10, 0x03}), position));
+}
+
+TEST_F(PlayerDataTest, OlderVersionsAndUnknownTagsReadByTheirOwnRules) {
+    // Version 1: the tutorial step is one signed byte; tag 5 skips one byte; tag 32 sets only its own field.
+    const Bytes record = Hex({0x10, 0x00, 0x00, 0x00, 0x10, 0x01, 0x00, 0x00, 0x00, 0x0A, 0xFF, 0x05, 0x63, 0x20,
+                              0x07, 0x00, 0x00, 0x00, 0x06, 0x04});
+    GameData data;
+    int position = 0;
+    ASSERT_TRUE(data.Deserialize(record, position));
+    EXPECT_EQ(data.TutorialStep, -1);
+    EXPECT_EQ(data.PortalLastPassedLevel, 7);
+    EXPECT_EQ(data.PortalBasicK, 1);
+    EXPECT_EQ(data.PveLocation, 4);
+    EXPECT_EQ(position, 20);
+}
+
+TEST_F(PlayerDataTest, ALongNameIsCutToWhatTheRecordHolds) {
+    GameData data;
+    std::string name;
+    for (int i = 0; i < 128; ++i) {
+        name += "\xD0\xA0";  // U+0420, two bytes of UTF-16 each
+    }
+    data.Name = name;
+    data.ID = 9;
+    test::LogCapture log;
+    const Bytes record = data.Serialize();
+    GameData back;
+    int position = 0;
+    ASSERT_TRUE(back.Deserialize(record, position));
+    EXPECT_EQ(back.Name, name.substr(0, 127 * 2));
+    EXPECT_EQ(back.ID, 9);
+    EXPECT_EQ(log.CountStartingWith("[Warning]"), 1u);
+}
+
+TEST_F(PlayerDataTest, MissionsAndVideoAdsHaveTheirOwnRecords) {
+    MissionStatus mission;
+    mission.Id = 3;
+    mission.State = MissionState::InProgress;
+    mission.Progress = 1.5f;
+    mission.Units = {7, 9};
+    Bytes bytes;
+    mission.Serialize(bytes);
+    EXPECT_EQ(ToHex(bytes), "0D 03 00 00 00 02 00 00 C0 3F 02 07 09 00");
+    bytes.insert(bytes.begin() + 13, 0xEE);  // a field added by a later version
+    bytes[0] = 0x0E;
+    bytes.push_back(0x42);
+    int position = 0;
+    MissionStatus back;
+    back.Deserialize(bytes, position, 3);
+    EXPECT_EQ(position, 15);
+    EXPECT_EQ(back.Units, std::vector<uint8_t>({7, 9}));
+
+    VideoAdsTimers ads;
+    EXPECT_EQ(ToHex(ads.Serialized()), "00 00 00 00");
+    ads.OnVideoAddWatched(VideoAdType::TrainingSpeedUp);
+    ads.OnVideoAddWatched(VideoAdType::TrainingSpeedUp);
+    ads.OnVideoAddWatched(VideoAdType::RoomSpeedUp);
+    EXPECT_EQ(ToHex(ads.Serialized()), "04 00 00 00 01 02 00 01");
+    VideoAdsTimers cut;
+    position = 0;
+    EXPECT_FALSE(cut.Deserialize(Hex({0x04, 0x00, 0x00, 0x00, 0x01, 0x02}), position, 3));
+    EXPECT_EQ(cut.GetPlayCount(VideoAdType::TrainingSpeedUp), 0);
+}
+
+TEST_F(PlayerDataTest, ANewGameDayBeginsAtFiveInTheMorning) {
+    struct Case {
+        DateTime saved;
+        DateTime loaded;
+        bool newDay;
+    };
+    for (const Case& c : {Case{DateTime::FromCivil(2019, 3, 10, 23), DateTime::FromCivil(2019, 3, 11, 6), true},
+                          Case{DateTime::FromCivil(2019, 3, 10, 23), DateTime::FromCivil(2019, 3, 11, 3), false},
+                          Case{DateTime::FromCivil(2019, 3, 11, 2), DateTime::FromCivil(2019, 3, 11, 10), true},
+                          Case{DateTime::FromCivil(2019, 3, 10, 6), DateTime::FromCivil(2019, 3, 12, 4), true},
+                          Case{DateTime::FromCivil(2019, 3, 31, 12), DateTime::FromCivil(2019, 4, 1, 9), true},
+                          Case{DateTime::FromCivil(2019, 3, 11, 6), DateTime::FromCivil(2019, 3, 11, 23), false}}) {
+        GameClock::SetFixed(c.saved);
+        GameData saved;
+        saved.EmotionBubblesThisDay = 4;
+        saved.DailyCounters.Set(GameValue::DailyBox, 2);
+        saved.VideoAds.OnVideoAddWatched(VideoAdType::DailyBox);
+        const Bytes record = saved.Serialize();
+
+        GameClock::SetFixed(c.loaded);
+        GameData loaded;
+        int position = 0;
+        ASSERT_TRUE(loaded.Deserialize(record, position));
+        test::LogCapture log;
+        loaded.OnDeserialized();
+        EXPECT_EQ(loaded.HasFlag(GameData::Flag::IsNewDay), c.newDay) << MetaByteSnapshot::FormatDate(c.loaded);
+        EXPECT_EQ(loaded.EmotionBubblesThisDay, c.newDay ? 0 : 4);
+        EXPECT_EQ(loaded.DailyCounters.Empty(), c.newDay);
+        EXPECT_EQ(loaded.VideoAds.GetPlayCount(VideoAdType::DailyBox), c.newDay ? 0 : 1);
+        EXPECT_EQ(log.CountStartingWith("New day"), c.newDay ? 1u : 0u);
+        loaded.Serialize();
+        EXPECT_FALSE(loaded.HasFlag(GameData::Flag::IsNewDay));
+    }
+}
+
+TEST_F(PlayerDataTest, SoftStopsAtTheBanksCapWithoutWrapping) {
+    MetaModelBase root;
+    Models::Add<MetaModelBase>(std::shared_ptr<MetaModelBase>(&root, [](MetaModelBase*) {}));
+    root.Building().BuildRoom(RoomType::Bank, 0, 2, RoomSize::Medium, 1, false);  // cap 100
+    struct Case {
+        int have;
+        int add;
+        int total;
+        bool tooMuch;
+    };
+    for (const Case& c : {Case{90, 30, 100, true}, Case{120, 30, 120, true}, Case{10, 30, 40, false},
+                          Case{90, 2147483647, 100, true}}) {
+        GameData data;
+        data.GetCurrencyObj(CurrencyType::Soft).Add(c.have, CurrencySource::Earned);
+        bool raised = false;
+        const ScopedConnection watch = data.TooMuchSoft.Connect([&] { raised = true; });
+        EXPECT_EQ(data.AddCurrency(CurrencyType::Soft, c.add, CurrencySource::Earned), static_cast<uint64_t>(c.total));
+        EXPECT_EQ(raised, c.tooMuch);
+    }
+    GameData data;
+    EXPECT_EQ(data.AddCurrency(CurrencyType::BattleTickets, 5, CurrencySource::Earned), 0u);
+    EXPECT_TRUE(data.Currencies.empty());
+}
+
+TEST_F(PlayerDataTest, SoftPricesTakeTheMissingPartInHard) {
+    struct Case {
+        int soft, hard, price;
+        bool paid;
+        int softAfter, hardAfter;
+    };
+    for (const Case& c : {Case{10, 50, 60, true, 0, 0}, Case{10, 49, 60, false, 10, 49}, Case{70, 5, 60, true, 10, 5}}) {
+        GameData data;
+        data.GetCurrencyObj(CurrencyType::Soft).Add(c.soft, CurrencySource::Earned);
+        data.GetCurrencyObj(CurrencyType::Hard).Add(c.hard, CurrencySource::Earned);
+        EXPECT_EQ(data.SpendSoftWithHard(c.price), c.paid) << c.hard;
+        EXPECT_EQ(data.GetCurrency(CurrencyType::Soft), c.softAfter);
+        EXPECT_EQ(data.GetCurrency(CurrencyType::Hard), c.hardAfter);
+    }
+    Currency hard(CurrencyType::Hard, uint64_t{5});
+    EXPECT_FALSE(hard.Spend(-1));
+    EXPECT_TRUE(hard.Spend(0));
+    int position = 0;
+    const Bytes record = hard.Serialize();
+    ASSERT_EQ(record.size(), 25u);
+    const Currency back(record, position);
+    EXPECT_EQ(back.Total(), 5u);
+    EXPECT_EQ(back.Type, CurrencyType::Hard);
+}
+
+}  // namespace
+}  // namespace vh
