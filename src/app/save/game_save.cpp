@@ -50,7 +50,7 @@ void GameSave::Save() {
     if (!meta) {
         return;
     }
-    SchoolSnapshot snapshot = meta->Serialize();
+    MetaByteSnapshot snapshot = meta->Serialize();
     snapshot.AdditionalInfo = fmt::format("(dev_flags:{})(meta_flags:{})", DevFlags::FlagsStr(), meta->FlagsText());
     GamePrefs::Get().SetText(kMeta, snapshot.ToJson());
     if (Flush("the save")) {
@@ -58,7 +58,7 @@ void GameSave::Save() {
     }
 }
 
-std::optional<SchoolSnapshot> GameSave::LoadMetaSnapshot(const std::string& json) {
+std::optional<MetaByteSnapshot> GameSave::LoadMetaSnapshot(const std::string& json) {
     std::string text = json;
     if (text.empty()) {
         if (!Exists()) {
@@ -67,7 +67,7 @@ std::optional<SchoolSnapshot> GameSave::LoadMetaSnapshot(const std::string& json
         text = GamePrefs::Get().GetText(kMeta);
     }
     try {
-        return SchoolSnapshot::FromJson(text);
+        return MetaByteSnapshot::FromJson(text);
     } catch (const std::exception& error) {
         Debug::LogError(fmt::format("Exception: {}", error.what()));
         return std::nullopt;
@@ -76,7 +76,7 @@ std::optional<SchoolSnapshot> GameSave::LoadMetaSnapshot(const std::string& json
 
 ISchoolRoot& GameSave::ReadSaveTo(ISchoolRoot& meta, const std::string& json) {
     try {
-        const std::optional<SchoolSnapshot> snapshot = LoadMetaSnapshot(json);
+        const std::optional<MetaByteSnapshot> snapshot = LoadMetaSnapshot(json);
         if (!snapshot) {
             throw std::runtime_error("The save under \"meta\" could not be read");
         }

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/save/school_snapshot.h"
 #include "base/signal.h"
+#include "school_model/meta/meta_byte_snapshot.h"
 
 namespace vh {
 
@@ -41,7 +41,7 @@ public:
     /// logged, kept in the reset backup and cleared, and the school is reset.
     static ISchoolRoot& ReadSaveTo(ISchoolRoot& meta, const std::string& json);
     /// Parses a snapshot; empty when there is nothing to parse or the text is damaged (logged).
-    [[nodiscard]] static std::optional<SchoolSnapshot> LoadMetaSnapshot(const std::string& json);
+    [[nodiscard]] static std::optional<MetaByteSnapshot> LoadMetaSnapshot(const std::string& json);
     [[nodiscard]] static std::string LoadMetaSnapshotJson();
     [[nodiscard]] static std::string GetJson();
     static void SaveJson(const std::string& json);

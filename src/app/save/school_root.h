@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/save/school_snapshot.h"
 #include "core/framework/model_base.h"
+#include "school_model/meta/meta_byte_snapshot.h"
 
 namespace vh {
 
@@ -14,9 +14,9 @@ class ISchoolRoot : public ModelBase {
 public:
     /// Starts the school over as a new one; a school first copies any save to the reset backup.
     virtual void Reset() = 0;
-    [[nodiscard]] virtual SchoolSnapshot Serialize() const = 0;
+    [[nodiscard]] virtual MetaByteSnapshot Serialize() const = 0;
     /// Reads a snapshot. Throws when it cannot be read; the school is then left as a new one.
-    virtual void Deserialize(const SchoolSnapshot& snapshot) = 0;
+    virtual void Deserialize(const MetaByteSnapshot& snapshot) = 0;
 
     /// The Loading flag, set while the loader finishes.
     virtual void SetLoadingFlag() = 0;

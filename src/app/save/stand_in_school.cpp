@@ -36,13 +36,13 @@ void StandInSchool::Reset() {
     ++_resets;
 }
 
-SchoolSnapshot StandInSchool::Serialize() const {
-    SchoolSnapshot snapshot;
+MetaByteSnapshot StandInSchool::Serialize() const {
+    MetaByteSnapshot snapshot;
     snapshot.Data = {kDataVersion, static_cast<uint8_t>(_tutorialFinished ? 1 : 0), _mark};
     return snapshot;
 }
 
-void StandInSchool::Deserialize(const SchoolSnapshot& snapshot) {
+void StandInSchool::Deserialize(const MetaByteSnapshot& snapshot) {
     if (snapshot.Data.size() != kRecordSize || snapshot.Data[0] != kDataVersion || snapshot.Data[1] > 1) {
         throw std::runtime_error(fmt::format("The player record of {} byte(s) cannot be read", snapshot.Data.size()));
     }
@@ -80,7 +80,7 @@ void StandInSchool::CalculateOffline() {
 bool StandInSchool::IsCleanTutorialSave(const std::string& saveText) {
     try {
         StandInSchool school;
-        school.Deserialize(SchoolSnapshot::FromJson(saveText));
+        school.Deserialize(MetaByteSnapshot::FromJson(saveText));
         return !school.TutorialIsFinished();
     } catch (const std::exception&) {
         return false;

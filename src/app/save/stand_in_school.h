@@ -21,8 +21,8 @@ public:
 
     void Start() override;
     void Reset() override;
-    [[nodiscard]] SchoolSnapshot Serialize() const override;
-    void Deserialize(const SchoolSnapshot& snapshot) override;
+    [[nodiscard]] MetaByteSnapshot Serialize() const override;
+    void Deserialize(const MetaByteSnapshot& snapshot) override;
 
     void SetLoadingFlag() override { _flags |= LoadingFlag; }
     void SetBackground(bool background) override;

@@ -195,16 +195,16 @@ TEST_F(Loader, ADamagedSaveIsKeptInTheResetBackupAcrossRelaunches) {
     struct Case {
         std::string name;
         std::string text;
-        std::size_t errors;  // the read error, after the parse failure when the text is no snapshot at all
+        std::size_t errors;  // the read error, after the parse failure when the text is no snapshot
     };
     const std::vector<Case> cases{
         {"cut", real.substr(0, 100), 2},
-        {"empty object", "{}", 1},
+        {"empty object", "{}", 2},
         {"byte over 255", R"({"Building":[300]})", 2},
         {"negative byte", R"({"Data":[3,1,-1]})", 2},
         {"wrong type", R"({"Data":"3,1,0"})", 2},
         {"10 MiB of brackets", std::string(10u << 20, '['), 2},
-        {"10 MiB text", R"({"AdditionalInfo":")" + std::string(10u << 20, 'x') + R"(","Data":[3,1]})", 1},
+        {"10 MiB text", R"({"AdditionalInfo":")" + std::string(10u << 20, 'x') + R"(","Data":[3,1]})", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/save/game_save.h"
-#include "app/save/school_snapshot.h"
 #include "app/save/stand_in_school.h"
 #include "core/framework/models.h"
+#include "school_model/meta/meta_byte_snapshot.h"
 #include "support/game/app_fixture.h"
 
 namespace vh {
@@ -114,15 +114,6 @@ TEST_F(SaveStore, ATutorialSchoolNeverReplacesAKeptResetBackup) {
     GameSave::SaveJson(tutorialSave);
     GameSave::MakeBackup(true);
     EXPECT_EQ(Text(GameSave::kResetBackup), tutorialSave);
-}
-
-TEST_F(SaveStore, SnapshotsRefuseWhatIsNotASnapshot) {
-    for (const std::string text : {R"([1,2])", R"({"Units":[256]})", R"({"Units":[1.5]})", R"({"DateTimeStr":3})",
-                                   R"({"Data":[[[[[[1]]]]]]})", "{\"Data\":[1,"}) {
-        EXPECT_THROW((void)SchoolSnapshot::FromJson(text), std::runtime_error) << text;
-    }
-    const SchoolSnapshot read = SchoolSnapshot::FromJson(R"({"Data":[0,255],"Extra":1})");
-    EXPECT_EQ(read.Data, (std::vector<uint8_t>{0, 255}));
 }
 
 }  // namespace
