@@ -1,6 +1,7 @@
 #include "core/framework/static_state.h"
 
 #include "core/commands/game_commands.h"
+#include "core/devtools/dev_flags.h"
 #include "core/dormant/base_model.h"
 #include "core/dormant/notification_center.h"
 #include "core/events/app_events_provider.h"
@@ -35,6 +36,7 @@ void ResetStaticState() {
     MissionStatus::ResetEvents();
     GameClock::Reset();
     // TODO(UnitTraining): the level-up event and the equipment counter of the units.
+    DevFlags::Reset();
 }
 
 }  // namespace vh
