@@ -15,6 +15,7 @@
 #include "school_model/building/room_model_base.h"
 #include "school_model/meta/currency.h"
 #include "school_model/meta/mission_status.h"
+#include "school_model/units/meta_unit_model_base.h"
 #include "core/tools/game_clock.h"
 
 namespace vh {
@@ -35,7 +36,8 @@ void ResetStaticState() {
     Currency::ResetEvents();
     MissionStatus::ResetEvents();
     GameClock::Reset();
-    // TODO(UnitTraining): the level-up event and the equipment counter of the units.
+    MetaUnitModelBase::LevelUpEvent().DisconnectAll();
+    // TODO(ItemsComponent): the equipment counter that the items component installs on the units.
     DevFlags::Reset();
 }
 

@@ -76,7 +76,7 @@ std::pair<bool, MetaUnitModelBase::ExpIncreaseResult> MetaUnitModelBase::Receive
 
 MetaUnitModelBase::ExpIncreaseResult MetaUnitModelBase::AddExp(float value, UnitParam skill) {
     using Type = ExpIncreaseResult::Type;
-    const int level = GetParamInt(skill);
+    const int level = std::max(GetParamInt(skill), 0);
     int cap = CachedBalance.TrainingLevelCap;
     if (skill == UnitParam::FighterSkill) {
         const auto root = Models::Get<MetaModelBase>();
@@ -111,6 +111,13 @@ MetaUnitModelBase::ExpIncreaseResult MetaUnitModelBase::AddExp(float value, Unit
         }
         total -= need;
         need = CachedBalance.ExpNeed(level + n + 1);
+        // A level outside the experience table (a damaged save, a short table) needs nothing and would loop.
+        if (need <= 0.0f) {
+            newLevel = level + n;
+            total = 0.0f;
+            after = 0.0f;
+            break;
+        }
         if (total < need) {
             newLevel = level + n;
             after = total / need;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/serialization/serialization_error.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/units/units_container_model_base.h"
@@ -241,6 +243,22 @@ TEST_F(UnitShardsTest, ShardsSkipAnAssaultAttackerOfTheSamePrototype) {
     EXPECT_EQ(added.Unit, own);
     EXPECT_EQ(own->GetParamInt(UnitParam::Shards), 25);
     EXPECT_EQ(added.Result, AddShardsResult::ResultType::EnoughForUpgrade);  // 1 star, 20 for the second
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(UnitParams, ValuesNoIntHoldsReadAsTheSmallestInt) {
+    MetaUnitModelBase unit;
+    unit.Params[UnitParam::FighterSkill] = 2.44e21f;
+    unit.Params[UnitParam::Shards] = std::numeric_limits<float>::quiet_NaN();
+    unit.Params[UnitParam::StarsLevel] = 2.5f;
+    EXPECT_EQ(unit.GetParamInt(UnitParam::FighterSkill), INT32_MIN);
+    EXPECT_EQ(unit.GetParamInt(UnitParam::Shards), INT32_MIN);
+    EXPECT_EQ(unit.GetParamInt(UnitParam::StarsLevel), 2);
 }
 
 }  // namespace
