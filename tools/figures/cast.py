@@ -105,11 +105,13 @@ class Rig:
         attachment = attachment or dict((s, a) for s, _, a in self.slots)[slot]
         self.sprites[sprite_name] = svg
         x, y = self.place(slot)
-        self.skins.setdefault(skin, []).append((slot, attachment, sprite_name, x, y, rotation))
+        dx, dy = svg.shift()
+        self.skins.setdefault(skin, []).append((slot, attachment, sprite_name, x + dx, y + dy, rotation))
 
     def add_default(self, slot, attachment, sprite_name, svg, x=0.0, y=0.0, rotation=0):
         self.sprites[sprite_name] = svg
-        self.default.append((slot, attachment, sprite_name, x, y, rotation))
+        dx, dy = svg.shift()
+        self.default.append((slot, attachment, sprite_name, x + dx, y + dy, rotation))
 
     def xml(self, clips):
         out = [f'<!-- {self.name}: written by tools/figures/cast.py. -->', f'<Figure scale="{self.scale:.4f}">']
@@ -171,13 +173,13 @@ def eyes_art(closed, colour="#2b1d3a", glasses=None):
             svg.raw(f'<circle cx="{cx}" cy="75" r="15" fill="#ffffff" fill-opacity="0.18" stroke="{glasses}" '
                     f'stroke-width="4"/>')
         svg.line("M67 75 L71 75", 4, glasses)
-    return svg
+    return svg.crop(30, 52, 80, 46)
 
 
 def nose_art(tone):
     svg = Svg(FACE, FACE)
     svg.line("M66 86 Q61 93 68 95", 3, shade(tone))
-    return svg
+    return svg.crop(56, 80, 18, 20)
 
 
 def mouth_art(kind):
@@ -190,7 +192,7 @@ def mouth_art(kind):
         svg.line("M58 100 Q70 110 82 99", 4)
     else:
         svg.line("M61 102 Q70 108 79 102", 4)
-    return svg
+    return svg.crop(52, 92, 36, 26)
 
 
 def brows_art(colour, angry=False):
@@ -198,7 +200,7 @@ def brows_art(colour, angry=False):
     tilt = 5 if angry else -2
     svg.line(f"M42 {58 - tilt} L61 {58 + tilt}", 5, colour)
     svg.line(f"M79 {58 + tilt} L98 {58 - tilt}", 5, colour)
-    return svg
+    return svg.crop(36, 46, 68, 24)
 
 
 def hair_art(style, colour, back=False):
@@ -316,7 +318,7 @@ def mask_art(colour):
               shading=False)
     for cx in (52, 86):
         svg.flat("ellipse", {"cx": cx, "cy": 73, "rx": 9, "ry": 7}, "#ffffff")
-    return svg
+    return svg.crop(22, 52, 96, 42)
 
 
 def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0):
@@ -669,7 +671,7 @@ def glasses_art():
         svg.raw(f'<circle cx="{cx}" cy="75" r="15" fill="#ffffff" fill-opacity="0.2" stroke="{INK}" '
                 f'stroke-width="4"/>')
     svg.line("M67 75 L71 75", 4)
-    return svg
+    return svg.crop(34, 56, 72, 38)
 
 
 def hero_rig(spec):
@@ -766,7 +768,7 @@ def monster_eye(closed):
         svg.flat("circle", {"cx": 66, "cy": 70, "r": 11}, "#ef4f5f")
         svg.flat("circle", {"cx": 66, "cy": 70, "r": 5}, INK)
         svg.flat("circle", {"cx": 62, "cy": 64, "r": 3}, "#ffffff")
-    return svg
+    return svg.crop(44, 42, 52, 52)
 
 
 def monster_mouth(open_):
@@ -778,7 +780,7 @@ def monster_mouth(open_):
         svg.line("M40 104 Q70 116 100 104", 5)
     for x in (52, 84):
         svg.shape("path", {"d": f"M{x - 6} 102 L{x} 114 L{x + 6} 102 Z"}, "#ffffff", shading=False, stroke=2)
-    return svg
+    return svg.crop(34, 92, 72, 36)
 
 
 def claw_art(tone):

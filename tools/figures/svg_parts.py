@@ -34,6 +34,19 @@ class Svg:
         self.width, self.height = width, height
         self.parts = []
         self._clip = 0
+        self.box = None  # (x, y, w, h) of the canvas kept, when cropped
+
+    def crop(self, x, y, w, h):
+        """Keeps only a part of the canvas, so the atlas holds no empty margin."""
+        self.box = (x, y, w, h)
+        return self
+
+    def shift(self):
+        """Where the kept part's centre lies from the canvas centre, in figure units (x right, y up)."""
+        if not self.box:
+            return 0.0, 0.0
+        x, y, w, h = self.box
+        return (x + w / 2 - self.width / 2) / 100.0, -(y + h / 2 - self.height / 2) / 100.0
 
     def raw(self, text):
         self.parts.append(text)
@@ -71,8 +84,9 @@ class Svg:
 
     def text(self):
         body = "\n  ".join(self.parts)
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}">\n  {body}\n</svg>\n')
+        x, y, w, h = self.box or (0, 0, self.width, self.height)
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+                f'viewBox="{x} {y} {w} {h}">\n  {body}\n</svg>\n')
 
 
 def capsule(length, thickness, colour, cuff=None):

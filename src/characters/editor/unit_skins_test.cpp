@@ -1,5 +1,7 @@
 #include "characters/editor/unit_skins_test.h"
 
+#include <algorithm>
+
 #include "characters/animation/animation_info_object.h"
 #include "characters/editor/skin_composition.h"
 #include "characters/skins/unit_skins_container.h"
@@ -28,7 +30,7 @@ float UnitSkinsTest::Start() {
     for (const auto& skin : UnitSkinsContainer::Skins()) {
         position = Next(SpawnUnit(*skin, position));
     }
-    position = {0.0f, (_spawnedInRow == 0 ? position.y : position.y + _offset.y) + _offset.y, 0.0f};
+    position = {0.0f, _spawnedInRow == 0 ? position.y : position.y + _offset.y, 0.0f};
     _spawnedInRow = 0;
     for (const auto& skin : UnitSkinsContainer::EnemySkins()) {
         position = Next(SpawnUnit(*skin, position));
@@ -44,11 +46,22 @@ glm::vec3 UnitSkinsTest::SpawnUnit(const UnitSkin& skin, glm::vec3 position) {
     node.SetLocalScale({6.0f, 6.0f, 0.0f});
     Figure& rig = node.AddComponent<Figure>();
     const UnitGender gender = skin.GetSkinGender() == UnitGender::Boy ? UnitGender::Boy : UnitGender::Girl;
-    rig.SetData(_info->GetSkeletonDataAsset(UnitClass::Kid, gender));
+    std::vector<std::string> names{skin.Body, skin.Nose, skin.Mouth, skin.Brows, skin.Eyes, skin.Clothes};
+    names.insert(names.end(), skin.Decor.begin(), skin.Decor.end());
+    names.push_back(skin.Hair);
+    auto figure = _info->GetSkeletonDataAsset(UnitClass::Kid, gender);
+    // A look made of parts the student figure has none of (a hero's, a monster's) is shown on its own class's
+    // figure, so that every cell of the scene shows somebody.
+    const auto hasAny = [&](const FigureData& data) {
+        return std::ranges::any_of(names, [&](const std::string& n) { return !n.empty() && data.FindSkin(n); });
+    };
+    if (figure && !hasAny(*figure)) {
+        if (auto own = _info->GetSkeletonDataAsset(skin.UnitClass, gender)) {
+            figure = std::move(own);
+        }
+    }
+    rig.SetData(figure);
     if (const FigureData* data = rig.Data()) {
-        std::vector<std::string> names{skin.Body, skin.Nose, skin.Mouth, skin.Brows, skin.Eyes, skin.Clothes};
-        names.insert(names.end(), skin.Decor.begin(), skin.Decor.end());
-        names.push_back(skin.Hair);
         // This scene swaps the first and the last slot of the draw order.
         const auto order = rig.Pose().DrawOrder();
         if (order.size() > 1) {
