@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     vh::EngineDriveHost host(*runtime);
     vh::DriveProtocol protocol(host);
-    protocol.Run(std::cin, std::cout);
-    return 0;
+    protocol.Run(std::cin, std::cout);  // Ends as a player quits: the quit frame has run and the preferences are kept.
+    std::cout.flush();
+    // The system's GL driver is unloaded when SDL shuts down and takes its bookkeeping with it; leaving without
+    // tearing the window down keeps the exit quick and the sanitizers' leak report about our own memory.
+    std::_Exit(0);
 }

@@ -81,7 +81,11 @@ public:
     template <typename T>
     [[nodiscard]] std::shared_ptr<T> Get() const {
         for (const auto& component : Components) {
-            if (component && typeid(*component) == typeid(T)) {
+            if (!component) {
+                continue;
+            }
+            const auto& object = *component;  // named first: typeid of a call's result counts as a side effect
+            if (typeid(object) == typeid(T)) {
                 return std::static_pointer_cast<T>(component);
             }
         }

@@ -156,7 +156,11 @@ std::shared_ptr<T> ModelBase::AddComponent(std::shared_ptr<T> component) {
 template <typename T>
 std::shared_ptr<T> ModelBase::Get() const {
     for (const auto& component : Components) {
-        if (component && typeid(*component) == typeid(T)) {
+        if (!component) {
+            continue;
+        }
+        const auto& object = *component;  // named first: typeid of a call's result counts as a side effect
+        if (typeid(object) == typeid(T)) {
             return std::static_pointer_cast<T>(component);
         }
     }
@@ -175,7 +179,11 @@ std::shared_ptr<T> ModelBase::RemoveComponent() {
 template <typename T, typename Predicate>
 std::shared_ptr<T> GamePlayModelBase::GetModel(Predicate predicate) const {
     for (const auto& model : _models) {
-        if (!model || typeid(*model) != typeid(T)) {
+        if (!model) {
+            continue;
+        }
+        const auto& object = *model;  // named first: typeid of a call's result counts as a side effect
+        if (typeid(object) != typeid(T)) {
             continue;
         }
         auto typed = std::static_pointer_cast<T>(model);

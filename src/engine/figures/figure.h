@@ -88,6 +88,7 @@ public:
     [[nodiscard]] bool IsVisible() const override;
     [[nodiscard]] int SortingLayer() const override;
     [[nodiscard]] int OrderInLayer() const override { return _orderInLayer; }
+    void SetOrderInLayer(int order) { _orderInLayer = order; }
     void Draw(DrawList& list) const override;
 
 private:

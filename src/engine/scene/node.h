@@ -147,7 +147,8 @@ public:
     template <typename T>
     [[nodiscard]] T* GetExactComponent() const {
         for (const auto& component : _components) {
-            if (typeid(*component) == typeid(T) && component->Alive()) {
+            const Component& object = *component;
+            if (typeid(object) == typeid(T) && component->Alive()) {
                 return static_cast<T*>(component.get());
             }
         }

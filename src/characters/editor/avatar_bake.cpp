@@ -1,0 +1,73 @@
+#include "characters/editor/avatar_bake.h"
+
+#include "balance/import/balance_loader.h"
+#include "characters/animation/animation_info_object.h"
+#include "characters/skins/unit_skins_container.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "presentation/avatars/avatars_manager.h"
+#include "presentation/avatars/snapshots_settings.h"
+#include "presentation/avatars/unit_view_offsets.h"
+
+namespace vh::characters {
+
+// The portraits cards ask for by a prototype's picture name that no queued skin carries.
+std::vector<ExtraPortrait> AvatarBake::Extras(const AnimationInfoObject& info) {
+    std::vector<ExtraPortrait> extras;
+    std::shared_ptr<UnitSkin> monster;
+    for (const auto& skin : UnitSkinsContainer::EnemySkins()) {
+        if (skin->UnitClass == UnitClass::Monster) {
+            monster = skin;
+            break;
+        }
+    }
+    extras.push_back({"Default", info.GetSkeletonDataAsset(UnitClass::Monster, UnitGender::Boy), monster});
+    for (const char* boss : {"Boss_1", "Boss_2", "Boss_3"}) {
+        extras.push_back({boss, info.GetBossSkeletonDataAsset(boss), nullptr});
+    }
+    return extras;
+}
+
+AvatarBake::Result AvatarBake::Run(Display* display, World& world, const std::shared_ptr<AnimationInfoObject>& info,
+                                   const std::string& data, const std::string& out, bool withCamera) {
+    presentation::UnitSnapshotOffsets::Instance().Load(data + "/settings/unit_snapshot_offsets.xml");
+    presentation::AvatarsManager::SetSaveAvatarsPath(out);
+    presentation::AvatarsManager::SetRenderer(display != nullptr ? &display->GetRenderer() : nullptr);
+    const auto balance = BalanceLoader::LoadBalance(data + "/balance");
+    if (!balance) {
+        return {};
+    }
+    Node& root = world.CreateRoot("SkinEditor");
+    Node& cameraNode = world.CreateRoot("SnapshotCamera");
+    auto& settings = cameraNode.AddComponent<presentation::SnapshotsSettings>();
+    if (withCamera) {
+        Camera& camera = cameraNode.AddComponent<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(0.105f);
+        camera.SetBackground(Color{0.0f, 0.0f, 0.0f, 0.0f});
+        camera.SetCullingMask(1u << 0);
+        camera.SetDepth(-10);
+        cameraNode.SetLocalPosition({0.0f, 0.16f, -10.0f});
+        settings._snapshotCamera = &camera;
+    }
+    UnitSkinEditor editor(root, info);
+    bool finished = false;
+    bool ok = false;
+    auto done = editor.BatchFinished.Connect([&](bool success) {
+        finished = true;
+        ok = success;
+    });
+    editor.TakeAllSnapshots(settings, UnitSkinEditor::GetActualVisuals(*balance), Extras(*info));
+    for (int frame = 0; frame < 100000 && !finished; ++frame) {
+        world.Tick(1.0 / 60.0);
+        editor.Update();
+    }
+    presentation::AvatarsManager::SetRenderer(nullptr);
+    root.DestroyImmediate();
+    cameraNode.DestroyImmediate();
+    return {ok, editor.FailedSkin(), editor.PicturesWritten()};
+}
+
+}  // namespace vh::characters

@@ -1,0 +1,234 @@
+#include "school_animation_fixture.h"
+
+#include "engine/animation/state_hash.h"
+
+namespace vh::characters {
+namespace {
+
+class SchoolUnitAnimation : public testing::AnimatedFigure<RigAnimationMetaModel> {
+protected:
+    void SetUp() override {
+        AnimatedFigure::SetUp();
+        model->SetUnitModel(unit);
+    }
+    std::shared_ptr<testing::FixtureUnit> unit = std::make_shared<testing::FixtureUnit>();
+};
+
+TEST_F(SchoolUnitAnimation, OnePlayReachesTheAnimatorPerFrameAndTheLatestWaitingOneFollows) {
+    int second = 0;
+    int third = 0;
+    model->Play(AnimationType::Idle);
+    model->Play(AnimationType::Drag, [&] { ++second; });
+    model->Play(AnimationType::Sitting, [&] { ++third; });
+    EXPECT_EQ(plays, (std::vector{AnimationType::Idle}));
+    model->CheckPostponedAnim();  // still the same frame: it waits
+    EXPECT_EQ(plays.size(), 1u);
+
+    Frames(1);
+    model->CheckPostponedAnim();
+    EXPECT_EQ(plays, (std::vector{AnimationType::Idle, AnimationType::Sitting}));
+    model->OnStateComplete(AnimationType::Sitting);  // the callback that came with the play delivered
+    EXPECT_EQ(third, 1);
+    EXPECT_EQ(second, 0);
+    Frames(1);
+    EXPECT_EQ(Clip(), "sitting");
+
+    // A newer play in a later frame drops an older one still waiting.
+    plays.clear();
+    model->Play(AnimationType::Idle);
+    model->Play(AnimationType::Drag);
+    Frames(1);
+    model->Play(AnimationType::Landing);
+    Frames(1);
+    model->CheckPostponedAnim();
+    EXPECT_EQ(plays, (std::vector{AnimationType::Idle, AnimationType::Landing}));
+
+    // While the offline catch-up runs every play goes through.
+    plays.clear();
+    RigAnimationMetaModel::SkipMultipleAnimsLog = true;
+    model->Play(AnimationType::Idle);
+    model->Play(AnimationType::Drag);
+    model->Play(AnimationType::Sitting);
+    RigAnimationMetaModel::SkipMultipleAnimsLog = false;
+    EXPECT_EQ(plays.size(), 3u);
+}
+
+TEST_F(SchoolUnitAnimation, AMovingUnitPlaysByItsRunningFlagAndTeam) {
+    struct Case {
+        bool running;
+        bool assault;
+        AnimationType type;
+        const char* clip;
+    };
+    const Case cases[] = {
+        {true, false, AnimationType::Walking, "run"},
+        {false, false, AnimationType::Running, "walk"},
+        {false, true, AnimationType::Battle_run, "battle_run"},
+        {true, true, AnimationType::Walking, "run"},
+    };
+    for (const Case& c : cases) {
+        plays.clear();
+        unit->flags = 0;
+        unit->Set(UnitFlag::Moving, true);
+        unit->Set(UnitFlag::AssaultTeam, c.assault);
+        model->OnSpeedChanged(c.running);
+        model->OnFlagChanged(UnitFlag::Moving, true);
+        Frames(2);
+        EXPECT_EQ(plays, (std::vector{c.type})) << c.clip;
+        EXPECT_EQ(Clip(), c.clip);
+        EXPECT_EQ(animator.GetBool("IsRunning"), c.running);
+    }
+}
+
+TEST_F(SchoolUnitAnimation, IdleSitsInCraftingAndNeedsRoomsAndLeavesTheSittingFlagWithoutARoom) {
+    unit->room = RoomType::CrafterTraining;
+    model->IdleHandle();
+    Frames(2);
+    EXPECT_EQ(plays.back(), AnimationType::Sitting);
+    EXPECT_EQ(Clip(), "sitting");
+    EXPECT_TRUE(animator.GetBool("IsSitting"));
+
+    unit->room = RoomType::Rest;
+    model->IdleHandle();
+    Frames(2);
+    EXPECT_EQ(plays.back(), AnimationType::Idle);
+    EXPECT_FALSE(animator.GetBool("IsSitting"));
+
+    animator.SetBool("IsSitting", true);
+    unit->room.reset();
+    model->IdleHandle();
+    Frames(2);
+    EXPECT_EQ(plays.back(), AnimationType::Idle);
+    EXPECT_TRUE(animator.GetBool("IsSitting"));
+
+    unit->Set(UnitFlag::AssaultTeam, true);
+    model->IdleHandle();
+    EXPECT_EQ(plays.back(), AnimationType::Battle_idle);
+}
+
+TEST_F(SchoolUnitAnimation, TheNextAnimationFollowsNodeThenRoomGroupThenIdle) {
+    testing::LogCapture log;
+    struct Case {
+        std::optional<UnitNodeInfo> node;
+        int32_t flags;
+        AnimationType expected;
+    };
+    const Case cases[] = {
+        {UnitNodeInfo{AnimationType::Teaching, RoomType::Rest}, 0, AnimationType::Teaching},
+        {UnitNodeInfo{AnimationType::None, RoomType::Rest}, 0, AnimationType::Needs},
+        {UnitNodeInfo{AnimationType::None, RoomType::Rest}, static_cast<int32_t>(UnitFlag::StayingInQueue),
+         AnimationType::Idle},
+        {UnitNodeInfo{AnimationType::None, RoomType::BattleTraining}, 0, AnimationType::Learning},
+        {UnitNodeInfo{AnimationType::None, RoomType::BattleTraining},
+         static_cast<int32_t>(UnitFlag::WaitingForExpPickup), AnimationType::Idle},
+    };
+    for (const Case& c : cases) {
+        unit->flags = c.flags;
+        model->CheckForNextAnimation(c.node);
+        EXPECT_EQ(plays.back(), c.expected) << EnumName(c.expected);
+        Frames(1);
+    }
+    EXPECT_TRUE(log.warnings.empty());
+
+    // A node clip the figure lacks: a warning, then Idle, and the room group is not tried.
+    model->CheckForNextAnimation(UnitNodeInfo{AnimationType::Eating, RoomType::Rest});
+    EXPECT_EQ(plays.back(), AnimationType::Idle);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("doesn't have Eating animation, playing Idle"), std::string::npos);
+    EXPECT_EQ(animator.GetInt("RoomType"), static_cast<int>(RoomType::BattleTraining));
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(SchoolUnitAnimation, AReleasedDragShowsTheWholeLandingThenTheAnimationOfTheReleaseNode) {
+    unit->node = UnitNodeInfo{AnimationType::None, RoomType::BattleTraining};
+    unit->Set(UnitFlag::Dragging, true);
+    model->OnFlagChanged(UnitFlag::Dragging, true);
+    Frames(10);
+    EXPECT_EQ(Clip(), "drag");
+
+    unit->Set(UnitFlag::Dragging, false);
+    model->OnFlagChanged(UnitFlag::Dragging, false);
+    unit->node = UnitNodeInfo{AnimationType::None, RoomType::Rest};  // moved on since the release
+    int landingFrames = 0;
+    std::string last;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        model->CheckPostponedAnim();
+        landingFrames += Clip() == "landing" ? 1 : 0;
+        last = Clip();
+    }
+    EXPECT_GE(landingFrames, 30);                      // 0.5 s at 60 frames a second, shown whole
+    EXPECT_EQ(plays.back(), AnimationType::Learning);  // the node where the drag ended
+    EXPECT_EQ(last, "learning");
+    EXPECT_FALSE(animator.GetBool("GoNext"));
+}
+
+TEST_F(SchoolUnitAnimation, AFlagChangeOfAUnitWithoutARoomIsReportedAndChangesNothing) {
+    testing::LogCapture log;
+    unit->room.reset();
+    model->OnFlagChanged(UnitFlag::Moving, true);
+    EXPECT_TRUE(plays.empty());
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"Unit has no Current Room!!! Moving active: true"}));
+    model->OnFlagChanged(UnitFlag::AssaultTeam, true);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(SchoolUnitAnimation, GoNextRisesOnlyForAClipOfTheTypePlayedLastAndEveryEntrySubscribesOnce) {
+    const std::size_t idle = model->CompletionSubscriptions();  // the default state's, entered at start
+    model->Play(AnimationType::Learning);                       // a one-shot of 0.6 s
+    Frames(1);
+    EXPECT_EQ(model->CompletionSubscriptions(), idle + 1);
+    model->LastPlayed = AnimationType::Idle;  // as if another type had been asked for meanwhile
+    Frames(40);
+    EXPECT_FALSE(animator.GetBool("GoNext"));
+    EXPECT_EQ(model->CompletionSubscriptions(), 0u);  // every subscription handled the one completion
+
+    // A looping state entered twice before its first loop ends handles that completion twice.
+    model->OnStateEnter(StateHash("Idle"));
+    model->OnStateEnter(StateHash("Idle"));
+    EXPECT_EQ(model->CompletionSubscriptions(), 2u);
+    model->LastPlayed = AnimationType::Idle;
+    Frames(61);
+    EXPECT_EQ(model->CompletionSubscriptions(), 0u);
+    EXPECT_TRUE(animator.GetBool("GoNext"));
+}
+
+TEST_F(SchoolUnitAnimation, APlayOnAnInactiveFigureIsDroppedButCountsAsTheFramesPlay) {
+    unitNode.SetActive(false);
+    int called = 0;
+    model->Play(AnimationType::Drag, [&] { ++called; });
+    model->Play(AnimationType::Idle);
+    EXPECT_TRUE(plays.empty());
+    EXPECT_EQ(model->PostponedAnim(), AnimationType::Idle);
+}
+
+class StaffAnimation : public testing::AnimatedFigure<RigAnimationStaffModel> {};
+
+TEST_F(StaffAnimation, PlaysATypeOnlyWhenItIsNotTheOnePlayedLast) {
+    EXPECT_TRUE(model->CheckForPlay(AnimationType::Idle));
+    EXPECT_FALSE(model->CheckForPlay(AnimationType::Idle));
+    EXPECT_TRUE(model->CheckForPlay(AnimationType::Teaching));
+    Frames(1);
+    EXPECT_EQ(Clip(), "teaching");
+    EXPECT_EQ(plays, (std::vector{AnimationType::Idle, AnimationType::Teaching}));
+}
+
+class LeaderAnimation : public testing::AnimatedFigure<LeaderRigAnimationModel> {};
+
+TEST_F(LeaderAnimation, FacesLeftUnmirroredAndEveryOtherWayMirroredAndScalesBossesApart) {
+    for (Direction direction : {Direction::Left, Direction::Right, Direction::Up, Direction::Down, Direction::None}) {
+        model->SetCurrentDirection(direction);
+        EXPECT_EQ(unitNode.LocalScale().x, direction == Direction::Left ? 1.0f : -1.0f) << EnumName(direction);
+    }
+    model->RigView()->UpdateScale(2.0f, "Boss_2");
+    EXPECT_EQ(figureNode.LocalScale(), glm::vec3(2.0f, 2.0f, 0.0f));
+    model->RigView()->UpdateScale(2.0f, "boss_2");
+    EXPECT_EQ(figureNode.LocalScale(), glm::vec3(12.0f, 12.0f, 0.0f));
+
+    model->PlayAnimation(AnimationType::Teaching);
+    Frames(1);
+    EXPECT_EQ(Clip(), "teaching");
+}
+
+}  // namespace
+}  // namespace vh::characters

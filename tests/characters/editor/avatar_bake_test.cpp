@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "../log_capture.h"
+#include "balance/import/balance_loader.h"
+#include "characters/animation/animation_info_object.h"
+#include "characters/editor/avatar_bake.h"
+#include "characters/skins/unit_skins_container.h"
+#include "core/tools/text_case.h"
+#include "engine/animation/animation_step.h"
+#include "engine/render/atlas_loader.h"
+#include "engine/render/display.h"
+#include "engine/render/image_file.h"
+#include "engine/render/sprite_library.h"
+#include "engine/scene/world.h"
+#include "presentation/avatars/avatars_manager.h"
+
+namespace vh::characters {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Assets() {
+    return std::string(VH_SOURCE_DIR) + "/assets";
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class AvatarBakeOfTheShippedCast : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        DisplayOptions options;
+        options.visible = false;
+        options.size = {256, 256};
+        display = Display::Open(options).release();
+        AtlasLoader::LoadAll(SpriteLibrary::Instance(), VH_BAKED_ART_DIR, 2);
+    }
+    static void TearDownTestSuite() {
+        delete display;
+        display = nullptr;
+    }
+    void SetUp() override {
+        UnitSkinsContainer::SetInstance(UnitSkinsContainer::Load(Assets() + "/figures/skins.xml"));
+        // One folder per test: the tests may run side by side.
+        out = fs::temp_directory_path() /
+              (std::string("vh_bake_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(out);
+    }
+    void TearDown() override {
+        UnitSkinsContainer::SetInstance(nullptr);
+        fs::remove_all(out);
+    }
+    AvatarBake::Result Bake(const fs::path& folder, bool withCamera) {
+        World world;
+        AnimationStep::Install(world);
+        display->Attach(world);
+        const auto result = AvatarBake::Run(display, world, info, Assets(), folder.string(), withCamera);
+        display->Detach();
+        return result;
+    }
+
+    // The skins the balance uses, found here without the editor: player copies first, each name once.
+    std::set<std::string> ExpectedPictures() {
+        const auto balance = BalanceLoader::LoadBalance(Assets() + "/balance");
+        std::set<std::string> visuals;
+        for (const auto& prototype : balance->_units->Prototypes) {
+            if (!prototype.Hide && TextCase::ToLower(prototype.Visual).find("default") == std::string::npos) {
+                visuals.insert(TextCase::ToLower(prototype.Visual));
+            }
+        }
+        for (const auto& monster : balance->_battle->MonsterPrototypes) {
+            visuals.insert(TextCase::ToLower(monster._visual));
+        }
+        std::set<std::string> names;
+        for (const auto* list : {&UnitSkinsContainer::Skins(), &UnitSkinsContainer::EnemySkins()}) {
+            for (const auto& skin : *list) {
+                if (visuals.contains(TextCase::ToLower(skin->Name))) {
+                    names.insert(skin->Name);
+                }
+            }
+        }
+        for (const char* card : {"Default", "Boss_1", "Boss_2", "Boss_3"}) {
+            names.insert(card);
+        }
+        return names;
+    }
+
+    static Display* display;
+    std::shared_ptr<AnimationInfoObject> info = AnimationInfoObject::Load(Assets() + "/figures/animation_info.xml");
+    fs::path out;
+};
+
+Display* AvatarBakeOfTheShippedCast::display = nullptr;
+
+TEST_F(AvatarBakeOfTheShippedCast, WritesOneDistinctFilledPictureForEveryUsedSkinTheSameOnARerun) {
+    ASSERT_NE(display, nullptr);
+    testing::LogCapture log;
+    const auto first = Bake(out / "a", true);
+    ASSERT_TRUE(first.ok) << first.failedSkin;
+    EXPECT_FALSE(presentation::AvatarsManager::TemporaryTargetAlive());
+    const auto expected = ExpectedPictures();
+    std::set<std::string> written;
+    std::set<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(out / "a")) {
+        written.insert(entry.path().stem().string());
+        const auto image = LoadImageFile(entry.path().string());
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, 256);
+        EXPECT_EQ(image->height, 256);
+        std::size_t opaque = 0;
+        for (std::size_t i = 3; i < image->rgba.size(); i += 4) {
+            opaque += image->rgba[i] > 200 ? 1 : 0;
+        }
+        EXPECT_GE(opaque * 10, 256u * 256u) << entry.path().filename();  // at least a tenth filled
+        contents.insert(Bytes(entry.path()));
+    }
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(first.written, expected.size());
+    EXPECT_EQ(contents.size(), written.size());  // no two pictures alike
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(std::ranges::count(log.infos, std::string("All avatars generated")), 1);
+
+    const auto second = Bake(out / "b", true);
+    ASSERT_TRUE(second.ok);
+    for (const std::string& name : written) {
+        EXPECT_EQ(Bytes(out / "a" / (name + ".png")), Bytes(out / "b" / (name + ".png"))) << name;
+    }
+}
+
+TEST_F(AvatarBakeOfTheShippedCast, WithoutTheSnapshotCameraStopsAtTheFirstSkinAndClaimsNothing) {
+    testing::LogCapture log;
+    const auto result = Bake(out / "c", false);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.failedSkin.empty());
+    EXPECT_EQ(result.written, 0u);
+    EXPECT_TRUE(log.ErrorContains("TakeObjectSnapshot: camera is NULL"));
+    EXPECT_TRUE(log.ErrorContains(result.failedSkin));
+    EXPECT_EQ(std::ranges::count(log.infos, std::string("All avatars generated")), 0);
+    EXPECT_FALSE(presentation::AvatarsManager::TemporaryTargetAlive());
+}
+
+}  // namespace
+}  // namespace vh::characters

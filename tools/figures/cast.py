@@ -1,0 +1,1017 @@
+#!/usr/bin/env python3
+"""Writes the cast: part art (assets/art/cast_*/), figure rigs, the skins file, the animation information and the
+animator controllers (assets/figures/). Run it after changing the cast's design; its output is committed.
+
+Every humanoid rig shares one bone layout (two-segment limbs) and one clip library; rigs differ in proportions and
+part art. Part skins are named "{g}_{slot}_{variant}", g being m, f or the class.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from svg_parts import INK, Svg, capsule, light, mix, shade  # noqa: E402
+from clips import humanoid_library  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ART = os.path.join(ROOT, "assets", "art")
+FIGURES = os.path.join(ROOT, "assets", "figures")
+FIGURE_SCALE = 0.104  # art pixels / 100 to figure units: a 240 px figure stands 0.25 units, 1.5 at the view's 6
+
+TONES = {"1": "#ffd9b8", "2": "#e8b48a", "3": "#a86f4c"}
+
+# ---------------------------------------------------------------------------------------------------------------
+# Layout
+
+
+class Rig:
+    """One figure file: bones, slots in draw order, part skins and the default skin (weapons and props)."""
+
+    def __init__(self, name, page, legs=1.0, torso=1.0, head=1.0, width=1.0, scale=FIGURE_SCALE):
+        self.name, self.page, self.scale = name, page, scale
+        self.legs, self.torso, self.headScale, self.width = legs, torso, head, width
+        self.skins = {}      # skin name -> [(slot, attachment, sprite, x, y, rotation)]
+        self.default = []    # default skin entries
+        self.sprites = {}    # sprite name -> Svg
+        thigh, shin = 0.36 * legs, 0.34 * legs
+        self.thigh, self.shin = thigh, shin
+        self.hip = thigh + shin + 0.05
+        self.trunk = 0.58 * torso
+        w = 0.22 * width
+        self.bones = [
+            ("root", None, 0, 0, 0, 0.2),
+            ("hip", "root", 0, self.hip, 0, 0.1),
+            ("body", "hip", 0, 0, 0, self.trunk),
+            ("head", "body", 0, self.trunk, 0, 0.5),
+            ("eye1", "head", 0, 0.5 * head, 0, 0.1),
+            ("hair", "head", 0, 0.92 * head, 0, 0.2),
+            ("cape", "body", 0.16 * width, self.trunk * 0.9, -90, 0.4),
+            ("arm1_1", "body", -w, self.trunk * 0.86, -95, 0.30 * torso),
+            ("arm1_2", "arm1_1", 0.30 * torso, 0, 0, 0.28 * torso),
+            ("hand1", "arm1_2", 0.28 * torso, 0, 0, 0.06),
+            ("item1", "hand1", 0.05, 0, 0, 0.1),
+            ("arm2_1", "body", w, self.trunk * 0.86, -85, 0.30 * torso),
+            ("arm2_2", "arm2_1", 0.30 * torso, 0, 0, 0.28 * torso),
+            ("hand2", "arm2_2", 0.28 * torso, 0, 0, 0.06),
+            ("item2", "hand2", 0.05, 0, 0, 0.1),
+            ("leg1_1", "hip", -0.11 * width, 0.02, -90, thigh),
+            ("leg1_2", "leg1_1", thigh, 0, 0, shin),
+            ("foot1", "leg1_2", shin, 0, 90, 0.1),
+            ("leg2_1", "hip", 0.11 * width, 0.02, -90, thigh),
+            ("leg2_2", "leg2_1", thigh, 0, 0, shin),
+            ("foot2", "leg2_2", shin, 0, 90, 0.1),
+            ("dron", "root", 0.75, 2.7 * head, 0, 0.1),
+        ]
+        self.slots = [
+            ("shadow", "root", "shadow"), ("cape", "cape", "cape"), ("hair_back", "head", "hair_back"),
+            ("item2", "item2", ""), ("hand2", "hand2", "hand"), ("arm2_2", "arm2_2", "forearm"),
+            ("arm2_1", "arm2_1", "sleeve"), ("leg2_2", "leg2_2", "shin"), ("leg2_1", "leg2_1", "thigh"),
+            ("foot2", "foot2", "foot"), ("leg1_2", "leg1_2", "shin"), ("leg1_1", "leg1_1", "thigh"),
+            ("foot1", "foot1", "foot"), ("body", "body", "torso"), ("suit", "body", "suit"),
+            ("head", "head", "head"), ("face", "eye1", "face"), ("eyes", "eye1", "eyes"), ("nose", "eye1", "nose"),
+            ("mouth", "eye1", "mouth"), ("brows", "eye1", "brows"), ("hair", "hair", "hair"),
+            ("mask", "eye1", "mask"), ("decor", "eye1", "decor"), ("decor_body", "body", "decor_body"),
+            ("item1_1", "arm1_2", ""), ("arm1_1", "arm1_1", "sleeve"), ("arm1_2", "arm1_2", "forearm"),
+            ("hand1", "hand1", "hand"), ("item1", "item1", ""), ("dron", "dron", ""),
+        ]
+        self.default.append(("shadow", "shadow", "shadow", 0, 0, 0))
+
+    # Where a slot's picture sits on its bone, in figure units before the figure's scale.
+    def place(self, slot):
+        if slot in ("arm1_1", "arm2_1"):
+            return (0.15 * self.torso, 0)
+        if slot in ("arm1_2", "arm2_2"):
+            return (0.14 * self.torso, 0)
+        if slot in ("leg1_1", "leg2_1"):
+            return (self.thigh / 2, 0)
+        if slot in ("leg1_2", "leg2_2"):
+            return (self.shin / 2, 0)
+        if slot in ("foot1", "foot2"):
+            return (0.0, -0.06)
+        if slot in ("body", "suit", "decor_body"):
+            return (0, self.trunk / 2)
+        if slot in ("head",):
+            return (0, 0.5 * self.headScale)
+        if slot in ("hair", "hair_back"):
+            return (0, (0.5 - 0.92) * self.headScale) if slot == "hair" else (0, 0.5 * self.headScale)
+        if slot == "cape":
+            return (0.25, 0)
+        if slot == "item1_1":
+            return (0.14, 0.1)
+        return (0, 0)
+
+    def add(self, skin, slot, sprite_name, svg, attachment=None, rotation=0):
+        attachment = attachment or dict((s, a) for s, _, a in self.slots)[slot]
+        self.sprites[sprite_name] = svg
+        x, y = self.place(slot)
+        self.skins.setdefault(skin, []).append((slot, attachment, sprite_name, x, y, rotation))
+
+    def add_default(self, slot, attachment, sprite_name, svg, x=0.0, y=0.0, rotation=0):
+        self.sprites[sprite_name] = svg
+        self.default.append((slot, attachment, sprite_name, x, y, rotation))
+
+    def xml(self, clips):
+        out = [f'<!-- {self.name}: written by tools/figures/cast.py. -->', f'<Figure scale="{self.scale:.4f}">']
+        for name, parent, x, y, rot, length in self.bones:
+            p = f' parent="{parent}"' if parent else ""
+            out.append(f'  <Bone name="{name}"{p} x="{x:.3f}" y="{y:.3f}" rotation="{rot:g}" length="{length:.3f}"/>')
+        for name, bone, attachment in self.slots:
+            a = f' attachment="{attachment}"' if attachment else ""
+            out.append(f'  <Slot name="{name}" bone="{bone}"{a}/>')
+
+        def region(entry):
+            slot, att, sprite, x, y, rot = entry
+            r = f' rotation="{rot:g}"' if rot else ""
+            return f'    <Region slot="{slot}" name="{att}" sprite="{sprite}" x="{x:.3f}" y="{y:.3f}"{r}/>'
+
+        out.append('  <Skin name="default">')
+        out += [region(e) for e in self.default]
+        out.append('  </Skin>')
+        for skin, entries in self.skins.items():
+            out.append(f'  <Skin name="{skin}">')
+            out += [region(e) for e in entries]
+            out.append('  </Skin>')
+        out += [c.xml() for c in clips]
+        out.append('</Figure>')
+        return "\n".join(out) + "\n"
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Part art. Face layers share one 140 px canvas centred on the head, so they line up whatever the rig.
+
+FACE = 140
+
+
+def head_art(tone, ears=True, shape="round"):
+    svg = Svg(FACE, FACE)
+    if ears:
+        for cx in (24, 116):
+            svg.shape("ellipse", {"cx": cx, "cy": 76, "rx": 9, "ry": 12}, tone, shading=False)
+    if shape == "long":
+        svg.shape("rect", {"x": 26, "y": 22, "width": 88, "height": 104, "rx": 40}, tone)
+    else:
+        svg.shape("ellipse", {"cx": 70, "cy": 72, "rx": 46, "ry": 46}, tone)
+    svg.flat("ellipse", {"cx": 46, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
+    svg.flat("ellipse", {"cx": 94, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
+    return svg
+
+
+def eyes_art(closed, colour="#2b1d3a", glasses=None):
+    svg = Svg(FACE, FACE)
+    for cx in (52, 86):
+        if closed:
+            svg.line(f"M{cx - 9} 76 Q{cx} 82 {cx + 9} 76", 4)
+        else:
+            svg.shape("ellipse", {"cx": cx, "cy": 74, "rx": 10, "ry": 13}, "#ffffff", shading=False, stroke=3)
+            svg.flat("ellipse", {"cx": cx - 2, "cy": 76, "rx": 6, "ry": 8}, colour)
+            svg.flat("circle", {"cx": cx - 4, "cy": 71, "r": 2.6}, "#ffffff")
+    if glasses:
+        for cx in (52, 86):
+            svg.raw(f'<circle cx="{cx}" cy="75" r="15" fill="#ffffff" fill-opacity="0.18" stroke="{glasses}" '
+                    f'stroke-width="4"/>')
+        svg.line("M67 75 L71 75", 4, glasses)
+    return svg
+
+
+def nose_art(tone):
+    svg = Svg(FACE, FACE)
+    svg.line("M66 86 Q61 93 68 95", 3, shade(tone))
+    return svg
+
+
+def mouth_art(kind):
+    svg = Svg(FACE, FACE)
+    if kind == "open":
+        svg.shape("path", {"d": "M60 101 Q70 97 80 101 Q78 113 70 113 Q62 113 60 101 Z"}, "#8a2f4a", shading=False,
+                  stroke=3)
+        svg.flat("ellipse", {"cx": 70, "cy": 109, "rx": 5, "ry": 3}, "#ff8fa3")
+    elif kind == "grin":
+        svg.line("M58 100 Q70 110 82 99", 4)
+    else:
+        svg.line("M61 102 Q70 108 79 102", 4)
+    return svg
+
+
+def brows_art(colour, angry=False):
+    svg = Svg(FACE, FACE)
+    tilt = 5 if angry else -2
+    svg.line(f"M42 {58 - tilt} L61 {58 + tilt}", 5, colour)
+    svg.line(f"M79 {58 + tilt} L98 {58 - tilt}", 5, colour)
+    return svg
+
+
+def hair_art(style, colour, back=False):
+    """Front (or back) hair for a style; the shapes are the silhouette's first read."""
+    svg = Svg(FACE, FACE)
+    c = colour
+    if back:
+        if style == "ponytail":
+            svg.shape("path", {"d": "M100 40 Q138 44 132 88 Q128 120 112 132 Q118 96 98 70 Z"}, c)
+        elif style == "long":
+            svg.shape("path", {"d": "M22 56 Q20 120 38 134 L102 134 Q120 120 118 56 Z"}, c)
+        elif style == "braid":
+            for i, y in enumerate((70, 90, 110, 128)):
+                svg.shape("ellipse", {"cx": 108 + i * 3, "cy": y, "rx": 10, "ry": 11}, c, shading=False, stroke=3)
+        elif style == "bun":
+            svg.shape("circle", {"cx": 70, "cy": 18, "r": 17}, c)
+        elif style == "zigzag":
+            svg.shape("path", {"d": "M96 36 L134 22 L118 52 L138 50 L114 84 L120 62 L100 66 Z"}, c)
+        return svg
+    if style == "spiky":
+        svg.shape("path", {"d": "M22 70 L20 40 L36 46 L40 16 L56 36 L70 8 L82 34 L100 14 L104 44 L120 38 L118 70 "
+                                "Q96 50 70 52 Q44 50 22 70 Z"}, c)
+    elif style == "flame":
+        svg.shape("path", {"d": "M22 72 Q14 40 34 30 Q30 50 44 44 Q40 14 64 2 Q60 28 74 30 Q80 6 104 10 Q90 30 "
+                                "106 38 Q126 40 118 72 Q96 52 70 54 Q44 52 22 72 Z"}, c)
+        svg.flat("path", {"d": "M56 40 Q62 22 72 18 Q70 34 80 38 Q68 44 56 40 Z"}, "#ffcb3d", 0.9)
+    elif style == "bob":
+        svg.shape("path", {"d": "M18 96 Q12 30 70 24 Q128 30 122 96 L104 96 Q106 60 92 52 Q70 62 38 52 Q32 70 "
+                                "36 96 Z"}, c)
+    elif style == "pixel":
+        svg.shape("path", {"d": "M18 100 L18 40 L34 40 L34 28 L54 28 L54 20 L96 20 L96 28 L112 28 L112 44 L122 44 "
+                                "L122 78 L106 78 L106 56 L40 56 L40 100 Z"}, c)
+    elif style == "curls":
+        for cx, cy in ((30, 56), (46, 40), (66, 34), (88, 36), (106, 46), (116, 62)):
+            svg.shape("circle", {"cx": cx, "cy": cy, "r": 15}, c, shading=False, stroke=3)
+    elif style == "mohawk":
+        svg.shape("path", {"d": "M54 50 L48 4 L62 20 L66 0 L76 18 L84 2 L88 24 L96 10 L90 52 Z"}, c)
+        svg.flat("path", {"d": "M26 70 Q32 52 54 50 L54 56 Q36 60 30 74 Z"}, shade(c), 0.6)
+    elif style == "afro":
+        svg.shape("ellipse", {"cx": 70, "cy": 44, "rx": 58, "ry": 38}, c)
+    elif style == "wild":
+        svg.shape("path", {"d": "M14 88 Q2 52 24 36 Q22 8 54 14 Q70 -2 88 14 Q120 6 118 36 Q140 52 126 88 Q118 62 "
+                                "100 52 Q70 60 40 52 Q22 62 14 88 Z"}, c)
+    elif style == "side":
+        svg.shape("path", {"d": "M22 74 Q18 30 66 24 Q116 22 118 64 Q100 44 60 48 Q40 50 22 74 Z"}, c)
+    elif style in ("ponytail", "long", "braid", "bun", "zigzag"):
+        svg.shape("path", {"d": "M22 76 Q18 26 70 24 Q122 26 118 76 Q106 50 80 46 Q60 58 30 58 Q24 64 22 76 Z"}, c)
+    elif style == "tall":
+        svg.shape("path", {"d": "M24 70 L30 10 L44 40 L52 -2 L64 36 L74 0 L84 36 L98 4 L100 42 L116 20 L116 70 "
+                                "Q96 50 70 52 Q44 50 24 70 Z"}, c)
+    elif style == "flat":
+        svg.shape("rect", {"x": 24, "y": 16, "width": 92, "height": 40, "rx": 8}, c)
+    elif style == "buzz":
+        svg.shape("path", {"d": "M26 66 Q26 28 70 26 Q114 28 114 66 Q96 48 70 48 Q44 48 26 66 Z"}, c)
+    return svg
+
+
+def hat_art(kind, colour, band=None):
+    svg = Svg(FACE, FACE)
+    if kind == "cap":
+        svg.shape("path", {"d": "M24 58 Q26 20 70 20 Q110 22 112 58 Z"}, colour)
+        svg.shape("path", {"d": "M8 60 Q30 50 70 56 L70 62 Q36 60 8 66 Z"}, shade(colour), shading=False)
+    elif kind == "fedora":
+        svg.shape("ellipse", {"cx": 70, "cy": 46, "rx": 62, "ry": 12}, colour)
+        svg.shape("path", {"d": "M34 46 Q34 8 70 10 Q106 8 106 46 Z"}, colour)
+        svg.flat("rect", {"x": 36, "y": 34, "width": 68, "height": 8}, band or "#ef4f5f")
+    elif kind == "wide":
+        svg.shape("ellipse", {"cx": 70, "cy": 44, "rx": 70, "ry": 14}, colour)
+        svg.shape("path", {"d": "M38 44 Q40 12 70 12 Q100 12 102 44 Z"}, colour)
+    elif kind == "hood":
+        svg.shape("path", {"d": "M12 110 Q4 20 70 14 Q136 20 128 110 L110 110 Q112 50 70 46 Q28 50 30 110 Z"},
+                  colour)
+    elif kind == "dino":
+        svg.shape("path", {"d": "M10 100 Q2 20 70 16 Q138 20 130 100 L112 100 Q112 54 70 50 Q28 54 28 100 Z"},
+                  colour)
+        for x, y in ((40, 20), (62, 10), (86, 12), (108, 24)):
+            svg.shape("path", {"d": f"M{x - 10} {y + 8} L{x} {y - 14} L{x + 10} {y + 8} Z"}, band or "#ffd36b",
+                      shading=False, stroke=3)
+        for x in (36, 56, 76, 96):
+            svg.shape("path", {"d": f"M{x} 52 L{x + 8} 64 L{x + 16} 52 Z"}, "#ffffff", shading=False, stroke=2)
+    elif kind == "beret":
+        svg.shape("ellipse", {"cx": 64, "cy": 30, "rx": 46, "ry": 16}, colour)
+        svg.flat("circle", {"cx": 64, "cy": 12, "r": 5}, shade(colour))
+    elif kind == "visor":
+        svg.shape("rect", {"x": 28, "y": 58, "width": 84, "height": 28, "rx": 14}, colour)
+        svg.flat("rect", {"x": 36, "y": 64, "width": 40, "height": 8, "rx": 4}, "#ffffff", 0.6)
+    elif kind == "plate":
+        svg.shape("path", {"d": "M70 24 Q114 26 116 70 L116 96 L86 96 L86 60 Q80 40 70 40 Z"}, colour)
+        svg.shape("circle", {"cx": 100, "cy": 72, "r": 8}, band or "#ef4f5f", shading=False, stroke=3)
+    elif kind == "band":
+        svg.shape("rect", {"x": 24, "y": 46, "width": 92, "height": 12, "rx": 6}, colour, shading=False)
+    elif kind == "flower":
+        svg.shape("circle", {"cx": 96, "cy": 30, "r": 12}, colour, shading=False, stroke=3)
+        svg.flat("circle", {"cx": 96, "cy": 30, "r": 5}, band or "#ffcb3d")
+        svg.shape("path", {"d": "M108 40 Q124 40 126 52 Q112 54 108 40 Z"}, "#5cc94a", shading=False, stroke=3)
+    elif kind == "tricorn":
+        svg.shape("path", {"d": "M4 56 Q70 30 136 56 Q120 4 70 10 Q20 4 4 56 Z"}, colour)
+        svg.flat("path", {"d": "M56 30 L70 20 L84 30 L70 40 Z"}, "#ffffff")
+    elif kind == "horns":
+        svg.shape("path", {"d": "M26 50 Q8 30 14 6 Q30 28 40 40 Z"}, colour, shading=False, stroke=3)
+        svg.shape("path", {"d": "M114 50 Q132 30 126 6 Q110 28 100 40 Z"}, colour, shading=False, stroke=3)
+    elif kind == "croc":
+        svg.shape("path", {"d": "M10 86 Q4 40 40 34 L104 30 Q138 34 136 70 Q120 96 40 100 Q16 100 10 86 Z"},
+                  colour)
+        for x in range(22, 120, 14):
+            svg.shape("path", {"d": f"M{x} 84 L{x + 6} 96 L{x + 12} 84 Z"}, "#ffffff", shading=False, stroke=2)
+        svg.shape("circle", {"cx": 46, "cy": 44, "r": 10}, "#ffe14d", shading=False, stroke=3)
+        svg.flat("rect", {"x": 44, "y": 36, "width": 4, "height": 16}, INK)
+    return svg
+
+
+def mask_art(colour):
+    svg = Svg(FACE, FACE)
+    svg.shape("path", {"d": "M26 64 Q70 50 114 64 L112 84 Q92 90 80 80 L60 80 Q48 90 28 84 Z"}, colour,
+              shading=False)
+    for cx in (52, 86):
+        svg.flat("ellipse", {"cx": cx, "cy": 73, "rx": 9, "ry": 7}, "#ffffff")
+    return svg
+
+
+def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0):
+    w, h = int(84 * width), int(66 * height)
+    svg = Svg(w + 8, h + 8)
+    if kind == "dress":
+        svg.shape("path", {"d": f"M{w * 0.2 + 4} 4 L{w * 0.8 + 4} 4 L{w + 4} {h + 4} L4 {h + 4} Z"}, colour)
+    elif kind == "coat":
+        svg.shape("rect", {"x": 4, "y": 4, "width": w, "height": h, "rx": 16}, colour)
+        svg.flat("rect", {"x": w / 2 - 2, "y": 8, "width": 10, "height": h - 8}, trim)
+    else:
+        svg.shape("rect", {"x": 4, "y": 4, "width": w, "height": h, "rx": 18}, colour)
+    if kind == "stripes":
+        for y in range(14, h, 14):
+            svg.flat("rect", {"x": 8, "y": y, "width": w - 8, "height": 5, "rx": 2}, trim, 0.9)
+    elif kind == "vest":
+        svg.flat("path", {"d": f"M{w / 2 + 4} 6 L{w / 2 - 10} {h / 2} L{w / 2 + 4} {h} L{w / 2 + 18} {h / 2} Z"},
+                 trim)
+    elif kind == "tie":
+        svg.flat("path", {"d": f"M{w / 2 + 4} 8 L{w / 2 - 2} {h * 0.7} L{w / 2 + 4} {h * 0.8} L{w / 2 + 10} "
+                               f"{h * 0.7} Z"}, trim)
+    elif kind == "stripe":
+        svg.flat("rect", {"x": 6, "y": h * 0.45, "width": w - 4, "height": 9}, trim)
+    elif kind == "tank":
+        svg.flat("path", {"d": f"M14 4 Q{w / 2 + 4} {h * 0.45} {w - 6} 4 Z"}, trim)
+    svg.flat("rect", {"x": 8, "y": h - 6, "width": w - 8, "height": 8, "rx": 3}, shade(colour), 0.8)
+    return svg
+
+
+def foot_art(colour):
+    svg = Svg(44, 26)
+    svg.shape("path", {"d": "M6 22 Q2 6 18 6 L34 6 Q40 6 40 14 L40 22 Z"}, colour)
+    svg.flat("rect", {"x": 5, "y": 18, "width": 35, "height": 5, "rx": 2}, "#ffffff")
+    return svg
+
+
+def cape_art(colour, kind="cape"):
+    if kind == "tail":
+        svg = Svg(80, 40)
+        svg.shape("path", {"d": "M4 8 Q40 0 76 20 Q40 30 4 34 Z"}, colour)
+        return svg
+    if kind == "pack":
+        svg = Svg(50, 60)
+        svg.shape("rect", {"x": 6, "y": 4, "width": 40, "height": 52, "rx": 10}, colour)
+        svg.shape("rect", {"x": 2, "y": 2, "width": 48, "height": 14, "rx": 7}, "#c94a4a", shading=False)
+        return svg
+    svg = Svg(70, 44)
+    svg.shape("path", {"d": "M4 6 L64 2 Q68 22 60 40 L4 38 Z"}, colour)
+    return svg
+
+
+def prop_art(kind, a, b):
+    """Held things. Weapons carry exactly one weapon word in their names; props none."""
+    if kind == "torch_lamp":
+        svg = Svg(30, 70)
+        svg.shape("rect", {"x": 10, "y": 30, "width": 10, "height": 36, "rx": 4}, "#8a5a3a")
+        svg.shape("path", {"d": "M15 2 Q30 18 24 30 Q15 36 6 30 Q0 18 15 2 Z"}, "#ff7a2f")
+        svg.flat("path", {"d": "M15 12 Q22 22 18 28 Q15 30 12 28 Q9 22 15 12 Z"}, "#ffe14d")
+        return svg, 90
+    if kind == "coil_rod":
+        svg = Svg(26, 80)
+        svg.shape("rect", {"x": 9, "y": 14, "width": 8, "height": 62, "rx": 3}, "#c98a4a")
+        for y in (22, 32, 42):
+            svg.flat("rect", {"x": 5, "y": y, "width": 16, "height": 4, "rx": 2}, "#e39a3f")
+        svg.shape("path", {"d": "M13 0 L22 10 L15 10 L20 18 L6 8 L12 8 Z"}, "#35c6f4", shading=False, stroke=2)
+        return svg, 90
+    if kind == "sprout_wand":
+        svg = Svg(36, 86)
+        svg.shape("rect", {"x": 14, "y": 16, "width": 8, "height": 66, "rx": 4}, "#7a5a2e")
+        svg.shape("path", {"d": "M18 18 Q2 12 4 0 Q18 2 18 18 Z"}, "#5cc94a", shading=False, stroke=3)
+        svg.shape("path", {"d": "M18 18 Q34 12 32 0 Q18 2 18 18 Z"}, "#7ee06a", shading=False, stroke=3)
+        svg.shape("circle", {"cx": 18, "cy": 10, "r": 5}, "#ff8fb0", shading=False, stroke=2)
+        return svg, 90
+    if kind == "console":
+        svg = Svg(48, 30)
+        svg.shape("rect", {"x": 3, "y": 3, "width": 42, "height": 24, "rx": 8}, "#b8f03d")
+        svg.flat("rect", {"x": 14, "y": 7, "width": 20, "height": 14, "rx": 3}, "#2b1d3a")
+        svg.flat("rect", {"x": 17, "y": 10, "width": 6, "height": 4}, "#d94fd0")
+        return svg, 0
+    if kind == "lucky_die":
+        svg = Svg(34, 34)
+        svg.shape("rect", {"x": 3, "y": 3, "width": 28, "height": 28, "rx": 7}, "#ffffff")
+        for cx, cy in ((11, 11), (17, 17), (23, 23)):
+            svg.flat("circle", {"cx": cx, "cy": cy, "r": 3}, "#ef4f5f")
+        return svg, 0
+    if kind == "longbow":
+        svg = Svg(30, 96)
+        svg.line("M20 4 Q-6 48 20 92", 7, "#8a5a3a")
+        svg.line("M20 4 Q-6 48 20 92", 3, "#c98a4a")
+        svg.line("M20 4 L20 92", 2, "#fff4dc")
+        return svg, 90
+    if kind == "wrench":
+        svg = Svg(24, 70)
+        svg.shape("rect", {"x": 8, "y": 14, "width": 8, "height": 54, "rx": 3}, "#9aa7c7")
+        svg.shape("path", {"d": "M2 16 L2 4 L8 8 L16 8 L22 4 L22 16 Q12 22 2 16 Z"}, "#9aa7c7", shading=False)
+        return svg, 90
+    if kind == "blaster":
+        svg = Svg(56, 30)
+        svg.shape("rect", {"x": 3, "y": 6, "width": 46, "height": 14, "rx": 6}, "#9aa7c7")
+        svg.shape("rect", {"x": 30, "y": 14, "width": 10, "height": 14, "rx": 3}, "#3b3552", shading=False)
+        svg.flat("circle", {"cx": 8, "cy": 13, "r": 4}, "#ff3d5a")
+        return svg, 0
+    if kind == "robot_fist":
+        svg = Svg(40, 40)
+        svg.shape("rect", {"x": 3, "y": 3, "width": 34, "height": 34, "rx": 10}, "#6c7a96")
+        svg.flat("rect", {"x": 9, "y": 12, "width": 22, "height": 4, "rx": 2}, "#4a8df0")
+        return svg, 0
+    if kind == "violin_case":
+        svg = Svg(36, 80)
+        svg.shape("path", {"d": "M18 4 Q34 6 30 30 Q34 50 30 70 Q18 80 6 70 Q2 50 6 30 Q2 6 18 4 Z"}, "#3b2a1e")
+        svg.flat("rect", {"x": 8, "y": 34, "width": 20, "height": 4}, "#ffcb3d")
+        return svg, 90
+    if kind == "guitar":
+        svg = Svg(40, 96)
+        svg.shape("rect", {"x": 16, "y": 2, "width": 8, "height": 50, "rx": 3}, "#3b3552")
+        svg.shape("path", {"d": "M20 44 Q38 44 36 64 Q38 90 20 92 Q2 90 4 64 Q2 44 20 44 Z"}, "#ff3d8b")
+        svg.flat("circle", {"cx": 20, "cy": 66, "r": 5}, "#2b1d3a")
+        return svg, 90
+    if kind == "flask":
+        svg = Svg(36, 44)
+        svg.shape("path", {"d": "M13 3 L23 3 L23 16 L33 38 Q33 42 28 42 L8 42 Q3 42 3 38 L13 16 Z"}, "#ffffff")
+        svg.flat("path", {"d": "M8 30 L28 30 L32 39 L4 39 Z"}, "#8a5cf0")
+        return svg, 0
+    if kind == "compass":
+        svg = Svg(34, 34)
+        svg.shape("circle", {"cx": 17, "cy": 17, "r": 14}, "#ffcb3d")
+        svg.flat("circle", {"cx": 17, "cy": 17, "r": 9}, "#fff4dc")
+        svg.flat("path", {"d": "M17 9 L20 17 L17 25 L14 17 Z"}, "#ef4f5f")
+        return svg, 0
+    if kind == "drone":
+        svg = Svg(60, 30)
+        svg.shape("ellipse", {"cx": 30, "cy": 18, "rx": 16, "ry": 10}, a)
+        svg.line("M6 8 L24 12 M54 8 L36 12", 4)
+        svg.flat("ellipse", {"cx": 8, "cy": 6, "rx": 8, "ry": 3}, "#35c6f4")
+        svg.flat("ellipse", {"cx": 52, "cy": 6, "rx": 8, "ry": 3}, "#35c6f4")
+        return svg, 0
+    # Weapons of the fighting students and foes.
+    if kind == "pistol":
+        svg = Svg(44, 30)
+        svg.shape("path", {"d": "M3 4 L40 4 L40 14 L22 14 L20 27 L10 27 L10 14 L3 14 Z"}, "#4a4e63")
+        return svg, 0
+    if kind == "shotgun":
+        svg = Svg(72, 24)
+        svg.shape("rect", {"x": 3, "y": 4, "width": 56, "height": 8, "rx": 3}, "#4a4e63")
+        svg.shape("path", {"d": "M46 8 L68 8 L68 20 L50 20 Z"}, "#8a5a3a")
+        return svg, 0
+    if kind == "dagger":
+        svg = Svg(20, 50)
+        svg.shape("path", {"d": "M10 2 L16 34 L4 34 Z"}, "#dfe6f5")
+        svg.shape("rect", {"x": 2, "y": 32, "width": 16, "height": 6, "rx": 2}, "#ffcb3d", shading=False)
+        svg.shape("rect", {"x": 7, "y": 38, "width": 6, "height": 10, "rx": 2}, "#8a5a3a", shading=False)
+        return svg, 90
+    if kind == "staff":
+        svg = Svg(24, 100)
+        svg.shape("rect", {"x": 8, "y": 12, "width": 8, "height": 86, "rx": 4}, "#8a5a3a")
+        svg.shape("circle", {"cx": 12, "cy": 12, "r": 9}, "#b98cff")
+        return svg, 90
+    if kind == "katana":
+        svg = Svg(18, 100)
+        svg.shape("path", {"d": "M9 2 Q15 30 13 70 L5 70 Q4 30 9 2 Z"}, "#dfe6f5")
+        svg.shape("rect", {"x": 1, "y": 68, "width": 16, "height": 5, "rx": 2}, "#ffcb3d", shading=False)
+        svg.shape("rect", {"x": 5, "y": 73, "width": 8, "height": 24, "rx": 3}, "#2b1d3a", shading=False)
+        return svg, 90
+    if kind == "baton":
+        svg = Svg(20, 70)
+        svg.shape("rect", {"x": 5, "y": 2, "width": 10, "height": 66, "rx": 5}, "#3b3552")
+        svg.flat("rect", {"x": 5, "y": 50, "width": 10, "height": 4}, "#ffcb3d")
+        return svg, 90
+    if kind == "shield":
+        svg = Svg(50, 60)
+        svg.shape("path", {"d": "M25 3 L46 10 Q46 42 25 57 Q4 42 4 10 Z"}, a)
+        svg.flat("path", {"d": "M25 14 L36 18 Q36 36 25 46 Q14 36 14 18 Z"}, b)
+        return svg, 0
+    raise ValueError(kind)
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Dressing a rig
+
+
+def add_face(rig, g, eyes_colour="#2b1d3a", glasses=None):
+    rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_{g}_eyes_1", eyes_art(False, eyes_colour, glasses), "eyes")
+    rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_{g}_eyes_1_closed", eyes_art(True, eyes_colour, glasses),
+            "eyes_closed")
+    rig.add(f"{g}_mouth_smile", "mouth", f"{rig.page}_{g}_mouth_smile", mouth_art("smile"), "mouth")
+    rig.add(f"{g}_mouth_smile", "mouth", f"{rig.page}_{g}_mouth_open", mouth_art("open"), "mouth_open")
+
+
+def add_body(rig, g, tone_key, tone=None):
+    tone = tone or TONES[tone_key]
+    skin = f"{g}_body_{tone_key}"
+    rig.add(skin, "head", f"{rig.page}_{g}_head_{tone_key}", head_art(tone))
+    rig.add(skin, "hand1", f"{rig.page}_{g}_hand_{tone_key}", hand_art(tone), "hand")
+    rig.add(skin, "hand2", f"{rig.page}_{g}_hand_{tone_key}", hand_art(tone), "hand")
+    rig.add(skin, "arm1_2", f"{rig.page}_{g}_forearm_{tone_key}", capsule(26, 16, tone), "forearm")
+    rig.add(skin, "arm2_2", f"{rig.page}_{g}_forearm_{tone_key}", capsule(26, 16, tone), "forearm")
+    rig.add(f"{g}_nose_1", "nose", f"{rig.page}_{g}_nose_{tone_key}", nose_art(tone))
+
+
+def hand_art(tone):
+    svg = Svg(22, 22)
+    svg.shape("circle", {"cx": 11, "cy": 11, "r": 8}, tone, shading=False)
+    return svg
+
+
+def add_clothes(rig, skin, colour, trim, pants, shoes, kind="shirt", sleeves=None, long_sleeves=False):
+    p = f"{rig.page}_{skin}"
+    rig.add(skin, "body", f"{p}_torso", torso_art(colour, trim, kind, rig.width, rig.torso))
+    sleeve = sleeves or colour
+    for slot in ("arm1_1", "arm2_1"):
+        rig.add(skin, slot, f"{p}_sleeve", capsule(28, 20, sleeve))
+    if long_sleeves:
+        for slot in ("arm1_2", "arm2_2"):
+            rig.add(skin, slot, f"{p}_cuff", capsule(26, 17, sleeve, cuff=trim), "forearm")
+    thigh = int(rig.thigh * 100)
+    shin = int(rig.shin * 100)
+    for slot in ("leg1_1", "leg2_1"):
+        rig.add(skin, slot, f"{p}_thigh", capsule(thigh, 22, pants))
+    for slot in ("leg1_2", "leg2_2"):
+        rig.add(skin, slot, f"{p}_shin", capsule(shin, 19, pants, cuff=shade(pants)))
+    for slot in ("foot1", "foot2"):
+        rig.add(skin, slot, f"{p}_foot", foot_art(shoes))
+
+
+def add_hair(rig, skin, style, colour):
+    rig.add(skin, "hair", f"{rig.page}_{skin}", hair_art(style, colour))
+    if style in ("ponytail", "long", "braid", "bun", "zigzag"):
+        rig.add(skin, "hair_back", f"{rig.page}_{skin}_back", hair_art(style, colour, back=True))
+
+
+def add_brows(rig, skin, colour, angry=False):
+    rig.add(skin, "brows", f"{rig.page}_{skin}", brows_art(colour, angry))
+
+
+def add_masks(rig, classname, colour):
+    for g in ("m", "f"):
+        rig.add(f"{g}_{classname}_hero_mask", "mask", f"{rig.page}_{g}_{classname}_mask", mask_art(colour))
+
+
+def add_weapons(rig):
+    for kind in ("pistol", "shotgun", "dagger", "staff", "katana", "baton"):
+        svg, rot = prop_art(kind, None, None)
+        rig.add_default("item1", f"{kind}_1", f"{rig.page}_{kind}_1", svg, x=0.1, rotation=rot)
+    svg, _ = prop_art("shield", "#9aa7c7", "#ef4f5f")
+    rig.add_default("item1_1", "shield_1", f"{rig.page}_shield_1", svg, x=0.14, y=0.1)
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The cast
+
+STUDENT_CLOTHES = {
+    # type: (torso, trim, pants, shoes, kind, long sleeves)
+    "bully": ("#ef4f5f", "#ffffff", "#3b3552", "#2b1d3a", "stripe", True),
+    "geek": ("#4a8df0", "#ffcb3d", "#6a5a8a", "#ef4f5f", "vest", False),
+    "nerd": ("#5cc94a", "#ef4f5f", "#8a6a4a", "#3b3552", "tie", True),
+    "bohema": ("#ffb03d", "#6a4fc4", "#2f3e8f", "#ffffff", "stripes", False),
+    "muscles": ("#ffffff", "#ef4f5f", "#4a8df0", "#ffcb3d", "tank", False),
+}
+LOCATIONS = {
+    # location: (torso, trim, pants)
+    "Loc1": ("#7a8b6e", "#c9d36b", "#4a4e63"),
+    "Loc2": ("#ffd23d", "#3b3552", "#3b3552"),
+    "Loc3": ("#3d6fb0", "#dfe6f5", "#2b3552"),
+    "Loc4": ("#3b2a3a", "#ef4f5f", "#1e1a2a"),
+}
+ROLES = (("melee", ("dagger_1", "staff_1", "katana_1", "baton_1")), ("ranged", ("pistol_1", "shotgun_1")),
+         ("support", ("staff_1", "pistol_1")))
+
+HEROES = [
+    # class, type, gender, hair, hair colour, hat, hat colour, torso, trim, pants, shoes, kind, prop, cape, width,
+    # legs, eyes, drone
+    ("Torch", "Bully", "Boy", "flame", "#ff5a2f", None, None, "#ef4f5f", "#ffcb3d", "#3b3552", "#2b1d3a", "stripe",
+     "torch_lamp", ("cape", "#ffb03d"), 1.05, 1.0, None, False),
+    ("Static", "Geek", "Girl", "zigzag", "#35c6f4", None, None, "#2f3e8f", "#35c6f4", "#2f3e8f", "#35c6f4", "stripe",
+     "coil_rod", None, 0.95, 1.05, None, True),
+    ("Flora", "Nerd", "Girl", "bun", "#4a9e3a", "flower", "#ff8fb0", "#5cc94a", "#ff8fb0", "#3f7a3a", "#ff8fb0",
+     "dress", "sprout_wand", None, 1.0, 1.0, None, False),
+    ("Glitch", "Geek", "Girl", "pixel", "#d94fd0", None, None, "#6a4fc4", "#b8f03d", "#2b1d3a", "#b8f03d", "vest",
+     "console", None, 0.95, 0.95, None, True),
+    ("Lucky", "Bohema", "Boy", "curls", "#c06a2a", "cap", "#1f9e6e", "#1f9e6e", "#ffb03d", "#fff4dc", "#8a5a3a",
+     "vest", "lucky_die", None, 1.0, 1.0, None, False),
+    ("Archer", "Geek", "Girl", "braid", "#7a4a2a", "hood", "#7a8b2e", "#7a8b2e", "#c98a4a", "#5a4a2a", "#5a3a2a",
+     "coat", "longbow", ("cape", "#5a6b1e"), 0.95, 1.1, None, False),
+    ("Rick", "Bully", "Boy", "mohawk", "#ff7a2f", None, None, "#3b3552", "#ff7a2f", "#2f3e8f", "#2b1d3a", "vest",
+     "wrench", None, 1.1, 0.95, None, False),
+    ("Laser", "Geek", "Boy", "side", "#2b1d3a", "visor", "#ff3d5a", "#9aa7c7", "#ff3d5a", "#6c7a96", "#ff3d5a",
+     "stripe", "blaster", None, 1.0, 1.05, None, True),
+    ("Saurus", "Muscles", "Boy", "buzz", "#3f9e5a", "dino", "#3f9e5a", "#3f9e5a", "#ffd36b", "#2f7a4a", "#ffd36b",
+     "tank", None, ("tail", "#3f9e5a"), 1.3, 0.9, None, False),
+    ("Cyborg", "Muscles", "Boy", "flat", "#2b1d3a", "plate", "#6c7a96", "#6c7a96", "#4a8df0", "#3b4563", "#4a8df0",
+     "stripe", "robot_fist", None, 1.25, 1.0, "#4a8df0", False),
+    ("Gangster", "Bully", "Boy", "side", "#2b1d3a", "fedora", "#4b2a6b", "#4b2a6b", "#f2e6c9", "#4b2a6b", "#1e1a2a",
+     "coat", "violin_case", None, 1.0, 1.05, None, False),
+    ("Punkgirl", "Bohema", "Girl", "tall", "#ff3d8b", None, None, "#2e2438", "#ff3d8b", "#2e2438", "#ff3d8b",
+     "vest", "guitar", None, 0.95, 1.0, None, False),
+    ("Scientist", "Nerd", "Girl", "wild", "#d8c8ff", None, None, "#f4f1ff", "#8a5cf0", "#8a5cf0", "#3b3552", "coat",
+     "flask", None, 1.0, 1.0, None, False),
+    ("Wanderer", "Bohema", "Boy", "long", "#5a3a2a", "wide", "#8a5a3a", "#8a5a3a", "#2fc4c4", "#5a4a3a", "#3b2a1e",
+     "stripes", "compass", ("pack", "#2fc4c4"), 1.0, 1.05, None, False),
+]
+
+BOSSES = [
+    # name, hat, hat colour, hair, torso, trim, pants, tone, width, legs, head, prop
+    ("Boss_1", "band", "#ef4f5f", "buzz", "#6a3a2a", "#ffcb3d", "#3b3552", "#e8b48a", 1.5, 0.9, 1.0, "wrench"),
+    ("Boss_2", "croc", "#4a8a3a", None, "#8a6a2e", "#3b3552", "#5a4a2e", "#6aa04a", 1.4, 0.95, 1.1, "baton"),
+    ("Boss_3", "tricorn", "#2b1d3a", "long", "#8a1f3a", "#ffcb3d", "#2b2a3a", "#ffd9b8", 1.2, 1.05, 1.0, "katana"),
+]
+
+TEACHERS = [
+    # parameter, hair, hair colour, torso, trim, glasses
+    ("CrafterSkill", "bun", "#8a8a9a", "#c98a4a", "#fff4dc", "#2b1d3a"),
+    ("WorkerSkill", "buzz", "#5a3a2a", "#4a8df0", "#ffcb3d", None),
+    ("CollectorSkill", "side", "#c06a2a", "#ffb03d", "#3b3552", "#6a4fc4"),
+    ("FighterSkill", "flat", "#2b1d3a", "#ef4f5f", "#ffffff", None),
+    ("CookSkill", "curls", "#3b2a1e", "#ffffff", "#ef4f5f", None),
+    ("PointsCollectorSkill", "wild", "#dfe6f5", "#6a4fc4", "#ffcb3d", "#2b1d3a"),
+]
+
+
+def student_rig(gender):
+    g = "m" if gender == "Boy" else "f"
+    rig = Rig(f"student_{'boy' if g == 'm' else 'girl'}", f"cast_student_{g}", legs=1.0 if g == "m" else 0.97)
+    for tone in TONES:
+        add_body(rig, g, tone)
+    add_face(rig, g)
+    styles = ("spiky", "side", "curls", "buzz") if g == "m" else ("ponytail", "bob", "long", "bun")
+    for style, colour in zip(styles, ("#5a3a2a", "#2b1d3a", "#c06a2a", "#ffcb3d")):
+        add_hair(rig, f"{g}_hair_{style}", style, colour)
+    add_brows(rig, f"{g}_brows_1", "#3b2a1e")
+    add_brows(rig, f"{g}_brows_angry", "#2b1d3a", angry=True)
+    for type_word, (torso, trim, pants, shoes, kind, long_sleeves) in STUDENT_CLOTHES.items():
+        add_clothes(rig, f"{g}_clothes_{type_word}_1", torso, trim, pants, shoes,
+                    "dress" if g == "f" and type_word == "bohema" else kind, long_sleeves=long_sleeves)
+    for location, (torso, trim, pants) in LOCATIONS.items():
+        for role, _ in ROLES:
+            add_clothes(rig, f"{g}_clothes_foe_{location}_{role}", torso, trim, pants, "#2b1d3a",
+                        "coat" if role == "support" else "stripe" if role == "melee" else "vest", long_sleeves=True)
+    rig.add(f"{g}_decor_glasses", "decor", f"{rig.page}_{g}_decor_glasses", glasses_art())
+    rig.add(f"{g}_decor_cap", "decor", f"{rig.page}_{g}_decor_cap", hat_art("cap", "#4a8df0"))
+    rig.add(f"{g}_decor_beret", "decor", f"{rig.page}_{g}_decor_beret", hat_art("beret", "#6a4fc4"))
+    rig.add(f"{g}_decor_sweatband", "decor", f"{rig.page}_{g}_decor_sweatband", hat_art("band", "#ef4f5f"))
+    add_masks(rig, "Kid", "#6a4fc4")
+    add_weapons(rig)
+    return rig
+
+
+def glasses_art():
+    svg = Svg(FACE, FACE)
+    for cx in (52, 86):
+        svg.raw(f'<circle cx="{cx}" cy="75" r="15" fill="#ffffff" fill-opacity="0.2" stroke="{INK}" '
+                f'stroke-width="4"/>')
+    svg.line("M67 75 L71 75", 4)
+    return svg
+
+
+def hero_rig(spec):
+    (cls, _type, gender, hair, hair_colour, hat, hat_colour, torso, trim, pants, shoes, kind, prop, cape, width,
+     legs, eyes, drone) = spec
+    rig = Rig(f"hero_{cls.lower()}", f"cast_{cls.lower()}", legs=legs, width=width)
+    g = cls
+    add_body(rig, g, "1" if cls not in ("Lucky", "Rick", "Gangster") else "2" if cls != "Rick" else "3")
+    add_face(rig, g, eyes or "#2b1d3a", glasses="#6a4fc4" if cls == "Scientist" else None)
+    add_hair(rig, f"{g}_hair_1", hair, hair_colour)
+    add_brows(rig, f"{g}_brows_1", mix(hair_colour, "#2b1d3a", 0.5), angry=cls in ("Rick", "Gangster", "Torch"))
+    add_clothes(rig, f"{g}_clothes_{_type.lower()}_1", torso, trim, pants, shoes, kind,
+                long_sleeves=kind in ("coat", "stripe"))
+    decor = []
+    if hat:
+        rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_{g}_decor_hat", hat_art(hat, hat_colour, trim))
+        decor.append(f"{g}_decor_hat")
+    if cape:
+        rig.add(f"{g}_decor_{cape[0]}", "cape", f"{rig.page}_{g}_decor_{cape[0]}", cape_art(cape[1], cape[0]))
+        decor.append(f"{g}_decor_{cape[0]}")
+    add_masks(rig, cls, trim)
+    attachments = []
+    if prop:
+        svg, rot = prop_art(prop, torso, trim)
+        rig.add_default("item1", prop, f"{rig.page}_{prop}", svg, x=0.1, rotation=rot)
+        attachments.append(("item1", prop))
+    if drone:
+        svg, _ = prop_art("drone", trim, torso)
+        rig.add_default("dron", "drone_1", f"{rig.page}_drone_1", svg)
+        attachments.append(("dron", "drone_1"))
+    return rig, decor, attachments
+
+
+def boss_rig(spec):
+    name, hat, hat_colour, hair, torso, trim, pants, tone, width, legs, head, prop = spec
+    # Bosses are shown at the special scale (1 where others have 6), and stand a fifth taller than a student.
+    rig = Rig(name.lower(), f"cast_{name.lower()}", legs=legs, width=width, head=head, scale=FIGURE_SCALE * 6 * 1.2)
+    g = name
+    add_body(rig, g, "1", tone)
+    add_face(rig, g, glasses=None)
+    if hair:
+        add_hair(rig, f"{g}_hair_1", hair, "#2b1d3a")
+    add_brows(rig, f"{g}_brows_1", "#2b1d3a", angry=True)
+    add_clothes(rig, f"{g}_clothes_boss_1", torso, trim, pants, "#2b1d3a", "coat", long_sleeves=True)
+    rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_{g}_decor_hat", hat_art(hat, hat_colour, trim))
+    svg, rot = prop_art(prop, None, None)
+    rig.add_default("item1", f"{prop}_boss", f"{rig.page}_{prop}_boss", svg, x=0.1, rotation=rot)
+    add_weapons(rig)
+    # A boss wears its own look in the default skin: as a leader nothing dresses it, and an enemy skin composed on
+    # it as a unit names parts it does not have, so its shape stays its own.
+    for skin, entries in list(rig.skins.items()):
+        rig.default += entries
+    rig.skins.clear()
+    add_masks(rig, "Kid", "#6a4fc4")
+    return rig
+
+
+def monster_rig():
+    rig = Rig("monster", "cast_monster", legs=0.6, width=1.4, head=1.15)
+    g = "monster"
+    tone = "#8fd16a"
+    rig.add(f"{g}_body_1", "head", f"{rig.page}_head", monster_head(tone))
+    for slot in ("hand1", "hand2"):
+        rig.add(f"{g}_body_1", slot, f"{rig.page}_claw", claw_art(tone), "hand")
+    for slot in ("arm1_2", "arm2_2"):
+        rig.add(f"{g}_body_1", slot, f"{rig.page}_forearm", capsule(26, 20, tone), "forearm")
+    rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_eye", monster_eye(False), "eyes")
+    rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_eye_closed", monster_eye(True), "eyes_closed")
+    rig.add(f"{g}_mouth_1", "mouth", f"{rig.page}_mouth", monster_mouth(False), "mouth")
+    rig.add(f"{g}_mouth_1", "mouth", f"{rig.page}_mouth_open", monster_mouth(True), "mouth_open")
+    rig.add(f"{g}_decor_horns", "decor", f"{rig.page}_horns", hat_art("horns", "#fff4dc"))
+    for location, (torso, trim, pants) in LOCATIONS.items():
+        add_clothes(rig, f"{g}_clothes_foe_{location}_1", torso, trim, pants, "#2b1d3a", "tank")
+    add_masks(rig, "Monster", "#6a4fc4")
+    add_masks(rig, "Kid", "#6a4fc4")
+    add_weapons(rig)
+    return rig
+
+
+def monster_head(tone):
+    svg = Svg(FACE, FACE)
+    svg.shape("path", {"d": "M14 96 Q6 30 70 24 Q134 30 126 96 Q116 128 70 128 Q24 128 14 96 Z"}, tone)
+    svg.shape("ellipse", {"cx": 14, "cy": 70, "rx": 12, "ry": 18}, tone, shading=False)
+    svg.shape("ellipse", {"cx": 126, "cy": 70, "rx": 12, "ry": 18}, tone, shading=False)
+    return svg
+
+
+def monster_eye(closed):
+    svg = Svg(FACE, FACE)
+    if closed:
+        svg.line("M50 70 Q70 82 90 70", 5)
+    else:
+        svg.shape("circle", {"cx": 70, "cy": 68, "r": 22}, "#ffffff", shading=False, stroke=4)
+        svg.flat("circle", {"cx": 66, "cy": 70, "r": 11}, "#ef4f5f")
+        svg.flat("circle", {"cx": 66, "cy": 70, "r": 5}, INK)
+        svg.flat("circle", {"cx": 62, "cy": 64, "r": 3}, "#ffffff")
+    return svg
+
+
+def monster_mouth(open_):
+    svg = Svg(FACE, FACE)
+    if open_:
+        svg.shape("path", {"d": "M38 100 Q70 94 102 100 Q96 124 70 124 Q44 124 38 100 Z"}, "#8a2f4a",
+                  shading=False, stroke=4)
+    else:
+        svg.line("M40 104 Q70 116 100 104", 5)
+    for x in (52, 84):
+        svg.shape("path", {"d": f"M{x - 6} 102 L{x} 114 L{x + 6} 102 Z"}, "#ffffff", shading=False, stroke=2)
+    return svg
+
+
+def claw_art(tone):
+    svg = Svg(30, 28)
+    svg.shape("circle", {"cx": 14, "cy": 14, "r": 10}, tone, shading=False)
+    svg.shape("path", {"d": "M20 6 L28 2 L24 12 Z"}, "#fff4dc", shading=False, stroke=2)
+    return svg
+
+
+def teacher_rig(spec):
+    param, hair, hair_colour, torso, trim, glasses = spec
+    rig = Rig(f"teacher_{param.lower()}", f"cast_teacher_{param.lower()}", legs=1.35, torso=1.15, head=0.95)
+    g = "t"
+    add_body(rig, g, "2" if param in ("WorkerSkill", "CookSkill") else "1")
+    add_face(rig, g, glasses=glasses)
+    add_hair(rig, f"{g}_hair_1", hair, hair_colour)
+    add_brows(rig, f"{g}_brows_1", mix(hair_colour, "#2b1d3a", 0.5))
+    add_clothes(rig, f"{g}_clothes_1", torso, trim, "#3b3552", "#2b1d3a", "coat", long_sleeves=True)
+    if param == "CookSkill":
+        rig.add(f"{g}_decor_toque", "decor", f"{rig.page}_toque", chef_hat())
+    # A teacher wears its default skin: the parts go in it directly.
+    for skin, entries in list(rig.skins.items()):
+        rig.default += entries
+    rig.skins.clear()
+    return rig
+
+
+def chef_hat():
+    svg = Svg(FACE, FACE)
+    svg.shape("path", {"d": "M36 40 Q24 10 50 12 Q60 -2 80 10 Q108 6 104 40 Z"}, "#ffffff")
+    svg.shape("rect", {"x": 36, "y": 36, "width": 68, "height": 16, "rx": 4}, "#ffffff", shading=False)
+    return svg
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Writing
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def skin_xml(name, gender, cls, type_, parts, decor=(), attachments=()):
+    attrs = " ".join(f'{k}="{v}"' for k, v in parts.items() if v)
+    d = f' decor="{";".join(decor)}"' if decor else ""
+    inner = "".join(f'\n      <Attachment slot="{s}" name="{a}"/>' for s, a in attachments)
+    close = f"{inner}\n    </Skin>" if inner else "/>"
+    tag = "/>" if not inner else ">"
+    return f'    <Skin name="{name}" gender="{gender}" class="{cls}" type="{type_}" {attrs}{d}{tag if inner else ""}' \
+           f'{close}'
+
+
+def main():
+    clips = humanoid_library()
+    rigs = []
+    player, enemy = [], []
+
+    for gender in ("Boy", "Girl"):
+        rig = student_rig(gender)
+        rigs.append(rig)
+        g = "m" if gender == "Boy" else "f"
+        styles = ("spiky", "side", "curls", "buzz") if g == "m" else ("ponytail", "bob", "long", "bun")
+        decor_by_type = {"geek": "glasses", "bohema": "beret", "muscles": "sweatband", "bully": "cap"}
+        for i, type_word in enumerate(STUDENT_CLOTHES):
+            # The prototypes' own student looks ("Kid_<Type>"), each unlike the random students of its type.
+            proto_gender = PROTOTYPE_GENDERS.get(f"Kid_{type_word.capitalize()}")
+            if proto_gender == gender:
+                parts = {"body": f"{g}_body_{'123'[(i + 1) % 3]}", "hair": f"{g}_hair_{styles[(i + 2) % 4]}",
+                         "nose": f"{g}_nose_1", "mouth": f"{g}_mouth_smile", "brows": f"{g}_brows_1",
+                         "eyes": f"{g}_eyes_1", "clothes": f"{g}_clothes_{type_word}_1"}
+                player.append(skin_xml(f"Kid_{type_word.capitalize()}", gender, "Kid", type_word.capitalize(), parts,
+                                       [f"{g}_decor_cap"] if type_word == "bully" else []))
+            tone = "123"[i % 3]
+            parts = {"body": f"{g}_body_{tone}", "hair": f"{g}_hair_{styles[i % 4]}", "nose": f"{g}_nose_1",
+                     "mouth": f"{g}_mouth_smile", "brows": f"{g}_brows_1", "eyes": f"{g}_eyes_1",
+                     "clothes": f"{g}_clothes_{type_word}_1"}
+            decor = [f"{g}_decor_{decor_by_type[type_word]}"] if type_word in ("geek", "bohema", "muscles") else []
+            player.append(skin_xml(f"{g}_kid_{type_word}", gender, "Kid", type_word.capitalize(), parts, decor))
+        for location in LOCATIONS:
+            for k, (role, weapons) in enumerate(ROLES):
+                tone = "123"[(k + len(location)) % 3]
+                parts = {"body": f"{g}_body_{tone}", "hair": f"{g}_hair_{styles[(k + 1) % 4]}",
+                         "nose": f"{g}_nose_1", "mouth": f"{g}_mouth_smile", "brows": f"{g}_brows_angry",
+                         "eyes": f"{g}_eyes_1", "clothes": f"{g}_clothes_foe_{location}_{role}"}
+                weapon = weapons[(int(location[-1]) + k) % len(weapons)]
+                attachments = [("item1", weapon)]
+                if role == "melee" and location in ("Loc3", "Loc4"):
+                    attachments.append(("item1_1", "shield_1"))
+                enemy.append(skin_xml(f"foe_{location.lower()}_{role}_{g}", gender, "Kid",
+                                      {"melee": "Bully", "ranged": "Geek", "support": "Nerd"}[role], parts,
+                                      attachments=attachments))
+
+    for spec in HEROES:
+        rig, decor, attachments = hero_rig(spec)
+        rigs.append(rig)
+        cls, type_, gender = spec[0], spec[1], spec[2]
+        g = cls
+        parts = {"body": f"{g}_body_{'1' if cls not in ('Lucky', 'Rick', 'Gangster') else '2' if cls != 'Rick' else '3'}",
+                 "hair": f"{g}_hair_1", "nose": f"{g}_nose_1", "mouth": f"{g}_mouth_smile", "brows": f"{g}_brows_1",
+                 "eyes": f"{g}_eyes_1", "clothes": f"{g}_clothes_{type_.lower()}_1"}
+        parts["special"] = f"{g}_special_hero"  # never dressed on a student who has no skin of its own
+        player.append(skin_xml(f"Hero_{cls}", gender, cls, type_, parts, decor, attachments))
+
+    monster = monster_rig()
+    rigs.append(monster)
+    for location in LOCATIONS:
+        parts = {"body": "monster_body_1", "eyes": "monster_eyes_1", "mouth": "monster_mouth_1",
+                 "clothes": f"monster_clothes_foe_{location}_1"}
+        enemy.append(skin_xml(f"monster_{location.lower()}", "Boy", "Monster", "Bully", parts,
+                              ["monster_decor_horns"], [("item1", "pistol_1")]))
+
+    bosses = [boss_rig(spec) for spec in BOSSES]
+    rigs += bosses
+    teachers = [teacher_rig(spec) for spec in TEACHERS]
+    rigs += teachers
+
+    for rig in rigs:
+        for sprite, svg in rig.sprites.items():
+            write(os.path.join(ART, rig.page, f"{sprite}.svg"), svg.text())
+        write(os.path.join(FIGURES, f"{rig.name}.figure.xml"), rig.xml(clips))
+
+    write(os.path.join(FIGURES, "skins.xml"),
+          "<!-- Every look of the cast: written by tools/figures/cast.py. -->\n<UnitSkins>\n  <Player>\n" +
+          "\n".join(player) + "\n  </Player>\n  <Enemy>\n" + "\n".join(enemy) + "\n  </Enemy>\n</UnitSkins>\n")
+    write_info(clips)
+    write_snapshot_offsets(player + enemy)
+    print(f"{len(rigs)} rigs, {sum(len(r.sprites) for r in rigs)} parts, {len(player)} player skins, "
+          f"{len(enemy)} enemy skins, {len(clips)} clips")
+
+
+def prototype_genders():
+    """The gender of the first prototype of each visual."""
+    path = os.path.join(ROOT, "assets", "balance", "UnitsBalance", "Prototypes.tsv")
+    with open(path) as f:
+        header = f.readline().rstrip("\n").split("\t")
+        visual, gender = header.index("Visual"), header.index("Gender")
+        found = {}
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) > max(visual, gender):
+                found.setdefault(cells[visual], cells[gender])
+    return found
+
+
+PROTOTYPE_GENDERS = prototype_genders()
+
+def write_snapshot_offsets(skin_lines):
+    """Every shot picture's framing: students and heroes as they stand, bosses brought to a student's size."""
+    names = [line.split('name="')[1].split('"')[0] for line in skin_lines]
+    rows = [f'  <Row visual="{n.lower()}" x="0" y="0" sx="1" sy="1" sz="1"/>' for n in names + ["Default"]]
+    boss = 1.0 / (6 * 1.2)
+    rows += [f'  <Row visual="{b[0].lower()}" x="0" y="-0.05" sx="{boss:.4f}" sy="{boss:.4f}" sz="1"/>' for b in BOSSES]
+    write(os.path.join(ROOT, "assets", "settings", "unit_snapshot_offsets.xml"),
+          "<!-- Framing of each avatar shot, by skin name: written by tools/figures/cast.py. -->\n"
+          "<UnitSnapshotOffsets>\n" + "\n".join(rows) + "\n</UnitSnapshotOffsets>\n")
+
+
+# Rows of the animation information: the type, and its clips when not the type's name in lower case.
+ROWS = [
+    ("Idle", None), ("Walking", "run"), ("Running", "walk"), ("Sit", None), ("Sitting", None), ("Getup", None),
+    ("Eating", None), ("Learning", None), ("Needs", None), ("Relaxing", None), ("Drag", None), ("Landing", None),
+    ("Toilet", None), ("BattleArenaRevive", None), ("BattleArenaVictory", None), ("BattleArenaDamage", None),
+    ("BattleArenaDodge", None), ("BattleArenaKnockdown", None), ("BattleArenaLying", None),
+    ("BattleArenaThrow", None), ("Teaching", None), ("IdleSit", None), ("IdleStand", None),
+    ("BattleArenaLoose", None), ("Listening", None), ("Note", None), ("TouchScreen", None),
+    ("TouchScreenSit", None), ("Talking", None), ("EatingSit", None), ("RelaxingStand", None),
+    ("BattleArenaBullyAttack", "battle_attack"), ("BattleArenaGeekAttack", "battle_attack"),
+    ("BattleArenaMusclesAttack", "battle_attack"), ("BattleArenaBullyStrongAttack", "battle_attack"),
+    ("BattleArenaGeekStrongAttack", "battle_attack"), ("BattleArenaMusclesStrongAttack", "battle_attack"),
+    ("BattleArenaBullyUlt", "battle_ultimate"), ("BattleArenaGeekUlt", "battle_ultimate"),
+    ("BattleArenaMusclesUlt", "battle_ultimate"), ("BattleArenaGeekAttack2", "battle_attack"),
+    ("Monster_staff_raise", None), ("Monster_pistol_win", None), ("Monster_poke", None),
+    ("Monster_shoot_handgun", None), ("Monster_strike_top", None), ("Monster_shoot_shotgun", None),
+    ("Battle_attack", None), ("Battle_idle", None), ("Battle_run", None), ("Battle_ultimate", None),
+    ("Battle_run_invisible", None), ("Battle_idle_invisible", None), ("Battle_attack_invisible", None),
+    ("Battle_victory", None), ("Battle_lying", None),
+]
+
+# The school unit's transitions: a one-shot goes on when its clip has completed ("GoNext").
+SCHOOL_NEXT = {"Landing": "Idle", "Getup": "Idle", "Sit": "IdleSit", "Learning": "Idle", "BattleArenaRevive":
+               "Battle_idle", "BattleArenaDamage": "Battle_idle", "BattleArenaDodge": "Battle_idle",
+               "BattleArenaKnockdown": "BattleArenaLying", "BattleArenaThrow": "Battle_idle"}
+
+
+def write_info(clips):
+    names = {c.name for c in clips}
+    lines = ["<!-- The animation vocabulary tied to the cast's figures: written by tools/figures/cast.py. -->",
+             "<AnimationInfo>"]
+    for type_, clip in ROWS:
+        clip = clip or type_.lower()
+        assert clip in names, clip
+        lines.append(f'  <State type="{type_}" names="{clip}"/>')
+    lines.append('  <Kid gender="Boy" class="Kid" figure="student_boy.figure.xml"/>')
+    lines.append('  <Kid gender="Girl" class="Kid" figure="student_girl.figure.xml"/>')
+    for spec in HEROES:
+        lines.append(f'  <Kid gender="{spec[2]}" class="{spec[0]}" figure="hero_{spec[0].lower()}.figure.xml"/>')
+    for spec in TEACHERS:
+        lines.append(f'  <Teacher param="{spec[0]}" figure="teacher_{spec[0].lower()}.figure.xml"/>')
+    for spec in BOSSES:
+        lines.append(f'  <Boss name="{spec[0]}" figure="{spec[0].lower()}.figure.xml"/>')
+    lines.append('  <Monster name="Default" class="Monster" figure="monster.figure.xml"/>')
+    lines.append('  <Visual visual="Default" controller="battle_unit.animator.xml"/>')
+    lines.append("</AnimationInfo>")
+    write(os.path.join(FIGURES, "animation_info.xml"), "\n".join(lines) + "\n")
+
+    def controller(default, types, extra=""):
+        out = [f'<Animator default="{default}">', '  <Parameter name="GoNext" type="Bool"/>',
+               '  <Parameter name="RoomType" type="Int" default="0"/>', '  <Parameter name="IsRunning" type="Bool"/>',
+               '  <Parameter name="IsSitting" type="Bool"/>']
+        for t in types:
+            nxt = SCHOOL_NEXT.get(t)
+            if nxt and nxt in types:
+                out.append(f'  <State name="{t}"><Transition to="{nxt}"><If param="GoNext"/></Transition></State>')
+            else:
+                out.append(f'  <State name="{t}"/>')
+        out.append(extra + "</Animator>\n")
+        return "\n".join(out)
+
+    all_types = [t for t, _ in ROWS]
+    write(os.path.join(FIGURES, "school_unit.animator.xml"),
+          "<!-- A school unit's states, one per animation type; one-shots go on with GoNext. -->\n" +
+          controller("Idle", all_types))
+    write(os.path.join(FIGURES, "battle_unit.animator.xml"),
+          "<!-- A fighter's states; reactions fall back to the fighting idle when their clip ends. -->\n" +
+          controller("Battle_idle", all_types))
+    write(os.path.join(FIGURES, "teacher.animator.xml"),
+          "<!-- A teacher idles and teaches. -->\n" + controller("Idle", ["Idle", "Teaching"]))
+    write(os.path.join(FIGURES, "leader.animator.xml"),
+          "<!-- The battle's leader: idles, cheers a win, sulks at a loss. -->\n" +
+          controller("Idle", ["Idle", "BattleArenaVictory", "BattleArenaLoose"]))
+
+
+if __name__ == "__main__":
+    main()
