@@ -8,7 +8,7 @@
 #include "school_model/meta/missions_component_base.h"
 #include "school_model/units/meta_unit_model_base.h"
 #include "school_model/units/units_container_model_base.h"
-#include "support/rules/fixture_balance.h"
+#include "support/rules/school_balance.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
@@ -34,7 +34,7 @@ protected:
         return *std::ranges::find(root->Data().Missions, id, &MissionStatus::Id);
     }
 
-    test::FixtureBalance balance;
+    test::SchoolBalance balance;
     std::shared_ptr<MetaModelBase> root;
     test::LogCapture log;
 };

@@ -11,7 +11,7 @@
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/meta_unit_model_base.h"
 #include "school_model/units/units_container_model_base.h"
-#include "support/rules/fixture_balance.h"
+#include "support/rules/school_balance.h"
 
 namespace vh {
 namespace {
@@ -52,7 +52,7 @@ protected:
         return unit;
     }
 
-    test::FixtureBalance balance;
+    test::SchoolBalance balance;
     std::shared_ptr<MetaModelBase> root;
 };
 
