@@ -5,12 +5,14 @@
 #include "app/loading/loader_model.h"
 #include "app/save/game_save.h"
 #include "app/save/school_root.h"
+#include "core/commands/game_commands.h"
 #include "core/framework/timer_manager.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_clock.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/game_gui.h"
+#include "presentation/settings/game_settings.h"
 
 namespace vh {
 
@@ -70,7 +72,7 @@ void MainApp::UpdateMe(const FrameTime& time) {
         // container), once the school model marks them.
         models[i]->Update(deltaTime);
     }
-    // TODO(GameCommands): GameCommands::Update(deltaTime, GameSettings::Me().pushCommandsDelay).
+    GameCommands::Update(deltaTime, static_cast<float>(GameSettings::Me().pushCommandsDelay));
 }
 
 void MainApp::LateUpdateMe() {

@@ -12,11 +12,13 @@
 #include "app/save/game_save.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/localizations_container.h"
+#include "core/commands/game_commands.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
 #include "engine/tween/tween_clock.h"
 #include "presentation/camera/game_camera.h"
+#include "presentation/catalogue/pool.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
 #include "presentation/input/game_input.h"
@@ -37,6 +39,7 @@ void ResetGameState() {
     GameSettings::Reset();
     GameScenesManager::Reset();
     GameGUI::Reset();
+    Pool::Reset();
     GameCamera::Reset();
     GameInput::Reset();
     Cheats::Reset();
@@ -77,6 +80,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     // battle mode for the camera, once the school steps the gesture reader.
     TweenClock::Install(shell->_world);
     Prefabs::Install(&shell->_world, &shell->_templates);
+    Pool::Install(&shell->_world);
     GameScenesManager::Bind(&shell->_scenes);
     SceneManager* scenes = &shell->_scenes;
     GameGUI::SceneNameOf = [scenes](const Node& node) {
@@ -122,7 +126,8 @@ void GameShell::WireLoader() {
     services.components[4] = [dpi] { GameCamera::Init(dpi); };
     services.components[5] = [dpi] { GameInput::Init(dpi); };
     // TODO(ProjectilesPool): slot 7.
-    // TODO(BattleFX): slot 8. TODO(GameCommands): slot 9.
+    // TODO(BattleFX): slot 8.
+    services.components[8] = [] { GameCommands::Init(static_cast<float>(GameSettings::Me().pushCommandsDelay)); };
     services.applyLanguage = [](Language language) { Localization::ApplyLanguage(language); };
     // TODO(SoundManager): slot 11.
     services.initRoots = [] { GameGUI::InitRoots(); };
