@@ -8,14 +8,16 @@
 #include "app/launch/content_paths.h"
 #include "app/launch/launch_options.h"
 #include "app/test_scene/test_scene.h"
+#include "core/devtools/dev_flags.h"
 
 int main(int argc, char** argv) {
-    // TODO(DevFlags): pass the developer switches' names so --switch can check them.
-    const auto parsed = vh::ParseLaunchOptions(vh::LaunchProgram::Driver, argc, argv, {});
+    const auto parsed = vh::ParseLaunchOptions(vh::LaunchProgram::Driver, argc, argv, vh::DevFlags::Names());
     if (!parsed.options) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
+    // The switches are set before anything loads.
+    vh::DevFlags::Apply(parsed.options->switches);
     // Frames are drawn offscreen and nothing is heard, unless the caller asked for a real device.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 /// Runs the driver on a script in a fresh data folder and returns its standard output.
-std::string Drive(const std::string& script, const std::string& extraArguments = {}) {
+std::string Drive(const std::string& script, const std::string& extraArguments = {},
+                  const std::string& videoDriver = "offscreen") {
     static int run = 0;
     const fs::path folder = fs::temp_directory_path() / ("varnhold-play-" + std::to_string(::getpid()) + "-" +
                                                         std::to_string(run++));
@@ -27,7 +28,7 @@ std::string Drive(const std::string& script, const std::string& extraArguments =
     {
         std::ofstream(folder / "script.txt") << script;
     }
-    const std::string command = std::string(VH_DRIVE_PROGRAM) + " --data-dir " + (folder / "data").string() +
+    const std::string command = "SDL_VIDEODRIVER=" + videoDriver + " " + std::string(VH_DRIVE_PROGRAM) + " --data-dir " + (folder / "data").string() +
                                 " --seed 7 --clock 2027-01-31T12:00:00 " + extraArguments + " < " +
                                 (folder / "script.txt").string();
     std::string out;
@@ -140,6 +141,12 @@ TEST(TestSceneDrive, TheSameScriptGivesTheSameBytesAndPictures) {
     EXPECT_EQ(bytesA, bytesB);
     // The second tap chose Russian: the title says so.
     EXPECT_EQ(LabelText(Answers(a).back(), "TitlePlate/Title"), "Мастерская Пип");
+}
+
+TEST(TestSceneDrive, TheLookIsTheSameWithOrWithoutRealFrames) {
+    // Offscreen draws real OpenGL frames; the dummy video driver draws none. Nothing a test reads may differ.
+    const std::string script = "tap 1058 617\nstep 0.5\nlook\ntap 760 184\nstep 0.5\nlook\n";
+    EXPECT_EQ(Drive(script, {}, "offscreen"), Drive(script, {}, "dummy"));
 }
 
 TEST(TestSceneDrive, ButtonsSitWhereTheTemplatesPutThemAtBothSizes) {

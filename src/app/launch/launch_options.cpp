@@ -1,7 +1,8 @@
 #include "app/launch/launch_options.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -41,7 +42,9 @@ bool ParseClock(const std::string& text) {
 
 }  // namespace
 
-std::string_view GameVersion() { return kVersion; }
+std::string_view GameVersion() {
+    return kVersion;
+}
 
 LaunchParse ParseLaunchOptions(LaunchProgram program, std::span<const std::string> arguments,
                                std::span<const std::string_view> knownSwitches) {
@@ -107,7 +110,8 @@ LaunchParse ParseLaunchOptions(LaunchProgram program, std::span<const std::strin
             on = value == "on";
         }
         if (std::find(knownSwitches.begin(), knownSwitches.end(), name) == knownSwitches.end()) {
-            return fail(fmt::format("--switch: unknown developer switch '{}'", name));
+            return fail(fmt::format("--switch: unknown developer switch '{}'; the switches are: {}", name,
+                                    fmt::join(knownSwitches, ", ")));
         }
         options.switches.emplace_back(name, on);
     }

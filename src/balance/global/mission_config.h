@@ -31,6 +31,33 @@ struct MissionConfig final {
     VH_FIELDS(MissionConfig, Id, Name, Type, SchoolLevel, Duration, Delay, MaxCount, RequiredUnitsCount,
               RequiredUnitsLevel, RequiredRoles, RequiredPrototypes, Rewards);
     VH_FIELD_MARKS(MissionConfig, sheet::Repeat("Rewards", 3));
+
+    /// What the unit at one position of the group must be: a role (Common asks none), a prototype (empty asks
+    /// none) and a level.
+    struct Requirement final {
+        BattleRole Role = BattleRole::Common;
+        std::string Prototype;
+        int32_t Level = -1;
+    };
+
+    /// The first positions ask for the required prototypes, the next ones for the required roles.
+    [[nodiscard]] Requirement GetRequirement(int unitIndex) const {
+        if (unitIndex >= RequiredUnitsCount) {
+            return {};
+        }
+        Requirement requirement;
+        requirement.Level = RequiredUnitsLevel;
+        const int prototypes = static_cast<int>(RequiredPrototypes.size());
+        if (unitIndex < prototypes) {
+            requirement.Prototype = RequiredPrototypes[static_cast<std::size_t>(unitIndex)];
+            return requirement;
+        }
+        const int role = unitIndex - prototypes;
+        if (role >= 0 && role < static_cast<int>(RequiredRoles.size())) {
+            requirement.Role = RequiredRoles[static_cast<std::size_t>(role)];
+        }
+        return requirement;
+    }
 };
 
 }  // namespace vh

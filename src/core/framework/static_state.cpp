@@ -1,6 +1,7 @@
 #include "core/framework/static_state.h"
 
 #include "core/commands/game_commands.h"
+#include "core/devtools/dev_flags.h"
 #include "core/dormant/base_model.h"
 #include "core/dormant/notification_center.h"
 #include "core/events/app_events_provider.h"
@@ -14,6 +15,7 @@
 #include "school_model/building/room_model_base.h"
 #include "school_model/meta/currency.h"
 #include "school_model/meta/mission_status.h"
+#include "school_model/units/meta_unit_model_base.h"
 #include "core/tools/game_clock.h"
 
 namespace vh {
@@ -34,7 +36,9 @@ void ResetStaticState() {
     Currency::ResetEvents();
     MissionStatus::ResetEvents();
     GameClock::Reset();
-    // TODO(UnitTraining): the level-up event and the equipment counter of the units.
+    MetaUnitModelBase::LevelUpEvent().DisconnectAll();
+    // TODO(ItemsComponent): the equipment counter that the items component installs on the units.
+    DevFlags::Reset();
 }
 
 }  // namespace vh

@@ -12,6 +12,7 @@
 #include "core/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/date_time.h"
+#include "core/tools/vector_int.h"
 
 namespace vh {
 
@@ -153,11 +154,11 @@ class FloatDataContainer : public GameDataContainer<float> {
 public:
     template <typename E>
     [[nodiscard]] int GetInt(E key) const {
-        return static_cast<int>(Get(key));
+        return detail::TruncateToInt(Get(key));
     }
     template <typename E>
     int Inc(E key) {
-        const int value = static_cast<int>(Get(key)) + 1;
+        const int value = detail::TruncateToInt(Get(key)) + 1;
         Set(key, static_cast<float>(value));
         return value;
     }

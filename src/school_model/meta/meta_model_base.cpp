@@ -7,6 +7,7 @@
 #include "core/framework/models.h"
 #include "core/serialization/serialization_error.h"
 #include "core/tools/game_clock.h"
+#include "core/tools/numerics.h"
 #include "core/tools/random.h"
 #include "school_model/building/building_model_base.h"
 #include "school_model/meta/game_data.h"
@@ -140,7 +141,7 @@ bool MetaModelBase::TryPickupRoomResource(RoomModelBase& room) {
     }
     const CurrencyType type = room.ResourceType();
     const int cap = GetResourceCap(type, false);
-    int amount = static_cast<int>(std::floor(room.CustomValue()));
+    int amount = std::max(MathExtensionMethods::FloorToInt(room.CustomValue()), 0);
     const int free = std::clamp(cap - _data->GetCurrency(type), 0, cap);
     if (amount > free) {
         OnCannotPickupRoomResource(room.Type());

@@ -45,11 +45,7 @@ void MetaUnitModelBase::SetJobRoomAndPlace(const std::shared_ptr<RoomModelBase>&
         *left = 0.0f;
     }
     UpdateCachedData();
-    // TODO(UnitTraining): the training skill comes from the unit's cached balance once it exists; a room that
-    // trains abilities is the one whose purpose parameter is AbilityFlag.
-    const bool trainsAbilities = room != nullptr && room->PurposeType() == RoomPurposeType::Trains &&
-                                 room->PurposeParam() == UnitParam::AbilityFlag;
-    UpdateFlag(UnitFlag::HasAbilities, trainsAbilities);
+    UpdateFlag(UnitFlag::HasAbilities, CachedBalance.TrainingSkill == UnitParam::AbilityFlag);
 }
 
 void MetaUnitModelBase::RemoveFromJobRoom(const RoomModelBase& room) {
@@ -60,7 +56,9 @@ void MetaUnitModelBase::RemoveFromJobRoom(const RoomModelBase& room) {
 
 void MetaUnitModelBase::UpdateCachedData() {
     GameData = Models::Get<::vh::GameData>();
-    // TODO(UnitTraining): the equipment modifiers and the cached balance of the unit in its job room.
+    // TODO(UnitSpecs): the equipment modifiers of the worn items come first, since the maximum health reads them.
+    const auto job = JobRoom();
+    CachedBalance = CachedUnitBalance(*this, job.get());
 }
 
 void MetaUnitModelBase::PlaceAtRoom(const std::shared_ptr<RoomModelBase>& targetRoom, bool placeInQueue) {
@@ -247,7 +245,7 @@ void MetaUnitModelBase::OnDeserialized() {
     CheckNeededParams();
     UpdateCachedData();
     if (HasFlag(UnitFlag::WaitingForDestiny)) {
-        // TODO(UnitSpecs): health starts full, at the unit's battle value of maximum health.
+        Params[UnitParam::Health] = MaxHealth();
     }
 }
 

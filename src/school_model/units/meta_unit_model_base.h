@@ -8,6 +8,8 @@
 #include "core/serialization/serializable_data.h"
 #include "school_model/building/room_position.h"
 #include "school_model/units/base_callbacks.h"
+#include "school_model/units/cached_unit_balance.h"
+#include "school_model/enums/currency_enums.h"
 #include "school_model/units/unit_model.h"
 
 namespace vh {
@@ -92,10 +94,72 @@ public:
 
     std::shared_ptr<MetaUnitModelBase> SharedUnit() { return shared_from_this(); }
 
+    // Growth: training, experience and stars.
+    /// The unit's battle value of a spec; the base answers 1, the client's unit asks the battle balance.
+    [[nodiscard]] virtual float GetBattleValue(BattleSpecs spec, bool useDmgK) const {
+        (void)spec;
+        (void)useDmgK;
+        return 1.0f;
+    }
+    [[nodiscard]] float MaxHealth() const { return GetBattleValue(BattleSpecs::MaxHP, true); }
+    /// Runs the training clock down; one step ends at most one cycle.
+    bool TryChangeLeftTrainingTime(float delta);
+    void TryUpdateWorking(float deltaTime);
+    struct ExpIncreaseResult {
+        enum class Type : int32_t { None = 0, Increased = 1, IncreasedToLevelCap = 2, NotIncreasedBecauseOfLevelCap = 3 };
+        float AddedExp = 0.0f;
+        float ExpBefore = 0.0f;
+        float ExpAfter = 0.0f;
+        int LevelBefore = 0;
+        int LevelUpgrades = 0;
+        Type Result = Type::None;
+    };
+    virtual std::pair<bool, ExpIncreaseResult> ReceiveTrainingRoomExp(bool isSpeedUp);
+    virtual ExpIncreaseResult AddExp(float value, UnitParam skill);
+    virtual void OnLevelUp(UnitParam skill, int levelUpgrades);
+    int AddShards(int count);
+    enum class UnitTrainingSpeedUpMessage : int32_t {
+        None = 0,
+        MaxLevelReached = 1,
+        RoomUpgradeNeeded = 2,
+        FighterSkillCap = 3,
+        MainLevelTrainingRoomUpgradeNeeded = 4,
+        TrainingIsOver = 5,
+        UnitIsOnTheWay = 6,
+        RoomIsInProgress = 7,
+    };
+    struct UnitTrainingSpeedUpInfo {
+        UnitParam Skill = UnitParam::None;
+        CurrencyType Currency = CurrencyType::None;
+        float LeftTrainingTime = 0.0f;
+        int Price = 0;
+        UnitTrainingSpeedUpMessage Message = UnitTrainingSpeedUpMessage::None;
+    };
+    [[nodiscard]] std::pair<float, UnitTrainingSpeedUpMessage> GetTrainingInfo();
+    [[nodiscard]] UnitTrainingSpeedUpInfo GetTrainingSpeedUpInfo();
+    /// Pays to finish the running cycle at once; refused, with nothing spent, when the cycle could not be collected.
+    bool SpeedUpTraining();
+    /// Raised after any unit levels up.
+    static Signal<MetaUnitModelBase&>& LevelUpEvent();
+
+    // Needs and health.
+    void UpdateNeeds(float deltaTime, bool onlyHealth);
+    [[nodiscard]] bool CheckIfCanProceedNeed(UnitParam need) const;
+    void ChangeHealth(float delta);
+    void ChangeParam(UnitParam param, float delta) override;
+    virtual bool TakeDamage(float delta);
+    virtual bool OnBaseNeedGetsLow(UnitParam param);
+    virtual bool OnBaseNeedFulfilled(UnitParam param);
+    virtual void OnLeaveNeedsEnvironment() {}
+
+    /// The unit's step: training and work unless it is kept from them, then its needs, then its components.
+    void Update(float deltaTime) override;
+
     /// Whether the record read last ran past its data (then the unit is not put in the school).
     [[nodiscard]] bool RecordWasCut() const { return _recordWasCut; }
 
     BaseCallbacks Callbacks;
+    CachedUnitBalance CachedBalance;
     RoomPosition SavedRoomPos;
     int8_t QueuePlace = -1;
     std::vector<UnitParam> CurrentNeeds;

@@ -10,6 +10,7 @@
 #include "core/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/text_case.h"
+#include "core/tools/vector_int.h"
 
 namespace vh {
 
@@ -58,8 +59,9 @@ RarityType UnitModel::Rarity() const { return _prototype != nullptr ? _prototype
 
 int32_t UnitModel::GetParamInt(UnitParam param) const {
     const float* value = Params.Find(param);
-    // nearbyint rounds in the default mode, to nearest with halves to even.
-    return value != nullptr ? static_cast<int32_t>(std::nearbyint(*value)) : 0;
+    // nearbyint rounds in the default mode, to nearest with halves to even. A saved value no int holds (a damaged
+    // save) must not be cast as it stands.
+    return value != nullptr ? detail::TruncateToInt(std::nearbyint(*value)) : 0;
 }
 
 void UnitModel::CreateNewParam(UnitParam param, float value, bool logWarning) {

@@ -7,6 +7,7 @@
 #include "core/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/random.h"
+#include "school_model/meta/game_data.h"
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/queues.h"
 
@@ -185,6 +186,37 @@ bool UnitsContainerModelBase::MaxStarsLevelReached(std::string_view prototypeNam
         return !unit->HasFlag(UnitFlag::AssaultTeam) && unit->Prototype() == prototype;
     });
     return found != Deserialized.end() && (*found)->Stars() == 5;
+}
+
+AddShardsResult UnitsContainerModelBase::AddUnitShards(const UnitPrototype& prototype, int shardsCount) {
+    AddShardsResult result;
+    result.Prototype = &prototype;
+    // An assault attacker may share the prototype but leaves with the assault: it must not take the shards.
+    const auto found = std::ranges::find_if(Deserialized, [&](const UnitPtr& unit) {
+        return !unit->HasFlag(UnitFlag::AssaultTeam) && unit->PrototypeName() == prototype.Name;
+    });
+    int star = -1;
+    int before = 0;
+    int after = 0;
+    if (found != Deserialized.end()) {
+        result.Unit = *found;
+        star = result.Unit->GetParamInt(UnitParam::StarsLevel);
+        before = result.Unit->GetParamInt(UnitParam::Shards);
+        after = result.Unit->AddShards(shardsCount);
+    } else if (const auto data = Models::Get<GameData>()) {
+        std::tie(before, after) = data->AddUnitShards(prototype, shardsCount);
+    }
+    result.ProgressBefore = prototype.GetShardsProgress(before, star);
+    result.ProgressAfter = prototype.GetShardsProgress(after, star);
+    using Type = AddShardsResult::ResultType;
+    if (result.ProgressAfter.Relative < 1.0f) {
+        result.Result = Type::NotEnough;
+    } else if (result.Unit == nullptr) {
+        result.Result = Type::EnoughForSpawn;
+    } else {
+        result.Result = star > 4 ? Type::MaxLevelReached : Type::EnoughForUpgrade;
+    }
+    return result;
 }
 
 }  // namespace vh

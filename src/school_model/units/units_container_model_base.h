@@ -9,6 +9,7 @@
 
 #include "core/framework/model_base.h"
 #include "core/serialization/serializable_data.h"
+#include "balance/units/unit_prototype.h"
 #include "school_model/building/building_model_base.h"
 #include "school_model/units/base_callbacks.h"
 #include "school_model/units/meta_unit_model_base.h"
@@ -16,6 +17,17 @@
 namespace vh {
 
 class UnitPrototype;
+
+/// What adding shards for a prototype did.
+struct AddShardsResult final {
+    enum class ResultType : int32_t { NotEnough = 0, EnoughForSpawn = 1, EnoughForUpgrade = 2, MaxLevelReached = 3 };
+    ResultType Result = ResultType::NotEnough;
+    ShardsProgressResult ProgressBefore{0, 0};
+    ShardsProgressResult ProgressAfter{0, 0};
+    std::shared_ptr<MetaUnitModelBase> Unit;
+    const UnitPrototype* Prototype = nullptr;
+    [[nodiscard]] int AddedShardsCount() const { return ProgressAfter.Current - ProgressBefore.Current; }
+};
 
 /// Every unit of the school, in order of arrival: spawning with fresh ids, removal with their places, the units'
 /// step and their saved container.
@@ -63,6 +75,8 @@ public:
     [[nodiscard]] std::optional<uint8_t> GetNewUnitId() const;
     /// Whether the school's own unit of the prototype has all its stars.
     [[nodiscard]] bool MaxStarsLevelReached(std::string_view prototypeName) const;
+    /// Shards go to the school's own unit of the prototype, or wait in the player's items until it is recruited.
+    AddShardsResult AddUnitShards(const UnitPrototype& prototype, int shardsCount);
 
 private:
     std::map<uint8_t, Factory> _dataTypes;

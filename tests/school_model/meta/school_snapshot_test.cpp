@@ -12,7 +12,7 @@
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/queues.h"
 #include "school_model/units/units_container_model_base.h"
-#include "support/rules/fixture_balance.h"
+#include "support/rules/school_balance.h"
 
 namespace vh {
 namespace {
@@ -68,7 +68,7 @@ protected:
     }
 
     std::shared_ptr<MetaModelBase> root;
-    test::FixtureBalance balance;
+    test::SchoolBalance balance;
 };
 
 TEST_F(SchoolSnapshotTest, ASchoolSavesToFiveMembersAndLoadsIntoANewRoot) {

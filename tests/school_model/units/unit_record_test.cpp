@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/serialization/serialization_error.h"
+#include "school_model/meta/game_data.h"
 #include "school_model/units/units_container_model_base.h"
 #include "support/rules/school_fixture.h"
 
@@ -206,6 +209,56 @@ TEST_F(UnitRecordTest, AJoblessUnitIsSavedAtTheEntrance) {
     unit->PrepareForSerialization();
     EXPECT_EQ(unit->SavedRoomPos, RoomPosition{});
     EXPECT_EQ(unit->QueuePlace, -1);
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+class UnitShardsTest : public test::SchoolTest {};
+
+TEST_F(UnitShardsTest, ShardsSkipAnAssaultAttackerOfTheSamePrototype) {
+    Models::Add<GameData>();
+    UnitPrototype ann;
+    ann.ID = 4;
+    ann.Name = "ann";
+    UnitsContainerModelBase units;
+    auto attacker = std::make_shared<MetaUnitModelBase>(UnitType::Geek, UnitClass::Kid);
+    attacker->SetPrototypeName("ann");
+    attacker->SetFlag(UnitFlag::AssaultTeam);
+    units.Deserialized.push_back(attacker);
+
+    const auto stored = units.AddUnitShards(ann, 5);
+    EXPECT_EQ(stored.Unit, nullptr);
+    EXPECT_EQ(Models::Get<GameData>()->GetUnitShards(ann), 5);
+    EXPECT_EQ(attacker->GetParamInt(UnitParam::Shards), 0);
+    EXPECT_EQ(stored.AddedShardsCount(), 5);
+
+    auto own = std::make_shared<MetaUnitModelBase>(UnitType::Geek, UnitClass::Kid);
+    own->SetPrototypeName("ann");
+    units.Deserialized.push_back(own);
+    const auto added = units.AddUnitShards(ann, 25);
+    EXPECT_EQ(added.Unit, own);
+    EXPECT_EQ(own->GetParamInt(UnitParam::Shards), 25);
+    EXPECT_EQ(added.Result, AddShardsResult::ResultType::EnoughForUpgrade);  // 1 star, 20 for the second
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(UnitParams, ValuesNoIntHoldsReadAsTheSmallestInt) {
+    MetaUnitModelBase unit;
+    unit.Params[UnitParam::FighterSkill] = 2.44e21f;
+    unit.Params[UnitParam::Shards] = std::numeric_limits<float>::quiet_NaN();
+    unit.Params[UnitParam::StarsLevel] = 2.5f;
+    EXPECT_EQ(unit.GetParamInt(UnitParam::FighterSkill), INT32_MIN);
+    EXPECT_EQ(unit.GetParamInt(UnitParam::Shards), INT32_MIN);
+    EXPECT_EQ(unit.GetParamInt(UnitParam::StarsLevel), 2);
 }
 
 }  // namespace

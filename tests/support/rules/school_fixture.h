@@ -13,7 +13,7 @@
 #include "school_model/building/building_model_base.h"
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/queues.h"
-#include "support/rules/fixture_balance.h"
+#include "support/rules/school_balance.h"
 
 namespace vh::test {
 
@@ -52,7 +52,7 @@ protected:
         return building.BuildRoom(type, static_cast<int8_t>(floor), static_cast<uint8_t>(cell), size, level, false);
     }
 
-    FixtureBalance balance;
+    SchoolBalance balance;
     BuildingModelBase building;
 };
 

@@ -11,18 +11,18 @@
 namespace vh::test {
 
 /// A balance read from a folder of sheet folders in the shipped layout, made current while it lives.
-class FixtureBalance final {
+class SchoolBalance final {
 public:
-    explicit FixtureBalance(const std::string& folder = "tests/school_model/fixtures/balance") {
+    explicit SchoolBalance(const std::string& folder = "tests/school_model/fixtures/balance") {
         const std::filesystem::path root = std::filesystem::path(VH_SOURCE_DIR) / folder;
         _balance._building = Read<BuildingBalance>(root / "BuildingBalance");
         _balance._global = Read<GlobalBalance>(root / "GlobalBalance");
         _balance._units = Read<UnitsBalance>(root / "UnitsBalance");
         _balance.SetAsCurrent();
     }
-    FixtureBalance(const FixtureBalance&) = delete;
-    FixtureBalance& operator=(const FixtureBalance&) = delete;
-    ~FixtureBalance() { GameBalance::ClearCurrent(); }
+    SchoolBalance(const SchoolBalance&) = delete;
+    SchoolBalance& operator=(const SchoolBalance&) = delete;
+    ~SchoolBalance() { GameBalance::ClearCurrent(); }
 
     [[nodiscard]] GameBalance& Balance() { return _balance; }
     BuildingBalance& Building() { return *_balance._building; }

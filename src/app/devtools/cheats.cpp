@@ -1,0 +1,84 @@
+#include "app/devtools/cheats.h"
+
+#include <fmt/format.h>
+
+#include "core/logging/debug.h"
+#include "engine/scene/world.h"
+
+namespace vh {
+
+void Cheats::Bind(World* world, std::function<bool(std::string_view key)> keyDown) {
+    _world = world;
+    _keyDown = std::move(keyDown);
+}
+
+bool Cheats::IsKeyDown(std::string_view key) {
+    return _keyDown && _keyDown(key);
+}
+
+void Cheats::Log(const std::string& message) {
+    Debug::Log("[Cheat] " + message);
+}
+
+void Cheats::SetTimeScale(std::string_view key) {
+    if (!_world) {
+        return;
+    }
+    _timeScale = !_timeScale;
+    if (!_timeScale) {
+        _world->SetTimeScale(1.0f);
+        return;
+    }
+    const float scale = key == "F9" ? 100.0f : key == "F10" ? 6.0f : key == "F12" ? 12.0f : 1.0f;
+    _world->SetTimeScale(scale);
+}
+
+void Cheats::Pause() {
+    if (_world) {
+        _world->SetTimeScale(_world->TimeScale() >= 1.0f ? 0.0f : 1.0f);
+    }
+}
+
+void Cheats::SetLocation3() {
+    (void)IsKeyDown("L");
+}
+
+// TODO(Currencies): add 100,000 battle tickets as earned currency, once the player data is in.
+void Cheats::AddTickets() {}
+// TODO(Currencies): add 100,000 food as earned currency.
+void Cheats::AddFood() {}
+// TODO(Currencies): add 10,000 soft currency as earned currency.
+void Cheats::AddMoney10000() {}
+// TODO(Currencies): spend all soft currency.
+void Cheats::EmptyMoney() {}
+// TODO(BattleModel): kill every enemy unit of a running battle.
+void Cheats::KillEnemies() {}
+// TODO(BattleModel): fill the mana of every player unit of a running battle.
+void Cheats::FullEnergy() {}
+// TODO(BattleModel): start a single battle with the pre-battle panel and the unit cards.
+void Cheats::GoToBattle() {}
+// TODO(ItemsComponent): the items cheat, which only logs its name.
+void Cheats::AddAllItems() {}
+// TODO(BattleModel): heal the battle team through the school model, then log the cheat's name.
+void Cheats::HealBattleTeam() {}
+// TODO(BattleModel): 9999 mana to each battle team unit's fighter, then log the cheat's name.
+void Cheats::AddManaBattleTeam() {}
+// TODO(CampaignProgress): set the player's campaign location and level.
+void Cheats::SetLocationLevel(int /*location*/, int /*level*/) {}
+
+std::string Cheats::OnGUIText() {
+    if (!_timeScale || !_world) {
+        return {};
+    }
+    // TODO(Labels): drawn in a box at (10, 10), 200 by 50 pixels, once developer labels can be drawn.
+    return fmt::format("TimeScale: {}", _world->TimeScale());
+}
+
+void Cheats::Reset() {
+    Skip = false;
+    _timeScale = false;
+    _world = nullptr;
+    _keyDown = nullptr;
+}
+
+}  // namespace vh

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vh {
+
+class World;
+
+/// Keyboard cheats for developer builds. The shipped game reaches none of them; each acts in the frame its key
+/// goes down when a developer build calls it.
+class Cheats final {
+public:
+    Cheats() = delete;
+
+    /// Keyboard shortcuts are suppressed while a text field or the options screen has the keys.
+    static inline bool Skip = false;
+    /// Read by the tutorial beside its developer switch; always false.
+    static constexpr bool SkipTutorial = false;
+
+    /// The world whose time scale the time cheats change, and how a key's press this frame is asked.
+    static void Bind(World* world, std::function<bool(std::string_view key)> keyDown);
+
+    /// F9, F10 or F12: toggles the fast-time cheat (on: time scale 100, 6 or 12; off: 1).
+    static void SetTimeScale(std::string_view key);
+    /// P: time scale 0 while it is 1 or more, else 1.
+    static void Pause();
+    /// L: reads its key and does nothing else.
+    static void SetLocation3();
+    static void AddTickets();
+    static void AddFood();
+    static void AddMoney10000();
+    static void EmptyMoney();
+    static void KillEnemies();
+    static void FullEnergy();
+    static void GoToBattle();
+    static void AddAllItems();
+    static void HealBattleTeam();
+    static void AddManaBattleTeam();
+    static void SetLocationLevel(int location, int level);
+
+    [[nodiscard]] static bool IsKeyDown(std::string_view key);
+    /// "[Cheat] " + message, as a plain line.
+    static void Log(const std::string& message);
+    /// The label drawn while the fast-time cheat is on; empty while it is off.
+    [[nodiscard]] static std::string OnGUIText();
+    [[nodiscard]] static bool TimeScaleCheatOn() { return _timeScale; }
+
+    static void Reset();
+
+private:
+    static inline bool _timeScale = false;
+    static inline World* _world = nullptr;
+    static inline std::function<bool(std::string_view)> _keyDown;
+};
+
+}  // namespace vh

@@ -1,0 +1,102 @@
+// The application object, MainApp. (Its file is not named main_app.cpp: that form is kept for programs.)
+#include "app/managers/application.h"
+
+#include "app/devtools/dev_tools_model.h"
+#include "app/loading/loader_model.h"
+#include "app/save/game_save.h"
+#include "app/save/school_root.h"
+#include "core/commands/game_commands.h"
+#include "core/framework/timer_manager.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween_clock.h"
+#include "presentation/camera/game_camera.h"
+#include "presentation/gui/game_gui.h"
+#include "presentation/settings/game_settings.h"
+
+namespace vh {
+
+VH_REGISTER_COMPONENT(MainApp);
+
+MainApp::MainApp(const MainApp& other) : ComponentOf<MainApp>(other), _started(false) {}
+
+MainApp::~MainApp() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void MainApp::Awake() {
+    _instance = this;
+    _hooks = std::make_unique<Hooks>(*this);
+    GetWorld().SetApplication(_hooks.get());
+}
+
+void MainApp::OnDestroy() {
+    if (_instance == this) {
+        GetWorld().SetApplication(nullptr);
+        _instance = nullptr;
+    }
+}
+
+void MainApp::OnScenesLoaded() {
+    if (_started) {
+        return;
+    }
+    Models::Add<DevToolsModel>(false);
+    if (const auto devTools = Models::Get<DevToolsModel>()) {
+        devTools->Start();
+    }
+    // TODO(Display): ask the platform for 60 frames a second and a screen that never sleeps.
+    GetNode().SetActive(true);  // the scene manager deactivated every scene's first root
+    Models::Add<LoaderModel>(true)->Start();
+    _started = true;
+}
+
+void MainApp::UpdateMe(const FrameTime& time) {
+    if (!_started) {
+        return;
+    }
+    const float deltaTime = time.dt;
+    TweenClock::Manual().Advance(deltaTime, time.unscaledDt);
+    GameGUI::UpdateMe(deltaTime);
+    GameCamera::UpdateMe(deltaTime);
+    TimerManager::Update(deltaTime);
+    // A fresh list for each step: a model's update may add or remove others.
+    for (std::size_t i = 0; i < Models::All().size(); ++i) {
+        const auto models = Models::All();
+        if (i >= models.size()) {
+            break;
+        }
+        // TODO(OwnerSteppedModels): skip the models that their owner steps (the client building and units
+        // container), once the school model marks them.
+        models[i]->Update(deltaTime);
+    }
+    GameCommands::Update(deltaTime, static_cast<float>(GameSettings::Me().pushCommandsDelay));
+}
+
+void MainApp::LateUpdateMe() {
+    if (!_started) {
+        return;
+    }
+    GameCamera::LateUpdateMe();
+    GameGUI::LateUpdateMe();
+}
+
+void MainApp::OnApplicationFocus(bool hasFocus) {
+    const auto meta = Models::Get<ISchoolRoot>();
+    if (!meta) {
+        return;
+    }
+    if (hasFocus) {
+        meta->SetBackground(false);
+    } else if (!meta->WatchingVideoAd()) {
+        meta->SetBackground(true);
+    }
+}
+
+void MainApp::OnApplicationQuit() {
+    GameSave::Save();
+}
+
+}  // namespace vh

@@ -1,0 +1,395 @@
+#include "presentation/camera/game_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween_clock.h"
+#include "presentation/settings/game_settings.h"
+#include "presentation/tools/rect_clamp.h"
+
+namespace vh {
+
+VH_REGISTER_COMPONENT(GameCamera);
+
+namespace {
+
+constexpr float kEpsilon = 0.000001f;
+constexpr float kBattleMinZ = -40.0f;
+
+}  // namespace
+
+void GameCamera::Awake() {
+    _instance = Ref<GameCamera>(this);
+    _engineCamera = Ref<Camera>(GetNode().GetComponent<Camera>());
+    if (const Camera* camera = _engineCamera.Get()) {
+        _fieldOfView = camera->FieldOfView();
+    }
+}
+
+void GameCamera::OnDestroy() {
+    if (_instance.Get() == this) {
+        _tween.Kill();
+        _instance = Ref<GameCamera>();
+    }
+}
+
+Node* GameCamera::CameraNode() {
+    GameCamera* camera = _instance.Get();
+    return camera ? &camera->GetNode() : nullptr;
+}
+
+float GameCamera::Aspect() {
+    const glm::vec2 screen = ScreenSize ? ScreenSize() : glm::vec2(1280.0f, 720.0f);
+    return screen.y > 0.0f ? screen.x / screen.y : 1.0f;
+}
+
+float GameCamera::FieldOfView() {
+    return _fieldOfView;
+}
+
+void GameCamera::SetFieldOfView(float degrees) {
+    _fieldOfView = degrees;
+    if (Camera* camera = _engineCamera.Get()) {
+        camera->SetFieldOfView(degrees);
+    }
+}
+
+float GameCamera::ViewTan() {
+    return std::tan(glm::radians(_fieldOfView) * 0.5f);
+}
+
+float GameCamera::Z() {
+    const Node* node = CameraNode();
+    return node ? node->LocalPosition().z : 0.0f;
+}
+
+glm::vec3 GameCamera::TargetPosition() {
+    const Node* node = CameraNode();
+    return node ? node->LocalPosition() : glm::vec3(0.0f);
+}
+
+void GameCamera::SetTargetPosition(glm::vec3 position) {
+    if (Node* node = CameraNode()) {
+        node->SetLocalPosition(position);
+    }
+}
+
+void GameCamera::Init(float dpi) {
+    const GameSettings& settings = GameSettings::Me();
+    const MetaSettings& meta = GameSettings::Meta();
+    (void)settings;  // TODO(CameraFollow): the follow smoothing from camSmoothness.
+    const float viewTan = ViewTan();
+    _maxZ = -(meta.cellSize.y * 0.5f + meta.zoomOffset) / viewTan;
+    _minZ = -(meta.cellSize.y * 0.5f * static_cast<float>(meta.viewRoomsHeight) + meta.zoomOffset) / viewTan;
+    _dpc = dpi / 2.54f;
+    if (Node* node = CameraNode()) {
+        node->SetActive(true);
+    }
+    const SRect closeView(0.0f, 0.0f, 4.0f * meta.cellSize.x, meta.cellSize.y);
+    _closeViewZ = -(CalculateZForRect(closeView, 2.0f * meta.zoomOffset) / viewTan);
+}
+
+float GameCamera::CalculateZForRect(const SRect& rect, float zoomOffset) {
+    const float aspect = Aspect();
+    const float w = rect.Width;
+    const float h = rect.Height;
+    return std::max(std::min(w, h) * aspect, std::max(w, h)) / (2.0f * aspect) + zoomOffset;
+}
+
+void GameCamera::ChangeZ(float value) {
+    const float lower = (InBattleMode && InBattleMode()) ? kBattleMinZ : _currentMinZ;
+    const float clamped = std::clamp(value, lower + _zOffset, std::max(lower, _maxZ) + _zOffset);
+    const float oldZ = Z();
+    const float closeView = _closeViewZ + _zOffset;
+    if ((oldZ > closeView) != (clamped > closeView)) {
+        CloseViewChanged(clamped > closeView);
+    }
+    glm::vec3 position = TargetPosition();
+    position.z = clamped;
+    SetTargetPosition(position);
+    if (std::abs(clamped - oldZ) >= kEpsilon) {
+        CalculateScreenToWorldK();
+    }
+}
+
+void GameCamera::CalculateScreenToWorldK() {
+    // World units per pixel on the plane z = ZOffset, seen from the camera's distance.
+    const glm::vec2 screen = ScreenSize ? ScreenSize() : glm::vec2(1280.0f, 720.0f);
+    const float depth = _zOffset - Z();
+    const float pixelsPerUnit = screen.y * 0.5f / (ViewTan() * depth);
+    if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
+        return;
+    }
+    _screenToWorldK = 1.0f / pixelsPerUnit;
+    _cmToWorldK = _dpc * _screenToWorldK;
+    CmToWorldChanged(_cmToWorldK);
+}
+
+void GameCamera::SetBuildingBounds(std::optional<SRect> bounds) {
+    _buildingBounds = bounds;
+    UpdateBuildingBounds();
+}
+
+void GameCamera::UpdateBuildingBounds() {
+    GameCamera* camera = _instance.Get();
+    if (!camera) {
+        return;
+    }
+    if (!_buildingBounds) {
+        _bounds.reset();
+        _scrollBounds = SRect::Infinite();
+        _currentMinZ = -std::numeric_limits<float>::infinity();
+        return;
+    }
+    SRect bounds = *_buildingBounds;
+    bounds.Width -= camera->_offsetMin.x;
+    bounds.Height -= camera->_offsetMin.y;
+    bounds.X += camera->_offsetMin.x * 0.5f;
+    bounds.Y += camera->_offsetMin.y * 0.5f;
+    bounds.Width += camera->_offsetMax.x;
+    bounds.Height += camera->_offsetMax.y;
+    bounds.X += camera->_offsetMax.x * 0.5f;
+    bounds.Y += camera->_offsetMax.y * 0.5f;
+    _bounds = bounds;
+    const float viewTan = ViewTan();
+    _currentMinZ = std::max(0.1f - std::min(bounds.HalfHeight() / viewTan, bounds.HalfWidth() / viewTan), _minZ);
+    // A small school must not let the far limit come closer than the near one: zooming out never moves in.
+    _currentMinZ = std::min(_currentMinZ, _maxZ);
+}
+
+void GameCamera::LateUpdateMe() {
+    Node* node = CameraNode();
+    if (!node) {
+        return;
+    }
+    const glm::vec3 position = node->LocalPosition();
+    const float aspect = Aspect();
+    const float viewTan = ViewTan();
+    _viewRect = SRect(position.x, position.y, 2.0f * viewTan * std::abs(position.z) * aspect,
+                      2.0f * viewTan * std::abs(position.z));
+    if (_bounds && _bounds->IsFinite()) {
+        SRect scroll(_bounds->X, _bounds->Y, _bounds->Width - _viewRect.Width, _bounds->Height - _viewRect.Height);
+        if (_zOffset > 0.0f) {
+            scroll.Width -= 2.0f * _zOffset * viewTan * aspect;
+            scroll.Height -= 2.0f * _zOffset * viewTan;
+        }
+        // A view wider or taller than the bounds centres the camera on that axis instead of swinging between the
+        // two crossed edges every frame.
+        scroll.Width = std::max(scroll.Width, 0.0f);
+        scroll.Height = std::max(scroll.Height, 0.0f);
+        _scrollBounds = scroll;
+    } else {
+        _scrollBounds = SRect::Infinite();
+    }
+    if (_scrollBounds.IsFinite()) {
+        const glm::vec3 clamped = ClampRect(position, _scrollBounds);
+        node->SetLocalPosition(clamped);
+        _viewRect.X = clamped.x;
+        _viewRect.Y = clamped.y;
+    }
+    _skipInterrupt = false;
+}
+
+void GameCamera::Drag(glm::vec2 delta) {
+    glm::vec3 position = TargetPosition() - glm::vec3(delta, 0.0f);
+    if (_scrollBounds.IsFinite()) {
+        position = ClampRect(position, _scrollBounds);
+    }
+    SetTargetPosition(position);
+}
+
+void GameCamera::AddTweenUpdated(std::function<void(float)> handler) {
+    _tweenUpdated.push_back(std::move(handler));
+}
+void GameCamera::AddTweenCompleted(std::function<void()> handler) {
+    _tweenCompleted.push_back(std::move(handler));
+}
+
+void GameCamera::StartTween(float duration) {
+    _tween.Kill();
+    _tweenProgress = 0.0f;
+    GameCamera* camera = _instance.Get();
+    if (!camera) {
+        return;
+    }
+    _tween = Tween::Float(*camera, 0.0f, 1.0f, duration,
+                          [](float progress) {
+                              _tweenProgress = progress;
+                              OnTweenUpdate();
+                          })
+                 .SetEase(Ease::OutCubic)
+                 .SetClock(TweenClock::Manual())
+                 .OnComplete([] { OnTweenComplete(); });
+}
+
+void GameCamera::OnTweenUpdate() {
+    if (_startPos && _deltaPos) {
+        const glm::vec2 position = *_startPos + *_deltaPos * _tweenProgress;
+        SetTargetPosition(glm::vec3(position, TargetPosition().z));
+    }
+    if (_startZ && _deltaZ) {
+        ChangeZ(*_startZ + *_deltaZ * _tweenProgress);
+    }
+    if (_hallsShowing) {
+        _zOffset = *_hallsShowing ? MetaSettings::GetZ(true) * _tweenProgress : 0.0f;
+    }
+    const auto handlers = _tweenUpdated;
+    for (const auto& handler : handlers) {
+        handler(_tweenProgress);
+    }
+}
+
+void GameCamera::OnTweenComplete() {
+    _startZ.reset();
+    _deltaZ.reset();
+    _startPos.reset();
+    _deltaPos.reset();
+    if (_hallsShowing) {
+        _zOffset = MetaSettings::GetZ(*_hallsShowing);
+        _hallsShowing.reset();
+    }
+    _tween = Tween();
+    // Taken off the camera before they run: a handler that starts the next focus adds to that focus's lists.
+    const auto completed = std::exchange(_tweenCompleted, {});
+    _tweenUpdated.clear();
+    for (const auto& handler : completed) {
+        handler();
+    }
+}
+
+void GameCamera::Move(glm::vec2 position, float duration, std::function<void()> onComplete) {
+    if (std::abs(duration) < kEpsilon) {
+        SetTargetPosition(glm::vec3(position, TargetPosition().z));
+        // TODO(CameraFollow): move the follow extension there at once too.
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    // TODO(CameraFollow): the follow smoothing goes to 0 for the move, and is not restored at its end.
+    _skipInterrupt = true;
+    _startPos = glm::vec2(TargetPosition());
+    _deltaPos = position - *_startPos;
+    if (!_tween.IsActive()) {
+        StartTween(duration);
+    }
+    if (onComplete) {
+        AddTweenCompleted(std::move(onComplete));
+    }
+}
+
+void GameCamera::Zoom(const SRect& rect, float zoomTime, float zoomOffset) {
+    const float h = CalculateZForRect(rect, zoomOffset);
+    if (std::abs(zoomTime) < kEpsilon) {
+        ChangeZ(-(h / ViewTan()));
+        OnTweenComplete();
+        return;
+    }
+    _startZ = Z();
+    _deltaZ = -(h / ViewTan()) - *_startZ;
+    if (!_tween.IsActive()) {
+        StartTween(zoomTime);
+    }
+}
+
+void GameCamera::CheckFocusRect(SRect& rect, float offset) {
+    if (!_bounds) {
+        return;
+    }
+    const float h = CalculateZForRect(rect, offset);
+    const float d = -h / ViewTan();
+    if (d / _currentMinZ > 1.0f) {
+        const float ratio = d / _currentMinZ;
+        rect.Width /= ratio;
+        rect.Height /= ratio;
+    }
+    const float w = h * Aspect();
+    if (const float push = _bounds->XMin() + w - rect.X; push > 0.0f) {
+        rect.X += push;
+    }
+    if (const float push = _bounds->XMax() - w - rect.X; push < 0.0f) {
+        rect.X += push;
+    }
+    if (const float push = _bounds->YMin() + h - rect.Y; push > 0.0f) {
+        rect.Y += push;
+    }
+    if (const float push = _bounds->YMax() - h - rect.Y; push < 0.0f) {
+        rect.Y += push;
+    }
+}
+
+void GameCamera::FocusOnRect(SRect rect, float duration, float zoomOffset, std::function<void()> onComplete) {
+    if (duration > 0.0f && !_tween.IsActive()) {
+        StartTween(duration);
+    }
+    CheckFocusRect(rect, 0.0f);
+    Move(glm::vec2(rect.X, rect.Y), duration, {});
+    Zoom(rect, duration, zoomOffset);
+    if (duration > 0.0f) {
+        if (onComplete) {
+            AddTweenCompleted(std::move(onComplete));
+        }
+    } else if (onComplete) {
+        onComplete();
+    }
+}
+
+void GameCamera::ZoomForHalls(bool showHalls, float zoomTime, std::function<void()> onComplete) {
+    StartTween(zoomTime);
+    _startZ = Z();
+    _deltaZ = showHalls ? MetaSettings::ROOM_DEPTH : -MetaSettings::ROOM_DEPTH;
+    _hallsShowing = showHalls;
+    if (onComplete) {
+        AddTweenCompleted(std::move(onComplete));
+    }
+}
+
+void GameCamera::InterruptIfTweening() {
+    if (IsTweening()) {
+        Interrupt();
+    }
+}
+
+void GameCamera::Interrupt() {
+    if (_skipInterrupt) {
+        return;
+    }
+    _tween.Kill();
+    OnTweenComplete();
+    // TODO(CameraFollow): the follow smoothing back to camSmoothness.
+}
+
+void GameCamera::Reset() {
+    _tween.Kill();
+    _tween = Tween();
+    _tweenUpdated.clear();
+    _tweenCompleted.clear();
+    _instance = Ref<GameCamera>();
+    _engineCamera = Ref<Camera>();
+    _fieldOfView = 60.0f;
+    _screenToWorldK = _cmToWorldK = 0.0f;
+    _dpc = 96.0f / 2.54f;
+    _zOffset = _maxZ = _minZ = _closeViewZ = 0.0f;
+    _currentMinZ = -std::numeric_limits<float>::infinity();
+    _viewRect = SRect();
+    _buildingBounds.reset();
+    _bounds = SRect::Infinite();
+    _scrollBounds = SRect::Infinite();
+    _tweenProgress = 0.0f;
+    _startZ.reset();
+    _deltaZ.reset();
+    _startPos.reset();
+    _deltaPos.reset();
+    _skipInterrupt = false;
+    _hallsShowing.reset();
+    CloseViewChanged.DisconnectAll();
+    CmToWorldChanged.DisconnectAll();
+}
+
+}  // namespace vh

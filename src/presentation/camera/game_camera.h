@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "base/ref.h"
+#include "base/signal.h"
+#include "core/tools/s_rect.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace vh {
+
+class Camera;
+class Node;
+
+/// The school's one perspective camera: panning, zooming between limits derived from the room grid, animated
+/// focus on a rectangle, the halls view and the bounds the camera may scroll in. It is a component on the camera
+/// object, but its state is static and everyone uses it through static operations. The camera looks along +z at
+/// the school's plane z = 0; its distance `Z` is negative, and a larger Z is closer.
+class GameCamera final : public ComponentOf<GameCamera> {
+public:
+    static constexpr std::string_view kTypeName = "GameCamera";
+
+    /// How far the left/bottom and the right/top edges of the bounds lie from the building's area.
+    glm::vec2 _offsetMin{-1.0f, -1.0f};
+    glm::vec2 _offsetMax{1.0f, 1.0f};
+    VH_FIELDS(GameCamera, _offsetMin, _offsetMax);
+
+    /// One-shot lists of the shared focus tween: its completion raises TweenCompleted, then empties both.
+    static void AddTweenUpdated(std::function<void(float progress)> handler);
+    static void AddTweenCompleted(std::function<void()> handler);
+    static inline Signal<float> CmToWorldChanged;
+    static inline Signal<bool> CloseViewChanged;
+
+    /// The screen in pixels, and whether the school is in battle mode; set by the application and the school.
+    static inline std::function<glm::vec2()> ScreenSize;
+    static inline std::function<bool()> InBattleMode;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    [[nodiscard]] static GameCamera* Instance() { return _instance.Get(); }
+    /// Binds the camera, computes the zoom limits and the close view from the school settings at this dpi.
+    static void Init(float dpi);
+    static void UpdateMe(float /*deltaTime*/) {}
+    static void LateUpdateMe();
+
+    [[nodiscard]] static float Z();
+    static void SetZ(float z) { ChangeZ(z); }
+    static void ChangeZ(float value);
+    [[nodiscard]] static float FieldOfView();
+    static void SetFieldOfView(float degrees);
+    [[nodiscard]] static float ViewTan();
+    [[nodiscard]] static glm::vec3 TargetPosition();
+    static void SetTargetPosition(glm::vec3 position);
+    [[nodiscard]] static bool IsTweening() { return _tween.IsActive(); }
+
+    static void SetBuildingBounds(std::optional<SRect> bounds);
+    [[nodiscard]] static const std::optional<SRect>& Bounds() { return _bounds; }
+    [[nodiscard]] static const SRect& ScrollBounds() { return _scrollBounds; }
+    [[nodiscard]] static const SRect& ViewRect() { return _viewRect; }
+    [[nodiscard]] static float ZOffset() { return _zOffset; }
+    static void SetZOffset(float offset) { _zOffset = offset; }
+    [[nodiscard]] static float ScreenToWorldK() { return _screenToWorldK; }
+    [[nodiscard]] static float CmToWorldK() { return _cmToWorldK; }
+    [[nodiscard]] static float MaxZ() { return _maxZ; }
+    [[nodiscard]] static float MinZ() { return _minZ; }
+    [[nodiscard]] static float CurrentMinZ() { return _currentMinZ; }
+    [[nodiscard]] static float CloseViewZ() { return _closeViewZ; }
+
+    static void Drag(glm::vec2 delta);
+    static void FocusOnRect(SRect rect, float duration, float zoomOffset, std::function<void()> onComplete);
+    static void ZoomForHalls(bool showHalls, float zoomTime, std::function<void()> onComplete);
+    static void Move(glm::vec2 position, float duration, std::function<void()> onComplete);
+    static void Zoom(const SRect& rect, float zoomTime, float zoomOffset);
+    static void InterruptIfTweening();
+    static void Interrupt();
+    [[nodiscard]] static float CalculateZForRect(const SRect& rect, float zoomOffset);
+    static void CalculateScreenToWorldK();
+
+    static void Reset();
+
+private:
+    static void UpdateBuildingBounds();
+    static void CheckFocusRect(SRect& rect, float offset);
+    static void StartTween(float duration);
+    static void OnTweenUpdate();
+    static void OnTweenComplete();
+    [[nodiscard]] static float Aspect();
+    [[nodiscard]] static Node* CameraNode();
+
+    static inline std::vector<std::function<void(float)>> _tweenUpdated;
+    static inline std::vector<std::function<void()>> _tweenCompleted;
+    static inline Ref<GameCamera> _instance;
+    static inline Ref<Camera> _engineCamera;
+    static inline float _fieldOfView = 60.0f;
+    static inline float _screenToWorldK = 0.0f;
+    static inline float _cmToWorldK = 0.0f;
+    static inline float _dpc = 96.0f / 2.54f;
+    static inline float _zOffset = 0.0f;
+    static inline float _maxZ = 0.0f;
+    static inline float _minZ = 0.0f;
+    static inline float _currentMinZ = -std::numeric_limits<float>::infinity();
+    static inline float _closeViewZ = 0.0f;
+    static inline SRect _viewRect;
+    static inline std::optional<SRect> _buildingBounds;
+    static inline std::optional<SRect> _bounds = SRect::Infinite();
+    static inline SRect _scrollBounds = SRect::Infinite();
+    static inline Tween _tween;
+    static inline float _tweenProgress = 0.0f;
+    static inline std::optional<float> _startZ;
+    static inline std::optional<float> _deltaZ;
+    static inline std::optional<glm::vec2> _startPos;
+    static inline std::optional<glm::vec2> _deltaPos;
+    static inline bool _skipInterrupt = false;
+    /// The halls view's offset applied on each step of its tween: the target, or none outside that view's tween.
+    static inline std::optional<bool> _hallsShowing;
+    // TODO(CameraFollow): the follow extension (smoothing, offset, camera window, floating target) once the
+    // engine's follow component is bound here.
+};
+
+}  // namespace vh

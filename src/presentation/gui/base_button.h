@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/ref.h"
+#include "base/signal.h"
+#include "presentation/gui/interactable_gui_item.h"
+
+namespace vh {
+
+class Button;
+
+/// The base of every button of the game. It takes over the engine button on its object, so that a click runs
+/// through one gate: interactable, the tutorial's one allowed button, the listener, `ButtonPressed`, the sound.
+class BaseButton : public InteractableGUIItem {
+public:
+    using Action = std::function<void()>;
+
+    /// Raised after a button's listener ran.
+    static inline Signal<BaseButton&> ButtonPressed;
+
+    BaseButton() = default;
+    BaseButton(const BaseButton& other);
+
+    /// While set, only this button reacts to clicks; its first click clears it.
+    static void SetAllowedTutorialButton(BaseButton* button) { _allowedTutorialButton = Ref<BaseButton>(button); }
+    [[nodiscard]] static BaseButton* AllowedTutorialButton() { return _allowedTutorialButton.Get(); }
+
+    Action Listener;
+    Action OnEnter;
+    Action OnExit;
+    Action OnDown;
+
+    /// A key that runs the listener directly (no sound, no gate, no `ButtonPressed`) while its window is top.
+    std::string HotKey;
+    /// How a key's press this frame is asked; set by the application.
+    static inline std::function<bool(std::string_view key)> KeyWentDown;
+
+    void OnEnable() override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void UpdateMe(float deltaTime) override;
+
+    /// Called by the owning screen's Init.
+    virtual void Init() {}
+    /// The button's click: the one gate every click passes.
+    virtual void OnClick();
+    void SimulateClick() { OnClick(); }
+
+    BaseButton& SetListener(Action listener) {
+        Listener = std::move(listener);
+        return *this;
+    }
+    BaseButton& SetInteractable(bool interactable);
+    [[nodiscard]] bool Interactable() const;
+    [[nodiscard]] Button* EngineButton() const { return _button.Get(); }
+
+    /// The localized caption of the key, or the key itself when it is no key.
+    BaseButton& SetText(const std::string& key);
+    [[nodiscard]] std::string Text() const { return _shownText; }
+    BaseButton& UpdateLocalization();
+
+protected:
+    std::string _localizationToken;
+    bool _ignoreTransparentPixel = false;
+    VH_FIELDS(BaseButton, _localizationToken, _ignoreTransparentPixel, HotKey);
+
+private:
+    void BindEngineButton();
+
+    static inline Ref<BaseButton> _allowedTutorialButton;
+    Ref<Button> _button;
+    Connection _clickConnection;
+    std::string _shownText;
+    // TODO(Labels): the caption label and its self-sizing form; the transparent-pixel test on the image's atlas.
+};
+
+}  // namespace vh

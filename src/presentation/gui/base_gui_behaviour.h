@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/ref.h"
+#include "base/reflection.h"
+#include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
+
+namespace vh {
+
+class CustomGuiAnim;
+class RectTransform;
+
+enum class GuiAnimType : int32_t { Open = 0, Close = 1 };
+VH_ENUM(GuiAnimType, Open, Close);
+
+/// The base of every element of the game's screens: it caches the element's rectangle, keeps a view state, and
+/// shows or hides the element through the open/close animations attached to its object (instantly without any).
+/// Its hooks are called by the element's owner, never by the engine.
+class BaseGUIBehaviour : public Component {
+public:
+    enum class State : int32_t { None = 0, Opened = 1, Closed = 2, PlayingAnim = 3 };
+
+    /// Seconds of the screens' position, scale and rotation animations; the game settings' timings set them at
+    /// start.
+    static inline float PositionAnimTime = 0.2f;
+    static inline float ScaleAnimTime = 0.1f;
+    static inline float RotationAnimTime = 0.1f;
+
+    BaseGUIBehaviour() = default;
+    /// A copy starts with nothing cached and no view state: runtime state belongs to the original.
+    BaseGUIBehaviour(const BaseGUIBehaviour& other) : Component(other) {}
+    BaseGUIBehaviour& operator=(const BaseGUIBehaviour&) = delete;
+
+    virtual void StartMe() {}
+    virtual void UpdateMe(float /*deltaTime*/) {}
+    virtual void FixedUpdateMe(float /*fixedTime*/) {}
+    virtual void LateUpdateMe() {}
+
+    void PlayShow(std::function<void()> callback = {}, float delay = 0.0f) {
+        PlayAnim(GuiAnimType::Open, std::move(callback), delay);
+    }
+    void PlayHide(std::function<void()> callback = {}, float delay = 0.0f) {
+        PlayAnim(GuiAnimType::Close, std::move(callback), delay);
+    }
+    virtual void PlayAnim(GuiAnimType animType, std::function<void()> callback, float delay);
+    virtual void OnAnimStarted() {}
+    virtual void OnOpened() {}
+    virtual void OnClosed() {}
+    virtual void ForceAnim(GuiAnimType animType, std::function<void()> callback);
+
+    [[nodiscard]] State ViewState() const { return _viewState; }
+    /// Stores the state; a change to Opened, Closed or PlayingAnim calls its hook.
+    void SetViewState(State state);
+    [[nodiscard]] bool IsPlayingAnim() const { return _viewState == State::PlayingAnim; }
+
+    /// The element's rectangle, cached on first use; null when the object has none.
+    RectTransform* Rect();
+    /// The open/close animations of the element's own object.
+    const std::vector<Ref<CustomGuiAnim>>& CustomAnims();
+
+    /// Turns the element to `degrees` about the screen axis on the main loop's manual clock.
+    Tween AnimateRotation(float degrees, float duration, std::optional<Ease> ease = {}, float delay = 0.0f,
+                          std::function<void()> onComplete = {});
+    /// Kills the running tween of every attached animation, without completing it.
+    void KillAnimTweens();
+
+protected:
+    void CacheInfo();
+    /// Adds an animation made at run time to the element's list.
+    void AddCustomAnim(CustomGuiAnim& anim);
+    void OnAnimPlayed(GuiAnimType animType);
+
+private:
+    bool _cached = false;
+    Ref<RectTransform> _cachedRectTransform;
+    std::vector<Ref<CustomGuiAnim>> _customAnims;
+    State _viewState = State::None;
+    Tween _rotationTween;
+};
+
+}  // namespace vh

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "base/ref.h"
+#include "engine/scene/component.h"
+#include "presentation/catalogue/prefabs.h"
+#include "presentation/gui/base_gui.h"
+#include "presentation/gui/base_window.h"
+#include "presentation/gui/custom_gui_anim.h"
+#include "presentation/scenes/scene_type.h"
+#include "presentation/text/text_presets.h"
+
+namespace vh {
+
+/// The screen registry, on the UI root of each scene. Each root registers itself when created and reports the
+/// screens it carries to tables that all roots share; everyone else asks `Get<T>` for the one screen of a type
+/// instead of holding it.
+class GameGUI final : public ComponentOf<GameGUI> {
+public:
+    static constexpr std::string_view kTypeName = "GameGUI";
+    static constexpr int REFERENCE_SCREEN_WIDTH = 2560;
+
+    /// How the registry learns which scene holds a root: the name of that scene; set by the application.
+    static inline std::function<std::string(const Node& root)> SceneNameOf;
+
+    void Awake() override;
+
+    [[nodiscard]] SceneType GetSceneType() const { return _sceneType; }
+    [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
+    /// Initialises every window registered so far that is not initialised yet.
+    void Init();
+    static void InitRoots();
+
+    /// The cached screen of T, else the first registered one that is a T (cached under T), else a new copy of
+    /// T's template under the Main scene's root (initialised, registered, cached). The scene makes no difference.
+    template <typename T>
+    static T* Get(SceneType scene = SceneType::Meta);
+    /// Before the roots are initialised: the first registered window that is a T, as it is; else a copy of its
+    /// template, registered uninitialised and not cached.
+    template <typename T>
+    static T* GetBeforeInit();
+    /// A new copy of T's template under `parent`, initialised, registered and cached; a cached T is destroyed first.
+    template <typename T>
+    static T* Load(Node* parent);
+    template <typename T>
+    static void Destroy();
+    template <typename T>
+    static const T* GetCustomGuiAnimSetup();
+
+    [[nodiscard]] static GameGUI* GetSceneRoot(SceneType sceneType);
+    [[nodiscard]] static Node* GetSceneRootTransform(SceneType sceneType);
+    [[nodiscard]] static Node* MainSceneUIRoot() { return GetSceneRootTransform(SceneType::Main); }
+    /// The battle's screens sit under the Main scene's root too.
+    [[nodiscard]] static Node* BattleSceneUIRoot() { return GetSceneRootTransform(SceneType::Main); }
+    [[nodiscard]] static float ScreenScale(float screenWidth) { return screenWidth / REFERENCE_SCREEN_WIDTH; }
+
+    static void UpdateMe(float deltaTime);
+    static void LateUpdateMe();
+    static void RegisterUpdatableGUI(BaseGUI& gui);
+    static void UnregisterUpdatableGUI(BaseGUI& gui);
+    /// Closes every open registered window of every root.
+    void CloseAllWindows();
+    static void UpdateLocalization();
+    /// The opening tag of the first registered colour (or size) preset of a type; empty when there is none.
+    [[nodiscard]] static std::string GetColorTag(TextColorType type);
+    [[nodiscard]] static std::string GetSizeTag(TextSizeType type);
+
+    [[nodiscard]] static std::vector<BaseGUI*> AllGuis();
+    [[nodiscard]] static std::vector<BaseWindow*> AllWindows();
+    [[nodiscard]] static std::vector<BaseGUI*> UpdatableGuis();
+
+    /// Forgets every root and screen, for a new run.
+    static void Reset();
+
+private:
+    void InspectChildren();
+    static void Register(BaseGUI& gui, bool asWindow, bool asGui);
+    template <typename T>
+    static T* FirstOf(const std::vector<Ref<BaseGUI>>& list);
+
+    static inline std::vector<Ref<BaseGUI>> _allGuis;
+    static inline std::vector<Ref<BaseWindow>> _allWindows;
+    static inline std::map<std::type_index, Ref<BaseGUI>> _cachedGuis;
+    static inline std::vector<Ref<BaseGUI>> _updatableGuis;
+    static inline std::vector<Ref<GameGUI>> _roots;
+    static inline std::vector<Ref<CustomGuiAnim>> _customGuiAnims;
+    static inline std::vector<Ref<TextColor>> _allTextColors;
+    static inline std::vector<Ref<TextSize>> _allTextSizes;
+
+    SceneType _sceneType = SceneType::None;
+    bool _isInitialized = false;
+    // TODO(TutorialElements): the tutorial targets and elements of each root.
+};
+
+template <typename T>
+T* GameGUI::FirstOf(const std::vector<Ref<BaseGUI>>& list) {
+    for (const Ref<BaseGUI>& gui : list) {
+        if (auto* typed = dynamic_cast<T*>(gui.Get())) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* GameGUI::Get(SceneType /*scene*/) {
+    if (const auto it = _cachedGuis.find(typeid(T)); it != _cachedGuis.end()) {
+        if (it->second) {
+            return dynamic_cast<T*>(it->second.Get());
+        }
+        _cachedGuis.erase(it);  // its screen is gone
+    }
+    if (T* found = FirstOf<T>(_allGuis)) {
+        _cachedGuis[typeid(T)] = Ref<BaseGUI>(found);
+        return found;
+    }
+    T* made = Prefabs::CopyPrefab<T>(MainSceneUIRoot(), true);
+    if (!made) {
+        return nullptr;
+    }
+    made->Init();
+    Register(*made, false, true);
+    _cachedGuis[typeid(T)] = Ref<BaseGUI>(made);
+    return made;
+}
+
+template <typename T>
+T* GameGUI::GetBeforeInit() {
+    for (const Ref<BaseWindow>& window : _allWindows) {
+        if (auto* typed = dynamic_cast<T*>(window.Get())) {
+            return typed;
+        }
+    }
+    T* made = Prefabs::CopyPrefab<T>(MainSceneUIRoot(), true);
+    if (!made) {
+        return nullptr;
+    }
+    // Known to Get as well, so that everyone reaches the loader's copy and never makes a second one.
+    Register(*made, true, true);
+    return made;
+}
+
+template <typename T>
+T* GameGUI::Load(Node* parent) {
+    if (_cachedGuis.count(typeid(T)) != 0) {
+        Destroy<T>();  // one screen of a type: the old one goes first
+    }
+    T* made = Prefabs::CopyPrefab<T>(parent, true);
+    if (!made) {
+        return nullptr;
+    }
+    made->Init();
+    Register(*made, false, true);
+    _cachedGuis[typeid(T)] = Ref<BaseGUI>(made);
+    return made;
+}
+
+template <typename T>
+void GameGUI::Destroy() {
+    T* found = FirstOf<T>(_allGuis);
+    if (!found) {
+        return;
+    }
+    if (found->IsOpened()) {
+        found->Close();
+    }
+    std::erase_if(_allGuis, [&](const Ref<BaseGUI>& gui) { return gui.Get() == found; });
+    std::erase_if(_allWindows, [&](const Ref<BaseWindow>& window) { return window.Get() == found; });
+    std::erase_if(_updatableGuis, [&](const Ref<BaseGUI>& gui) { return gui.Get() == found; });
+    _cachedGuis.erase(typeid(T));
+    found->GetNode().DestroyImmediate();
+}
+
+template <typename T>
+const T* GameGUI::GetCustomGuiAnimSetup() {
+    for (const Ref<CustomGuiAnim>& anim : _customGuiAnims) {
+        if (const auto* typed = dynamic_cast<const T*>(anim.Get())) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace vh

@@ -1,0 +1,139 @@
+#include "school_screens/bubbles/notification_bubbles.h"
+
+#include <cmath>
+
+#include "balance/localization/localization.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/node_copy.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "presentation/gui/game_gui.h"
+
+namespace vh {
+
+VH_REGISTER_COMPONENT(NotificationBubbleColor);
+VH_REGISTER_COMPONENT(NotificationBubbleUI);
+VH_REGISTER_COMPONENT(NotificationBubbles);
+
+float NotificationBubbleUI::GameTime() const {
+    return Now ? Now() : static_cast<float>(GetWorld().Time().time);
+}
+
+NotificationBubbleUI& NotificationBubbleUI::Open(const std::string& text, glm::vec2 screenPoint) {
+    if (RectTransform* rect = GetNode().GetComponent<RectTransform>()) {
+        rect->SetAnchoredPosition(screenPoint);
+    }
+    _playTimeLeft = _playTime;
+    _hiddenLeft = 0.0f;
+    if (Label* label = _text.Get()) {
+        label->SetText(text);
+    }
+    SetType(NotificationBubbleType::Default);
+    GetNode().SetActive(true);
+    // Bubbles of one moment wait in turn, half a second each, so that none covers another.
+    const float now = GameTime();
+    if (std::abs(now - _previousOne) < 1e-5f) {
+        ++_staggered;
+        SetDelay(DELAY * static_cast<float>(_staggered));
+    } else {
+        _previousOne = now;
+        _staggered = 0;
+    }
+    return *this;
+}
+
+NotificationBubbleUI& NotificationBubbleUI::SetType(NotificationBubbleType type) {
+    for (const NotificationBubbleColor* config : GetNode().GetComponentsInChildren<NotificationBubbleColor>(true)) {
+        if (config->type == type) {
+            if (Label* label = _text.Get()) {
+                label->SetColor({config->color.r, config->color.g, config->color.b, config->color.a});
+            }
+            break;
+        }
+    }
+    return *this;
+}
+
+NotificationBubbleUI& NotificationBubbleUI::SetDelay(float delay) {
+    GetNode().SetActive(false);
+    _hiddenLeft = delay;
+    return *this;
+}
+
+void NotificationBubbleUI::UpdateMe(float deltaTime) {
+    _playTimeLeft -= deltaTime;
+    if (_hiddenLeft > 0.0f) {
+        _hiddenLeft -= deltaTime;
+        if (_hiddenLeft <= 0.0f && !IsPlayed()) {
+            GetNode().SetActive(true);
+        }
+    }
+    if (Label* label = _text.Get()) {
+        vh::Color color = label->GetColor();
+        color.a = _alpha;
+        label->SetColor(color);
+    }
+}
+
+std::string NotificationBubbleUI::Text() const {
+    const Label* label = _text.Get();
+    return label ? label->Text() : std::string();
+}
+
+void NotificationBubbles::Init() {
+    _template = Ref<NotificationBubbleUI>(GetNode().GetComponentInChildren<NotificationBubbleUI>(true));
+    if (NotificationBubbleUI* bubble = _template.Get()) {
+        bubble->GetNode().SetActive(false);
+    }
+    if (Node* root = GameGUI::MainSceneUIRoot(); root && GetNode().Parent() != root) {
+        GetNode().SetParent(root, false);
+    }
+    BaseWindow::Init();
+}
+
+NotificationBubbleUI* NotificationBubbles::ShowBubble(const std::string& text, glm::vec2 screenPoint) {
+    if (!IsOpened()) {
+        Open();
+    }
+    NotificationBubbleUI* bubble = nullptr;
+    while (!bubble && !_pooledBubbles.empty()) {
+        bubble = _pooledBubbles.back().Get();
+        _pooledBubbles.pop_back();
+    }
+    if (!bubble) {
+        NotificationBubbleUI* original = _template.Get();
+        if (!original) {
+            return nullptr;
+        }
+        Node& copy = Instantiate(original->GetNode(), original->GetNode().Parent());
+        bubble = copy.GetComponent<NotificationBubbleUI>();
+        if (!bubble) {
+            return nullptr;
+        }
+    }
+    bubble->Open(Localization::Localized(text), screenPoint);
+    _activeBubbles.emplace_back(bubble);
+    return bubble;
+}
+
+void NotificationBubbles::UpdateMe(float deltaTime) {
+    for (std::size_t i = _activeBubbles.size(); i-- > 0;) {
+        NotificationBubbleUI* bubble = _activeBubbles[i].Get();
+        if (bubble) {
+            bubble->UpdateMe(deltaTime);
+        }
+        if (!bubble || bubble->IsPlayed()) {
+            if (bubble) {
+                bubble->GetNode().SetActive(false);
+                _pooledBubbles.emplace_back(bubble);
+            }
+            _activeBubbles.erase(_activeBubbles.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    if (_activeBubbles.empty()) {
+        Close();
+    }
+}
+
+}  // namespace vh

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "base/ref.h"
+#include "engine/ui/label.h"
+#include "presentation/gui/base_window.h"
+
+namespace vh {
+
+enum class NotificationBubbleType : int32_t {
+    Default = 0,
+    Error = 1,
+    PickupSoft = 2,
+    PickupHard = 3,
+    PickupTickets = 4,
+    PickupPrestige = 5,
+    LevelUp = 6,
+};
+VH_ENUM(NotificationBubbleType, Default, Error, PickupSoft, PickupHard, PickupTickets, PickupPrestige, LevelUp);
+
+/// A text colour for one kind of bubble, authored beside the bubble.
+class NotificationBubbleColor final : public ComponentOf<NotificationBubbleColor> {
+public:
+    NotificationBubbleType type = NotificationBubbleType::Default;
+    glm::vec4 color{1.0f};
+    VH_FIELDS(NotificationBubbleColor, type, color);
+};
+
+/// One floating text: it lives `_playTime` seconds, its alpha driven by its animation.
+class NotificationBubbleUI final : public ComponentOf<NotificationBubbleUI, BaseGUIBehaviour> {
+public:
+    static constexpr float DELAY = 0.5f;
+
+    NotificationBubbleUI& Open(const std::string& text, glm::vec2 screenPoint);
+    NotificationBubbleUI& SetType(NotificationBubbleType type);
+    /// Hides the bubble for `delay` seconds; its lifetime keeps counting meanwhile.
+    NotificationBubbleUI& SetDelay(float delay);
+    void UpdateMe(float deltaTime) override;
+    [[nodiscard]] bool IsPlayed() const { return _playTimeLeft < 0.0f; }
+    [[nodiscard]] std::string Text() const;
+
+    /// The game time, scaled; set by the application (the world's by default).
+    static inline std::function<float()> Now;
+    static void ResetStagger() {
+        _previousOne = -1.0f;
+        _staggered = 0;
+    }
+
+    Ref<Label> _text;
+    float _playTime = 1.2f;
+    float _alpha = 1.0f;
+    VH_FIELDS(NotificationBubbleUI, _text, _playTime, _alpha);
+
+private:
+    [[nodiscard]] float GameTime() const;
+
+    float _playTimeLeft = 0.0f;
+    float _hiddenLeft = 0.0f;
+    static inline float _previousOne = -1.0f;
+    static inline int _staggered = 0;
+};
+
+/// The window of the floating texts. It opens itself for the first bubble and closes in the update that retires
+/// the last; finished bubbles are parked and reused.
+class NotificationBubbles final : public ComponentOf<NotificationBubbles, BaseWindow> {
+public:
+    NotificationBubbles() {
+        _updatable = true;
+        _addToOpenedStack = false;
+    }
+    NotificationBubbles(const NotificationBubbles& other) : ComponentOf<NotificationBubbles, BaseWindow>(other) {}
+
+    void Init() override;
+    /// Shows a text (a token is localized; any other text passes unchanged) at a screen point.
+    NotificationBubbleUI* ShowBubble(const std::string& text, glm::vec2 screenPoint);
+    void UpdateMe(float deltaTime) override;
+    [[nodiscard]] std::size_t ActiveCount() const { return _activeBubbles.size(); }
+
+private:
+    Ref<NotificationBubbleUI> _template;
+    std::vector<Ref<NotificationBubbleUI>> _activeBubbles;
+    std::vector<Ref<NotificationBubbleUI>> _pooledBubbles;
+};
+
+}  // namespace vh

@@ -1,0 +1,155 @@
+#include "school_screens/loading/loading_ui.h"
+
+#include "core/logging/debug.h"
+#include "core/tools/random.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/label.h"
+#include "presentation/gui/base_button.h"
+#include "presentation/gui/game_gui.h"
+
+namespace vh {
+
+VH_REGISTER_COMPONENT(LoadingUI);
+
+LoadingUI::LoadingUI(const LoadingUI& other)
+    : ComponentOf<LoadingUI, BaseWindow>(other),
+      ILoadingScreen(other),
+      _errorText(other._errorText),
+      _loadingText(other._loadingText),
+      _slider(other._slider),
+      _back(other._back),
+      _emulateCurves(other._emulateCurves),
+      _hiddenSendLog(other._hiddenSendLog) {}
+
+void LoadingUI::Init() {
+    if (Label* error = _errorText.Get()) {
+        error->GetNode().SetActive(false);
+    }
+    if (BaseButton* hidden = _hiddenSendLog.Get()) {
+        hidden->SetListener([] {
+            if (HiddenPressed) {
+                HiddenPressed();
+            }
+        });
+    }
+    BaseWindow::Init();
+}
+
+LoadingUI& LoadingUI::Open() {
+    _emulateLoading = -1.0f;
+    _openedTime = 0.0f;
+    if (HiddenPressesReset) {
+        HiddenPressesReset();
+    }
+    BaseWindow::Open();
+    return *this;
+}
+
+void LoadingUI::Open(float progress) {
+    if (IsNotInitialized()) {
+        Init();
+    }
+    Open();
+    UpdateProgress(progress);
+}
+
+void LoadingUI::UpdateProgress(float progress) {
+    if (Slider* slider = _slider.Get()) {
+        slider->SetValue(progress, false);
+    }
+}
+
+float LoadingUI::Progress() const {
+    const Slider* slider = _slider.Get();
+    return slider ? slider->Value() : 0.0f;
+}
+
+void LoadingUI::SetLoadingText(const std::string& text) {
+    if (Label* label = _loadingText.Get()) {
+        label->SetText(text);
+    }
+}
+
+std::string LoadingUI::LoadingText() const {
+    const Label* label = _loadingText.Get();
+    return label ? label->Text() : std::string();
+}
+
+void LoadingUI::ShowError(const std::string& text) {
+    Label* error = _errorText.Get();
+    if (!error) {
+        Debug::LogError("Loading stopped: " + text);
+        return;
+    }
+    error->SetText(text);
+    error->GetNode().SetActive(true);
+}
+
+std::string LoadingUI::ErrorText() const {
+    const Label* label = _errorText.Get();
+    return label ? label->Text() : std::string();
+}
+
+bool LoadingUI::ErrorShown() const {
+    const Label* label = _errorText.Get();
+    return label && label->GetNode().ActiveSelf();
+}
+
+void LoadingUI::EmulateLoading(float seconds) {
+    _emulateLoading = seconds;
+    if (!_emulateCurves.empty()) {
+        const int count = static_cast<int>(_emulateCurves.size());
+        const std::string& text = PickCurve ? _emulateCurves[static_cast<std::size_t>(PickCurve(count))]
+                                            : Random::RandomValue(_emulateCurves);
+        std::string error;
+        const auto curve = Curve::Parse(text, &error);
+        if (curve) {
+            _emulateCurve = *curve;
+        } else {
+            Debug::LogError("LoadingUI: an emulation curve cannot be read: " + error);
+        }
+    }
+    UpdateProgress(0.0f);
+}
+
+void LoadingUI::UpdateMe(float deltaTime) {
+    if (_emulateLoading <= 0.0f) {
+        return;
+    }
+    _openedTime += deltaTime;
+    if (_openedTime > _emulateLoading) {
+        _emulateLoading = -1.0f;
+        Close();
+        return;
+    }
+    UpdateProgress(_emulateCurve.Evaluate(_openedTime / _emulateLoading));
+    BaseWindow::UpdateMe(deltaTime);
+}
+
+void LoadingUI::EmulateLoadingScreen(float seconds) {
+    LoadingUI* loading = GameGUI::Get<LoadingUI>(SceneType::Meta);
+    if (!loading || loading->IsOpened()) {
+        return;  // a running loading, real or emulated, goes on
+    }
+    loading->Open();
+    loading->EmulateLoading(seconds);
+    const auto siblings = loading->GetNode().Parent() ? loading->GetNode().Parent()->ChildCount() : 1;
+    loading->GetNode().SetSiblingIndex(siblings - 1);  // in front of everything beside it
+}
+
+void LoadingUI::PlayAnim(GuiAnimType animType, std::function<void()> callback, float delay) {
+    if (animType != GuiAnimType::Open) {
+        BaseWindow::PlayAnim(animType, std::move(callback), delay);
+        return;
+    }
+    // The loading screen shows at once: it covers the start, before anything could animate.
+    GetNode().SetActive(true);
+    if (callback) {
+        callback();
+    }
+    ForceAnim(GuiAnimType::Open, {});
+}
+
+}  // namespace vh

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/loading/loader_model.h"
+#include "app/managers/game_scenes_manager.h"
+#include "app/save/game_save.h"
+#include "app/save/stand_in_school.h"
+#include "app/shell/game_shell.h"
+#include "core/framework/models.h"
+#include "core/framework/static_state.h"
+#include "presentation/camera/game_camera.h"
+#include "presentation/gui/game_gui.h"
+#include "school_screens/loading/loading_ui.h"
+#include "support/engine/temp_folder.h"
+#include "support/rules/log_capture.h"
+
+namespace vh {
+namespace {
+
+class WholeStart : public ::testing::Test {
+protected:
+    void TearDown() override {
+        shell.reset();
+        ResetStaticState();
+        GameGUI::Reset();
+    }
+
+    void Launch(std::vector<std::pair<std::string, bool>> switches = {}) {
+        shell.reset();
+        std::string error;
+        shell = GameShell::Start({.assets = std::string(VH_SOURCE_DIR) + "/assets",
+                                  .dataDir = folder.Path(),
+                                  .systemLanguage = "en",
+                                  .switches = std::move(switches)},
+                                 &error);
+        ASSERT_TRUE(shell) << error;
+    }
+
+    /// Runs frames until the loader has finished, or 200 frames pass; the loader's frames.
+    int RunUntilLoaded() {
+        int frames = 0;
+        for (; frames < 200; ++frames) {
+            shell->Frame();
+            const auto loader = Models::Get<LoaderModel>();
+            if (loader && loader->State() == LoaderState::Finished) {
+                break;
+            }
+        }
+        return frames;
+    }
+
+    [[nodiscard]] static bool LoadingShown() {
+        const auto screens = GameShell::OpenScreens();
+        return std::find(screens.begin(), screens.end(), "LoadingUI") != screens.end();
+    }
+
+    test::TempFolder folder;
+    test::LogCapture log;
+    std::unique_ptr<GameShell> shell;
+};
+
+TEST_F(WholeStart, AFreshStartLoadsTheScenesSavesAndKeepsTheLoadingScreenForTheTutorial) {
+    Launch();
+    RunUntilLoaded();
+    const auto loader = Models::Get<LoaderModel>();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->State(), LoaderState::Finished);
+    EXPECT_EQ(GameScenesManager::CurrentLoaded(),
+              (std::vector<SceneType>{SceneType::Main, SceneType::Meta, SceneType::Battle}));
+    EXPECT_TRUE(GameSave::Exists());
+    EXPECT_FALSE(shell->Prefs().Has(GameSave::kFirstSession));
+    EXPECT_TRUE(LoadingShown());
+    auto* loading = GameGUI::Get<LoadingUI>(SceneType::Meta);
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading, GameGUI::GetBeforeInit<LoadingUI>());  // the loader's own copy, one of a kind
+    EXPECT_NEAR(loading->Progress(), 0.9f, 1e-6);
+    ASSERT_TRUE(GameCamera::Instance());  // the school camera, with its limits from the settings
+    EXPECT_NEAR(GameCamera::MaxZ(), -3.4295f, 1e-4);
+    EXPECT_EQ(GameGUI::GetColorTag(TextColorType::Gold), "<color=#FFCB3D>");  // the Main root's presets
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 0u);
+    EXPECT_EQ(log.CountStartingWith("[Warning]"), 0u);
+}
+
+TEST_F(WholeStart, SkippingTheTutorialClosesTheLoadingScreenAsLoadingEnds) {
+    Launch({{"SKIP_TUTORIAL", true}});
+    RunUntilLoaded();
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_TRUE(GameGUI::Get<LoadingUI>(SceneType::Meta)->IsClosed());
+}
+
+TEST_F(WholeStart, AQuitSavesAndARelaunchReadsTheSave) {
+    Launch({{"SKIP_TUTORIAL", true}});
+    RunUntilLoaded();
+    shell->Quit();
+    const std::string saved = shell->Prefs().GetText(GameSave::kMeta);
+    ASSERT_FALSE(saved.empty());
+    Launch({{"SKIP_TUTORIAL", true}});
+    RunUntilLoaded();
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 0u);
+    const auto school = std::dynamic_pointer_cast<StandInSchool>(Models::Get<ISchoolRoot>());
+    ASSERT_TRUE(school);
+    EXPECT_EQ(school->Resets(), 0);  // read, not rebuilt
+    EXPECT_FALSE(shell->Prefs().Has(GameSave::kResetBackup));
+}
+
+TEST_F(WholeStart, TheEmulatedLoadingClosesInTheFirstFrameAfterItsTime) {
+    Launch({{"SKIP_TUTORIAL", true}});
+    RunUntilLoaded();
+    shell->Frame();  // the close animation ends
+    shell->Frame(0.5);
+    auto* loading = GameGUI::Get<LoadingUI>(SceneType::Meta);
+    ASSERT_TRUE(loading->IsClosed());
+    LoadingUI::EmulateLoadingScreen(1.0f);
+    EXPECT_TRUE(loading->IsOpened());
+    LoadingUI::EmulateLoadingScreen(5.0f);  // already open: nothing changes
+    for (int frame = 0; frame < 60; ++frame) {
+        shell->Frame();
+        EXPECT_TRUE(loading->IsOpened()) << "frame " << frame;
+    }
+    shell->Frame();
+    EXPECT_TRUE(loading->IsClosed());
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/framework/static_state.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "presentation/gui/game_gui.h"
+#include "school_screens/bubbles/notification_bubbles.h"
+#include "support/rules/log_capture.h"
+
+namespace vh {
+namespace {
+
+class Bubbles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetStaticState();
+        GameGUI::Reset();
+        NotificationBubbleUI::ResetStagger();
+        NotificationBubbleUI::Now = [this] { return now; };
+        Node& root = world.CreateRoot("Meta UI");
+        root.AddComponent<RectTransform>();
+        Node& window = root.CreateChild("Bubbles");
+        window.AddComponent<RectTransform>();
+        Node& bubble = window.CreateChild("Bubble");
+        bubble.AddComponent<RectTransform>();
+        Node& text = bubble.CreateChild("Text");
+        auto& label = text.AddComponent<Label>();
+        bubble.AddComponent<NotificationBubbleUI>()._text = Ref<Label>(&label);
+        bubbles = &window.AddComponent<NotificationBubbles>();
+        root.AddComponent<GameGUI>();
+        GameGUI::InitRoots();
+    }
+    void TearDown() override {
+        NotificationBubbleUI::Now = nullptr;
+        GameGUI::Reset();
+        ResetStaticState();
+    }
+    void Frame(float seconds = 1.0f / 60) {
+        bubbles->UpdateMe(seconds);
+        now += seconds;
+    }
+
+    World world;
+    test::LogCapture log;
+    NotificationBubbles* bubbles = nullptr;
+    float now = 10.0f;
+};
+
+TEST_F(Bubbles, TheWindowIsOpenExactlyWhileABubbleLives) {
+    EXPECT_TRUE(bubbles->IsClosed());
+    NotificationBubbleUI* bubble = bubbles->ShowBubble("+5", {100, 100});
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Text(), "+5");  // no token: unchanged
+    EXPECT_TRUE(bubbles->IsOpened());
+    EXPECT_TRUE(BaseWindow::Stack().empty());  // bubbles leave the stack as it is
+    Frame(1.0f);
+    EXPECT_TRUE(bubbles->IsOpened());
+    Frame(0.25f);  // past its 1.2 s: retired, and the window closes in the same update
+    EXPECT_EQ(bubbles->ActiveCount(), 0u);
+    EXPECT_TRUE(bubbles->IsClosed());
+    EXPECT_EQ(bubbles->ShowBubble("again", {0, 0}), bubble);  // reused
+}
+
+TEST_F(Bubbles, BubblesOfOneMomentWaitHalfASecondEach) {
+    NotificationBubbleUI* first = bubbles->ShowBubble("a", {0, 0});
+    NotificationBubbleUI* second = bubbles->ShowBubble("b", {0, 0});
+    NotificationBubbleUI* third = bubbles->ShowBubble("c", {0, 0});
+    EXPECT_TRUE(first->GetNode().ActiveSelf());
+    EXPECT_FALSE(second->GetNode().ActiveSelf());
+    EXPECT_FALSE(third->GetNode().ActiveSelf());
+    Frame(0.55f);
+    EXPECT_TRUE(second->GetNode().ActiveSelf());
+    EXPECT_FALSE(third->GetNode().ActiveSelf());
+    Frame(0.5f);
+    EXPECT_TRUE(third->GetNode().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vh
