@@ -674,9 +674,9 @@ def glasses_art():
     return svg.crop(34, 56, 72, 38)
 
 
-def hero_rig(spec):
+def hero_rig(look):
     (cls, _type, gender, hair, hair_colour, hat, hat_colour, torso, trim, pants, shoes, kind, prop, cape, width,
-     legs, eyes, drone) = spec
+     legs, eyes, drone) = look
     rig = Rig(f"hero_{cls.lower()}", f"cast_{cls.lower()}", legs=legs, width=width)
     g = cls
     add_body(rig, g, "1" if cls not in ("Lucky", "Rick", "Gangster") else "2" if cls != "Rick" else "3")
@@ -705,8 +705,8 @@ def hero_rig(spec):
     return rig, decor, attachments
 
 
-def boss_rig(spec):
-    name, hat, hat_colour, hair, torso, trim, pants, tone, width, legs, head, prop = spec
+def boss_rig(look):
+    name, hat, hat_colour, hair, torso, trim, pants, tone, width, legs, head, prop = look
     # Bosses are shown at the special scale (1 where others have 6), and stand a fifth taller than a student.
     rig = Rig(name.lower(), f"cast_{name.lower()}", legs=legs, width=width, head=head, scale=FIGURE_SCALE * 6 * 1.2)
     g = name
@@ -790,8 +790,8 @@ def claw_art(tone):
     return svg
 
 
-def teacher_rig(spec):
-    param, hair, hair_colour, torso, trim, glasses = spec
+def teacher_rig(look):
+    param, hair, hair_colour, torso, trim, glasses = look
     rig = Rig(f"teacher_{param.lower()}", f"cast_teacher_{param.lower()}", legs=1.35, torso=1.15, head=0.95)
     g = "t"
     add_body(rig, g, "2" if param in ("WorkerSkill", "CookSkill") else "1")
@@ -875,10 +875,10 @@ def main():
                                       {"melee": "Bully", "ranged": "Geek", "support": "Nerd"}[role], parts,
                                       attachments=attachments))
 
-    for spec in HEROES:
-        rig, decor, attachments = hero_rig(spec)
+    for look in HEROES:
+        rig, decor, attachments = hero_rig(look)
         rigs.append(rig)
-        cls, type_, gender = spec[0], spec[1], spec[2]
+        cls, type_, gender = look[0], look[1], look[2]
         g = cls
         parts = {"body": f"{g}_body_{'1' if cls not in ('Lucky', 'Rick', 'Gangster') else '2' if cls != 'Rick' else '3'}",
                  "hair": f"{g}_hair_1", "nose": f"{g}_nose_1", "mouth": f"{g}_mouth_smile", "brows": f"{g}_brows_1",
@@ -894,9 +894,9 @@ def main():
         enemy.append(skin_xml(f"monster_{location.lower()}", "Boy", "Monster", "Bully", parts,
                               ["monster_decor_horns"], [("item1", "pistol_1")]))
 
-    bosses = [boss_rig(spec) for spec in BOSSES]
+    bosses = [boss_rig(look) for look in BOSSES]
     rigs += bosses
-    teachers = [teacher_rig(spec) for spec in TEACHERS]
+    teachers = [teacher_rig(look) for look in TEACHERS]
     rigs += teachers
 
     for rig in rigs:
@@ -977,12 +977,12 @@ def write_info(clips):
         lines.append(f'  <State type="{type_}" names="{clip}"/>')
     lines.append('  <Kid gender="Boy" class="Kid" figure="student_boy.figure.xml"/>')
     lines.append('  <Kid gender="Girl" class="Kid" figure="student_girl.figure.xml"/>')
-    for spec in HEROES:
-        lines.append(f'  <Kid gender="{spec[2]}" class="{spec[0]}" figure="hero_{spec[0].lower()}.figure.xml"/>')
-    for spec in TEACHERS:
-        lines.append(f'  <Teacher param="{spec[0]}" figure="teacher_{spec[0].lower()}.figure.xml"/>')
-    for spec in BOSSES:
-        lines.append(f'  <Boss name="{spec[0]}" figure="{spec[0].lower()}.figure.xml"/>')
+    for look in HEROES:
+        lines.append(f'  <Kid gender="{look[2]}" class="{look[0]}" figure="hero_{look[0].lower()}.figure.xml"/>')
+    for look in TEACHERS:
+        lines.append(f'  <Teacher param="{look[0]}" figure="teacher_{look[0].lower()}.figure.xml"/>')
+    for look in BOSSES:
+        lines.append(f'  <Boss name="{look[0]}" figure="{look[0].lower()}.figure.xml"/>')
     lines.append('  <Monster name="Default" class="Monster" figure="monster.figure.xml"/>')
     lines.append('  <Visual visual="Default" controller="battle_unit.animator.xml"/>')
     lines.append("</AnimationInfo>")
