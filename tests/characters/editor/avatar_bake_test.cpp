@@ -18,14 +18,14 @@
 #include "engine/scene/world.h"
 #include "presentation/avatars/avatars_manager.h"
 
+#include "characters/editor/cast_display.h"
+
 namespace vh::characters {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Assets() {
-    return std::string(VH_SOURCE_DIR) + "/assets";
-}
+using test::Assets;
 
 std::string Bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -35,11 +35,7 @@ std::string Bytes(const fs::path& path) {
 class AvatarBakeOfTheShippedCast : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        DisplayOptions options;
-        options.visible = false;
-        options.size = {256, 256};
-        display = Display::Open(options).release();
-        AtlasLoader::LoadAll(SpriteLibrary::Instance(), VH_BAKED_ART_DIR, 2);
+        display = test::OpenCastDisplay({256, 256});
     }
     static void TearDownTestSuite() {
         delete display;

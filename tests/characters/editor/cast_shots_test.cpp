@@ -17,6 +17,7 @@
 #include "engine/render/atlas_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "characters/editor/cast_display.h"
 #include "engine/render/image_file.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/node.h"
@@ -27,19 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Assets() {
-    return std::string(VH_SOURCE_DIR) + "/assets";
-}
+using test::Assets;
 
 /// A world drawn by an orthographic camera into an offscreen frame, read back after each shot.
 class Stage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        DisplayOptions options;
-        options.visible = false;
-        options.size = {1400, 1000};
-        display = Display::Open(options).release();
-        AtlasLoader::LoadAll(SpriteLibrary::Instance(), VH_BAKED_ART_DIR, 2);
+        display = test::OpenCastDisplay({1400, 1000});
     }
     static void TearDownTestSuite() {
         delete display;
