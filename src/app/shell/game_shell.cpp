@@ -20,7 +20,9 @@
 #include "core/logging/debug.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
+#include "engine/input/input_collector.h"
 #include "engine/tween/tween_clock.h"
+#include "engine/ui/ui_system.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/catalogue/pool.h"
 #include "presentation/catalogue/prefabs.h"
@@ -93,8 +95,26 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");
     GameCamera::ScreenSize = [&runtime] { return glm::vec2(runtime.ScreenSize()); };
-    // TODO(ClientSchool): GameInput's sources (the frame's input, the UI under the pointer) and the school's
-    // battle mode for the camera, once the school steps the gesture reader.
+    World& world = runtime.GetWorld();
+    GameInput::SetSources({
+        .input = [&runtime] { return &runtime.Input().State(); },
+        .screenSize = [&runtime] { return glm::vec2(runtime.ScreenSize()); },
+        .now = [&world] { return static_cast<float>(world.Time().time); },
+        // Anything of the UI that takes input under the point: a gesture never starts over a screen.
+        .interactableUiAt =
+            [&world](glm::vec2 point) {
+                const UiSystem* ui = UiSystem::Of(world);
+                return ui && ui->Raycast(point) != nullptr;
+            },
+        .cameraZ = [] { return GameCamera::Instance() ? GameCamera::Z() : 0.0f; },
+        .screenToWorldK = [] { return GameCamera::ScreenToWorldK(); },
+        // TODO(ClientSchool): the world point under a screen point, once the school picks rooms and units by it.
+        .screenToWorld = nullptr,
+    });
+    // TODO(ClientSchool): the school steps the gesture reader from its own update and this step goes; until then
+    // the shell steps it, after the frame's input and before the game's update.
+    world.AddSystem(FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
+    // TODO(ClientSchool): the school's battle mode for the camera.
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());
     GameScenesManager::Bind(&runtime.Scenes());
