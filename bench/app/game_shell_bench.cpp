@@ -188,6 +188,8 @@ void LoaderFrames(benchmark::State& state) {
 class BenchWindow final : public vh::ComponentOf<BenchWindow, vh::BaseWindow> {
 public:
     static constexpr std::string_view kTypeName = "BenchWindow";
+    /// Animated even while the tutorial's forced animations would skip it: the animation is what is measured.
+    [[nodiscard]] bool DontSkipAnims() const override { return true; }
 };
 
 /// Opening and closing a window with its animation in the loaded game without a window: the slowest frame as
@@ -217,11 +219,14 @@ void WindowOpenCloseHeadless(benchmark::State& state) {
     auto& window = node.AddComponent<BenchWindow>();
     window.Init();
     double slowest = 0;
+    double slowestCpu = 0;
     int frames = 0;
     auto frameUntil = [&](auto done) {
         for (int guard = 0; guard < 600 && !done(); ++guard) {
             const auto before = std::chrono::steady_clock::now();
+            const double cpuBefore = CpuSeconds();
             shell->Frame();
+            slowestCpu = std::max(slowestCpu, CpuSeconds() - cpuBefore);
             slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
             ++frames;
         }
@@ -229,13 +234,15 @@ void WindowOpenCloseHeadless(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         window.Open();
-        frameUntil([&] { return window.IsOpened(); });
+        frameUntil([&] { return window.ViewState() == vh::BaseGUIBehaviour::State::Opened; });
         window.Close();
-        frameUntil([&] { return window.IsClosed(); });
+        frameUntil([&] { return window.ViewState() == vh::BaseGUIBehaviour::State::Closed; });
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["frames_per_cycle"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    // By the wall clock, and by the CPU time the frame took (a busy machine's pauses left out).
     state.counters["min_fps"] = slowest > 0 ? 1.0 / slowest : 0.0;
+    state.counters["min_fps_cpu"] = slowestCpu > 0 ? 1.0 / slowestCpu : 0.0;
 }
 
 }  // namespace
