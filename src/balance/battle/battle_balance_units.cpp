@@ -12,15 +12,16 @@ float BattleBalance::GetBattleValue(const UnitModel& unit, BattleSpecs spec, boo
     inputs.stars = unit.Stars();
     inputs.level = unit.Level();
     inputs.unitType = unit.UnitType;
-    inputs.role = prototype != nullptr ? prototype->Role()
-                                       : static_cast<BattleRole>(unit.GetParamInt(UnitParam::Role));
+    inputs.role = prototype != nullptr ? prototype->Role() : static_cast<BattleRole>(unit.GetParamInt(UnitParam::Role));
     inputs.equipBonus = unit.GetSpecModifierForEquip(spec);
     inputs.rarityFactor = unit.GetSpecModifierForRarity(spec);
     inputs.dmgK = useDmgK && prototype != nullptr ? prototype->DMGK : 1.0f;
     return GetBattleValue(inputs, spec);
 }
 
-BattleTarget BattleBalance::GetTargetType(const UnitModel& unit) const { return GetTargetType(unit.UnitType); }
+BattleTarget BattleBalance::GetTargetType(const UnitModel& unit) const {
+    return GetTargetType(unit.UnitType);
+}
 
 float BattleBalance::GetFormationValue(const UnitModel& unit, BattleSpecs spec) const {
     return GetFormationValue(unit.FieldPos, spec);

@@ -44,10 +44,10 @@ void ItemsComponentBase::Start() {
     _balance = GameBalance::Items();
     // The units may outlive this component; once it is gone they count 0, as without a counter.
     _installed = std::make_shared<bool>(true);
-    MetaUnitModelBase::GetEquipActionsCount() = [this, alive = std::weak_ptr<bool>(_installed)](
-                                                    const MetaUnitModelBase& unit) {
-        return alive.expired() ? 0 : GetPossibleEquipActionsCount(unit);
-    };
+    MetaUnitModelBase::GetEquipActionsCount() =
+        [this, alive = std::weak_ptr<bool>(_installed)](const MetaUnitModelBase& unit) {
+            return alive.expired() ? 0 : GetPossibleEquipActionsCount(unit);
+        };
 }
 
 std::optional<std::vector<const EquipItemConfig*>> ItemsComponentBase::GetEquipNeededForNextUnitRank(
@@ -209,10 +209,11 @@ std::vector<ItemLocationInfo> ItemsComponentBase::GetItemLocationsAndLevels(cons
         return locations;
     }
     const int currentLevel = Data->PveLevel + 1;
-    const std::string token =
-        TextCase::ToLower(fmt::format("item_{}_{}", EnumName(config->Type()), config->Id()));
+    const std::string token = TextCase::ToLower(fmt::format("item_{}_{}", EnumName(config->Type()), config->Id()));
     // Reward texts are matched exactly: only lower-case item rewards are found.
-    const auto drops = [&](const Reward& reward) { return reward.Type == RewardType::Item && reward.StrValue == token; };
+    const auto drops = [&](const Reward& reward) {
+        return reward.Type == RewardType::Item && reward.StrValue == token;
+    };
     for (const int level : battle->GetRewardsLevels(currentLevel, drops, availableLevelOnly)) {
         locations.emplace_back(level, currentLevel);
     }
@@ -234,8 +235,8 @@ int ItemsComponentBase::CalculatePossibleEquipActionsCount(const MetaUnitModelBa
 
 void ItemsComponentBase::UpdateEquipActionsCount(const MetaUnitModelBase& unit, bool throwEvent) {
     const int count = CalculatePossibleEquipActionsCount(unit);
-    const auto entry = std::ranges::find(_possibleEquipActionsCount, static_cast<int>(unit.Id),
-                                         &std::pair<int, int>::first);
+    const auto entry =
+        std::ranges::find(_possibleEquipActionsCount, static_cast<int>(unit.Id), &std::pair<int, int>::first);
     if (entry != _possibleEquipActionsCount.end()) {
         if (entry->second == count) {
             return;
@@ -250,8 +251,8 @@ void ItemsComponentBase::UpdateEquipActionsCount(const MetaUnitModelBase& unit, 
 }
 
 int ItemsComponentBase::GetPossibleEquipActionsCount(const MetaUnitModelBase& unit) const {
-    const auto entry = std::ranges::find(_possibleEquipActionsCount, static_cast<int>(unit.Id),
-                                         &std::pair<int, int>::first);
+    const auto entry =
+        std::ranges::find(_possibleEquipActionsCount, static_cast<int>(unit.Id), &std::pair<int, int>::first);
     return entry != _possibleEquipActionsCount.end() ? entry->second : 0;
 }
 

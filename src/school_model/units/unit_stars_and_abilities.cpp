@@ -47,8 +47,7 @@ MetaUnitModelBase::AbilityUpgradeInfo MetaUnitModelBase::GetAbilityUpgradeInfo(A
 }
 
 MetaUnitModelBase::AbilityUpgradeInfo MetaUnitModelBase::GetAbilityUpgradeInfo(const ::vh::AbilityData* data,
-                                                                                 int currentSkillPoints,
-                                                                                 int step) const {
+                                                                               int currentSkillPoints, int step) const {
     AbilityUpgradeInfo info;
     if (data == nullptr) {
         info.Error = AbilityUpgradeError::Error;
