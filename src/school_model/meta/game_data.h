@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "balance/dormant/legacy_items.h"
+#include "balance/global/offer_status.h"
 #include "balance/items/item_data.h"
+#include "balance/quests/quest_status.h"
 #include "base/reflection.h"
 #include "base/signal.h"
 #include "core/framework/model_base.h"
@@ -118,6 +120,8 @@ public:
     NeededCurrencyResult GetNeededCurrencyResult(CurrencyType currencyType, int needed);
     bool IsUnlockedCurrency(CurrencyType currencyType) { return GetCurrencyObj(currencyType).IsUnlocked; }
 
+    /// One school level up, unless at the balance's top: the new level's prestige boost is paid in soft currency.
+    void IncreaseSchoolLevel();
     void PostponeNextDailyRewardDate(bool firstReward);
     bool AddToBattleTeam(uint8_t unitId);
     bool RemoveFromBattleTeam(uint8_t unitId);
@@ -146,7 +150,7 @@ public:
     [[nodiscard]] int GetItemInsertIndex(const ItemData& item) const;
 
     void GenerateId();
-    void ResetSavedQuests() {}
+    void ResetSavedQuests() { QuestsStatuses = {}; }
 
     /// The record; writing clears IsNewDay.
     Bytes Serialize();
@@ -186,12 +190,12 @@ public:
     DateTimeDataContainer Dates;
     GameValuesContainer Values;
     CountersContainer DailyCounters;
+    std::vector<QuestStatus> QuestsStatuses;
+    std::vector<OfferStatus> OfferStatuses;
     // The lists of the older item design: always empty, neither saved nor read.
     std::vector<ItemDataOLD> AllItemsOLD;
     std::vector<ItemDataOLD> BattleItemsOLD;
     std::vector<std::shared_ptr<Consumable>> ConsumableBattleItems;
-    // TODO(QuestStatus): the quest states of the quests balance, saved under their tag.
-    // TODO(OfferStatus): the offer states of the offers, saved under their tag.
 
 private:
     std::vector<ItemData> _items;
