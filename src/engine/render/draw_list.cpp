@@ -203,6 +203,25 @@ int DrawList::GridSplitFor(const std::array<glm::vec3, 4>& corners) const {
 
 void DrawList::AddWorldQuad(const TextureHandle& texture, BlendMode blend, const std::array<WorldVertex, 4>& corners) {
     const int n = GridSplitFor({corners[0].position, corners[1].position, corners[2].position, corners[3].position});
+    if (n == 1 && _camera) {
+        // The common case (every figure part, most sprites): two triangles, projected without building a grid.
+        std::array<Vertex, 4> projected;
+        std::array<bool, 4> inRange{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const glm::vec3 screen = _camera->WorldToScreen(corners[i].position);
+            projected[i] = {{screen.x, screen.y}, corners[i].color, corners[i].uv};
+            inRange[i] = _camera->InDepthRange(screen.z);
+        }
+        if (inRange[0] && inRange[1] && inRange[2] && inRange[3]) {
+            AddQuad(texture, blend, projected);
+        } else if (inRange[0] && inRange[2] && (inRange[1] || inRange[3])) {
+            // One half survives (both share the diagonal 0-2): a triangle with a corner out of range goes whole.
+            static constexpr std::array<uint32_t, 3> kLower{0, 1, 2};
+            static constexpr std::array<uint32_t, 3> kUpper{0, 2, 3};
+            AddTriangles(texture, blend, projected, inRange[1] ? std::span<const uint32_t>(kLower) : kUpper);
+        }
+        return;
+    }
     std::vector<WorldVertex> grid;
     grid.reserve(static_cast<std::size_t>((n + 1) * (n + 1)));
     for (int row = 0; row <= n; ++row) {
