@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/scene/world.h"
 
 namespace vh {
+
+class Audio;
 
 /// The game without its window: the world with the game's scenes, the preferences of a data folder, and every
 /// start-up piece wired into the loader. The game program and the test driver both run it, frame by frame.
@@ -25,6 +28,8 @@ public:
         int height = 720;
         /// Developer switches as the command line gave them, set before anything loads.
         std::vector<std::pair<std::string, bool>> switches;
+        /// The mixer the game's sounds play through; none runs the game without sound.
+        Audio* audio = nullptr;
     };
 
     /// Resets the game-wide state, opens the preferences and asks for the first scene. Null, with the reason in
@@ -41,6 +46,9 @@ public:
 
     [[nodiscard]] World& GetWorld() { return _world; }
     [[nodiscard]] Preferences& Prefs() { return *_prefs; }
+    /// Opens a screen by its class name through the screen registry (the driver's `open`); false when the game has
+    /// no such screen to open from outside.
+    static bool OpenScreen(std::string_view name);
     /// The class names of the open screens, in registration order.
     [[nodiscard]] static std::vector<std::string> OpenScreens();
 
