@@ -69,6 +69,7 @@ protected:
 };
 
 TEST_F(OptionsScreen, ItsControlsChangeThePlayersOptions) {
+    EXPECT_EQ(templates.CheckAll(world), std::vector<std::string>());  // the shipped template builds cleanly
     OptionsUI& options = OpenOptions();
     EXPECT_TRUE(options.IsOpened());
     EXPECT_EQ(initialized, 1);

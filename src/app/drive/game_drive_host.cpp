@@ -13,7 +13,9 @@ bool GameDriveHost::OpenScreen(const std::string& name) {
     return GameShell::OpenScreen(name);
 }
 
-void GameDriveHost::Quit() { _shell.Quit(); }
+void GameDriveHost::Quit() {
+    _shell.Quit();
+}
 
 void GameDriveHost::LookAtGame(LookReport& look) {
     look.screens = GameShell::OpenScreens();

@@ -153,8 +153,11 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
 }
 
 GameShell::~GameShell() {
-    // The world's components end while the game's registries still know them; then the platform goes.
+    // The clips go while their mixer is still open. The world's components end while the game's registries still
+    // know them; then the platform goes.
+    GameResources::Reset();
     _runtime.reset();
+    SoundManager::UseAudio(nullptr);
     GameScenesManager::Reset();
     GameGUI::SceneNameOf = nullptr;
     GameCamera::ScreenSize = nullptr;
