@@ -5,6 +5,7 @@
 #include "core/events/event_enums.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/selectable.h"
+#include "presentation/catalogue/game_resources.h"
 #include "presentation/sound/sound_type.h"
 
 namespace vh {
@@ -65,8 +66,11 @@ void BaseButton::OnClick() {
         Listener();
     }
     ButtonPressed(*this);
-    // TODO(GameResources): the Button clip from the resource catalogue; its sound type until then.
-    AppEventsProvider::TriggerEvent(SoundEvents::PressedButton, {SoundType::Button});
+    std::shared_ptr<AudioClip> clip;
+    if (GameResources::IsLoaded()) {
+        clip = GameResources::GetAudioClip(SoundType::Button);
+    }
+    AppEventsProvider::TriggerEvent(SoundEvents::PressedButton, {EventArg::Record(std::move(clip))});
 }
 
 void BaseButton::OnPointerEnter(const PointerEvent& event) {
