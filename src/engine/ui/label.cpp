@@ -26,7 +26,9 @@ float SpriteAspect(const std::string& name) {
 
 }  // namespace
 
-Label::Label() { _takesInput = false; }  // Text lies on buttons; the button takes the touch.
+Label::Label() {
+    _takesInput = false;
+}  // Text lies on buttons; the button takes the touch.
 
 void Label::SetText(std::string text) {
     if (text != _text) {
@@ -124,6 +126,34 @@ std::size_t Label::CharacterCount() const {
     return _rich.CharacterCount();
 }
 
+glm::vec2 Label::PreferredSizeWithin(glm::vec2 bounds) const {
+    const Font* font = TextResources::Shared().GetFont();
+    if (!font) {
+        return glm::vec2(0.0f);
+    }
+    if (_richSource != _text || !_cacheValid) {
+        (void)Layout();
+    }
+    const float scale = PixelScale();
+    TextSettings unbounded = Settings({0.0f, 0.0f}, scale);
+    unbounded.autoSize = false;
+    const TextLayoutResult natural = LayoutText(*font, _rich, unbounded);
+    const bool bounded = std::isfinite(bounds.x) && bounds.x > 0.0f;
+    glm::vec2 size{natural.width, natural.height};
+    if (bounded && natural.width > bounds.x) {
+        size.x = bounds.x;
+        if (_wrap) {
+            TextSettings wrapped = Settings({bounds.x, 0.0f}, scale);
+            wrapped.autoSize = false;
+            size.y = LayoutText(*font, _rich, wrapped).height;
+        }
+    }
+    if (std::isfinite(bounds.y) && bounds.y > 0.0f) {
+        size.y = std::min(size.y, bounds.y);
+    }
+    return size;
+}
+
 glm::vec2 Label::PreferredSize() const {
     const Font* font = TextResources::Shared().GetFont();
     if (!font) {
@@ -205,8 +235,12 @@ void Label::Paint(UiPainter& painter) const {
     flush(current);
 }
 
-std::string Label::LabelText() const { return StripRichTags(_text); }
+std::string Label::LabelText() const {
+    return StripRichTags(_text);
+}
 
-bool Label::LabelOverflows() const { return Layout().overflow; }
+bool Label::LabelOverflows() const {
+    return Layout().overflow;
+}
 
 }  // namespace vh

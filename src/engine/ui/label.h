@@ -38,6 +38,9 @@ public:
     [[nodiscard]] const TextLayoutResult& Layout() const;
     /// The size the text wants: unwrapped width, and the height at the current width.
     [[nodiscard]] glm::vec2 PreferredSize() const;
+    /// The size the text wants within a width and height (either may be infinite): unwrapped width up to the bound,
+    /// and the height when wrapped at it.
+    [[nodiscard]] glm::vec2 PreferredSizeWithin(glm::vec2 bounds) const;
     /// The font size in use after shrinking.
     [[nodiscard]] float ShownFontSize() const { return Layout().fontSize; }
 

@@ -53,6 +53,8 @@ public:
     /// Where the frame's input state comes from (the platform's input collector); it must outlive its use here.
     /// Without one the UI raises no events.
     void SetInputSource(const InputState* input) { _input = input; }
+    /// The frame's input the UI reads, or nullptr before one is given.
+    [[nodiscard]] const InputState* InputSource() const { return _input; }
 
     /// Every element under a screen point, topmost first: overlay canvases, then camera canvases (higher sort order
     /// first, within a canvas the last drawn first), then world canvases nearest first.

@@ -5,8 +5,11 @@
 #include "core/events/event_enums.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/sound/sound_type.h"
+#include "presentation/text/text_auto_size.h"
 
 namespace vh {
 
@@ -14,7 +17,9 @@ BaseButton::BaseButton(const BaseButton& other)
     : InteractableGUIItem(other),
       HotKey(other.HotKey),
       _localizationToken(other._localizationToken),
-      _ignoreTransparentPixel(other._ignoreTransparentPixel) {}
+      _ignoreTransparentPixel(other._ignoreTransparentPixel),
+      _text(other._text),
+      _textAutoSize(other._textAutoSize) {}
 
 void BaseButton::OnEnable() {
     BindEngineButton();
@@ -54,8 +59,8 @@ void BaseButton::OnClick() {
     if (!Interactable()) {
         return;
     }
-    // TODO(Labels): with _ignoreTransparentPixel, a click on a transparent pixel of the sprite's atlas region is
-    // ignored.
+    // TODO(AtlasPixels): with _ignoreTransparentPixel, a click on a transparent pixel of the sprite's region of the
+    // baked atlas is ignored; the atlas pages keep no readable copy of their pixels yet.
     if (BaseButton* allowed = _allowedTutorialButton.Get()) {
         if (allowed != this) {
             return;
@@ -101,15 +106,48 @@ void BaseButton::UpdateMe(float /*deltaTime*/) {
 }
 
 BaseButton& BaseButton::SetText(const std::string& key) {
-    _shownText = Localization::Localized(key);
+    SetCaption(Localization::Localized(key));
     return *this;
 }
 
 BaseButton& BaseButton::UpdateLocalization() {
     if (!_localizationToken.empty()) {
-        _shownText = Localization::Localized(_localizationToken);
+        SetCaption(Localization::Localized(_localizationToken));
     }
     return *this;
+}
+
+std::string BaseButton::Text() const {
+    if (const TextAutoSize* autoSize = _textAutoSize.Get()) {
+        return autoSize->Text();
+    }
+    if (const Label* label = _text.Get()) {
+        return label->Text();
+    }
+    return _shownText;
+}
+
+void BaseButton::SetCaption(const std::string& text) {
+    _shownText = text;
+    if (TextAutoSize* autoSize = _textAutoSize.Get()) {
+        autoSize->SetText(text);
+    } else if (Label* label = _text.Get()) {
+        label->SetText(text);
+    }
+}
+
+float BaseButton::Alpha() const {
+    const auto* image = GetNode().GetComponent<UiImage>();
+    return image ? image->Alpha() : 1.0f;
+}
+
+void BaseButton::SetAlpha(float alpha) {
+    if (auto* image = GetNode().GetComponent<UiImage>()) {
+        image->SetAlpha(alpha);
+    }
+    if (Label* label = _text.Get()) {
+        label->SetAlpha(alpha);
+    }
 }
 
 }  // namespace vh

@@ -6,11 +6,14 @@
 
 #include "base/ref.h"
 #include "base/signal.h"
+#include "engine/ui/label.h"
 #include "presentation/gui/interactable_gui_item.h"
+#include "presentation/text/text_auto_size.h"
 
 namespace vh {
 
 class Button;
+class UiImage;
 
 /// The base of every button of the game. It takes over the engine button on its object, so that a click runs
 /// through one gate: interactable, the tutorial's one allowed button, the listener, `ButtonPressed`, the sound.
@@ -23,6 +26,7 @@ public:
 
     BaseButton() = default;
     BaseButton(const BaseButton& other);
+    BaseButton& operator=(const BaseButton&) = delete;
 
     /// While set, only this button reacts to clicks; its first click clears it.
     static void SetAllowedTutorialButton(BaseButton* button) { _allowedTutorialButton = Ref<BaseButton>(button); }
@@ -60,13 +64,21 @@ public:
 
     /// The localized caption of the key, or the key itself when it is no key.
     BaseButton& SetText(const std::string& key);
-    [[nodiscard]] std::string Text() const { return _shownText; }
+    /// The caption: of the self-sizing caption when there is one, else of the label, else the last text set.
+    [[nodiscard]] std::string Text() const;
+    /// Writes the caption through the self-sizing caption (which refits its plate) or into the label.
+    void SetCaption(const std::string& text);
+    /// The image's alpha; setting it fades the caption too, keeping both colours.
+    [[nodiscard]] float Alpha() const;
+    void SetAlpha(float alpha);
     BaseButton& UpdateLocalization();
 
 protected:
     std::string _localizationToken;
     bool _ignoreTransparentPixel = false;
-    VH_FIELDS(BaseButton, _localizationToken, _ignoreTransparentPixel, HotKey);
+    Ref<Label> _text;
+    Ref<TextAutoSize> _textAutoSize;
+    VH_FIELDS(BaseButton, _localizationToken, _ignoreTransparentPixel, HotKey, _text, _textAutoSize);
 
 private:
     void BindEngineButton();
@@ -75,7 +87,6 @@ private:
     Ref<Button> _button;
     Connection _clickConnection;
     std::string _shownText;
-    // TODO(Labels): the caption label and its self-sizing form; the transparent-pixel test on the image's atlas.
 };
 
 }  // namespace vh

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "presentation/gui/base_button.h"
 #include "presentation/gui/game_gui.h"
+#include "presentation/text/auto_localization.h"
 
 namespace vh {
 
@@ -19,6 +20,10 @@ void BaseGUI::Init() {
     _allButtons.clear();
     for (BaseButton* button : GetNode().GetComponentsInChildren<BaseButton>(true)) {
         _allButtons.emplace_back(button);
+    }
+    _autoLocalizations.clear();
+    for (AutoLocalization* text : GetNode().GetComponentsInChildren<AutoLocalization>(true)) {
+        _autoLocalizations.emplace_back(text);
     }
     for (const Ref<BaseButton>& button : _allButtons) {
         button->Init();
@@ -72,6 +77,11 @@ void BaseGUI::UpdateLocalization() {
     for (const Ref<BaseButton>& button : _allButtons) {
         if (button) {
             button->UpdateLocalization();
+        }
+    }
+    for (const Ref<AutoLocalization>& text : _autoLocalizations) {
+        if (text) {
+            text->UpdateLocalization();
         }
     }
 }

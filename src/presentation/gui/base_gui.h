@@ -11,6 +11,7 @@
 
 namespace vh {
 
+class AutoLocalization;
 class BaseButton;
 
 /// A screen's logical state.
@@ -56,7 +57,7 @@ protected:
 private:
     GUIState _state = GUIState::NotInitialized;
     std::vector<Ref<BaseButton>> _allButtons;
-    // TODO(AutoLocalization): the self-localizing labels collected by Init.
+    std::vector<Ref<AutoLocalization>> _autoLocalizations;
 };
 
 }  // namespace vh

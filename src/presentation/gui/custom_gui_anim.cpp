@@ -1,5 +1,7 @@
 #include "presentation/gui/custom_gui_anim.h"
 
+#include "presentation/tools/game_extensions.h"
+
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -169,16 +171,10 @@ void PositionGuiAnim::CalculateOffscreenPos() {
         return;
     }
     if (_direction == Direction::None) {
-        // TODO(ScreenHelpers): the hide direction from the element's place on screen; up until then.
-        _direction = Direction::Up;
+        const vh::Direction side = GameExtensions::GetHideDirection(*rect);
+        _direction = side == vh::Direction::None ? Direction::Up : static_cast<Direction>(side);
     }
-    // TODO(ScreenHelpers): the exact off-screen distance of the element's rectangle; a screen height or width
-    // beyond its resting point until then.
-    const glm::vec2 size = rect->Size();
-    const glm::vec2 step = _direction == Direction::Up      ? glm::vec2(0.0f, size.y + 2000.0f)
-                           : _direction == Direction::Down  ? glm::vec2(0.0f, -size.y - 2000.0f)
-                           : _direction == Direction::Right ? glm::vec2(size.x + 3000.0f, 0.0f)
-                                                            : glm::vec2(-size.x - 3000.0f, 0.0f);
+    const glm::vec2 step = GameExtensions::GetOutOffScreenDelta(*rect, static_cast<vh::Direction>(_direction));
     _outOffScreenPos = rect->AnchoredPosition() + step;
 }
 

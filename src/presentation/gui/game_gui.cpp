@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "core/logging/debug.h"
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
@@ -38,6 +42,13 @@ void GameGUI::InspectChildren() {
     }
     for (BaseGUI* gui : screens) {
         Register(*gui, false, true);
+    }
+    for (TutorialElement* element : GetNode().GetComponentsInChildren<TutorialElement>(true)) {
+        RegisterTutorialElement(element);
+    }
+    if (TutorialTarget* target = GetNode().GetComponentInChildren<TutorialTarget>(true)) {
+        _tutorialTargets[_sceneType] = Ref<TutorialTarget>(target);
+        target->Init();
     }
     for (const auto& component : GetNode().Components()) {
         if (auto* anim = dynamic_cast<CustomGuiAnim*>(component.get())) {
@@ -150,6 +161,57 @@ std::string GameGUI::GetSizeTag(TextSizeType type) {
     return {};
 }
 
+void GameGUI::RegisterTutorialElement(TutorialElement* element) {
+    if (!element) {
+        Debug::LogError("Cannot register null tutorial element");
+        return;
+    }
+    const int key = static_cast<int>(element->Type());
+    if (const auto it = _tutorialElements.find(key); it != _tutorialElements.end() && it->second) {
+        Debug::LogWarning(fmt::format("Tutorial element {} already exists", EnumName(element->Type())));
+        return;
+    }
+    _tutorialElements[key] = Ref<TutorialElement>(element);
+}
+
+void GameGUI::UnregisterTutorialElement(TutorialElement* element) {
+    if (!element) {
+        Debug::LogError("Cannot unregister null tutorial element");
+        return;
+    }
+    if (_tutorialElements.erase(static_cast<int>(element->Type())) == 0) {
+        Debug::LogWarning(fmt::format("There is no registered {}", EnumName(element->Type())));
+    }
+}
+
+TutorialElement* GameGUI::GetTutorialElement(TutorialElementType type) {
+    const auto it = _tutorialElements.find(static_cast<int>(type));
+    return it == _tutorialElements.end() ? nullptr : it->second.Get();
+}
+
+TutorialTarget* GameGUI::GetTutorialTarget() {
+    // TODO(MetaModel): the school model's BattleMode flag answers InBattleMode.
+    const SceneType scene = InBattleMode && InBattleMode() ? SceneType::Battle : SceneType::Meta;
+    const auto it = _tutorialTargets.find(scene);
+    return it == _tutorialTargets.end() ? nullptr : it->second.Get();
+}
+
+void GameGUI::HideTutorialTargets() {
+    for (const auto& [scene, target] : _tutorialTargets) {
+        if (target) {
+            target->Close();
+        }
+    }
+}
+
+void GameGUI::HideTutorialTargetsArrows() {
+    for (const auto& [scene, target] : _tutorialTargets) {
+        if (target) {
+            target->HideArrow();
+        }
+    }
+}
+
 std::vector<BaseGUI*> GameGUI::AllGuis() {
     std::vector<BaseGUI*> guis;
     for (const Ref<BaseGUI>& gui : _allGuis) {
@@ -189,6 +251,9 @@ void GameGUI::Reset() {
     _customGuiAnims.clear();
     _allTextColors.clear();
     _allTextSizes.clear();
+    _tutorialElements.clear();
+    _tutorialTargets.clear();
+    InBattleMode = nullptr;
     BaseWindow::ResetStack();
     BaseWindow::ForceWindowAnims = false;
     Prefabs::Reset();

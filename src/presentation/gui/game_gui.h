@@ -13,6 +13,7 @@
 #include "presentation/gui/base_gui.h"
 #include "presentation/gui/base_window.h"
 #include "presentation/gui/custom_gui_anim.h"
+#include "presentation/gui/tutorial_element.h"
 #include "presentation/scenes/scene_type.h"
 #include "presentation/text/text_presets.h"
 
@@ -71,6 +72,18 @@ public:
     [[nodiscard]] static std::string GetColorTag(TextColorType type);
     [[nodiscard]] static std::string GetSizeTag(TextSizeType type);
 
+    /// Keeps one tutorial element per type: a second of a type is warned about and the first stays.
+    static void RegisterTutorialElement(TutorialElement* element);
+    /// Removes the entry of the element's type, whichever element holds it.
+    static void UnregisterTutorialElement(TutorialElement* element);
+    [[nodiscard]] static TutorialElement* GetTutorialElement(TutorialElementType type);
+    /// Whether the school is in battle mode; set by the school model.
+    static inline std::function<bool()> InBattleMode;
+    /// The Battle scene's highlight frame in battle mode, else the Meta scene's.
+    [[nodiscard]] static TutorialTarget* GetTutorialTarget();
+    static void HideTutorialTargets();
+    static void HideTutorialTargetsArrows();
+
     [[nodiscard]] static std::vector<BaseGUI*> AllGuis();
     [[nodiscard]] static std::vector<BaseWindow*> AllWindows();
     [[nodiscard]] static std::vector<BaseGUI*> UpdatableGuis();
@@ -92,10 +105,11 @@ private:
     static inline std::vector<Ref<CustomGuiAnim>> _customGuiAnims;
     static inline std::vector<Ref<TextColor>> _allTextColors;
     static inline std::vector<Ref<TextSize>> _allTextSizes;
+    static inline std::map<int, Ref<TutorialElement>> _tutorialElements;
+    static inline std::map<SceneType, Ref<TutorialTarget>> _tutorialTargets;
 
     SceneType _sceneType = SceneType::None;
     bool _isInitialized = false;
-    // TODO(TutorialElements): the tutorial targets and elements of each root.
 };
 
 template <typename T>

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -70,6 +71,7 @@ private:
 /// the last; finished bubbles are parked and reused.
 class NotificationBubbles final : public ComponentOf<NotificationBubbles, BaseWindow> {
 public:
+    static constexpr std::string_view kTypeName = "NotificationBubbles";
     NotificationBubbles() {
         _updatable = true;
         _addToOpenedStack = false;
