@@ -39,10 +39,10 @@ TEST(LargeSchoolRoundTrip, AFullSchoolInEveryStateSavesLoadsAndSavesTheSameText)
     auto root = std::make_shared<MetaModelBase>();
     root->Start();
     Models::Add<MetaModelBase>(root);
-    const std::vector<RoomType> types = {RoomType::Rest,      RoomType::Medical,       RoomType::Bank,
-                                         RoomType::BattleTraining, RoomType::GoldMine, RoomType::DiningRoom,
-                                         RoomType::Barracks,  RoomType::FoodStorage,   RoomType::Missions,
-                                         RoomType::Toilet,    RoomType::PrincipalRoom, RoomType::Storage};
+    const std::vector<RoomType> types = {RoomType::Rest,           RoomType::Medical,       RoomType::Bank,
+                                         RoomType::BattleTraining, RoomType::GoldMine,      RoomType::DiningRoom,
+                                         RoomType::Barracks,       RoomType::FoodStorage,   RoomType::Missions,
+                                         RoomType::Toilet,         RoomType::PrincipalRoom, RoomType::Storage};
     test::FillLargeSchool(*root, types, 240);
     ASSERT_EQ(root->Units().All().size(), 240u);
     ASSERT_GT(root->Building().Rooms().size(), 100u);

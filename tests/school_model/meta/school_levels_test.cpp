@@ -87,9 +87,9 @@ TEST_F(SchoolLevelsTest, CurrencyAnswersComeFromThePlayerData) {
         int hard;
         NeededCurrencyResult result;
     };
-    for (const Case& c : {Case{80, 0, NeededCurrencyResult::Enough}, Case{100, 0, NeededCurrencyResult::Enough},
-                          Case{101, 0, NeededCurrencyResult::EvenNoHard},
-                          Case{160, 100, NeededCurrencyResult::CanPayWithHard}}) {
+    for (const Case& c :
+         {Case{80, 0, NeededCurrencyResult::Enough}, Case{100, 0, NeededCurrencyResult::Enough},
+          Case{101, 0, NeededCurrencyResult::EvenNoHard}, Case{160, 100, NeededCurrencyResult::CanPayWithHard}}) {
         Data().GetCurrencyObj(CurrencyType::Hard).Add(c.hard, CurrencySource::Earned);
         room.Price = c.price;
         EXPECT_EQ(room.CheckCurrencies(Data()), c.result) << c.price;
@@ -99,7 +99,7 @@ TEST_F(SchoolLevelsTest, CurrencyAnswersComeFromThePlayerData) {
 
 TEST_F(SchoolLevelsTest, TheDailyRewardIsTakenOncePerDelayAndTheCalendarTurnsAfterDay28) {
     EXPECT_FALSE(root->GetPossibleDailyReward().has_value());  // the tutorial runs
-    Data().SetFlag(GameData::Flag::TutorialFinished);         // the first reward an hour later
+    Data().SetFlag(GameData::Flag::TutorialFinished);          // the first reward an hour later
     EXPECT_EQ(Data().NextDailyRewardDate, start.AddSeconds(3600.0));
     GameClock::SetFixed(start.AddSeconds(3598.0));
     EXPECT_FALSE(root->GetPossibleDailyReward().has_value());

@@ -76,7 +76,7 @@ TEST_F(NeedsWalkTest, AUnitWalksToTheNearestReadyRoomThatRestoresItsNeed) {
     };
     struct Case {
         const char* name;
-        std::vector<Room> rooms;      // in building order
+        std::vector<Room> rooms;     // in building order
         std::pair<int, int> chosen;  // floor and cell; (-9, -9) when the unit stays
     };
     constexpr std::pair<int, int> kStays{-9, -9};

@@ -20,7 +20,16 @@
 namespace vh::test {
 
 /// The states generated units are put in, one after another.
-enum class LargeSchoolUnitState : uint8_t { Working, Training, Queued, WaitingForPickup, Disabled, OnMission, Assault, Dragged };
+enum class LargeSchoolUnitState : uint8_t {
+    Working,
+    Training,
+    Queued,
+    WaitingForPickup,
+    Disabled,
+    OnMission,
+    Assault,
+    Dragged
+};
 inline constexpr int kLargeSchoolUnitStates = 8;
 
 /// The floors a full school spans and the cells each floor holds.
@@ -98,8 +107,12 @@ inline void FillLargeSchool(MetaModelBase& root, const std::vector<RoomType>& ro
         unit->PlaceAtRoom(entrance, false);
         std::shared_ptr<RoomModelBase> job;
         switch (static_cast<LargeSchoolUnitState>(i % kLargeSchoolUnitStates)) {
-            case LargeSchoolUnitState::Working: job = firstFree(workRooms); break;
-            case LargeSchoolUnitState::Training: job = firstFree(trainingRooms); break;
+            case LargeSchoolUnitState::Working:
+                job = firstFree(workRooms);
+                break;
+            case LargeSchoolUnitState::Training:
+                job = firstFree(trainingRooms);
+                break;
             case LargeSchoolUnitState::Queued:
                 if (!needsRooms.empty()) {
                     const auto& room = needsRooms[static_cast<std::size_t>(i) % needsRooms.size()];
@@ -119,8 +132,12 @@ inline void FillLargeSchool(MetaModelBase& root, const std::vector<RoomType>& ro
                 unit->SetFlag(UnitFlag::OnMission);
                 missionUnits.push_back(static_cast<uint8_t>(i + 1));
                 break;
-            case LargeSchoolUnitState::Assault: unit->SetFlag(UnitFlag::AssaultTeam); break;
-            case LargeSchoolUnitState::Dragged: unit->SetFlag(UnitFlag::Dragging); break;
+            case LargeSchoolUnitState::Assault:
+                unit->SetFlag(UnitFlag::AssaultTeam);
+                break;
+            case LargeSchoolUnitState::Dragged:
+                unit->SetFlag(UnitFlag::Dragging);
+                break;
         }
         if (job != nullptr) {
             jobs->Assign(job, unit, jobs->GetFreePlace(*job));
