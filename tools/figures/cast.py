@@ -695,7 +695,7 @@ def hero_rig(look):
         decor.append(f"{g}_decor_{cape[0]}")
     add_masks(rig, cls, trim)
     if cls in ENEMY_HERO_CLASSES:
-        add_foe_copies(rig, kind)
+        add_foe_copies(rig, cls, kind)
     attachments = []
     if prop:
         svg, rot = prop_art(prop, torso, trim)
@@ -721,19 +721,20 @@ def enemy_hero_classes():
 ENEMY_HERO_CLASSES = enemy_hero_classes()
 
 
-def add_foe_copies(rig, kind):
-    """An enemy drawn as a hero wears a campaign enemy's skin, whose parts are named for the student rigs: the hero
-    rig answers its foe clothes with the hero's own cut in the location's colours, and its default skin carries the
-    hero's head, hair, hat and cape (whatever the enemy's body, hair and face parts ask, which this rig lacks)."""
+def add_foe_copies(rig, cls, kind):
+    """The hero's foe clothes: its own cut in each campaign location's colours ("{cls}_clothes_foe_{location}",
+    worn by the enemy copies of the hero). A unit drawn on this rig in a student foe's skin (whose parts are named
+    for the student rigs) gets the same clothes under the student names, and the hero's head, hair, hat and cape
+    from the default skin."""
     for skin in list(rig.skins):
         if "_clothes_" not in skin and "_hero_mask" not in skin:
             rig.default += rig.skins[skin]
     # The hero's own clothes too, so a copy that no foe skin fits still shows the hero whole.
     rig.default += [e for skin, entries in rig.skins.items() if "_clothes_" in skin for e in entries]
     for location, (torso, trim, pants) in LOCATIONS.items():
-        own = f"{rig.name}_foe_{location}"
+        own = f"{cls}_clothes_foe_{location}"
         add_clothes(rig, own, torso, trim, pants, "#2b1d3a", kind, long_sleeves=True)
-        entries = rig.skins.pop(own)
+        entries = rig.skins[own]
         for g in ("m", "f"):
             for role, _ in ROLES:
                 rig.skins[f"{g}_clothes_foe_{location}_{role}"] = list(entries)
@@ -920,6 +921,21 @@ def main():
                  "eyes": f"{g}_eyes_1", "clothes": f"{g}_clothes_{type_.lower()}_1"}
         parts["special"] = f"{g}_special_hero"  # never dressed on a student who has no skin of its own
         player.append(skin_xml(f"Hero_{cls}", gender, cls, type_, parts, decor, attachments))
+
+    # The enemy copies of the heroes that campaign enemies are drawn as: the hero in a location's colours.
+    for look in HEROES:
+        cls, type_, gender = look[0], look[1], look[2]
+        if cls not in ENEMY_HERO_CLASSES:
+            continue
+        body = '1' if cls not in ('Lucky', 'Rick', 'Gangster') else '2' if cls != 'Rick' else '3'
+        for location in LOCATIONS:
+            parts = {"body": f"{cls}_body_{body}", "hair": f"{cls}_hair_1", "nose": f"{cls}_nose_1",
+                     "mouth": f"{cls}_mouth_smile", "brows": f"{cls}_brows_1", "eyes": f"{cls}_eyes_1",
+                     "clothes": f"{cls}_clothes_foe_{location}"}
+            decor = [f"{cls}_decor_hat"] if look[5] else []
+            if look[13]:
+                decor.append(f"{cls}_decor_{look[13][0]}")
+            enemy.append(skin_xml(f"foe_{location.lower()}_{cls.lower()}", gender, cls, type_, parts, decor))
 
     monster = monster_rig()
     rigs.append(monster)

@@ -54,6 +54,9 @@ int SkinGallery::Populate(World& world, float top, int columns, AnimationType ty
             continue;
         }
         monsterShown = monsterShown || skin->UnitClass == UnitClass::Monster;
+        if (skin->UnitClass != UnitClass::Kid && skin->UnitClass != UnitClass::Monster) {
+            continue;  // the enemy copies of heroes come in their own row below
+        }
         if (skin->UnitClass == UnitClass::Kid && skin->Name.find("_melee_") == std::string::npos) {
             continue;  // one foe per location and gender is enough to judge them
         }
@@ -72,21 +75,14 @@ int SkinGallery::Populate(World& world, float top, int columns, AnimationType ty
         entries.push_back(asUnit);
         entries.push_back(Entry{std::string(boss) + " leader", {}, boss, UnitParam::None});
     }
-    // Campaign enemies drawn as heroes: each hero's figure in a different location's foe skin.
-    std::vector<std::shared_ptr<UnitSkin>> kidFoes;
+    // The enemy copies of the heroes: each hero in every campaign location's colours.
     for (const auto& skin : UnitSkinsContainer::EnemySkins()) {
-        if (skin->UnitClass == UnitClass::Kid) {
-            kidFoes.push_back(skin);
+        if (skin->UnitClass == UnitClass::Kid || skin->UnitClass == UnitClass::Monster) {
+            continue;
         }
-    }
-    const UnitClass enemyHeroes[] = {UnitClass::Torch, UnitClass::Flora,  UnitClass::Static, UnitClass::Glitch,
-                                     UnitClass::Lucky, UnitClass::Archer, UnitClass::Saurus};
-    for (std::size_t i = 0; i < std::size(enemyHeroes) && !kidFoes.empty(); ++i) {
-        // Three roles per location and gender: stepping by four walks through locations and genders.
-        const auto& skin = kidFoes[(i * 4) % kidFoes.size()];
-        Entry e{"Enemy" + std::string(EnumName(enemyHeroes[i])), {}, {}, UnitParam::None};
+        Entry e{skin->Name, {}, {}, UnitParam::None};
         e.unit.SkinHash = skin->Hash();
-        e.unit.UnitClass = enemyHeroes[i];
+        e.unit.UnitClass = skin->UnitClass;
         e.unit.UnitGender = skin->GetSkinGender();
         entries.push_back(e);
     }

@@ -74,32 +74,36 @@ TEST_F(ShippedSkins, LoadWithoutAComplaintAndPassTheContentCheck) {
     UnitSkinsContainer::SetInstance(nullptr);
 }
 
-// A campaign enemy drawn as a hero wears the hero's rig with a foe skin of its location, whose parts are named for
-// the student rigs: the hero rig answers the foe clothes and weapons, and keeps its own head and hair by default.
-TEST_F(ShippedSkins, EnemyCopiesOfHeroesWearEveryFoeSkinOnTheHerosOwnFigure) {
+// The enemy copies of the heroes that campaign enemies are drawn as: each such hero has a foe skin in every
+// campaign location, found by the location like any foe. A unit on a hero's figure in a student foe's skin (whose
+// parts are named for the student figures) still shows the hero, in that foe's clothes and weapons.
+TEST_F(ShippedSkins, EnemyCopiesOfHeroesHaveAFoeSkinPerLocationAndAnswerStudentFoesToo) {
     const std::vector<UnitClass> enemyHeroes{UnitClass::Torch, UnitClass::Flora,  UnitClass::Static, UnitClass::Glitch,
                                              UnitClass::Lucky, UnitClass::Archer, UnitClass::Saurus};
-    ASSERT_FALSE(skins->_enemySkins.empty());
     for (UnitClass cls : enemyHeroes) {
-        for (UnitGender gender : {UnitGender::Boy, UnitGender::Girl}) {
-            const auto rig = info->GetSkeletonDataAsset(cls, gender);
-            ASSERT_NE(rig, nullptr) << EnumName(cls);
-            const Skin& byDefault = rig->DefaultSkin();
-            for (std::string_view slot : {"head", "hair", "eyes"}) {
-                const int index = rig->FindSlot(slot);
-                EXPECT_TRUE(std::ranges::any_of(byDefault.Attachments(),
-                                                [&](const auto& entry) { return entry.first.first == index; }))
-                    << EnumName(cls) << " keeps its own " << slot;
+        for (const char* location : {"Loc1", "Loc2", "Loc3", "Loc4"}) {
+            const bool found = std::ranges::any_of(skins->_enemySkins, [&](const auto& foe) {
+                return foe->UnitClass == cls && foe->IsEnemy() && foe->IsLocationMatch(location);
+            });
+            EXPECT_TRUE(found) << EnumName(cls) << " in " << location;
+        }
+        const auto rig = info->GetSkeletonDataAsset(cls, UnitGender::Boy);
+        ASSERT_NE(rig, nullptr) << EnumName(cls);
+        const Skin& byDefault = rig->DefaultSkin();
+        for (std::string_view slot : {"head", "hair", "eyes"}) {
+            const int index = rig->FindSlot(slot);
+            EXPECT_TRUE(std::ranges::any_of(byDefault.Attachments(),
+                                            [&](const auto& entry) { return entry.first.first == index; }))
+                << EnumName(cls) << " keeps its own " << slot;
+        }
+        for (const auto& foe : skins->_enemySkins) {
+            if (foe->UnitClass != UnitClass::Kid) {
+                continue;
             }
-            for (const auto& foe : skins->_enemySkins) {
-                if (foe->UnitClass != UnitClass::Kid || foe->GetSkinGender() != gender) {
-                    continue;
-                }
-                EXPECT_NE(rig->FindSkin(foe->Clothes), nullptr) << EnumName(cls) << " " << foe->Clothes;
-                for (const auto& weapon : foe->Attachments) {
-                    const int slot = rig->FindSlot(weapon->Key);
-                    EXPECT_NE(byDefault.Find(slot, weapon->Value), nullptr) << EnumName(cls) << " " << weapon->Value;
-                }
+            EXPECT_NE(rig->FindSkin(foe->Clothes), nullptr) << EnumName(cls) << " " << foe->Clothes;
+            for (const auto& weapon : foe->Attachments) {
+                EXPECT_NE(byDefault.Find(rig->FindSlot(weapon->Key), weapon->Value), nullptr)
+                    << EnumName(cls) << " " << weapon->Value;
             }
         }
     }
