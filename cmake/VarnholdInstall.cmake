@@ -7,13 +7,12 @@ install(FILES assets/install/varnhold.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/i
 
 # The content the game reads at run time; the art's sources stay behind, their baked pages go instead.
 set(VH_SHARE ${CMAKE_INSTALL_DATADIR}/varnhold)
-foreach(folder balance texts figures effects settings templates scenes)
+foreach(folder balance texts figures effects settings templates scenes sounds audio)
     if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/assets/${folder})
         install(DIRECTORY assets/${folder} DESTINATION ${VH_SHARE}/assets)
     endif()
 endforeach()
 install(DIRECTORY ${VH_BAKED_ART_DIR}/ DESTINATION ${VH_SHARE}/assets/atlas
         FILES_MATCHING PATTERN "*.png" PATTERN "*.json")
-# TODO(Application): the engine's test scene is what the game shows until the school exists; it leaves the
-# installation then.
+# The engine's test scene, shown by `--test-scene` in place of the game.
 install(DIRECTORY tests/scene/ DESTINATION ${VH_SHARE}/test_scene)

@@ -17,13 +17,15 @@ vh::LaunchParse Parse(LaunchProgram program, std::vector<std::string> args) {
 
 TEST(LaunchOptions, ReadsEveryOptionOfTheGameAndTheDriver) {
     auto game = Parse(LaunchProgram::Game, {"--data-dir", "/tmp/x", "--size", "2400x1080", "--fullscreen",
-                                            "--switch", "SKIP_TUTORIAL", "--switch", "DEV_BUILD=off", "--verbose"});
+                                            "--switch", "SKIP_TUTORIAL", "--switch", "DEV_BUILD=off", "--verbose",
+                                            "--test-scene"});
     ASSERT_TRUE(game.options) << game.message;
     EXPECT_EQ(game.options->dataDir, "/tmp/x");
     EXPECT_EQ(game.options->width, 2400);
     EXPECT_EQ(game.options->height, 1080);
     EXPECT_TRUE(game.options->fullscreen);
     EXPECT_TRUE(game.options->verbose);
+    EXPECT_TRUE(game.options->testScene);
     ASSERT_EQ(game.options->switches.size(), 2u);
     EXPECT_EQ(game.options->switches[1], (std::pair<std::string, bool>{"DEV_BUILD", false}));
 
@@ -35,6 +37,7 @@ TEST(LaunchOptions, ReadsEveryOptionOfTheGameAndTheDriver) {
     EXPECT_EQ(drive.options->language, "ru");
     EXPECT_EQ(drive.options->dpi, 160);
     EXPECT_EQ(drive.options->width, 1280);  // the default size
+    EXPECT_FALSE(drive.options->testScene);  // the game, unless asked
 }
 
 TEST(LaunchOptions, HelpAndVersionStopWithSuccess) {

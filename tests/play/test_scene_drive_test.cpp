@@ -29,7 +29,7 @@ std::string Drive(const std::string& script, const std::string& extraArguments =
         std::ofstream(folder / "script.txt") << script;
     }
     const std::string command = "SDL_VIDEODRIVER=" + videoDriver + " " + std::string(VH_DRIVE_PROGRAM) + " --data-dir " + (folder / "data").string() +
-                                " --seed 7 --clock 2027-01-31T12:00:00 " + extraArguments + " < " +
+                                " --test-scene --seed 7 --clock 2027-01-31T12:00:00 " + extraArguments + " < " +
                                 (folder / "script.txt").string();
     std::string out;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {

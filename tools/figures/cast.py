@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from svg_parts import INK, Svg, capsule, light, mix, shade  # noqa: E402
 from clips import humanoid_library  # noqa: E402
+from portraits import write_all  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -693,6 +694,8 @@ def hero_rig(look):
         rig.add(f"{g}_decor_{cape[0]}", "cape", f"{rig.page}_{g}_decor_{cape[0]}", cape_art(cape[1], cape[0]))
         decor.append(f"{g}_decor_{cape[0]}")
     add_masks(rig, cls, trim)
+    if cls in ENEMY_HERO_CLASSES:
+        add_foe_copies(rig, kind)
     attachments = []
     if prop:
         svg, rot = prop_art(prop, torso, trim)
@@ -703,6 +706,38 @@ def hero_rig(look):
         rig.add_default("dron", "drone_1", f"{rig.page}_drone_1", svg)
         attachments.append(("dron", "drone_1"))
     return rig, decor, attachments
+
+
+def enemy_hero_classes():
+    """The hero classes that campaign enemies are drawn as (their monster rows' player visual class)."""
+    path = os.path.join(ROOT, "assets", "balance", "BattleBalance", "MonsterPrototypes.tsv")
+    with open(path) as f:
+        header = f.readline().rstrip("\n").split("\t")
+        column = header.index("PlayerVisualClass")
+        return {cells[column] for cells in (line.rstrip("\n").split("\t") for line in f)
+                if len(cells) > column and cells[column] not in ("None", "Kid")}
+
+
+ENEMY_HERO_CLASSES = enemy_hero_classes()
+
+
+def add_foe_copies(rig, kind):
+    """An enemy drawn as a hero wears a campaign enemy's skin, whose parts are named for the student rigs: the hero
+    rig answers its foe clothes with the hero's own cut in the location's colours, and its default skin carries the
+    hero's head, hair, hat and cape (whatever the enemy's body, hair and face parts ask, which this rig lacks)."""
+    for skin in list(rig.skins):
+        if "_clothes_" not in skin and "_hero_mask" not in skin:
+            rig.default += rig.skins[skin]
+    # The hero's own clothes too, so a copy that no foe skin fits still shows the hero whole.
+    rig.default += [e for skin, entries in rig.skins.items() if "_clothes_" in skin for e in entries]
+    for location, (torso, trim, pants) in LOCATIONS.items():
+        own = f"{rig.name}_foe_{location}"
+        add_clothes(rig, own, torso, trim, pants, "#2b1d3a", kind, long_sleeves=True)
+        entries = rig.skins.pop(own)
+        for g in ("m", "f"):
+            for role, _ in ROLES:
+                rig.skins[f"{g}_clothes_foe_{location}_{role}"] = list(entries)
+    add_weapons(rig)
 
 
 def boss_rig(look):
@@ -909,8 +944,13 @@ def main():
           "\n".join(player) + "\n  </Player>\n  <Enemy>\n" + "\n".join(enemy) + "\n  </Enemy>\n</UnitSkins>\n")
     write_info(clips)
     write_snapshot_offsets(player + enemy)
+    write_view_offsets()
+    write_unit_assets()
+    art = {"FACE": FACE, "head_art": head_art, "eyes_art": eyes_art, "nose_art": nose_art, "mouth_art": mouth_art,
+           "brows_art": brows_art, "hair_art": hair_art, "hat_art": hat_art}
+    portraits = write_all(ART, art, BOSSES, write)
     print(f"{len(rigs)} rigs, {sum(len(r.sprites) for r in rigs)} parts, {len(player)} player skins, "
-          f"{len(enemy)} enemy skins, {len(clips)} clips")
+          f"{len(enemy)} enemy skins, {len(clips)} clips, {len(portraits)} portraits")
 
 
 def prototype_genders():
@@ -938,6 +978,57 @@ def write_snapshot_offsets(skin_lines):
     write(os.path.join(ROOT, "assets", "settings", "unit_snapshot_offsets.xml"),
           "<!-- Framing of each avatar shot, by skin name: written by tools/figures/cast.py. -->\n"
           "<UnitSnapshotOffsets>\n" + "\n".join(rows) + "\n</UnitSnapshotOffsets>\n")
+
+
+# The school unit copies that screens show (team building, offers) whose figure overflows its frame: wide
+# silhouettes come down in scale, tall ones sit lower. Keyed by the prototypes wearing that hero's look.
+VIEW_NUDGES = {
+    # class: (x, y, scale, why)
+    "Saurus": (0.05, 0.0, 0.88, "the tail and the widest shoulders"),
+    "Cyborg": (0.0, 0.0, 0.9, "the robot fist and broad plates"),
+    "Archer": (0.0, -0.04, 0.94, "the longbow above the head"),
+    "Punkgirl": (0.0, -0.05, 0.95, "the tall hair"),
+    "Wanderer": (-0.04, 0.0, 0.94, "the pack and the wide hat"),
+}
+
+
+def write_view_offsets():
+    path = os.path.join(ROOT, "assets", "balance", "UnitsBalance", "Prototypes.tsv")
+    with open(path) as f:
+        header = f.readline().rstrip("\n").split("\t")
+        name, visual = header.index("Name"), header.index("Visual")
+        rows = []
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            cls = cells[visual][len("Hero_"):] if cells[visual].startswith("Hero_") else None
+            if cls in VIEW_NUDGES:
+                x, y, k, why = VIEW_NUDGES[cls]
+                rows.append(f'  <!-- {cells[visual]}: {why}. -->\n'
+                            f'  <Row visual="{cells[name].lower()}" x="{x}" y="{y}" sx="{k}" sy="{k}" sz="1"/>')
+    write(os.path.join(ROOT, "assets", "settings", "unit_view_offsets.xml"),
+          "<!-- Nudges of the school unit copies that screens show, by prototype name: written by "
+          "tools/figures/cast.py. -->\n<UnitViewOffsets>\n" + "\n".join(rows) + "\n</UnitViewOffsets>\n")
+
+
+# The unit types a school unit can have; each has a body template that the unit's view copies.
+SCHOOL_UNIT_TYPES = ("Bully", "Geek", "Nerd", "Bohema", "Muscles")
+
+
+def write_unit_assets():
+    for type_ in SCHOOL_UNIT_TYPES:
+        write(os.path.join(ROOT, "assets", "templates", "units", f"meta_unit_{type_.lower()}.xml"),
+              f"<!-- The body of a school unit of type {type_}: written by tools/figures/cast.py. The figure file\n"
+              "     is the one a unit wears until its visual dresses it (by class and gender). -->\n"
+              f'<Object name="MetaUnitAsset_{type_}">\n'
+              f'  <MetaUnitAsset unitClass="Kid" unitType="{type_}" bodyObj="#Body"/>\n'
+              '  <Object name="Body">\n'
+              '    <Animator controller="figures/school_unit.animator.xml"/>\n'
+              '    <RigAnimationView baseUnitScale="6, 6" specialUnitScale="1, 1"/>\n'
+              '    <Object name="Figure">\n'
+              '      <Figure figure="figures/student_boy.figure.xml" sortingLayer="Unit" animation="idle"/>\n'
+              '    </Object>\n'
+              '  </Object>\n'
+              '</Object>\n')
 
 
 # Rows of the animation information: the type, and its clips when not the type's name in lower case.
@@ -985,15 +1076,18 @@ def write_info(clips):
         lines.append(f'  <Boss name="{look[0]}" figure="{look[0].lower()}.figure.xml"/>')
     lines.append('  <Monster name="Default" class="Monster" figure="monster.figure.xml"/>')
     lines.append('  <Visual visual="Default" controller="battle_unit.animator.xml"/>')
+    lines.append('  <Visual visual="Monster" controller="monster_unit.animator.xml"/>')
+    for look in BOSSES:
+        lines.append(f'  <Visual visual="{look[0]}" controller="boss_unit.animator.xml"/>')
     lines.append("</AnimationInfo>")
     write(os.path.join(FIGURES, "animation_info.xml"), "\n".join(lines) + "\n")
 
-    def controller(default, types, extra=""):
+    def controller(default, types, extra="", after=SCHOOL_NEXT):
         out = [f'<Animator default="{default}">', '  <Parameter name="GoNext" type="Bool"/>',
                '  <Parameter name="RoomType" type="Int" default="0"/>', '  <Parameter name="IsRunning" type="Bool"/>',
                '  <Parameter name="IsSitting" type="Bool"/>']
         for t in types:
-            nxt = SCHOOL_NEXT.get(t)
+            nxt = after.get(t)
             if nxt and nxt in types:
                 out.append(f'  <State name="{t}"><Transition to="{nxt}"><If param="GoNext"/></Transition></State>')
             else:
@@ -1008,6 +1102,14 @@ def write_info(clips):
     write(os.path.join(FIGURES, "battle_unit.animator.xml"),
           "<!-- A fighter's states; reactions fall back to the fighting idle when their clip ends. -->\n" +
           controller("Battle_idle", all_types))
+    # Fighters that are no player's look stand and run as plain figures: their reactions settle back to Idle.
+    ai_next = {t: ("Idle" if n == "Battle_idle" else n) for t, n in SCHOOL_NEXT.items()}
+    write(os.path.join(FIGURES, "monster_unit.animator.xml"),
+          "<!-- The monster's states; it idles as a plain figure and its reactions settle back to Idle. -->\n" +
+          controller("Idle", all_types, after=ai_next))
+    write(os.path.join(FIGURES, "boss_unit.animator.xml"),
+          "<!-- A boss fighting as a unit; it idles as a plain figure and its reactions settle back to Idle. -->\n" +
+          controller("Idle", all_types, after=ai_next))
     write(os.path.join(FIGURES, "teacher.animator.xml"),
           "<!-- A teacher idles and teaches. -->\n" + controller("Idle", ["Idle", "Teaching"]))
     write(os.path.join(FIGURES, "leader.animator.xml"),

@@ -72,6 +72,24 @@ int SkinGallery::Populate(World& world, float top, int columns, AnimationType ty
         entries.push_back(asUnit);
         entries.push_back(Entry{std::string(boss) + " leader", {}, boss, UnitParam::None});
     }
+    // Campaign enemies drawn as heroes: each hero's figure in a different location's foe skin.
+    std::vector<std::shared_ptr<UnitSkin>> kidFoes;
+    for (const auto& skin : UnitSkinsContainer::EnemySkins()) {
+        if (skin->UnitClass == UnitClass::Kid) {
+            kidFoes.push_back(skin);
+        }
+    }
+    const UnitClass enemyHeroes[] = {UnitClass::Torch, UnitClass::Flora, UnitClass::Static, UnitClass::Glitch,
+                                     UnitClass::Lucky, UnitClass::Archer, UnitClass::Saurus};
+    for (std::size_t i = 0; i < std::size(enemyHeroes) && !kidFoes.empty(); ++i) {
+        // Three roles per location and gender: stepping by four walks through locations and genders.
+        const auto& skin = kidFoes[(i * 4) % kidFoes.size()];
+        Entry e{"Enemy" + std::string(EnumName(enemyHeroes[i])), {}, {}, UnitParam::None};
+        e.unit.SkinHash = skin->Hash();
+        e.unit.UnitClass = enemyHeroes[i];
+        e.unit.UnitGender = skin->GetSkinGender();
+        entries.push_back(e);
+    }
     for (const auto& pair : _info->TeachersSkeletonDataPairs) {
         entries.push_back(Entry{std::string(EnumName(pair.UnitParam)), {}, {}, pair.UnitParam});
     }

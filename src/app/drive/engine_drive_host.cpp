@@ -122,8 +122,8 @@ LookReport EngineDriveHost::Look() {
     look.opened.shares = std::move(calls.shares);
     look.opened.purchases = std::move(calls.purchases);
     look.opened.ads = std::move(calls.ads);
-    LookAtGame(look);
     look.errors = _runtime.Errors().Take();
+    LookAtGame(look);
     return look;
 }
 

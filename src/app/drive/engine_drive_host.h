@@ -31,7 +31,8 @@ public:
     void Quit() override;
 
 protected:
-    /// The engine's part of `look`; a game adds its own members (screens, rooms, units, fighters, hint).
+    /// Called after the engine's part of `look` is filled; a game adds its own members (screens, rooms, units,
+    /// fighters, hint) and its own error lines.
     virtual void LookAtGame(LookReport& /*look*/) {}
     [[nodiscard]] EngineRuntime& Runtime() { return _runtime; }
 

@@ -62,6 +62,7 @@ LaunchParse ParseLaunchOptions(LaunchProgram program, std::span<const std::strin
     cli.add_option("--switch", switches, "Turn a developer switch on (NAME) or off (NAME=off)");
     cli.add_flag("--verbose", options.verbose, "Write information lines to the terminal");
     cli.add_flag("--version", version, "Print the version and exit");
+    cli.add_flag("--test-scene", options.testScene, "Show the engine's test scene in place of the game");
     std::string clock;
     if (driver) {
         cli.add_option("--seed", options.seed, "Random seed");

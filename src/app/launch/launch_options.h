@@ -17,6 +17,8 @@ struct LaunchOptions {
     int height = 720;
     bool fullscreen = false;
     bool verbose = false;
+    /// Show the engine's own test scene in place of the game.
+    bool testScene = false;
     /// Developer switches in the order given, each with the value asked ("NAME" on, "NAME=off" off).
     std::vector<std::pair<std::string, bool>> switches;
 

@@ -10,12 +10,16 @@
 #include "app/managers/application.h"
 #include "app/managers/game_scenes_manager.h"
 #include "app/save/game_save.h"
+#include "app/shell/game_log_sink.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/localizations_container.h"
 #include "core/commands/game_commands.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
+#include "core/logging/debug.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/assets/template_library.h"
 #include "engine/tween/tween_clock.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/catalogue/pool.h"
@@ -50,39 +54,51 @@ void ResetGameState() {
 
 }  // namespace
 
-GameShell::GameShell(const Setup& setup)
-    : _setup(setup), _templates(setup.assets + "/templates"), _scenes(_world, _templates, setup.assets + "/scenes") {}
-
 std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* error) {
     ResetGameState();
+    auto fail = [error](std::string reason) {
+        if (error) {
+            *error = std::move(reason);
+        }
+        return nullptr;
+    };
     if (!DevFlags::Apply(setup.switches)) {
-        if (error) {
-            *error = "unknown developer switch";
-        }
-        return nullptr;
+        return fail("unknown developer switch");
     }
-    std::unique_ptr<GameShell> shell(new GameShell(setup));
+    std::unique_ptr<GameShell> shell(new GameShell());
+    // The game's lines reach the engine's log from the first one on.
+    shell->_log = std::make_shared<GameLogSink>(setup.echoErrors, Debug::Logger().Sink());
+    Debug::SetSink(shell->_log);
+
+    RuntimeOptions options;
+    options.driven = setup.driven;
+    options.display = setup.display;
+    options.size = {setup.width, setup.height};
+    options.fullscreen = setup.fullscreen;
+    options.dpi = setup.dpi;
+    options.contentRoot = setup.assets;
+    options.atlasRoot = setup.atlas;
+    options.dataDir = setup.dataDir;
+    options.clock = setup.clock;
+    options.seed = setup.seed;
+    options.appName = "varnhold";
+    options.echoErrors = setup.echoErrors;
     std::string refusal;
-    shell->_prefs = Preferences::Open(setup.dataDir, &refusal);
-    if (!shell->_prefs) {
-        if (error) {
-            *error = refusal;
-        }
-        return nullptr;
+    shell->_runtime = EngineRuntime::Create(options, &refusal);
+    if (!shell->_runtime) {
+        return fail(refusal);
     }
-    GamePrefs::Install(shell->_prefs.get());
+    EngineRuntime& runtime = *shell->_runtime;
+    GamePrefs::Install(&runtime.Prefs());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");
-    GameCamera::ScreenSize = [width = setup.width, height = setup.height] {
-        return glm::vec2(static_cast<float>(width), static_cast<float>(height));
-    };
+    GameCamera::ScreenSize = [&runtime] { return glm::vec2(runtime.ScreenSize()); };
     // TODO(ClientSchool): GameInput's sources (the frame's input, the UI under the pointer) and the school's
     // battle mode for the camera, once the school steps the gesture reader.
-    TweenClock::Install(shell->_world);
-    Prefabs::Install(&shell->_world, &shell->_templates);
-    Pool::Install(&shell->_world);
-    GameScenesManager::Bind(&shell->_scenes);
-    SceneManager* scenes = &shell->_scenes;
+    Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
+    Pool::Install(&runtime.GetWorld());
+    GameScenesManager::Bind(&runtime.Scenes());
+    SceneManager* scenes = &runtime.Scenes();
     GameGUI::SceneNameOf = [scenes](const Node& node) {
         const Node* top = &node;
         while (top->Parent()) {
@@ -99,15 +115,23 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     };
     Localization::ColorTagSource = [](TextColorType type) { return GameGUI::GetColorTag(type); };
     shell->WireLoader();
-    shell->_scenes.Load(SceneTypeToName(SceneType::Main));
+    runtime.Scenes().Load(SceneTypeToName(SceneType::Main));
     return shell;
 }
 
 GameShell::~GameShell() {
+    // The world's components end while the game's registries still know them; then the platform goes.
+    _runtime.reset();
     GameScenesManager::Reset();
     GameGUI::SceneNameOf = nullptr;
+    GameCamera::ScreenSize = nullptr;
     GamePrefs::Install(nullptr);
+    if (_log && Debug::Logger().Sink() == _log) {
+        Debug::SetSink(_log->Previous());
+    }
 }
+
+std::vector<std::string> GameShell::TakeErrors() { return _log->Take(); }
 
 void GameShell::WireLoader() {
     LoaderServices& services = LoaderServices::Current();
@@ -122,7 +146,7 @@ void GameShell::WireLoader() {
     // TODO(TemplateCatalogue): slot 2, the "Prefabs" asset.
     // TODO(GameResources): slot 3, the resource catalogue.
     services.components[3] = [] { GameSettings::Init(); };
-    const float dpi = _setup.dpi;
+    const float dpi = _runtime->Dpi();
     services.components[4] = [dpi] { GameCamera::Init(dpi); };
     services.components[5] = [dpi] { GameInput::Init(dpi); };
     // TODO(ProjectilesPool): slot 7.
@@ -144,18 +168,17 @@ void GameShell::WireLoader() {
     };
 }
 
-void GameShell::Frame(double seconds) {
-    _world.Tick(seconds);
-}
+void GameShell::Frame(double seconds) { GetWorld().Tick(seconds); }
 
 void GameShell::Quit() {
     if (_quit) {
         return;
     }
     _quit = true;
-    if (MainApp* app = MainApp::Me()) {
-        app->OnApplicationQuit();
-    }
+    // Delivered in the next frame, as a closed window's is: the application saves, then the preferences are written.
+    _runtime->Quit();
+    Frame();
+    Prefs().Flush();
 }
 
 std::vector<std::string> GameShell::OpenScreens() {

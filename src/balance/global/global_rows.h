@@ -67,7 +67,10 @@ public:
               _softBox, _foodBox, _skillPointsBox, _hardBox, BoxRewards);
     VH_FIELD_MARKS(SchoolLevelConfig, sheet::NoColumn("BoxRewards"));
 
-    // TODO(GameData): GetCurrent and GetNext without arguments read the school level of the registered player data.
+    /// The row of the registered player's school level; null without player data or without that row.
+    static const SchoolLevelConfig* GetCurrent();
+    /// The row after the registered player's school level, or the last row at the top.
+    static const SchoolLevelConfig* GetNext();
     /// The row of a school level in the current balance; null when there is none.
     static const SchoolLevelConfig* GetCurrent(int schoolLevel);
     /// The row of the next level, or the last row at the top.

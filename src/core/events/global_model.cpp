@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "balance/data/game_balance.h"
+#include "core/framework/models.h"
 #include "core/logging/debug.h"
+#include "school_model/meta/game_data.h"
 
 namespace vh {
 
@@ -15,13 +18,47 @@ namespace {
 constexpr std::string_view kQuestTypeEnumeration = "QuestType";
 constexpr int64_t kHiddenTaskQuestType = 4;
 
+// The registered player data as the model's view of school progress.
+class PlayerDataProgress final : public ISchoolProgress {
+public:
+    explicit PlayerDataProgress(std::shared_ptr<GameData> data) : _data(std::move(data)) {}
+
+    int AddSchoolExp(int exp) override {
+        return static_cast<int>(_data->AddCurrency(CurrencyType::SchoolExp, exp, CurrencySource::Earned));
+    }
+    void SpendSchoolExp(int exp) override { _data->SpendCurrency(CurrencyType::SchoolExp, exp); }
+    [[nodiscard]] int SchoolLevel() const override { return _data->SchoolLevel; }
+    void IncreaseSchoolLevel() override { _data->IncreaseSchoolLevel(); }
+    [[nodiscard]] int NextLevelRequiredExp() const override {
+        const SchoolLevelConfig* next = SchoolLevelConfig::GetNext(_data->SchoolLevel);
+        return next != nullptr ? next->_reqExp : INT32_MAX;
+    }
+    [[nodiscard]] int MaxSchoolLevel() const override {
+        const GlobalBalance* global = GameBalance::Global();
+        return global != nullptr ? global->MaxSchoolLevel() : _data->SchoolLevel;
+    }
+
+private:
+    std::shared_ptr<GameData> _data;
+};
+
 }  // namespace
 
 GlobalModel::GlobalModel(std::shared_ptr<ISchoolProgress> data, std::vector<SchoolExpAction> expActions)
-    : _data(std::move(data)), _expActions(std::move(expActions)) {}
+    : _data(std::move(data)), _expActions(std::move(expActions)), _handedIn(true) {}
 
 void GlobalModel::Start() {
     ModelBase::Start();
+    if (!_handedIn) {
+        const auto data = Models::Get<GameData>();
+        _data = data != nullptr ? std::make_shared<PlayerDataProgress>(data) : nullptr;
+        _expActions.clear();
+        if (const GlobalBalance* global = GameBalance::Global()) {
+            for (const SchoolExpReward& row : global->SchoolExpActions) {
+                _expActions.push_back(SchoolExpAction{row.Action, row.Reward});
+            }
+        }
+    }
     _expRewards.clear();
     for (const auto& [action, reward] : _expActions) {
         if (!_expRewards.emplace(action, reward).second) {

@@ -34,11 +34,13 @@ struct SchoolExpAction {
 /// Turns the bus's events into school experience and school levels.
 class GlobalModel final : public ModelBase {
 public:
-    /// TODO(GameData): take the registered player data and the balance's school-experience list once they exist;
-    /// until then the school root hands both in.
+    /// The school's own model: at start it takes the registered player data and the balance's school-experience list.
+    GlobalModel() = default;
+    /// A model over the given progress and experience list, which it keeps.
     GlobalModel(std::shared_ptr<ISchoolProgress> data, std::vector<SchoolExpAction> expActions);
 
-    /// Starts the components, fills the experience table and subscribes to the bus.
+    /// Starts the components, takes the player data and the experience list when none were handed in, fills the
+    /// experience table and subscribes to the bus.
     void Start() override;
 
     /// The bus subscriber: grants the event's experience and raises the school level by at most one.
@@ -55,6 +57,7 @@ public:
 private:
     std::shared_ptr<ISchoolProgress> _data;
     std::vector<SchoolExpAction> _expActions;
+    bool _handedIn = false;
     std::unordered_map<std::string, int> _expRewards;
 };
 

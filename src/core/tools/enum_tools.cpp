@@ -1,5 +1,8 @@
 #include "core/tools/enum_tools.h"
 
+#include "core/framework/models.h"
+#include "school_model/meta/game_data.h"
+
 namespace vh {
 
 UnitParam EnumTools::ToExpParam(UnitParam param) {
@@ -45,6 +48,11 @@ CurrencyType EnumTools::ToTargetCurrency(RoomType roomType) {
         default:
             return CurrencyType::None;
     }
+}
+
+bool EnumTools::IsUnlocked(CurrencyType currencyType) {
+    const auto data = Models::Get<GameData>();
+    return data != nullptr && data->IsUnlockedCurrency(currencyType);
 }
 
 }  // namespace vh

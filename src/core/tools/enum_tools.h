@@ -107,7 +107,8 @@ public:
         return RoomType::None;
     }
 
-    // TODO(GameData): IsUnlocked(CurrencyType) asks the registered player data whether the currency is unlocked.
+    /// Whether the registered player data reports the currency as unlocked; false without player data.
+    static bool IsUnlocked(CurrencyType currencyType);
 };
 
 }  // namespace vh

@@ -6,6 +6,7 @@
 
 #include "balance/data/game_balance.h"
 #include "school_model/building/building_model_base.h"
+#include "school_model/meta/game_data.h"
 
 namespace vh {
 
@@ -50,9 +51,8 @@ void PossibleRoom::AddPosition(int8_t floor, uint8_t cell) {
     MaxCell = std::max<int32_t>(MaxCell, cell + SizeValue - 1);
 }
 
-NeededCurrencyResult PossibleRoom::CheckCurrencies(const GameData& gameData) {
-    (void)gameData;
-    // TODO(PlayerData): the player's answer for paying Price in soft currency.
+NeededCurrencyResult PossibleRoom::CheckCurrencies(GameData& gameData) {
+    CurrencyResult = gameData.GetNeededCurrencyResult(CurrencyType::Soft, Price);
     return CurrencyResult;
 }
 
@@ -119,7 +119,7 @@ AllPossibleRoomsToBuild& AllPossibleRoomsToBuild::Sort(uint8_t principalRoomLeve
     return *this;
 }
 
-AllPossibleRoomsToBuild& AllPossibleRoomsToBuild::CheckCurrencies(const GameData& gameData) {
+AllPossibleRoomsToBuild& AllPossibleRoomsToBuild::CheckCurrencies(GameData& gameData) {
     for (PossibleRoom& offer : Rooms) {
         offer.CheckCurrencies(gameData);
     }

@@ -43,7 +43,7 @@ public:
 
     /// Takes the position unless the allowed zone excludes it or it is there already.
     void AddPosition(int8_t floor, uint8_t cell);
-    NeededCurrencyResult CheckCurrencies(const GameData& gameData);
+    NeededCurrencyResult CheckCurrencies(GameData& gameData);
     [[nodiscard]] std::string ToString() const;
 };
 
@@ -58,7 +58,7 @@ public:
     void AddOption(int8_t floor, uint8_t cell, uint8_t optionCell, RoomType roomType);
     /// Sets lock state and order, then sorts by order.
     AllPossibleRoomsToBuild& Sort(uint8_t principalRoomLevel, const std::function<int(RoomType)>& roomsCounter);
-    AllPossibleRoomsToBuild& CheckCurrencies(const GameData& gameData);
+    AllPossibleRoomsToBuild& CheckCurrencies(GameData& gameData);
     [[nodiscard]] const PossibleRoom* Find(RoomType type) const;
 };
 

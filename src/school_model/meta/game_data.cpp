@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "balance/data/game_balance.h"
+#include "balance/quests/quest_statuses_loader.h"
 #include "balance/units/unit_prototype.h"
 #include "core/framework/models.h"
 #include "core/logging/debug.h"
@@ -119,6 +120,18 @@ NeededCurrencyResult GameData::GetNeededCurrencyResult(CurrencyType currencyType
     const int hardNeeded = Currency::ToHard(needed - have);
     return GetCurrency(CurrencyType::Hard) >= hardNeeded ? NeededCurrencyResult::CanPayWithHard
                                                          : NeededCurrencyResult::EvenNoHard;
+}
+
+void GameData::IncreaseSchoolLevel() {
+    const GlobalBalance* global = GameBalance::Global();
+    if (global == nullptr || SchoolLevel >= global->MaxSchoolLevel()) {
+        return;
+    }
+    SchoolLevel += 1;
+    if (const SchoolLevelConfig* level = SchoolLevelConfig::GetCurrent(SchoolLevel)) {
+        AddCurrency(CurrencyType::Soft, level->_prestigeBoost, CurrencySource::Earned);
+    }
+    SchoolLevelIncreasedEvent();
 }
 
 void GameData::PostponeNextDailyRewardDate(bool firstReward) {
@@ -240,6 +253,14 @@ Bytes GameData::Serialize() {
     bytes.push_back(EmotionBubblesThisDay);
     Tag(bytes, DataType::RareEmotionBubblesThisDay);
     bytes.push_back(RareEmotionBubblesThisDay);
+    if (!QuestsStatuses.empty()) {
+        Tag(bytes, DataType::QuestStatuses);
+        QuestStatusesLoader::Save(bytes, QuestsStatuses);
+    }
+    if (!OfferStatuses.empty()) {
+        Tag(bytes, DataType::OfferStatus);
+        OfferStatus::Save(bytes, OfferStatuses);
+    }
     if (!_items.empty()) {
         Tag(bytes, DataType::Items);
         ItemData::Save(bytes, _items);
@@ -340,10 +361,11 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
             case DataType::BattleReplaysDate: GameSerializer::ToDateTime(record, position); break;
             case DataType::PvpProgress: GameSerializer::ToInt(record, position); break;
             case DataType::QuestStatuses:
+                QuestsStatuses = QuestStatusesLoader::Load(record, position, SerializedDataVersion);
+                break;
             case DataType::OfferStatus:
-                // TODO(QuestStatus): read the quest and offer state lists; until their records exist a save that
-                // holds them fails to load rather than being misread.
-                throw SerializationError("quest and offer states cannot be read yet");
+                OfferStatuses = OfferStatus::Load(record, position, SerializedDataVersion);
+                break;
             default: byteOf(); break;
         }
     }

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "balance/global/offer_status.h"
 #include "balance/items/item_data.h"
+#include "balance/quests/quest_status.h"
 #include "base/reflection.h"
 #include "base/signal.h"
 #include "core/framework/model_base.h"
@@ -114,6 +116,8 @@ public:
     NeededCurrencyResult GetNeededCurrencyResult(CurrencyType currencyType, int needed);
     bool IsUnlockedCurrency(CurrencyType currencyType) { return GetCurrencyObj(currencyType).IsUnlocked; }
 
+    /// One school level up, unless at the balance's top: the new level's prestige boost is paid in soft currency.
+    void IncreaseSchoolLevel();
     void PostponeNextDailyRewardDate(bool firstReward);
     bool AddToBattleTeam(uint8_t unitId);
     bool RemoveFromBattleTeam(uint8_t unitId);
@@ -126,7 +130,7 @@ public:
     [[nodiscard]] const std::vector<ItemData>& Items() const { return _items; }
 
     void GenerateId();
-    void ResetSavedQuests() {}
+    void ResetSavedQuests() { QuestsStatuses = {}; }
 
     /// The record; writing clears IsNewDay.
     Bytes Serialize();
@@ -166,8 +170,8 @@ public:
     DateTimeDataContainer Dates;
     GameValuesContainer Values;
     CountersContainer DailyCounters;
-    // TODO(QuestStatus): the quest states of the quests balance, saved under their tag.
-    // TODO(OfferStatus): the offer states of the offers, saved under their tag.
+    std::vector<QuestStatus> QuestsStatuses;
+    std::vector<OfferStatus> OfferStatuses;
 
 private:
     std::vector<ItemData> _items;

@@ -94,7 +94,10 @@ int MetaModelBase::GetResourceCap(CurrencyType currencyType, bool forNextLevel) 
     switch (currencyType) {
         case CurrencyType::Soft: return _building->GetCustomValue(RoomType::Bank, forNextLevel);
         case CurrencyType::Food: return _building->GetCustomValue(RoomType::FoodStorage, forNextLevel);
-        // TODO(SchoolLevels): the battle ticket cap of the current or next school level.
+        case CurrencyType::BattleTickets: {
+            const SchoolLevelConfig* level = forNextLevel ? SchoolLevelConfig::GetNext() : SchoolLevelConfig::GetCurrent();
+            return level != nullptr ? level->_maxTickets : INT32_MAX;
+        }
         default: return INT32_MAX;
     }
 }
@@ -105,6 +108,31 @@ float MetaModelBase::GetResourceCapProgress(CurrencyType currencyType) const {
         return 0.0f;
     }
     return std::clamp(static_cast<float>(_data->GetCurrency(currencyType)) / static_cast<float>(cap), 0.0f, 1.0f);
+}
+
+std::optional<Reward> MetaModelBase::GetPossibleDailyReward() const {
+    const GlobalBalance* global = GameBalance::Global();
+    if (global == nullptr || _data->TutorialIsNotFinished() ||
+        GameClock::Now().AddSeconds(1.0) < _data->NextDailyRewardDate) {
+        return std::nullopt;
+    }
+    return global->GetDailyReward(_data->DailyRewardDay, _data->DailyRewardMonth);
+}
+
+bool MetaModelBase::OnReceiveDailyReward(const Reward& reward) {
+    const std::optional<Reward> offered = GetPossibleDailyReward();
+    // The balance hands out copies, so the offered reward is recognised by its contents.
+    if (!offered || offered->Type != reward.Type || offered->CurrencyType != reward.CurrencyType ||
+        offered->Value != reward.Value || offered->StrValue != reward.StrValue) {
+        return false;
+    }
+    _data->PostponeNextDailyRewardDate(false);
+    _data->DailyRewardDay += 1;
+    if (_data->DailyRewardDay >= 29) {
+        _data->DailyRewardDay = 1;
+        _data->DailyRewardMonth += 1;
+    }
+    return true;
 }
 
 void MetaModelBase::Reset() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "balance/rewards/reward.h"
 #include "core/framework/model_base.h"
 #include "school_model/building/building_options.h"
 #include "school_model/enums/currency_enums.h"
@@ -61,6 +63,11 @@ public:
     /// Pays for an upgrade only when the room will take it: a refused upgrade costs nothing.
     bool UpgradeRoom(const PossibleRoomUpgrade& upgradeInfo, CurrencyType usedCurrency);
     bool TryPickupRoomResource(RoomModelBase& room);
+    /// The login reward the player may take now: none while the tutorial runs or before the reward's date.
+    [[nodiscard]] std::optional<Reward> GetPossibleDailyReward() const;
+    /// Takes the reward offered now: the next date moves on by the balance's delay and the calendar by one day,
+    /// past day 28 into the next month. Any other reward is refused. Granting it is the caller's.
+    virtual bool OnReceiveDailyReward(const Reward& reward);
     void UpdateEmotionBubbles(float deltaTime);
     [[nodiscard]] float GetBubbleDelay() const;
 

@@ -4,6 +4,7 @@
 #include "core/serialization/game_serializer.h"
 #include "school_model/building/room_model_base.h"
 #include "school_model/meta/game_data.h"
+#include "school_model/navigation/navigation_logic.h"
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/queues.h"
 
@@ -68,6 +69,23 @@ void MetaUnitModelBase::PlaceAtRoom(const std::shared_ptr<RoomModelBase>& target
         if (const auto queues = Models::Get<Queues>()) {
             queues->TryPlaceInQueue(*targetRoom, SharedUnit());
         }
+    }
+}
+
+void MetaUnitModelBase::GoToRoom(const std::shared_ptr<RoomModelBase>& room,
+                                 std::vector<std::shared_ptr<RoomModelBase>> path, bool toEnvironment) {
+    (void)toEnvironment;
+    if (path.empty() && room != nullptr && _currentRoom != nullptr) {
+        for (RoomModelBase* step : NavigationLogic::GetPath<RoomModelBase>(*_currentRoom, *room)) {
+            if (step != nullptr) {
+                path.push_back(step->shared_from_this());
+            }
+        }
+    }
+    CurrentRoomsPath = std::move(path);
+    if (!CurrentRoomsPath.empty()) {
+        const auto last = CurrentRoomsPath.back();
+        PlaceAtRoom(last, false);
     }
 }
 

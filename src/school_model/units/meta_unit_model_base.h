@@ -87,6 +87,10 @@ public:
     void OnDeserialized() override;
 
     virtual void PlaceAtRoom(const std::shared_ptr<RoomModelBase>& targetRoom, bool placeInQueue);
+    /// Walks to a room: over the given rooms, or the room path from the current room when none are given. The
+    /// school form ends the walk at once at its last room; the client walks over nodes.
+    virtual void GoToRoom(const std::shared_ptr<RoomModelBase>& room, std::vector<std::shared_ptr<RoomModelBase>> path,
+                          bool toEnvironment);
     virtual void OnRoomChanged() {}
     virtual void OnQueuePlaceChanged(int newPlace) { (void)newPlace; }
     virtual void OnRoomStateChanged();
@@ -151,6 +155,12 @@ public:
     virtual bool OnBaseNeedGetsLow(UnitParam param);
     virtual bool OnBaseNeedFulfilled(UnitParam param);
     virtual void OnLeaveNeedsEnvironment() {}
+    /// Sends the unit to the nearest ready room that restores the need and has room for it, queue counted.
+    virtual bool TryToGoRestoreNeed(UnitParam param);
+    /// The first room of the lowest path cost among those with free places, queue counted, and its room path;
+    /// (none, empty) when none has room.
+    [[nodiscard]] std::pair<std::shared_ptr<RoomModelBase>, std::vector<std::shared_ptr<RoomModelBase>>>
+    SelectNearestRoomAndPath(const std::vector<std::shared_ptr<RoomModelBase>>& rooms);
 
     /// The unit's step: training and work unless it is kept from them, then its needs, then its components.
     void Update(float deltaTime) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "balance/building/building_balance.h"
 #include "balance/data/game_balance.h"
 #include "core/framework/models.h"
 #include "core/tools/enum_tools.h"
@@ -10,6 +11,7 @@
 #include "school_model/building/room_model_base.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/meta/meta_model_base.h"
+#include "school_model/navigation/navigation_logic.h"
 #include "school_model/units/meta_unit_model_base.h"
 
 namespace vh {
@@ -300,8 +302,10 @@ MetaUnitModelBase::UnitTrainingSpeedUpInfo MetaUnitModelBase::GetTrainingSpeedUp
     info.Currency = CurrencyType::Hard;
     info.LeftTrainingTime = time;
     const GlobalBalance* global = GameBalance::Global();
-    // TODO(SchoolLevels): a time under the current school level's free training time costs nothing.
-    if (GameData != nullptr && GameData->TutorialIsFinished() && global != nullptr) {
+    // A cycle with no more than the school level's free training time left is finished for nothing.
+    const SchoolLevelConfig* level = SchoolLevelConfig::GetCurrent();
+    const float freeTime = level != nullptr ? static_cast<float>(level->_freeTrainTime) : 0.0f;
+    if (GameData != nullptr && GameData->TutorialIsFinished() && global != nullptr && time > freeTime) {
         info.Price = global->ConvertTrainTime(time);
     }
     return info;
@@ -330,6 +334,88 @@ bool MetaUnitModelBase::SpeedUpTraining() {
     }
     ReceiveTrainingRoomExp(true);
     return true;
+}
+
+}  // namespace vh
+
+namespace vh {
+
+namespace {
+
+// The rooms of the walk from one room to another, in walking order; empty when no path joins them.
+std::vector<std::shared_ptr<RoomModelBase>> RoomPath(RoomModelBase& from, RoomModelBase& to, int32_t& cost) {
+    std::vector<std::shared_ptr<RoomModelBase>> path;
+    for (RoomModelBase* step : NavigationLogic::GetPath<RoomModelBase>(from, to, cost)) {
+        if (step != nullptr) {
+            path.push_back(step->shared_from_this());
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+bool MetaUnitModelBase::TryToGoRestoreNeed(UnitParam param) {
+    const BuildingBalance* building = GameBalance::Building();
+    if (building == nullptr || !Callbacks.GetRoomsByType) {
+        return false;
+    }
+    std::vector<std::shared_ptr<RoomModelBase>> rooms = Callbacks.GetRoomsByType(building->GetTargetNeedsRoom(param));
+    std::erase_if(rooms, [](const std::shared_ptr<RoomModelBase>& room) { return room == nullptr || !room->IsReady(); });
+    if (rooms.empty()) {
+        return false;
+    }
+    if (rooms.size() == 1) {
+        const auto& room = rooms.front();
+        if (!room->HasFreePlaces(true) || _currentRoom == nullptr) {
+            return false;
+        }
+        int32_t cost = 0;
+        auto path = RoomPath(*_currentRoom, *room, cost);
+        // A room no path reaches is not a way to restore the need: setting off for it would leave the unit marked
+        // as on its way for good.
+        if (path.empty()) {
+            return false;
+        }
+        GoToRoom(room, std::move(path), true);
+        SetFlag(UnitFlag::TryingRestoreNeed);
+        return true;
+    }
+    auto [room, path] = SelectNearestRoomAndPath(rooms);
+    if (room == nullptr) {
+        return false;
+    }
+    SetFlag(UnitFlag::TryingRestoreNeed);
+    GoToRoom(room, std::move(path), true);
+    return true;
+}
+
+std::pair<std::shared_ptr<RoomModelBase>, std::vector<std::shared_ptr<RoomModelBase>>>
+MetaUnitModelBase::SelectNearestRoomAndPath(const std::vector<std::shared_ptr<RoomModelBase>>& rooms) {
+    std::shared_ptr<RoomModelBase> best;
+    std::vector<std::shared_ptr<RoomModelBase>> bestPath;
+    int32_t bestCost = 0;
+    if (_currentRoom == nullptr) {
+        return {best, bestPath};
+    }
+    for (const auto& room : rooms) {
+        if (room == nullptr || !room->HasFreePlaces(true)) {
+            continue;
+        }
+        int32_t cost = 0;
+        auto path = RoomPath(*_currentRoom, *room, cost);
+        // An unreachable room answers cost 0 with no path; it must not pass for the nearest.
+        if (path.empty()) {
+            continue;
+        }
+        // Only a strictly lower cost replaces the kept room, so ties go to the room listed first.
+        if (best == nullptr || cost < bestCost) {
+            best = room;
+            bestPath = std::move(path);
+            bestCost = cost;
+        }
+    }
+    return {best, bestPath};
 }
 
 }  // namespace vh

@@ -188,10 +188,16 @@ Bytes UnitModel::SerializeParams() const {
 }
 
 void UnitModel::DeserializeParams(ByteView bytes) {
+    // Checked as a whole first (a repeated key fails the read); then kept in the record's order, which is the order
+    // they were added in, so that a loaded unit writes its parameters back as it read them.
     const std::map<uint8_t, float> entries = GameSerializer::DeserializeToDict(bytes);
     Params.Clear();
-    for (const auto& [key, value] : entries) {
-        Params[static_cast<UnitParam>(static_cast<int32_t>(key))] = value;
+    if (entries.size() * 5 != bytes.size()) {
+        return;
+    }
+    for (std::size_t at = 0; at < bytes.size(); at += 5) {
+        const uint8_t key = bytes[at];
+        Params[static_cast<UnitParam>(static_cast<int32_t>(key))] = entries.at(key);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "school_animation_fixture.h"
 
 #include "engine/animation/state_hash.h"
+#include "characters/animation/teacher_animation.h"
+#include "engine/animation/animator_controller.h"
 
 namespace vh::characters {
 namespace {
@@ -213,6 +215,44 @@ TEST_F(StaffAnimation, PlaysATypeOnlyWhenItIsNotTheOnePlayedLast) {
     EXPECT_EQ(plays, (std::vector{AnimationType::Idle, AnimationType::Teaching}));
 }
 
+/// A training room's place as the teacher sees it.
+struct FixturePlace final : TeachingPlace {
+    bool taken = false;
+    vh::Signal<> changed;
+    [[nodiscard]] bool IsTaken() const override { return taken; }
+    [[nodiscard]] vh::Signal<>& StateChanged() override { return changed; }
+    void Take(bool on) {
+        taken = on;
+        changed();
+    }
+};
+
+TEST_F(StaffAnimation, ATeacherTeachesFromTheFirstStudentTakingAPlaceUntilTheLastLeaves) {
+    FixturePlace desk1, desk2;
+    TeacherAnimation teacher(model);
+    teacher.SetRoom({&desk1, &desk2});
+    EXPECT_EQ(plays, (std::vector{AnimationType::Idle}));
+
+    desk1.Take(true);
+    desk2.Take(true);
+    Frames(1);
+    EXPECT_EQ(Clip(), "teaching");
+    desk1.Take(false);
+    EXPECT_EQ(plays, (std::vector{AnimationType::Idle, AnimationType::Teaching}));
+    desk2.Take(false);
+    Frames(1);
+    EXPECT_EQ(Clip(), "idle");
+    EXPECT_EQ(plays, (std::vector{AnimationType::Idle, AnimationType::Teaching, AnimationType::Idle}));
+
+    // A room taken anew drops the old places.
+    FixturePlace desk3;
+    teacher.SetRoom({&desk3});
+    desk1.Take(true);
+    EXPECT_EQ(plays.back(), AnimationType::Idle);
+    desk3.Take(true);
+    EXPECT_EQ(plays.back(), AnimationType::Teaching);
+}
+
 class LeaderAnimation : public testing::AnimatedFigure<LeaderRigAnimationModel> {};
 
 TEST_F(LeaderAnimation, FacesLeftUnmirroredAndEveryOtherWayMirroredAndScalesBossesApart) {
@@ -228,6 +268,50 @@ TEST_F(LeaderAnimation, FacesLeftUnmirroredAndEveryOtherWayMirroredAndScalesBoss
     model->PlayAnimation(AnimationType::Teaching);
     Frames(1);
     EXPECT_EQ(Clip(), "teaching");
+}
+
+}  // namespace
+}  // namespace vh::characters
+
+namespace vh::characters {
+namespace {
+
+class BattleVisualControllers : public testing::AnimatedFigure<LeaderRigAnimationModel> {};
+
+// Each battle visual has its own controller on the shipped figures, found by name whatever its case; a visual
+// without one takes the Default controller.
+TEST_F(BattleVisualControllers, AVisualTakesItsOwnControllerIgnoringCaseElseTheDefaultOne) {
+    const auto shipped =
+        AnimationInfoObject::Load(std::string(VH_SOURCE_DIR) + "/assets/figures/animation_info.xml");
+    ASSERT_NE(shipped, nullptr);
+    model->AnimationsInfo = shipped;
+    const auto controllerOf = [&](std::string_view visual) -> const AnimatorController* {
+        for (const AnimationVisualPair& pair : shipped->VisualAnimationDataPairs) {
+            if (pair.Visual == visual) {
+                return pair.AnimatorController.get();
+            }
+        }
+        return nullptr;
+    };
+    for (std::string_view visual : {"Default", "Boss_1", "Boss_2", "Boss_3", "Monster"}) {
+        ASSERT_NE(controllerOf(visual), nullptr) << visual;
+    }
+    // Player looks idle as fighters; the monster and the bosses idle as plain figures.
+    EXPECT_NE(controllerOf("Monster"), controllerOf("Default"));
+    const auto defaultStateOf = [](const AnimatorController* controller) {
+        return controller->States()[static_cast<std::size_t>(controller->DefaultState())].name;
+    };
+    EXPECT_EQ(defaultStateOf(controllerOf("Default")), "Battle_idle");
+    EXPECT_EQ(defaultStateOf(controllerOf("Monster")), "Idle");
+
+    testing::LogCapture log;
+    model->RigView()->SetAnimationController("monster");
+    EXPECT_EQ(animator.Controller(), controllerOf("Monster"));
+    model->RigView()->SetAnimationController("BOSS_2");
+    EXPECT_EQ(animator.Controller(), controllerOf("Boss_2"));
+    model->RigView()->SetAnimationController("Hero_Torch");
+    EXPECT_EQ(animator.Controller(), controllerOf("Default"));
+    EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace

@@ -74,6 +74,37 @@ TEST_F(ShippedSkins, LoadWithoutAComplaintAndPassTheContentCheck) {
     UnitSkinsContainer::SetInstance(nullptr);
 }
 
+// A campaign enemy drawn as a hero wears the hero's rig with a foe skin of its location, whose parts are named for
+// the student rigs: the hero rig answers the foe clothes and weapons, and keeps its own head and hair by default.
+TEST_F(ShippedSkins, EnemyCopiesOfHeroesWearEveryFoeSkinOnTheHerosOwnFigure) {
+    const std::vector<UnitClass> enemyHeroes{UnitClass::Torch, UnitClass::Flora, UnitClass::Static, UnitClass::Glitch,
+                                            UnitClass::Lucky, UnitClass::Archer, UnitClass::Saurus};
+    ASSERT_FALSE(skins->_enemySkins.empty());
+    for (UnitClass cls : enemyHeroes) {
+        for (UnitGender gender : {UnitGender::Boy, UnitGender::Girl}) {
+            const auto rig = info->GetSkeletonDataAsset(cls, gender);
+            ASSERT_NE(rig, nullptr) << EnumName(cls);
+            const Skin& byDefault = rig->DefaultSkin();
+            for (std::string_view slot : {"head", "hair", "eyes"}) {
+                const int index = rig->FindSlot(slot);
+                EXPECT_TRUE(std::ranges::any_of(byDefault.Attachments(),
+                                                [&](const auto& entry) { return entry.first.first == index; }))
+                    << EnumName(cls) << " keeps its own " << slot;
+            }
+            for (const auto& foe : skins->_enemySkins) {
+                if (foe->UnitClass != UnitClass::Kid || foe->GetSkinGender() != gender) {
+                    continue;
+                }
+                EXPECT_NE(rig->FindSkin(foe->Clothes), nullptr) << EnumName(cls) << " " << foe->Clothes;
+                for (const auto& weapon : foe->Attachments) {
+                    const int slot = rig->FindSlot(weapon->Key);
+                    EXPECT_NE(byDefault.Find(slot, weapon->Value), nullptr) << EnumName(cls) << " " << weapon->Value;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ShippedSkins, TheContentCheckCatchesEachSeededFault) {
     const auto seeded = [&](auto&& fault, std::string_view expected, std::vector<std::string> visualsToCheck = {}) {
         auto copy = std::make_shared<UnitSkinsContainer>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/framework/models.h"
+#include "core/serialization/serialization_error.h"
 #include "core/tools/game_clock.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/meta/meta_model_base.h"
@@ -133,6 +134,63 @@ TEST_F(PlayerDataTest, MissionsAndVideoAdsHaveTheirOwnRecords) {
     position = 0;
     EXPECT_FALSE(cut.Deserialize(Hex({0x04, 0x00, 0x00, 0x00, 0x01, 0x02}), position, 3));
     EXPECT_EQ(cut.GetPlayCount(VideoAdType::TrainingSpeedUp), 0);
+}
+
+TEST_F(PlayerDataTest, QuestAndOfferStatesAreSavedUnderTheirTagsBeforeTheItems) {
+    GameData data;
+    data.QuestsStatuses.push_back(QuestStatus{QuestType::Task, 7, 1.5f, 3, 1, QuestState::Completed});
+    OfferStatus offer;
+    offer.Id = 4;
+    offer.RunCount = 1;
+    offer.State = OfferState::Active;
+    offer.StartTime = kNewYear;
+    offer.EndTime = DateTime::FromCivil(2019, 1, 2);
+    offer.LeftTime = 30.0f;  // never saved
+    data.OfferStatuses.push_back(offer);
+    const std::string hex = ToHex(data.Serialize());
+    const std::string lists =
+        "1C 00 "                                                                   // the rare bubbles, then
+        "09 01 00 00 00 02 07 00 00 00 00 00 C0 3F 03 00 00 00 01 00 00 00 02 "    // one quest,
+        "0F 01 00 00 00 17 04 00 00 00 01 00 02 00 40 B5 12 7C 6F D6 08 00 00 1F 3D 45 70 D6 08 "  // one offer,
+        "15 00";                                                                   // then the name
+    EXPECT_NE(hex.find(lists), std::string::npos) << hex;
+
+    GameData back;
+    int position = 0;
+    ASSERT_TRUE(back.Deserialize(data.Serialize(), position));
+    ASSERT_EQ(back.QuestsStatuses.size(), 1u);
+    const QuestStatus& quest = back.QuestsStatuses.front();
+    EXPECT_EQ(quest.Type, QuestType::Task);
+    EXPECT_EQ(quest.ID, 7);
+    EXPECT_FLOAT_EQ(quest.Delay, 1.5f);
+    EXPECT_EQ(quest.TriggeredCount, 3);
+    EXPECT_EQ(quest.CompletedCount, 1);
+    EXPECT_EQ(quest.State, QuestState::Completed);
+    ASSERT_EQ(back.OfferStatuses.size(), 1u);
+    EXPECT_EQ(back.OfferStatuses.front().Id, 4);
+    EXPECT_EQ(back.OfferStatuses.front().State, OfferState::Active);
+    EXPECT_EQ(back.OfferStatuses.front().EndTime, DateTime::FromCivil(2019, 1, 2));
+    EXPECT_FLOAT_EQ(back.OfferStatuses.front().LeftTime, 0.0f);
+}
+
+TEST_F(PlayerDataTest, OldQuestListsAreDroppedAndCutOnesFailTheRead) {
+    // Version 0: a count byte and 12 bytes a quest, read past and dropped; the entry after them still counts.
+    const Bytes old = Hex({0x13, 0x00, 0x00, 0x00, 0x09, 0x01, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x3F, 0x02,
+                           0x01, 0x01, 0x06, 0x04, 0x1D, 0x03, 0x05, 0x00});
+    GameData data;
+    int position = 0;
+    ASSERT_TRUE(data.Deserialize(old, position));
+    EXPECT_TRUE(data.QuestsStatuses.empty());
+    EXPECT_EQ(data.PveLocation, 4);
+    EXPECT_EQ(data.AssaultCount, 3);
+
+    // Two quests promised, one given: the read fails instead of taking what follows for a quest.
+    const Bytes cut = Hex({0x1C, 0x00, 0x00, 0x00, 0x10, 0x03, 0x00, 0x00, 0x00, 0x09, 0x02, 0x00, 0x00, 0x00, 0x01,
+                           0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                           0x00, 0x01});
+    GameData damaged;
+    position = 0;
+    EXPECT_THROW(damaged.Deserialize(cut, position), SerializationError);
 }
 
 TEST_F(PlayerDataTest, ANewGameDayBeginsAtFiveInTheMorning) {

@@ -164,3 +164,26 @@ TEST_F(UnitGrowthTest, WorkersFillTheirRoomUpToItsCap) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST_F(UnitGrowthTest, TheSchoolLevelsFreeTrainingTimeCostsNothing) {
+    root->Data().SetFlag(GameData::Flag::TutorialFinished);
+    auto unit = Trainee(Training(2), 1.0f, 0.0f);
+    struct Case {
+        uint8_t schoolLevel;  // free training time: level 1 none, level 2 60 s
+        float left;
+        bool free;
+    };
+    for (const Case& c : {Case{1, 30.0f, false}, Case{2, 60.0f, true}, Case{2, 61.0f, false}, Case{3, 100.0f, true}}) {
+        root->Data().SchoolLevel = c.schoolLevel;
+        unit->Params[UnitParam::LeftTrainingTime] = c.left;
+        const auto info = unit->GetTrainingSpeedUpInfo();
+        EXPECT_EQ(info.Price == 0, c.free) << int{c.schoolLevel} << " " << c.left;
+        EXPECT_EQ(info.Skill, UnitParam::FighterSkill);
+    }
+}
+
+}  // namespace
+}  // namespace vh

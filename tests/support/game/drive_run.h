@@ -1,0 +1,103 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vh::test {
+
+/// One run of the driver program: what it wrote and how it ended.
+struct DriveRun {
+    std::string out;
+    std::string err;
+    int exitCode = -1;
+    /// The answers on standard output, one JSON value a line.
+    [[nodiscard]] std::vector<nlohmann::json> Answers() const {
+        std::vector<nlohmann::json> answers;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            answers.push_back(nlohmann::json::parse(line, nullptr, false));
+        }
+        return answers;
+    }
+    /// The last `look` answer (an answer that has a "screens" member).
+    [[nodiscard]] nlohmann::json LastLook() const {
+        nlohmann::json last;
+        for (const auto& answer : Answers()) {
+            if (answer.is_object() && answer.contains("screens")) {
+                last = answer;
+            }
+        }
+        return last;
+    }
+};
+
+/// A data folder of its own for driving the game, with its preferences read and written as files, as a player's
+/// earlier run would have left them.
+class DriveFolder final {
+public:
+    DriveFolder() {
+        static int run = 0;
+        _root = std::filesystem::temp_directory_path() /
+                ("varnhold-drive-" + std::to_string(::getpid()) + "-" + std::to_string(run++));
+        std::filesystem::remove_all(_root);
+        std::filesystem::create_directories(Data());
+    }
+    ~DriveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+    DriveFolder(const DriveFolder&) = delete;
+    DriveFolder& operator=(const DriveFolder&) = delete;
+
+    [[nodiscard]] std::filesystem::path Data() const { return _root / "data"; }
+    [[nodiscard]] std::filesystem::path PrefsFile() const { return Data() / "prefs.json"; }
+
+    /// The preferences on disk, key to text; empty when there are none.
+    [[nodiscard]] nlohmann::json Prefs() const {
+        std::ifstream in(PrefsFile());
+        if (!in) {
+            return nlohmann::json::object();
+        }
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    void WritePrefs(const nlohmann::json& values) const { std::ofstream(PrefsFile()) << values.dump(); }
+
+    /// Runs the driver on the script with the fixed seed and clock, the arguments after them.
+    [[nodiscard]] DriveRun Run(const std::string& script, const std::string& arguments = {}) const {
+        const auto scriptFile = _root / "script.txt";
+        const auto errFile = _root / "stderr.txt";
+        std::ofstream(scriptFile) << script;
+        const std::string command = std::string(VH_DRIVE_PROGRAM) + " --data-dir " + Data().string() +
+                                    " --seed 7 --clock 2027-01-31T12:00:00 " + arguments + " < " +
+                                    scriptFile.string() + " 2> " + errFile.string();
+        DriveRun run;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            std::array<char, 4096> buffer{};
+            while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+                run.out.append(buffer.data(), n);
+            }
+            const int status = ::pclose(pipe);
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::ifstream err(errFile);
+        std::ostringstream text;
+        text << err.rdbuf();
+        run.err = text.str();
+        return run;
+    }
+
+private:
+    std::filesystem::path _root;
+};
+
+}  // namespace vh::test
