@@ -9,6 +9,7 @@
 #include "balance/localization/localization.h"
 #include "balance/localization/localizations_container.h"
 #include "core/framework/static_state.h"
+#include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
 #include "engine/render/atlas_loader.h"
 #include "engine/render/camera.h"
@@ -67,13 +68,15 @@ protected:
         auto& system = events.AddComponent<UiSystem>();
         system.SetScreenSize(glm::vec2(look.size));
         GameGUI::SceneNameOf = [](const Node&) { return std::string("Main scene"); };
-        root = &world.CreateRoot("Main UI");
-        root->AddComponent<RectTransform>();
-        root->AddComponent<Canvas>();
-        for (const char* name : {"screens/dialog", "screens/popup", "screens/bubbles", "screens/loading"}) {
-            ASSERT_TRUE(templates.Instantiate(world, name, root)) << name;
+        // The school scene's screens as the game loads them; their root stands in for every scene's here.
+        scenes.Load("Meta scene");
+        world.Tick(1.0 / 60.0);  // the load lands in the frame's scene events
+        for (Node* top : scenes.Roots("Meta scene")) {
+            if (top->Name() == "Meta UI") {
+                root = top;
+            }
         }
-        root->AddComponent<GameGUI>();
+        ASSERT_TRUE(root);
         GameGUI::InitRoots();
     }
     void TearDown() override {
@@ -109,7 +112,7 @@ protected:
             }
         }
     }
-    /// The colour just inside the left edge of a named panel, halfway up, where no text or bar lies.
+    /// The colour just inside the left edge of a named plate or panel, halfway up, where no text or bar lies.
     const uint8_t* InsidePanel(const Image& shot, Node& screen, const std::string& panel) const {
         for (RectTransform* rect : screen.GetComponentsInChildren<RectTransform>(false)) {
             if (rect->GetNode().Name() == panel) {
@@ -127,6 +130,7 @@ protected:
     Display* display = nullptr;
     World world;
     TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};
+    SceneManager scenes{world, templates, std::string(VH_SOURCE_DIR) + "/assets/scenes"};
     std::unique_ptr<LocalizationsContainer> texts;
     Node* root = nullptr;
 };
@@ -138,9 +142,10 @@ TEST_P(ScreenLooks, LoadingDialogTooltipAndBubbleFitTheirTexts) {
     loading->SetText(Localization::Localized("loading"));
     const Image loadingShot = Shot("loading");
     ExpectNothingClipped("loading");
-    const uint8_t* cream = InsidePanel(loadingShot, loading->GetNode(), "LoadingPanel");
-    EXPECT_GT(cream[0], 200);
-    EXPECT_GT(cream[1], 190);
+    const uint8_t* amber = InsidePanel(loadingShot, loading->GetNode(), "TitlePlate");  // the name's plate
+    EXPECT_GT(amber[0], 200);
+    EXPECT_GT(amber[1], 120);
+    EXPECT_LT(amber[2], 120);
     loading->Close();
 
     DialogGUI* dialog = DialogGUI::OpenDialogYesNo(
