@@ -11,6 +11,7 @@
 #include "core/framework/static_state.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/atlas_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -23,12 +24,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "presentation/gui/game_gui.h"
+#include "presentation/settings/game_prefs.h"
 #include "school_screens/bubbles/notification_bubbles.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/tooltips/popup.h"
 #include "school_screens/tooltips/popup_ui.h"
 #include "support/engine/shared_display.h"
+#include "support/engine/temp_folder.h"
 
 namespace vh {
 namespace {
@@ -50,6 +53,10 @@ protected:
             GTEST_SKIP() << "no renderer on this machine";
         }
         ResetStaticState();
+        std::string refusal;
+        prefs = Preferences::Open(folder.Path(), &refusal);
+        ASSERT_TRUE(prefs) << refusal;
+        GamePrefs::Install(prefs.get());  // the options window on the school scene reads the player's options
         GameGUI::Reset();
         TweenClock::ResetAll();
         TweenClock::Install(world);
@@ -86,6 +93,8 @@ protected:
         Localization::Reset();
         TweenClock::ResetAll();
         SpriteLibrary::Instance().Reset();
+        GamePrefs::Install(nullptr);
+        prefs.reset();
         ResetStaticState();
     }
 
@@ -127,6 +136,8 @@ protected:
         return none;
     }
 
+    test::TempFolder folder;
+    std::unique_ptr<Preferences> prefs;
     Display* display = nullptr;
     World world;
     TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};

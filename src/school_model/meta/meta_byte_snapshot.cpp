@@ -1,6 +1,8 @@
 #include "school_model/meta/meta_byte_snapshot.h"
 
 #include <fmt/format.h>
+
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "core/serialization/serialization_error.h"
@@ -9,68 +11,181 @@
 namespace vh {
 
 namespace {
-nlohmann::ordered_json BytesToJson(const Bytes& bytes) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const uint8_t byte : bytes) {
-        array.push_back(byte);
+void AppendBytes(std::string& out, const char* name, const Bytes& bytes) {
+    out += ",\"";
+    out += name;
+    out += "\":[";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        fmt::format_to(std::back_inserter(out), "{}", bytes[i]);
     }
-    return array;
+    out += ']';
 }
 
-Bytes BytesFromJson(const nlohmann::ordered_json& json, const char* name) {
-    const auto found = json.find(name);
-    if (found == json.end() || !found->is_array()) {
+/// Reads a save text in one pass, keeping only the five members: a whole document of the byte arrays would cost
+/// a node per byte. A member given twice counts by its last value, as in a document; anything else at the top is
+/// read and dropped.
+class SnapshotReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    /// What the text held for one member: nothing, a text, null, a byte array, or something else.
+    struct Member {
+        enum class Kind { Missing, Text, Null, Bytes, Other } kind = Kind::Missing;
+        std::string text;
+        Bytes bytes;
+        bool bytesOnly = true;  ///< an array holding nothing but numbers 0..255
+    };
+
+    Member additionalInfo, building, units, data, dateTime;
+    bool topIsObject = false;
+    std::string parseError;
+
+    bool null() override { return Value(Member::Kind::Null); }
+    bool boolean(bool) override { return Value(Member::Kind::Other); }
+    bool number_integer(number_integer_t value) override { return Number(value >= 0 && value <= 255, value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return Number(value <= 255, static_cast<int64_t>(value <= 255 ? value : 0));
+    }
+    bool number_float(number_float_t, const string_t&) override { return Number(false, 0); }
+    bool string(string_t& value) override {
+        if (_depth == 1 && _member != nullptr) {
+            _member->kind = Member::Kind::Text;
+            _member->text = std::move(value);
+            return true;
+        }
+        return Value(Member::Kind::Other);
+    }
+    bool binary(binary_t&) override { return Value(Member::Kind::Other); }
+    bool start_object(std::size_t) override {
+        if (_depth == 0) {
+            topIsObject = true;
+        } else {
+            Value(Member::Kind::Other);
+        }
+        ++_depth;
+        return true;
+    }
+    bool end_object() override {
+        --_depth;
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (_depth == 1) {
+            _member = Find(name);
+        }
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (_depth == 1 && _member != nullptr) {
+            *_member = Member{};
+            _member->kind = Member::Kind::Bytes;
+            _bytes = _member;
+        } else if (_depth == 2 && _bytes != nullptr) {
+            _bytes->bytesOnly = false;  // an array inside the bytes
+        }
+        ++_depth;
+        return true;
+    }
+    bool end_array() override {
+        --_depth;
+        if (_depth == 1) {
+            _bytes = nullptr;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        parseError = error.what();
+        return false;
+    }
+
+private:
+    Member* Find(const std::string& name) {
+        if (name == "AdditionalInfo") return &additionalInfo;
+        if (name == "Building") return &building;
+        if (name == "Units") return &units;
+        if (name == "Data") return &data;
+        if (name == "DateTimeStr") return &dateTime;
+        return nullptr;
+    }
+    /// A value that is neither a text nor a byte: the member it stands for, or the byte array it sits in.
+    bool Value(Member::Kind kind) {
+        if (_depth == 1 && _member != nullptr) {
+            *_member = Member{};
+            _member->kind = kind;
+        } else if (_depth == 2 && _bytes != nullptr) {
+            _bytes->bytesOnly = false;
+        }
+        return true;
+    }
+    bool Number(bool isByte, int64_t value) {
+        if (_depth == 2 && _bytes != nullptr) {
+            if (isByte) {
+                _bytes->bytes.push_back(static_cast<uint8_t>(value));
+            } else {
+                _bytes->bytesOnly = false;
+            }
+            return true;
+        }
+        return Value(Member::Kind::Other);
+    }
+
+    int _depth = 0;
+    Member* _member = nullptr;  ///< the top-level member whose value comes next
+    Member* _bytes = nullptr;   ///< the member whose byte array is being read
+};
+
+Bytes BytesOf(SnapshotReader::Member& member, const char* name) {
+    if (member.kind != SnapshotReader::Member::Kind::Bytes) {
         throw SerializationError(fmt::format("the save has no byte array {}", name));
     }
-    Bytes bytes;
-    bytes.reserve(found->size());
-    for (const auto& value : *found) {
-        if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > 255) {
-            throw SerializationError(fmt::format("the save's {} holds something other than bytes", name));
-        }
-        bytes.push_back(static_cast<uint8_t>(value.get<int64_t>()));
+    if (!member.bytesOnly) {
+        throw SerializationError(fmt::format("the save's {} holds something other than bytes", name));
     }
-    return bytes;
+    return std::move(member.bytes);
 }
 
-std::string TextFromJson(const nlohmann::ordered_json& json, const char* name) {
-    const auto found = json.find(name);
-    if (found == json.end() || found->is_null()) {
+std::string TextOf(SnapshotReader::Member& member, const char* name) {
+    using Kind = SnapshotReader::Member::Kind;
+    if (member.kind == Kind::Missing || member.kind == Kind::Null) {
         return {};
     }
-    if (!found->is_string()) {
+    if (member.kind != Kind::Text) {
         throw SerializationError(fmt::format("the save's {} is not a text", name));
     }
-    return found->get<std::string>();
+    return std::move(member.text);
 }
 }  // namespace
 
 std::string MetaByteSnapshot::ToJson() const {
-    nlohmann::ordered_json json;
-    json["AdditionalInfo"] = AdditionalInfo;
-    json["Building"] = BytesToJson(Building);
-    json["Units"] = BytesToJson(Units);
-    json["Data"] = BytesToJson(Data);
-    json["DateTimeStr"] = DateTimeStr;
-    return json.dump();
+    // Written by hand in the document's own compact form (texts escaped by the library), without a node per byte.
+    std::string out;
+    out.reserve(32 + 4 * (Building.size() + Units.size() + Data.size()) + AdditionalInfo.size() + DateTimeStr.size());
+    out += "{\"AdditionalInfo\":";
+    out += nlohmann::json(AdditionalInfo).dump();
+    AppendBytes(out, "Building", Building);
+    AppendBytes(out, "Units", Units);
+    AppendBytes(out, "Data", Data);
+    out += ",\"DateTimeStr\":";
+    out += nlohmann::json(DateTimeStr).dump();
+    out += '}';
+    return out;
 }
 
 MetaByteSnapshot MetaByteSnapshot::FromJson(std::string_view text) {
-    nlohmann::ordered_json json;
-    try {
-        json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw SerializationError(std::string("the save is not JSON: ") + error.what());
+    SnapshotReader reader;
+    if (!nlohmann::json::sax_parse(text, &reader)) {
+        throw SerializationError("the save is not JSON: " + reader.parseError);
     }
-    if (!json.is_object()) {
+    if (!reader.topIsObject) {
         throw SerializationError("the save is not a JSON object");
     }
     MetaByteSnapshot snapshot;
-    snapshot.AdditionalInfo = TextFromJson(json, "AdditionalInfo");
-    snapshot.Building = BytesFromJson(json, "Building");
-    snapshot.Units = BytesFromJson(json, "Units");
-    snapshot.Data = BytesFromJson(json, "Data");
-    snapshot.DateTimeStr = TextFromJson(json, "DateTimeStr");
+    snapshot.AdditionalInfo = TextOf(reader.additionalInfo, "AdditionalInfo");
+    snapshot.Building = BytesOf(reader.building, "Building");
+    snapshot.Units = BytesOf(reader.units, "Units");
+    snapshot.Data = BytesOf(reader.data, "Data");
+    snapshot.DateTimeStr = TextOf(reader.dateTime, "DateTimeStr");
     return snapshot;
 }
 

@@ -145,9 +145,35 @@ TEST_F(SchoolSnapshotTest, ADamagedSnapshotFailsWholeAndLeavesTheSchoolAsItWas) 
         EXPECT_EQ(root->Units().All().size(), 5u);
     }
     for (const char* text : {"", "[]", "{\"Building\":[2,0],\"Units\":[3,0],\"Data\":[300]}",
-                             "{\"Building\":\"x\",\"Units\":[3,0],\"Data\":[]}"}) {
+                             "{\"Building\":\"x\",\"Units\":[3,0],\"Data\":[]}",
+                             "{\"Building\":[[2]],\"Units\":[],\"Data\":[]}",
+                             "{\"Building\":[2,{\"a\":1}],\"Units\":[],\"Data\":[]}",
+                             "{\"Building\":[2.5],\"Units\":[],\"Data\":[]}",
+                             "{\"Building\":[-1],\"Units\":[],\"Data\":[]}",
+                             "{\"Building\":[2],\"Units\":[],\"Data\":[],\"DateTimeStr\":5}",
+                             "{\"Building\":[2],\"Units\":[],\"Data\":[]} x", "5"}) {
         EXPECT_THROW(MetaByteSnapshot::FromJson(text), SerializationError) << text;
     }
+}
+
+TEST(MetaByteSnapshotText, TheLastOfARepeatedMemberCountsAndOthersAreSkipped) {
+    const MetaByteSnapshot read = MetaByteSnapshot::FromJson(
+        R"({"Building":[9.5],"Extra":{"Building":[7],"x":[[1]]},"Building":[1,255],"Units":[],"Data":[0],)"
+        R"("AdditionalInfo":null,"DateTimeStr":"01/02/2019 00:00:00"})");
+    EXPECT_EQ(read.Building, (Bytes{1, 255}));
+    EXPECT_TRUE(read.Units.empty());
+    EXPECT_EQ(read.Data, (Bytes{0}));
+    EXPECT_EQ(read.AdditionalInfo, "");
+    EXPECT_EQ(read.DateTimeStr, "01/02/2019 00:00:00");
+
+    MetaByteSnapshot written;
+    written.AdditionalInfo = "a \"b\"\n\u00e9";
+    written.Building = {0, 1, 255};
+    written.DateTimeStr = "x";
+    EXPECT_EQ(written.ToJson(),
+              "{\"AdditionalInfo\":\"a \\\"b\\\"\\n\u00e9\",\"Building\":[0,1,255],\"Units\":[],\"Data\":[],"
+              "\"DateTimeStr\":\"x\"}");
+    EXPECT_EQ(MetaByteSnapshot::FromJson(written.ToJson()).AdditionalInfo, written.AdditionalInfo);
 }
 
 TEST_F(SchoolSnapshotTest, AnUpgradeIsPaidOnlyWhenTheRoomTakesIt) {
