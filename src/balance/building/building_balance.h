@@ -77,8 +77,9 @@ public:
 class BuildingBalanceTools final {
 public:
     BuildingBalanceTools() = delete;
-    // TODO(RoomModel): the overload that takes a room (its level, and the next one when asked) comes with the room
-    // model; it calls this one.
+    /// The entry for the room's type at its level, or at the next level when asked and the room is below the
+    /// type's top level. Defined with the room model.
+    static int GetValue(const std::vector<RoomBalanceValues>& valuesList, const RoomModelBase& room, bool forNextLevel);
     static int GetValue(const std::vector<RoomBalanceValues>& valuesList, RoomType roomType, int level);
 };
 

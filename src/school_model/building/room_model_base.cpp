@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "balance/building/building_balance.h"
 #include "balance/data/game_balance.h"
 #include "core/framework/models.h"
 #include "core/serialization/game_serializer.h"
@@ -429,6 +430,15 @@ int RoomModelBase::Deserialize(ByteView bytes, int pointer, int dataVersion) {
     }
     CustomInit();
     return last + 1;
+}
+
+int BuildingBalanceTools::GetValue(const std::vector<RoomBalanceValues>& valuesList, const RoomModelBase& room,
+                                   bool forNextLevel) {
+    int level = room.Level();
+    if (forNextLevel && level < GameBalance::Building()->GetMaxLevel(room.Type())) {
+        ++level;
+    }
+    return GetValue(valuesList, room.Type(), level);
 }
 
 }  // namespace vh

@@ -141,5 +141,16 @@ TEST_F(RoomRecordTest, CancelledUpgradesAreReadyAndNotSavedAsRunning) {
     EXPECT_EQ(room->Serialize().size(), 22u);
 }
 
+TEST_F(RoomRecordTest, ABalanceValueForARoomReadsItsLevelOrTheNextBelowTheTop) {
+    const int top = GameBalance::Building()->GetMaxLevel(RoomType::Rest);
+    ASSERT_GE(top, 3);
+    const std::vector<RoomBalanceValues> rows{{RoomType::Rest, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110}}};
+    const RoomModelBase second(RoomType::Rest, 0, 2, RoomSize::Small, 2);
+    EXPECT_EQ(BuildingBalanceTools::GetValue(rows, second, false), 20);
+    EXPECT_EQ(BuildingBalanceTools::GetValue(rows, second, true), 30);
+    const RoomModelBase atTop(RoomType::Rest, 0, 2, RoomSize::Small, static_cast<uint8_t>(top));
+    EXPECT_EQ(BuildingBalanceTools::GetValue(rows, atTop, true), top * 10);
+}
+
 }  // namespace
 }  // namespace vh
