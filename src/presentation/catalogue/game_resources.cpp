@@ -1,5 +1,6 @@
 #include "presentation/catalogue/game_resources.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -59,11 +60,14 @@ void GameResources::Init() {
     if (icons._placeholder.spriteName.empty()) {
         throw std::runtime_error(fmt::format("{}: the icon placeholder is not named", path));
     }
+    const auto clipFile = [](const pugi::xml_node& node) {
+        return fmt::format("{}/../{}", _folder, Attribute(node, "file"));
+    };
     const auto clip = [&](const pugi::xml_node& node) -> std::shared_ptr<AudioClip> {
         if (!_loadClip) {
             return nullptr;  // no mixer: the game runs without sound
         }
-        const std::string file = fmt::format("{}/../{}", _folder, Attribute(node, "file"));
+        const std::string file = clipFile(node);
         std::shared_ptr<AudioClip> loaded = _loadClip(file);
         if (!loaded) {
             throw std::runtime_error(fmt::format("{}: cannot read the sound {}", path, file));
@@ -75,7 +79,12 @@ void GameResources::Init() {
         if (element == "Sound") {
             resources->_sounds.push_back({ParseKey<SoundType>(node, "type", path), clip(node)});
         } else if (element == "Music") {
-            resources->_music.push_back({ParseKey<MusicType>(node, "type", path), clip(node)});
+            // Music is decoded when first played, not in a loader frame; a missing file still fails here.
+            const std::string file = clipFile(node);
+            if (_loadClip && !std::filesystem::is_regular_file(file)) {
+                throw std::runtime_error(fmt::format("{}: cannot read the sound {}", path, file));
+            }
+            resources->_music.push_back({ParseKey<MusicType>(node, "type", path), nullptr, file});
         } else if (element == "Texture") {
             icons._textures.push_back(IconRow(node));
         } else if (element == "Sprite") {
@@ -134,8 +143,12 @@ std::shared_ptr<AudioClip> GameResources::GetAudioClip(SoundType type) {
 }
 
 std::shared_ptr<AudioClip> GameResources::GetAudioClip(MusicType type) {
-    for (const MusicTypePair& pair : Me()._music) {
+    for (MusicTypePair& pair : Me()._music) {
         if (pair.Key == type) {
+            if (!pair.Value && _loadClip && !pair.File.empty()) {
+                pair.Value = _loadClip(pair.File);
+                pair.File.clear();  // a file that cannot be read is tried once and logged by the loader
+            }
             return pair.Value;
         }
     }

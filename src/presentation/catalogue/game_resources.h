@@ -38,7 +38,8 @@ public:
     };
     struct MusicTypePair {
         MusicType Key = MusicType::None;
-        std::shared_ptr<AudioClip> Value;
+        std::shared_ptr<AudioClip> Value;  ///< read when first asked for: a piece takes long to decode
+        std::string File;
     };
     struct SocialNetworkLink {
         SocialNetwork Network = SocialNetwork::None;

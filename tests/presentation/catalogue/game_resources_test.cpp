@@ -28,7 +28,7 @@ protected:
         resources->_iconsTextureData._emotions.push_back({"Happy", Picture("happy"), {}});
         resources->_iconsTextureData._textures.push_back({"BigCoin", bigCoin, {}});
         resources->_sounds.push_back({SoundType::Button, click});
-        resources->_music.push_back({MusicType::Battle, battle});
+        resources->_music.push_back({MusicType::Battle, battle, {}});
         resources->SocialNetworkLinks.push_back({SocialNetwork::Vk, "https://example.org/varnhold"});
         GameResources::Use(std::move(resources));
     }
