@@ -8,3 +8,6 @@ find_program(VH_MOLD mold)
 if(VH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# Programs record only the libraries they call into, with optimised, GNU-hashed symbol tables: every needless
+# library is one more the loader opens and relocates before the first frame.
+add_link_options(-Wl,--as-needed -Wl,-O1 -Wl,--hash-style=gnu)

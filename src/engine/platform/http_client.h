@@ -24,11 +24,15 @@ struct HttpReply {
 
 /// HTTP POSTs of JSON, run by libcurl's multi interface and polled once a frame, so that nothing blocks and every
 /// reply arrives on the main thread. Each request has its own time-out, and its reply lapses with its owner.
+/// libcurl is loaded when the first request is made, not at start-up; if it cannot be loaded, every request
+/// replies with an error saying so.
 class HttpClient final {
 public:
     using Done = std::function<void(const HttpReply&)>;
+    /// The runtime library's name, as the dynamic loader finds it.
+    static constexpr const char* kLibrary = "libcurl.so.4";
 
-    explicit HttpClient(OutsideCalls* calls = nullptr);
+    explicit HttpClient(OutsideCalls* calls = nullptr, std::string libraryName = kLibrary);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -45,12 +49,19 @@ public:
     void AttachTo(World& world);
     [[nodiscard]] std::size_t InFlight() const { return _requests.size(); }
 
+    struct Library;
+
 private:
     struct Request;
+    static const Library* LoadLibrary(const std::string& soname, std::string& error);
+    bool Ready();
     void Finish(Request& request, int curlCode);
 
     void* _multi = nullptr;  // CURLM*, kept out of the header
     OutsideCalls* _calls;
+    std::string _libraryName;
+    const Library* _library = nullptr;
+    std::string _libraryError;
     uint64_t _nextId = 1;
     std::map<uint64_t, std::unique_ptr<Request>> _requests;
     World* _world = nullptr;

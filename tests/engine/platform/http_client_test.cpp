@@ -101,4 +101,24 @@ TEST(HttpClient, ANoAnswerIsAnErrorAndACancelledRequestNeverReplies) {
     EXPECT_EQ(cancelledCalls, 0);
 }
 
+TEST(HttpClient, AMissingLibraryRepliesWithAnErrorOnPoll) {
+    vh::OutsideCalls calls;
+    vh::HttpClient client(&calls, "libvarnhold-absent-http.so.0");
+    vh::Owned owner;
+    std::vector<vh::HttpReply> replies;
+    for (int i = 0; i < 2; ++i) {  // the second request meets the remembered failure, not a second load
+        client.PostJson("http://127.0.0.1:1/", "{}", 1.0, owner, [&](const vh::HttpReply& r) { replies.push_back(r); });
+    }
+    EXPECT_TRUE(replies.empty());  // replies still come only on Poll
+    client.Poll();
+    ASSERT_EQ(replies.size(), 2u);
+    for (const vh::HttpReply& reply : replies) {
+        EXPECT_FALSE(reply.Ok());
+        EXPECT_EQ(reply.status, 0);
+        EXPECT_NE(reply.error.find("libvarnhold-absent-http.so.0"), std::string::npos) << reply.error;
+    }
+    EXPECT_EQ(client.InFlight(), 0u);
+    EXPECT_EQ(calls.requests.size(), 2u);
+}
+
 }  // namespace
