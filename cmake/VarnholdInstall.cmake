@@ -7,7 +7,7 @@ install(FILES assets/install/varnhold.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/i
 
 # The content the game reads at run time; the art's sources stay behind, their baked pages go instead.
 set(VH_SHARE ${CMAKE_INSTALL_DATADIR}/varnhold)
-foreach(folder balance texts figures effects settings templates scenes sounds audio)
+foreach(folder balance texts figures effects settings templates scenes catalogue sounds audio)
     if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/assets/${folder})
         install(DIRECTORY assets/${folder} DESTINATION ${VH_SHARE}/assets)
     endif()

@@ -1,5 +1,5 @@
 // The yardstick for start-up: a bare SDL window that shows one picture and closes. The benchmark starts it and the
-// game the same way and compares their time to first frame and their peak memory.
+// game the same way and compares their time to first frame (the first line each writes) and their peak memory.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     uint32_t pixel = 0;
     SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    std::puts("shown");  // the benchmark's first-frame mark
+    std::fflush(stdout);
     SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "characters/animation/animation_info_object.h"
@@ -106,6 +107,32 @@ void SchoolFiguresDrawn(benchmark::State& state) {
     display->Detach();
 }
 BENCHMARK(SchoolFiguresDrawn)->Unit(benchmark::kMillisecond);
+
+// The texture memory the figure parts take when every one of them is drawn at one density (1 or 2): their sheets'
+// main pictures, four bytes a texel. The grey and silhouette variants load only when something draws them.
+void FigureAtlasMemory(benchmark::State& state) {
+    const int density = static_cast<int>(state.range(0));
+    SpriteLibrary library;
+    AtlasLoader::LoadAll(library, Atlas(), density);
+    std::set<const Texture*> sheets;
+    for (const auto& name : library.Names()) {
+        const auto sprite = library.Find(name);
+        if (sprite->page.starts_with("cast")) {
+            sheets.insert(sprite->Texture().get());
+        }
+    }
+    double bytes = 0.0;
+    for (auto _ : state) {
+        bytes = 0.0;
+        for (const Texture* sheet : sheets) {
+            bytes += 4.0 * sheet->Width() * sheet->Height();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["MiB"] = bytes / (1024.0 * 1024.0);
+    state.counters["sheets"] = static_cast<double>(sheets.size());
+}
+BENCHMARK(FigureAtlasMemory)->Arg(1)->Arg(2)->Iterations(1);
 
 void AvatarBakeOfAllSkins(benchmark::State& state) {
     DisplayOptions options;

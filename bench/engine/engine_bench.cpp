@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ProgramFolder() { return fs::canonical("/proc/self/exe").parent_path(); }
+fs::path ProgramFolder() {
+    return fs::canonical("/proc/self/exe").parent_path();
+}
 
 std::string FreshFolder(const std::string& name) {
     const fs::path folder = fs::temp_directory_path() / ("varnhold-bench-" + name + "-" + std::to_string(::getpid()));
@@ -39,42 +42,74 @@ std::string FreshFolder(const std::string& name) {
     return folder.string();
 }
 
-/// Starts a program with its standard input from /dev/null, waits for it, and answers its wall time and peak memory.
+/// Starts a program, gives it `input` on its standard input, and answers the wall time until the first line of its
+/// standard output (each program writes one as soon as its first frame is finished), the time until it has ended,
+/// and its peak memory.
 struct ChildRun {
-    double seconds = 0;
+    double firstFrameSeconds = 0;
+    double exitSeconds = 0;
     double peakMiB = 0;
 };
 
-ChildRun RunChild(const std::vector<std::string>& arguments) {
+ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& input) {
     std::vector<char*> argv;
     for (const auto& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
+    int toChild[2];
+    int fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
+        return {};
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::freopen("/dev/null", "r", stdin);
-        ::freopen("/dev/null", "w", stdout);
+        ::dup2(toChild[0], STDIN_FILENO);
+        ::dup2(fromChild[1], STDOUT_FILENO);
+        ::close(toChild[1]);
+        ::close(fromChild[0]);
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    // The input is a line or two, well inside a pipe's buffer, so writing it all at once cannot block.
+    [[maybe_unused]] const auto written = ::write(toChild[1], input.data(), input.size());
+    ::close(toChild[1]);
+    ChildRun run;
+    char buffer[4096];
+    bool sawLine = false;
+    for (ssize_t got; (got = ::read(fromChild[0], buffer, sizeof buffer)) > 0;) {
+        if (!sawLine && std::find(buffer, buffer + got, '\n') != buffer + got) {
+            sawLine = true;
+            run.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+    }
+    ::close(fromChild[0]);
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    run.exitSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!sawLine) {
+        run.firstFrameSeconds = run.exitSeconds;
+    }
+    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return run;
 }
 
-/// The first frame of the game's program (the driver, which draws offscreen and quits at the end of its input).
+/// The first frame of the game's program: the driver draws its first frame offscreen while it starts, and its answer
+/// to the first command (a `look`) comes after that frame is finished. It then quits at the end of its input.
 void StartupGame(benchmark::State& state) {
     const std::string data = FreshFolder("startup");
     for (auto _ : state) {
-        const ChildRun run = RunChild({(ProgramFolder() / "varnhold-drive").string(), "--data-dir", data});
-        state.SetIterationTime(run.seconds);
+        const ChildRun run = RunChild({(ProgramFolder() / "varnhold-drive").string(), "--data-dir", data}, "look\n");
+        state.SetIterationTime(run.firstFrameSeconds);
         state.counters["peak_MiB"] = run.peakMiB;
+        state.counters["exit_ms"] = run.exitSeconds * 1000.0;
     }
 }
 
@@ -82,9 +117,10 @@ void StartupGame(benchmark::State& state) {
 void StartupBareWindow(benchmark::State& state) {
     const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
     for (auto _ : state) {
-        const ChildRun run = RunChild({(ProgramFolder() / "varnhold-bare-window").string(), picture});
-        state.SetIterationTime(run.seconds);
+        const ChildRun run = RunChild({(ProgramFolder() / "varnhold-bare-window").string(), picture}, "");
+        state.SetIterationTime(run.firstFrameSeconds);
         state.counters["peak_MiB"] = run.peakMiB;
+        state.counters["exit_ms"] = run.exitSeconds * 1000.0;
     }
 }
 

@@ -76,7 +76,8 @@ TEST(DriveProtocol, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
     vh::DriveProtocol protocol(host);
     const std::vector<std::string> bad = {"",           "fly 1 2",   "step",         "step abc", "step -1",
                                           "tap 1",      "down 1 2 x", "up 11",        "resize 10", "resize 1x1",
-                                          "key NoSuchKey", "shot out.txt", "look now", "safearea 1 2 3"};
+                                          "key NoSuchKey", "shot out.txt", "look now", "safearea 1 2 3",
+                                          "open",       "open OptionsUI"};
     for (const auto& line : bad) {
         const std::string answer = protocol.Execute(line);
         EXPECT_TRUE(answer.starts_with(R"({"ok":false,"error":")")) << line << " -> " << answer;

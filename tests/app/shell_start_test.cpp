@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,29 @@ TEST_F(WholeStart, AQuitSavesAndARelaunchReadsTheSave) {
     ASSERT_TRUE(school);
     EXPECT_EQ(school->Resets(), 0);  // read, not rebuilt
     EXPECT_FALSE(shell->Prefs().Has(GameSave::kResetBackup));
+}
+
+TEST_F(WholeStart, AThrowingActionHaltsLoadingOnTheScreenAndLeavesTheSaveAsItWas) {
+    Launch({{"SKIP_TUTORIAL", true}});
+    RunUntilLoaded();
+    shell->Quit();
+    const std::string saved = shell->Prefs().GetText(GameSave::kMeta);
+    ASSERT_FALSE(saved.empty());
+
+    Launch({{"SKIP_TUTORIAL", true}});
+    // An empty slot (the projectiles pool's) given an action that fails.
+    LoaderServices::Current().components[6] = [] { throw std::runtime_error("the pool is broken"); };
+    const int frames = RunUntilLoaded();
+    EXPECT_EQ(frames, 200);  // never finished
+    const auto loader = Models::Get<LoaderModel>();
+    ASSERT_TRUE(loader);
+    EXPECT_NE(loader->Error().find("the pool is broken"), std::string::npos) << loader->Error();
+    auto* loading = GameGUI::GetBeforeInit<LoadingUI>();
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(loading->ErrorShown());
+    EXPECT_NE(loading->ErrorText().find("the pool is broken"), std::string::npos) << loading->ErrorText();
+    shell->Quit();
+    EXPECT_EQ(shell->Prefs().GetText(GameSave::kMeta), saved);  // nothing half-loaded was written
 }
 
 TEST_F(WholeStart, TheEmulatedLoadingClosesInTheFirstFrameAfterItsTime) {

@@ -76,7 +76,7 @@ class Rig:
             ("item1_1", "arm1_2", ""), ("arm1_1", "arm1_1", "sleeve"), ("arm1_2", "arm1_2", "forearm"),
             ("hand1", "hand1", "hand"), ("item1", "item1", ""), ("dron", "dron", ""),
         ]
-        self.default.append(("shadow", "shadow", "shadow", 0, 0, 0))
+        self.default.append(("shadow", "shadow", "cast_shadow", 0, 0, 0))
 
     # Where a slot's picture sits on its bone, in figure units before the figure's scale.
     def place(self, slot):

@@ -79,7 +79,7 @@ int SkinGallery::Populate(World& world, float top, int columns, AnimationType ty
             kidFoes.push_back(skin);
         }
     }
-    const UnitClass enemyHeroes[] = {UnitClass::Torch, UnitClass::Flora, UnitClass::Static, UnitClass::Glitch,
+    const UnitClass enemyHeroes[] = {UnitClass::Torch, UnitClass::Flora,  UnitClass::Static, UnitClass::Glitch,
                                      UnitClass::Lucky, UnitClass::Archer, UnitClass::Saurus};
     for (std::size_t i = 0; i < std::size(enemyHeroes) && !kidFoes.empty(); ++i) {
         // Three roles per location and gender: stepping by four walks through locations and genders.

@@ -4,6 +4,7 @@
 
 #include "core/logging/debug.h"
 #include "engine/scene/world.h"
+#include "school_model/meta/game_data.h"
 
 namespace vh {
 
@@ -43,14 +44,34 @@ void Cheats::SetLocation3() {
     (void)IsKeyDown("L");
 }
 
-// TODO(Currencies): add 100,000 battle tickets as earned currency, once the player data is in.
-void Cheats::AddTickets() {}
-// TODO(Currencies): add 100,000 food as earned currency.
-void Cheats::AddFood() {}
-// TODO(Currencies): add 10,000 soft currency as earned currency.
-void Cheats::AddMoney10000() {}
-// TODO(Currencies): spend all soft currency.
-void Cheats::EmptyMoney() {}
+namespace {
+
+void Earn(CurrencyType type, int amount) {
+    if (GameData* data = Cheats::PlayerData ? Cheats::PlayerData() : nullptr) {
+        data->AddCurrency(type, amount, CurrencySource::Earned);
+    }
+}
+
+}  // namespace
+
+// TODO(ClientSchool): the school sets PlayerData to its player record once it runs the game.
+void Cheats::AddTickets() {
+    Earn(CurrencyType::BattleTickets, 100000);
+}
+
+void Cheats::AddFood() {
+    Earn(CurrencyType::Food, 100000);
+}
+
+void Cheats::AddMoney10000() {
+    Earn(CurrencyType::Soft, 10000);
+}
+
+void Cheats::EmptyMoney() {
+    if (GameData* data = PlayerData ? PlayerData() : nullptr) {
+        data->SpendCurrency(CurrencyType::Soft, data->GetCurrency(CurrencyType::Soft));
+    }
+}
 // TODO(BattleModel): kill every enemy unit of a running battle.
 void Cheats::KillEnemies() {}
 // TODO(BattleModel): fill the mana of every player unit of a running battle.
@@ -76,6 +97,7 @@ std::string Cheats::OnGUIText() {
 
 void Cheats::Reset() {
     Skip = false;
+    PlayerData = nullptr;
     _timeScale = false;
     _world = nullptr;
     _keyDown = nullptr;

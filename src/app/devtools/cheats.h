@@ -6,6 +6,7 @@
 
 namespace vh {
 
+class GameData;
 class World;
 
 /// Keyboard cheats for developer builds. The shipped game reaches none of them; each acts in the frame its key
@@ -19,6 +20,9 @@ public:
     /// Read by the tutorial beside its developer switch; always false.
     static constexpr bool SkipTutorial = false;
 
+    /// The running school's player data, which the currency cheats change; null while there is none.
+    static inline std::function<GameData*()> PlayerData;
+
     /// The world whose time scale the time cheats change, and how a key's press this frame is asked.
     static void Bind(World* world, std::function<bool(std::string_view key)> keyDown);
 
@@ -28,9 +32,13 @@ public:
     static void Pause();
     /// L: reads its key and does nothing else.
     static void SetLocation3();
+    /// T: 100,000 battle tickets, earned.
     static void AddTickets();
+    /// F: 100,000 food, earned.
     static void AddFood();
+    /// M: 10,000 soft currency, earned.
     static void AddMoney10000();
+    /// N: spends all soft currency.
     static void EmptyMoney();
     static void KillEnemies();
     static void FullEnergy();

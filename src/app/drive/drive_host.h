@@ -104,6 +104,9 @@ public:
     /// Draws the frame to a PNG; returns an error text, empty on success.
     virtual std::string Shot(const std::string& path) = 0;
     virtual LookReport Look() = 0;
+    /// Opens a screen by its class name through the screen registry, as a test fixture does before the screen that
+    /// opens it exists; false when no such screen can be opened.
+    virtual bool OpenScreen(const std::string& /*name*/) { return false; }
     /// End of input: quit as a player does.
     virtual void Quit() = 0;
 };

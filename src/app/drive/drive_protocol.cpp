@@ -73,7 +73,9 @@ int Finger(const std::vector<std::string_view>& words, std::size_t index) {
     return finger;
 }
 
-ordered_json Rect(const DriveRect& rect) { return ordered_json::array({rect[0], rect[1], rect[2], rect[3]}); }
+ordered_json Rect(const DriveRect& rect) {
+    return ordered_json::array({rect[0], rect[1], rect[2], rect[3]});
+}
 
 ordered_json LookJson(const LookReport& look) {
     ordered_json out;
@@ -108,10 +110,8 @@ ordered_json LookJson(const LookReport& look) {
     }
     out["hint"] = hint;
     out["objects"] = look.objects;
-    out["time"] = {{"scale", look.time.scale},
-                   {"game", look.time.game},
-                   {"real", look.time.real},
-                   {"frame", look.time.frame}};
+    out["time"] = {
+        {"scale", look.time.scale}, {"game", look.time.game}, {"real", look.time.real}, {"frame", look.time.frame}};
     out["camera"] = {{"x", look.camera.x}, {"y", look.camera.y}, {"z", look.camera.z}, {"fov", look.camera.fov}};
     out["audio"] = {{"music", look.audio.music},
                     {"looping", look.audio.looping},
@@ -133,7 +133,9 @@ ordered_json LookJson(const LookReport& look) {
     return out;
 }
 
-std::string Ok() { return R"({"ok":true})"; }
+std::string Ok() {
+    return R"({"ok":true})";
+}
 
 }  // namespace
 
@@ -248,6 +250,14 @@ std::string DriveProtocol::Execute(std::string_view line) {
             if (std::string error = _host.Shot(std::string(words[1])); !error.empty()) {
                 throw CommandError(error);
             }
+            return Ok();
+        }
+        if (command == "open") {
+            Expect(words, 1, 1, "open SCREEN");
+            if (!_host.OpenScreen(std::string(words[1]))) {
+                throw CommandError(fmt::format("no screen '{}' to open", words[1]));
+            }
+            _host.RunFrames(1);
             return Ok();
         }
         if (command == "look") {

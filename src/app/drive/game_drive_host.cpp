@@ -9,7 +9,13 @@ namespace vh {
 
 GameDriveHost::GameDriveHost(GameShell& shell) : EngineDriveHost(shell.Runtime()), _shell(shell) {}
 
-void GameDriveHost::Quit() { _shell.Quit(); }
+bool GameDriveHost::OpenScreen(const std::string& name) {
+    return GameShell::OpenScreen(name);
+}
+
+void GameDriveHost::Quit() {
+    _shell.Quit();
+}
 
 void GameDriveHost::LookAtGame(LookReport& look) {
     look.screens = GameShell::OpenScreens();

@@ -13,6 +13,7 @@ public:
     explicit GameDriveHost(GameShell& shell);
 
     void Quit() override;
+    bool OpenScreen(const std::string& name) override;
 
 protected:
     void LookAtGame(LookReport& look) override;

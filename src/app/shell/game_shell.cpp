@@ -6,11 +6,14 @@
 
 #include "app/devtools/cheats.h"
 #include "app/devtools/dev_tools_model.h"
+#include "app/launch/launch_options.h"
 #include "app/loading/loader_model.h"
 #include "app/managers/application.h"
 #include "app/managers/game_scenes_manager.h"
 #include "app/save/game_save.h"
 #include "app/shell/game_log_sink.h"
+#include "balance/data/game_balance_container.h"
+#include "balance/import/balance_loader.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/localizations_container.h"
 #include "core/commands/game_commands.h"
@@ -20,8 +23,12 @@
 #include "core/logging/debug.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input_collector.h"
 #include "engine/tween/tween_clock.h"
+#include "engine/ui/ui_system.h"
 #include "presentation/camera/game_camera.h"
+#include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/pool.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
@@ -29,10 +36,18 @@
 #include "presentation/settings/game_prefs.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/player_settings.h"
+#include "presentation/sound/sound_manager.h"
 #include "school_screens/loading/loading_ui.h"
+#include "school_screens/options/options_ui.h"
 
 namespace vh {
 namespace {
+
+/// The texts of both languages, read once a run; the localization and the loading screen's caption read them.
+std::unique_ptr<LocalizationsContainer>& Texts() {
+    static std::unique_ptr<LocalizationsContainer> texts;
+    return texts;
+}
 
 /// Everything game-wide goes back to its state at start, in one place.
 void ResetGameState() {
@@ -50,6 +65,14 @@ void ResetGameState() {
     LoaderServices::Current() = {};
     LoadingUI::HiddenPressed = nullptr;
     LoadingUI::HiddenPressesReset = nullptr;
+    OptionsUI::HiddenPressed = nullptr;
+    OptionsUI::HiddenPressesReset = nullptr;
+    OptionsUI::SuspendShortcuts = nullptr;
+    GameBalanceContainer::Reset();
+    LocalizationsContainer::SetInstance(nullptr);
+    Texts().reset();
+    GameResources::Reset();
+    SoundManager::Reset();
 }
 
 }  // namespace
@@ -89,12 +112,42 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         return fail(refusal);
     }
     EngineRuntime& runtime = *shell->_runtime;
+    shell->_assets = setup.assets;
     GamePrefs::Install(&runtime.Prefs());
+    Audio* audio = &runtime.GetAudio();
+    SoundManager::UseAudio(audio);
+    GameResources::Configure(setup.assets + "/catalogue",
+                             [audio](const std::string& file) { return audio->Load(file); });
+    Preferences* prefs = &runtime.Prefs();
+    GameBalanceContainer::Configure(
+        setup.assets + "/balance", [prefs](std::string_view key) { return prefs->GetText(key); },
+        [prefs](std::string_view key, const std::string& text) { prefs->SetText(key, text); });
+    // The loading screen shows its caption from the first frame, so the texts come before the loader.
+    Texts() = BalanceLoader::LoadTexts(setup.assets + "/texts");
+    LocalizationsContainer::SetInstance(Texts().get());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");
     GameCamera::ScreenSize = [&runtime] { return glm::vec2(runtime.ScreenSize()); };
-    // TODO(ClientSchool): GameInput's sources (the frame's input, the UI under the pointer) and the school's
-    // battle mode for the camera, once the school steps the gesture reader.
+    World& world = runtime.GetWorld();
+    GameInput::SetSources({
+        .input = [&runtime] { return &runtime.Input().State(); },
+        .screenSize = [&runtime] { return glm::vec2(runtime.ScreenSize()); },
+        .now = [&world] { return static_cast<float>(world.Time().time); },
+        // Anything of the UI that takes input under the point: a gesture never starts over a screen.
+        .interactableUiAt =
+            [&world](glm::vec2 point) {
+                const UiSystem* ui = UiSystem::Of(world);
+                return ui && ui->Raycast(point) != nullptr;
+            },
+        .cameraZ = [] { return GameCamera::Instance() ? GameCamera::Z() : 0.0f; },
+        .screenToWorldK = [] { return GameCamera::ScreenToWorldK(); },
+        // TODO(ClientSchool): the world point under a screen point, once the school picks rooms and units by it.
+        .screenToWorld = nullptr,
+    });
+    // TODO(ClientSchool): the school steps the gesture reader from its own update and this step goes; until then
+    // the shell steps it, after the frame's input and before the game's update.
+    world.AddSystem(FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
+    // TODO(ClientSchool): the school's battle mode for the camera.
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());
     GameScenesManager::Bind(&runtime.Scenes());
@@ -120,8 +173,11 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
 }
 
 GameShell::~GameShell() {
-    // The world's components end while the game's registries still know them; then the platform goes.
+    // The clips go while their mixer is still open. The world's components end while the game's registries still
+    // know them; then the platform goes.
+    GameResources::Reset();
     _runtime.reset();
+    SoundManager::UseAudio(nullptr);
     GameScenesManager::Reset();
     GameGUI::SceneNameOf = nullptr;
     GameCamera::ScreenSize = nullptr;
@@ -131,7 +187,9 @@ GameShell::~GameShell() {
     }
 }
 
-std::vector<std::string> GameShell::TakeErrors() { return _log->Take(); }
+std::vector<std::string> GameShell::TakeErrors() {
+    return _log->Take();
+}
 
 void GameShell::WireLoader() {
     LoaderServices& services = LoaderServices::Current();
@@ -139,12 +197,11 @@ void GameShell::WireLoader() {
     // TODO(MetaDevUI): the developer overlay, moved onto the loading screen in developer builds.
     services.loadingText = [](Language language) {
         const LocalizationsContainer* texts = LocalizationsContainer::Instance();
-        // TODO(BalanceContainer): the localization asset loads with the balance; until then no caption.
         return texts ? texts->Get("loading", language) : std::string();
     };
-    // TODO(BalanceContainer): slot 1, the balance asset.
-    // TODO(TemplateCatalogue): slot 2, the "Prefabs" asset.
-    // TODO(GameResources): slot 3, the resource catalogue.
+    services.components[0] = [] { GameBalanceContainer::Init(true); };
+    services.components[1] = [catalogue = _assets + "/catalogue"] { Prefabs::Init(catalogue); };
+    services.components[2] = [] { GameResources::Init(); };
     services.components[3] = [] { GameSettings::Init(); };
     const float dpi = _runtime->Dpi();
     services.components[4] = [dpi] { GameCamera::Init(dpi); };
@@ -153,7 +210,11 @@ void GameShell::WireLoader() {
     // TODO(BattleFX): slot 8.
     services.components[8] = [] { GameCommands::Init(static_cast<float>(GameSettings::Me().pushCommandsDelay)); };
     services.applyLanguage = [](Language language) { Localization::ApplyLanguage(language); };
-    // TODO(SoundManager): slot 11.
+    services.components[10] = [] {
+        if (SoundManager* sound = SoundManager::Me()) {
+            sound->Init();
+        }
+    };
     services.initRoots = [] { GameGUI::InitRoots(); };
     // TODO(BattleData), TODO(AvatarsManager): the avatar state's actions.
     LoadingUI::HiddenPressed = [] {
@@ -166,9 +227,15 @@ void GameShell::WireLoader() {
             devTools->ResetHiddenSendLogPressesCount();
         }
     };
+    OptionsUI::HiddenPressed = LoadingUI::HiddenPressed;
+    OptionsUI::HiddenPressesReset = LoadingUI::HiddenPressesReset;
+    OptionsUI::SuspendShortcuts = [](bool suspend) { Cheats::Skip = suspend; };
+    OptionsUI::AppVersion = std::string(GameVersion());
 }
 
-void GameShell::Frame(double seconds) { GetWorld().Tick(seconds); }
+void GameShell::Frame(double seconds) {
+    GetWorld().Tick(seconds);
+}
 
 void GameShell::Quit() {
     if (_quit) {
@@ -179,6 +246,17 @@ void GameShell::Quit() {
     _runtime->Quit();
     Frame();
     Prefs().Flush();
+}
+
+bool GameShell::OpenScreen(std::string_view name) {
+    // TODO(MetaHUD): the HUD's options button opens the options window; until the HUD exists it is reached here.
+    if (name == OptionsUI::kTypeName) {
+        if (OptionsUI* options = GameGUI::Get<OptionsUI>()) {
+            options->Open();
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> GameShell::OpenScreens() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     [[nodiscard]] Preferences& Prefs() { return _runtime->Prefs(); }
     /// The error and warning lines the game wrote since the last call (lines written on a normal path left out).
     [[nodiscard]] std::vector<std::string> TakeErrors();
+    /// Opens a screen by its class name through the screen registry (the driver's `open`); false when the game has
+    /// no such screen to open from outside.
+    static bool OpenScreen(std::string_view name);
     /// The class names of the open screens, in registration order.
     [[nodiscard]] static std::vector<std::string> OpenScreens();
 
@@ -66,6 +70,7 @@ private:
 
     std::shared_ptr<GameLogSink> _log;
     std::unique_ptr<EngineRuntime> _runtime;
+    std::string _assets;
     bool _quit = false;
 };
 

@@ -169,8 +169,13 @@ int BattleBalance::GetAbsoluteLevel(int location, int levelInLocation) const {
 
 std::vector<int> BattleBalance::GetRewardsLevels(int currentLevel, const std::function<bool(const Reward&)>& predicate,
                                                  bool availableLevelOnly) const {
+    // A level past a table (a player beyond the last authored level) has no rewards there, rather than failing
+    // every screen that asks where an item drops.
     const auto matches = [&](const std::vector<::vh::PveReward>& table, int n) {
-        for (const Reward& reward : table.at(static_cast<std::size_t>(n)).Rewards()) {
+        if (n < 0 || n >= static_cast<int>(table.size())) {
+            return false;
+        }
+        for (const Reward& reward : table[static_cast<std::size_t>(n)].Rewards()) {
             if (predicate(reward)) {
                 return true;
             }

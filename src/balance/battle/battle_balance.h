@@ -14,6 +14,8 @@
 
 namespace vh {
 
+class UnitModel;
+
 /// The plain inputs of the battle value of one spec. The unit model fills them from a unit.
 struct BattleValueInputs final {
     int stars = 0;
@@ -109,10 +111,16 @@ public:
               Debug_ResetLevelAllTime, Debug_UnlockAllLevels, Debug_UndeadUnits, Debug_Level, MaxPVEReward);
     VH_FIELD_MARKS(BattleBalance, sheet::ConstantsSheet("Constants"));
 
-    // TODO(UnitModel): the forms that take a unit (GetBattleValue, GetHealthValue, GetTargetType of a unit,
-    // GetFormationValue) fill BattleValueInputs from the unit model.
     /// E + Q x (D x (S x (R x (C x L)))) in single precision, in exactly this order.
     [[nodiscard]] float GetBattleValue(const BattleValueInputs& unit, BattleSpecs spec) const;
+    /// The unit's value of a spec: its stars, level, type, role (the prototype's, else its Role parameter), its
+    /// equipment bonus and rarity factor, and the prototype's damage factor for Damage when `useDmgK` holds.
+    [[nodiscard]] float GetBattleValue(const UnitModel& unit, BattleSpecs spec, bool useDmgK) const;
+    [[nodiscard]] float GetHealthValue(const UnitModel& unit) const {
+        return GetBattleValue(unit, BattleSpecs::MaxHP, true);
+    }
+    [[nodiscard]] BattleTarget GetTargetType(const UnitModel& unit) const;
+    [[nodiscard]] float GetFormationValue(const UnitModel& unit, BattleSpecs spec) const;
     [[nodiscard]] BattleTarget GetTargetType(UnitType unitType) const;
     [[nodiscard]] const SkillConfig* GetSkillConfig(SkillType type) const;
     [[nodiscard]] const ItemConfigOLD* GetItemData(ItemTypeOLD type) const;

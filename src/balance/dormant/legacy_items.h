@@ -51,9 +51,6 @@ struct ItemDataOLD final {
     ::vh::ItemType ItemType = ::vh::ItemType::None;
     ::vh::RarityType RarityType = ::vh::RarityType::Common;
     ItemClassOLD ItemClass = ItemClassOLD::None;
-
-    /// Reads the old list; nothing calls it, and a short input throws like every byte reader.
-    static std::vector<ItemDataOLD> Load(ByteView bytes, int& position);
 };
 
 /// A skill of the old battle.

@@ -6,6 +6,7 @@
 
 #include "balance/data/balance_enums.h"
 #include "core/serialization/serializable_data.h"
+#include "core/tools/vector_int.h"
 
 namespace vh {
 
@@ -26,7 +27,8 @@ public:
     ItemData() = default;
     ItemData(ItemType type, int32_t id) : Id(id), Type(type) {}
 
-    [[nodiscard]] int ValueInt() const { return static_cast<int>(Value); }
+    /// The value truncated toward zero; a value no int holds (a damaged record, NaN) reads as the most negative int.
+    [[nodiscard]] int ValueInt() const { return detail::TruncateToInt(Value); }
     void SetValueInt(int value) { Value = static_cast<float>(value); }
 
     /// The balance row of this item, looked up on first use; null for unit shards and unknown ids.

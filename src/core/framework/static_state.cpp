@@ -37,7 +37,7 @@ void ResetStaticState() {
     MissionStatus::ResetEvents();
     GameClock::Reset();
     MetaUnitModelBase::LevelUpEvent().DisconnectAll();
-    // TODO(ItemsComponent): the equipment counter that the items component installs on the units.
+    MetaUnitModelBase::GetEquipActionsCount() = nullptr;
     DevFlags::Reset();
 }
 

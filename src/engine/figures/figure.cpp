@@ -217,6 +217,22 @@ int Figure::SortingLayer() const {
     return SortingLayers::Index(_sortingLayer);
 }
 
+namespace {
+
+// The part of a drawn rectangle (corners round the edge from the bottom left) that a trimmed sprite covers.
+template <typename Corners>
+Corners TrimCorners(const Corners& full, const Rect& content) {
+    const auto at = [&](float s, float t) {
+        const auto bottom = full[0] + (full[1] - full[0]) * s;
+        const auto top = full[3] + (full[2] - full[3]) * s;
+        return bottom + (top - bottom) * t;
+    };
+    return {at(content.x, content.y), at(content.Right(), content.y), at(content.Right(), content.Top()),
+            at(content.x, content.Top())};
+}
+
+}  // namespace
+
 void Figure::Draw(DrawList& list) const {
     const SpriteLibrary& sprites = SpriteLibrary::Instance();
     const glm::mat4& toWorld = GetNode().LocalToWorld();
@@ -229,7 +245,10 @@ void Figure::Draw(DrawList& list) const {
         const glm::vec2 size = (attachment->size.x > 0.0f && attachment->size.y > 0.0f)
                                    ? attachment->size
                                    : (sprite ? sprite->WorldSize() : glm::vec2(1.0f));
-        const auto corners = _pose.CornersOf(slot, *attachment, size);
+        auto corners = _pose.CornersOf(slot, *attachment, size);
+        if (sprite && sprite->Trimmed()) {
+            corners = TrimCorners(corners, sprite->content);
+        }
         const glm::vec4 rgba = _pose.Slots()[static_cast<std::size_t>(slot)].color * attachment->color * _tint;
         const Color32 color = Color32::From(Color{rgba.r, rgba.g, rgba.b, rgba.a});
         const Rect uv = sprite ? sprite->uv : Rect{0.0f, 0.0f, 1.0f, 1.0f};

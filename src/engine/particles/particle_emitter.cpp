@@ -8,6 +8,8 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_painter.h"
 
 namespace vh {
 
@@ -202,7 +204,12 @@ int ParticleEmitter::SortingLayer() const {
     return SortingLayers::Index(_sortingLayer);
 }
 
-void ParticleEmitter::Draw(DrawList& list) const {
+DrawStage ParticleEmitter::Stage() const {
+    return GetNode().GetComponentInParent<Canvas>() ? DrawStage::InCanvas : DrawStage::World;
+}
+
+template <typename Sink>
+void ParticleEmitter::ForEachQuad(Sink&& sink) const {
     const EmitterSettings& s = *_settings;
     const SpriteHandle sprite = s.sprite.empty() ? nullptr : SpriteLibrary::Instance().Get(s.sprite);
     const TextureHandle texture = sprite ? sprite->Texture() : TextureHandle{};
@@ -227,8 +234,28 @@ void ParticleEmitter::Draw(DrawList& list) const {
             const glm::vec2 k = kCorners[i];
             quad[i] = {particle.position + glm::vec3(c * k.x - sn * k.y, sn * k.x + c * k.y, 0.0f), color, uvs[i]};
         }
-        list.AddWorldQuad(texture, s.blend, quad);
+        sink(texture, s.blend, quad);
     }
+}
+
+void ParticleEmitter::Draw(DrawList& list) const {
+    ForEachQuad([&](const TextureHandle& texture, BlendMode blend, const std::array<WorldVertex, 4>& quad) {
+        list.AddWorldQuad(texture, blend, quad);
+    });
+}
+
+void ParticleEmitter::PaintInCanvas(UiPainter& painter) const {
+    static constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
+    // A UI effect is authored in canvas units: sizes and paths scale round the emitter with the canvas, so it
+    // looks the same at every screen size.
+    const glm::vec3 origin = GetNode().WorldPosition();
+    const glm::vec3 scale = GetNode().LossyScale();
+    ForEachQuad([&](const TextureHandle& texture, BlendMode blend, std::array<WorldVertex, 4> quad) {
+        for (WorldVertex& corner : quad) {
+            corner.position = origin + (corner.position - origin) * scale;
+        }
+        painter.AddWorldTriangles(texture, blend, quad, kQuad);
+    });
 }
 
 }  // namespace vh

@@ -74,7 +74,11 @@ public:
     [[nodiscard]] bool IsVisible() const override;
     [[nodiscard]] int SortingLayer() const override;
     [[nodiscard]] int OrderInLayer() const override { return _orderInLayer; }
+    /// Under a canvas the effect is part of the UI: the canvas paints it in tree order, so it shows in front of the
+    /// graphics before it and behind those after it, and no camera draws it again.
+    [[nodiscard]] DrawStage Stage() const override;
     void Draw(DrawList& list) const override;
+    void PaintInCanvas(UiPainter& painter) const override;
 
 private:
     std::string _effect;  ///< effect file
@@ -86,6 +90,9 @@ private:
     void ForSelfAndChildren(bool withChildren, Fn&& fn);
     void Emit(int count);
     void Simulate(float seconds);
+    /// Every live particle as a world-space quad.
+    template <typename Sink>
+    void ForEachQuad(Sink&& sink) const;
 
     std::shared_ptr<const EmitterSettings> _settings;
     std::vector<Particle> _pool;

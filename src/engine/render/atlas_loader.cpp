@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -49,36 +50,53 @@ int AtlasLoader::LoadPage(SpriteLibrary& library, const std::string& directory, 
         density = densities.front();
     }
 
-    const float pageWidth = manifest.value("width", 0.0f);
-    const float pageHeight = manifest.value("height", 0.0f);
-    if (pageWidth <= 0.0f || pageHeight <= 0.0f) {
-        Log::Error("{}: the page has no size", manifestPath.string());
-        return 0;
-    }
-
     // The pictures are read when a sprite of the page is first drawn or tested, not now: most pages wait
     // for a screen that opens later, and the grey and silhouette variants for a locked card or a shadow.
-    std::array<TextureHandle, 3> textures;
-    for (std::size_t variant = 0; variant < textures.size(); ++variant) {
-        const std::string file = fmt::format("{}@{}x{}.png", page, density, kVariantSuffixes[variant]);
-        const std::string path = (std::filesystem::path(directory) / file).string();
-        std::error_code missing;
-        if (!std::filesystem::exists(path, missing)) {
-            if (variant == 0) {
-                Log::Error("{}: the page's picture {} is missing", manifestPath.string(), file);
-                return 0;  // without the main picture the page has nothing to show
+    struct SheetTextures {
+        glm::vec2 size{0.0f};  // in 1x pixels
+        std::array<TextureHandle, 3> textures;
+    };
+    std::vector<SheetTextures> sheets;
+    try {
+        for (const auto& entry : manifest.at("sheets")) {
+            SheetTextures sheet;
+            const auto stem = entry.at("file").get<std::string>();
+            sheet.size = {entry.at("width").get<float>(), entry.at("height").get<float>()};
+            if (sheet.size.x <= 0.0f || sheet.size.y <= 0.0f) {
+                Log::Error("{}: the sheet {} has no size", manifestPath.string(), stem);
+                return 0;
             }
-            continue;
+            for (std::size_t variant = 0; variant < sheet.textures.size(); ++variant) {
+                const std::string file = fmt::format("{}@{}x{}.png", stem, density, kVariantSuffixes[variant]);
+                const std::string path = (std::filesystem::path(directory) / file).string();
+                std::error_code missing;
+                if (!std::filesystem::exists(path, missing)) {
+                    if (variant == 0) {
+                        Log::Error("{}: the page's picture {} is missing", manifestPath.string(), file);
+                        return 0;  // without the main picture the page has nothing to show
+                    }
+                    continue;
+                }
+                const int width = static_cast<int>(sheet.size.x) * density;
+                const int height = static_cast<int>(sheet.size.y) * density;
+                sheet.textures[variant] =
+                    Texture::Deferred(file, width, height, [path]() -> std::optional<std::vector<uint8_t>> {
+                        auto image = LoadImageFile(path);
+                        if (!image) {
+                            return std::nullopt;
+                        }
+                        return std::move(image->rgba);
+                    });
+            }
+            sheets.push_back(std::move(sheet));
         }
-        const int width = static_cast<int>(pageWidth) * density;
-        const int height = static_cast<int>(pageHeight) * density;
-        textures[variant] = Texture::Deferred(file, width, height, [path]() -> std::optional<std::vector<uint8_t>> {
-            auto image = LoadImageFile(path);
-            if (!image) {
-                return std::nullopt;
-            }
-            return std::move(image->rgba);
-        });
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error("{}: damaged atlas manifest: {}", manifestPath.string(), error.what());
+        return 0;
+    }
+    if (sheets.empty()) {
+        Log::Error("{}: the page has no sheets", manifestPath.string());
+        return 0;
     }
     library.RemovePage(page);
     int added = 0;
@@ -86,12 +104,29 @@ int AtlasLoader::LoadPage(SpriteLibrary& library, const std::string& directory, 
         for (const auto& entry : manifest.at("sprites")) {
             auto sprite = std::make_shared<Sprite>();
             sprite->name = entry.at("name").get<std::string>();
+            const auto sheetIndex = entry.value("sheet", std::size_t{0});
+            if (sheetIndex >= sheets.size()) {
+                Log::Error("{}: sprite '{}' is on sheet {}, which the page lacks", manifestPath.string(), sprite->name,
+                           sheetIndex);
+                continue;
+            }
+            const SheetTextures& sheet = sheets[sheetIndex];
             sprite->page = page;
-            sprite->textures = textures;
+            sprite->textures = sheet.textures;
+            sprite->size = {entry.at("w").get<float>(), entry.at("h").get<float>()};
+            // A trimmed sprite keeps its size and pivot; only the part that holds pixels is on the sheet.
+            const auto trim = entry.value("trim", std::array<float, 4>{0, 0, 0, 0});
+            const glm::vec2 box{std::ceil(sprite->size.x), std::ceil(sprite->size.y)};
+            // Trims count whole pixels of the sprite's box, measured from its top left as it was drawn.
+            const glm::vec2 kept{std::min(sprite->size.x - trim[0], box.x - trim[0] - trim[2]),
+                                 std::min(sprite->size.y - trim[3], box.y - trim[1] - trim[3])};
+            if (entry.contains("trim") && kept.x > 0.0f && kept.y > 0.0f) {
+                sprite->content = {trim[0] / sprite->size.x, (sprite->size.y - trim[3] - kept.y) / sprite->size.y,
+                                   kept.x / sprite->size.x, kept.y / sprite->size.y};
+            }
             const float x = entry.at("x").get<float>();
             const float y = entry.at("y").get<float>();
-            sprite->size = {entry.at("w").get<float>(), entry.at("h").get<float>()};
-            sprite->uv = {x / pageWidth, y / pageHeight, sprite->size.x / pageWidth, sprite->size.y / pageHeight};
+            sprite->uv = {x / sheet.size.x, y / sheet.size.y, kept.x / sheet.size.x, kept.y / sheet.size.y};
             const auto pivot = entry.at("pivot").get<std::array<float, 2>>();
             sprite->pivot = {pivot[0], pivot[1]};
             const auto slice = entry.at("slice").get<std::array<float, 4>>();

@@ -67,6 +67,7 @@ private:
     World* _world = nullptr;
     int _system = 0;
     bool _videoStarted = false;
+    bool _shownOnce = false;
 };
 
 }  // namespace vh

@@ -1,7 +1,9 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace vh {
 namespace {
@@ -66,6 +68,9 @@ DrawBatch& DrawList::BatchFor(const TextureHandle& texture, BlendMode blend) {
             return last;
         }
     }
+    if (texture) {
+        texture->Prefetch();  // A page not read yet is read while the rest of the frame is gathered.
+    }
     _batches.push_back({texture, blend, clip, static_cast<uint32_t>(_indices.size()), 0});
     return _batches.back();
 }
@@ -98,21 +103,69 @@ void DrawList::AddWorldTriangles(const TextureHandle& texture, BlendMode blend, 
     if (!_camera) {
         return;
     }
-    std::vector<Vertex> projected(vertices.size());
-    std::vector<bool> inRange(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const glm::vec3 screen = _camera->WorldToScreen(vertices[i].position);
-        projected[i] = {{screen.x, screen.y}, vertices[i].color, vertices[i].uv};
-        inRange[i] = _camera->InDepthRange(screen.z);
-    }
+    const CameraView& view = *_camera;
+    std::vector<Vertex> projected;
+    projected.reserve(vertices.size());
     std::vector<uint32_t> kept;
     kept.reserve(indices.size());
+    auto project = [&](const WorldVertex& vertex) {
+        const glm::vec3 screen = view.WorldToScreen(vertex.position);
+        projected.push_back({{screen.x, screen.y}, vertex.color, vertex.uv});
+        return static_cast<uint32_t>(projected.size() - 1);
+    };
+    // The point where an edge meets the near plane; depth is linear along an edge, so the world position, the
+    // texture coordinates and the colour interpolate with the same fraction.
+    auto onNearPlane = [&](const WorldVertex& a, float depthA, const WorldVertex& b, float depthB) {
+        const float t = (view.nearPlane - depthA) / (depthB - depthA);
+        WorldVertex v;
+        v.position = a.position + (b.position - a.position) * t;
+        v.uv = a.uv + (b.uv - a.uv) * t;
+        v.color = Color32::From(Color::Lerp(ToColor(a.color), ToColor(b.color), t));
+        return v;
+    };
+    std::vector<uint32_t> shared(vertices.size(), UINT32_MAX);  // unclipped corners are projected once
+    auto corner = [&](uint32_t index) {
+        if (shared[index] == UINT32_MAX) {
+            shared[index] = project(vertices[index]);
+        }
+        return shared[index];
+    };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
+        const std::array<uint32_t, 3> tri{indices[i], indices[i + 1], indices[i + 2]};
+        if (tri[0] >= vertices.size() || tri[1] >= vertices.size() || tri[2] >= vertices.size()) {
             continue;
         }
-        if (inRange[indices[i]] && inRange[indices[i + 1]] && inRange[indices[i + 2]]) {
-            kept.insert(kept.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        std::array<float, 3> depth{};
+        int inFront = 0;
+        bool beyondFar = false;
+        for (std::size_t k = 0; k < 3; ++k) {
+            depth[k] = view.ToView(vertices[tri[k]].position).z;
+            inFront += depth[k] >= view.nearPlane ? 1 : 0;
+            beyondFar = beyondFar || depth[k] > view.farPlane;
+        }
+        if (inFront == 0 || beyondFar) {
+            continue;  // wholly behind the near plane, or reaching past the far one
+        }
+        if (inFront == 3) {
+            kept.insert(kept.end(), {corner(tri[0]), corner(tri[1]), corner(tri[2])});
+            continue;
+        }
+        // Crossing the near plane (a ground strip running under the camera): keep the part in front of it, a
+        // triangle or a quad, rather than losing the whole triangle.
+        std::vector<uint32_t> polygon;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t next = (k + 1) % 3;
+            const bool here = depth[k] >= view.nearPlane;
+            const bool there = depth[next] >= view.nearPlane;
+            if (here) {
+                polygon.push_back(corner(tri[k]));
+            }
+            if (here != there) {
+                polygon.push_back(project(onNearPlane(vertices[tri[k]], depth[k], vertices[tri[next]], depth[next])));
+            }
+        }
+        for (std::size_t k = 1; k + 1 < polygon.size(); ++k) {
+            kept.insert(kept.end(), {polygon[0], polygon[k], polygon[k + 1]});
         }
     }
     AddTriangles(texture, blend, projected, kept);
@@ -128,8 +181,10 @@ int DrawList::GridSplitFor(const std::array<glm::vec3, 4>& corners) const {
     glm::vec2 high{-INFINITY};
     for (const auto& corner : corners) {
         const glm::vec3 screen = _camera->WorldToScreen(corner);
-        if (screen.z <= 0.0f) {
-            return 1;  // behind the eye: the triangles are dropped anyway
+        if (screen.z < _camera->nearPlane) {
+            // Part of it is behind the near plane, where the screen spans mean nothing: the part in front runs
+            // from the plane outwards, the widest depth ratio there is, so split it finest.
+            return kMaxGridSplit;
         }
         nearest = std::min(nearest, screen.z);
         farthest = std::max(farthest, screen.z);
@@ -148,6 +203,25 @@ int DrawList::GridSplitFor(const std::array<glm::vec3, 4>& corners) const {
 
 void DrawList::AddWorldQuad(const TextureHandle& texture, BlendMode blend, const std::array<WorldVertex, 4>& corners) {
     const int n = GridSplitFor({corners[0].position, corners[1].position, corners[2].position, corners[3].position});
+    if (n == 1 && _camera) {
+        // The common case (every figure part, most sprites): two triangles, projected without building a grid.
+        std::array<Vertex, 4> projected;
+        std::array<bool, 4> inRange{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const glm::vec3 screen = _camera->WorldToScreen(corners[i].position);
+            projected[i] = {{screen.x, screen.y}, corners[i].color, corners[i].uv};
+            inRange[i] = _camera->InDepthRange(screen.z);
+        }
+        if (inRange[0] && inRange[1] && inRange[2] && inRange[3]) {
+            AddQuad(texture, blend, projected);
+        } else if (inRange[0] && inRange[2] && (inRange[1] || inRange[3])) {
+            // One half survives (both share the diagonal 0-2): a triangle with a corner out of range goes whole.
+            static constexpr std::array<uint32_t, 3> kLower{0, 1, 2};
+            static constexpr std::array<uint32_t, 3> kUpper{0, 2, 3};
+            AddTriangles(texture, blend, projected, inRange[1] ? std::span<const uint32_t>(kLower) : kUpper);
+        }
+        return;
+    }
     std::vector<WorldVertex> grid;
     grid.reserve(static_cast<std::size_t>((n + 1) * (n + 1)));
     for (int row = 0; row <= n; ++row) {

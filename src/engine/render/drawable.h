@@ -12,12 +12,14 @@ namespace vh {
 class DrawList;
 class Node;
 class Camera;
+class UiPainter;
 
 /// Where a drawable draws in a frame.
 enum class DrawStage : uint8_t {
     World,         ///< sorted with every world renderer on the camera's culling layers
     CameraScreen,  ///< after a camera's world pass, in front of it (a screen canvas bound to that camera)
     Overlay,       ///< after every camera (an overlay canvas)
+    InCanvas,      ///< not by cameras: the canvas it lies under paints it in tree order (UI particles)
 };
 
 /// The order world renderers draw in: sorting layer, order in layer, view depth far to near, then tree order.
@@ -64,6 +66,9 @@ public:
 
     /// Adds this drawable's geometry; the list's camera is the one drawing.
     virtual void Draw(DrawList& list) const = 0;
+    /// For InCanvas drawables: adds the geometry through the canvas's painter, at the drawable's place among the
+    /// canvas's graphics.
+    virtual void PaintInCanvas(UiPainter& /*painter*/) const {}
 };
 
 }  // namespace vh

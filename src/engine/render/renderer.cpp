@@ -31,7 +31,15 @@ std::vector<Camera*> CamerasByDepth(World& world) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl) {}
+// What Submit converts a list into; kept, so a frame of thousands of vertices does not allocate them afresh.
+struct Renderer::Scratch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _scratch(std::make_unique<Scratch>()) {}
+
+Renderer::~Renderer() = default;
 
 std::vector<const Drawable*> Renderer::CollectFor(World& world, const Camera& camera, glm::vec2 screenSize) {
     const CameraView view = camera.View(screenSize);
@@ -188,7 +196,8 @@ void Renderer::Submit(const DrawList& list, int targetHeight) {
     }
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
-    std::vector<SDL_Vertex> converted(vertices.size());
+    std::vector<SDL_Vertex>& converted = _scratch->vertices;
+    converted.resize(vertices.size());
     const auto height = static_cast<float>(targetHeight);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -196,8 +205,20 @@ void Renderer::Submit(const DrawList& list, int targetHeight) {
         converted[i] = {
             {v.position.x, height - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
     }
-    std::vector<int> sdlIndices(indices.begin(), indices.end());
+    std::vector<int>& local = _scratch->indices;
+    local.resize(indices.size());
     for (const DrawBatch& batch : list.Batches()) {
+        if (batch.indexCount == 0) {
+            continue;
+        }
+        // Each call gets only the vertices its batch uses: SDL checks every vertex it is handed on every call, so
+        // handing each batch the whole frame's vertices made the cost grow with batches times vertices.
+        const auto first = indices.begin() + batch.firstIndex;
+        const auto last = first + batch.indexCount;
+        const auto [low, high] = std::minmax_element(first, last);
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            local[i] = static_cast<int>(indices[i] - *low);
+        }
         if (batch.clip) {
             const Rect& c = *batch.clip;
             const SDL_Rect rect{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(height - c.Top())),
@@ -211,8 +232,8 @@ void Renderer::Submit(const DrawList& list, int targetHeight) {
             SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
         }
         SDL_SetRenderDrawBlendMode(_sdl, ToSdl(batch.blend));
-        if (SDL_RenderGeometry(_sdl, texture, converted.data(), static_cast<int>(converted.size()),
-                               sdlIndices.data() + batch.firstIndex, static_cast<int>(batch.indexCount)) != 0) {
+        if (SDL_RenderGeometry(_sdl, texture, converted.data() + *low, static_cast<int>(*high - *low + 1),
+                               local.data() + batch.firstIndex, static_cast<int>(batch.indexCount)) != 0) {
             Log::ErrorOnce(fmt::format("drawing failed: {}", SDL_GetError()));
         }
         ++_drawCalls;

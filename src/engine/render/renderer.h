@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -23,6 +24,7 @@ class Renderer final {
 public:
     /// Draws through an SDL renderer it does not own; nullptr draws nothing.
     explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -50,9 +52,12 @@ private:
     void DrawCamera(World& world, const Camera& camera, const TextureHandle& target, bool clear);
     bool SetTarget(const TextureHandle& target);
 
+    struct Scratch;
+
     SDL_Renderer* _sdl = nullptr;
     std::size_t _drawCalls = 0;
     DrawList _list;
+    std::unique_ptr<Scratch> _scratch;  // vertex and index buffers kept from frame to frame
 };
 
 }  // namespace vh

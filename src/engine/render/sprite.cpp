@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vh {
@@ -9,11 +10,19 @@ float Sprite::AlphaAt(glm::vec2 local) const {
     if (!page) {
         return 0.0f;
     }
-    // local is from the bottom left; the page's rows go down from the top.
-    const float u = uv.x + local.x * uv.width;
-    const float v = uv.y + (1.0f - local.y) * uv.height;
-    const int x = static_cast<int>(std::floor(u * static_cast<float>(page->Width())));
-    const int y = static_cast<int>(std::floor(v * static_cast<float>(page->Height())));
+    // Outside the kept part the sprite is clear (the sheet round it holds repeated edges and neighbours).
+    const glm::vec2 t = (local - glm::vec2(content.x, content.y)) / glm::vec2(content.width, content.height);
+    if (!(t.x >= 0.0f && t.x <= 1.0f && t.y >= 0.0f && t.y <= 1.0f)) {
+        return 0.0f;
+    }
+    // t is from the bottom left; the page's rows go down from the top.
+    const float u = uv.x + t.x * uv.width;
+    const float v = uv.y + (1.0f - t.y) * uv.height;
+    // The far edge (t = 1) belongs to the last texel, not the one past it.
+    const int x = std::min(static_cast<int>(std::floor(u * static_cast<float>(page->Width()))),
+                           static_cast<int>(std::ceil((uv.x + uv.width) * static_cast<float>(page->Width()))) - 1);
+    const int y = std::min(static_cast<int>(std::floor(v * static_cast<float>(page->Height()))),
+                           static_cast<int>(std::ceil((uv.y + uv.height) * static_cast<float>(page->Height()))) - 1);
     return page->AlphaAt(x, y);
 }
 

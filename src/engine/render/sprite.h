@@ -42,10 +42,13 @@ struct Sprite {
     std::string name;
     std::string page;
     std::array<TextureHandle, 3> textures;  ///< indexed by SpriteVariant; a missing variant falls back to Normal
-    Rect uv;                                ///< in 0..1 texture space, v down from the top of the page
-    glm::vec2 size{0.0f};                   ///< in 1x pixels
-    glm::vec2 pivot{0.5f};                  ///< 0..1 from the bottom left
-    SliceBorders borders;                   ///< in 1x pixels
+    Rect uv;  ///< of the part on the sheet (`content`), in 0..1 texture space, v down from the top of the sheet
+    /// The part of the sprite's rectangle that holds pixels, 0..1 from its bottom left: the whole of it unless the
+    /// baker trimmed transparent borders off. Drawers that place the sprite's full rectangle draw only this part.
+    Rect content{0.0f, 0.0f, 1.0f, 1.0f};
+    glm::vec2 size{0.0f};   ///< in 1x pixels
+    glm::vec2 pivot{0.5f};  ///< 0..1 from the bottom left
+    SliceBorders borders;   ///< in 1x pixels
     float density = 1.0f;
     bool placeholder = false;  ///< drawn in place of a missing sprite
 
@@ -54,7 +57,9 @@ struct Sprite {
         return chosen ? chosen : textures[0];
     }
     [[nodiscard]] glm::vec2 WorldSize() const { return size / kPixelsPerUnit; }
-    /// Alpha 0..1 at a point of the sprite given in 0..1 from its bottom left, read from the baked page.
+    [[nodiscard]] bool Trimmed() const { return content != Rect{0.0f, 0.0f, 1.0f, 1.0f}; }
+    /// Alpha 0..1 at a point of the sprite given in 0..1 from its bottom left, read from the baked page; 0 outside
+    /// the sprite and in its trimmed borders.
     [[nodiscard]] float AlphaAt(glm::vec2 local) const;
 
     /// A sprite showing a whole texture (a render target, a loaded picture), one texel a pixel.

@@ -42,7 +42,11 @@ void Slices(const SpriteShape& shape, float borderLow, float borderHigh, float s
 std::vector<Cell> MakeCells(const Sprite& sprite, const SpriteShape& shape) {
     std::vector<Cell> cells;
     if (shape.mode == SpriteDrawMode::Simple || !sprite.borders.Any()) {
-        cells.push_back({shape.origin, shape.origin + shape.size, SpriteUv(sprite, {0, 0}), SpriteUv(sprite, {1, 1})});
+        // A trimmed sprite covers only its kept part of the rectangle; the rest would be clear anyway.
+        const Rect& c = sprite.content;
+        const glm::vec2 low = shape.origin + glm::vec2(c.x, c.y) * shape.size;
+        const glm::vec2 high = shape.origin + glm::vec2(c.Right(), c.Top()) * shape.size;
+        cells.push_back({low, high, SpriteUv(sprite, {0, 0}), SpriteUv(sprite, {1, 1})});
         return cells;
     }
     std::array<float, 4> xs{};
@@ -110,7 +114,13 @@ void EmitRadial(const Sprite& sprite, const SpriteShape& shape, std::vector<Spri
     }
     const glm::vec2 low = shape.origin;
     const glm::vec2 high = shape.origin + shape.size;
-    auto uvAt = [&](glm::vec2 p) { return SpriteUv(sprite, (p - low) / shape.size); };
+    // A trimmed sprite's fan still spans the whole rectangle; outside the kept part it repeats the part's edge
+    // texels, which the trim left nearly clear.
+    const Rect& c = sprite.content;
+    auto uvAt = [&](glm::vec2 p) {
+        const glm::vec2 t = ((p - low) / shape.size - glm::vec2(c.x, c.y)) / glm::vec2(c.width, c.height);
+        return SpriteUv(sprite, glm::clamp(t, glm::vec2(0.0f), glm::vec2(1.0f)));
+    };
     constexpr float kTau = 6.28318530718f;
     const float sweep = amount * kTau;
     const float sign = shape.fillReversed ? -1.0f : 1.0f;

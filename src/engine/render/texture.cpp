@@ -1,7 +1,11 @@
 #include "engine/render/texture.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <algorithm>
+#include <future>
+#include <mutex>
 #include <unordered_set>
 #include <vector>
 
@@ -17,6 +21,11 @@ std::unordered_set<const Texture*>& Uploaded() {
 }
 
 }  // namespace
+
+/// A pixel read running on a worker thread.
+struct Texture::PendingRead {
+    std::future<std::optional<std::vector<uint8_t>>> pixels;
+};
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
     : _name(std::move(name)), _width(width), _height(height), _pixels(std::move(rgba)) {
@@ -35,13 +44,30 @@ std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int heig
     return texture;
 }
 
-void Texture::Realize() const {
-    if (!_source) {
+void Texture::Prefetch() const {
+    if (!_source || _pending) {
         return;
     }
-    PixelSource source = std::move(_source);
+    // The image loader sets itself up on first use; do that here, once, rather than from two workers at a time.
+    static std::once_flag imageLoader;
+    std::call_once(imageLoader, [] { IMG_Init(IMG_INIT_PNG); });
+    _pending = std::make_shared<PendingRead>();
+    _pending->pixels = std::async(std::launch::async, std::move(_source));
     _source = nullptr;
-    auto pixels = source();
+}
+
+void Texture::Realize() const {
+    std::optional<std::vector<uint8_t>> pixels;
+    if (_pending) {
+        pixels = _pending->pixels.get();
+        _pending.reset();
+    } else if (_source) {
+        PixelSource source = std::move(_source);
+        _source = nullptr;
+        pixels = source();
+    } else {
+        return;
+    }
     const std::size_t expected = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4;
     if (!pixels || pixels->size() != expected) {
         if (pixels) {
@@ -76,6 +102,12 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer) const {
         return nullptr;
     }
     if (_native && _nativeOwner == renderer) {
+        if (_changedBottom > _changedTop) {
+            const SDL_Rect rows{0, _changedTop, _width, _changedBottom - _changedTop};
+            SDL_UpdateTexture(_native, &rows, _pixels.data() + static_cast<std::size_t>(_changedTop) * _width * 4,
+                              _width * 4);
+            _changedTop = _changedBottom = 0;
+        }
         return _native;
     }
     ReleaseNative();
@@ -87,6 +119,7 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer) const {
         if (_native && !_pixels.empty()) {
             SDL_UpdateTexture(_native, nullptr, _pixels.data(), _width * 4);
         }
+        _changedTop = _changedBottom = 0;
     }
     if (!_native) {
         Log::ErrorOnce(fmt::format("texture '{}' could not be made: {}", _name, SDL_GetError()));
@@ -95,6 +128,21 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer) const {
     _nativeOwner = renderer;
     Uploaded().insert(this);
     return _native;
+}
+
+void Texture::MarkRowsChanged(int top, int bottom) {
+    top = std::clamp(top, 0, _height);
+    bottom = std::clamp(bottom, 0, _height);
+    if (bottom <= top) {
+        return;
+    }
+    if (_changedBottom <= _changedTop) {
+        _changedTop = top;
+        _changedBottom = bottom;
+    } else {
+        _changedTop = std::min(_changedTop, top);
+        _changedBottom = std::max(_changedBottom, bottom);
+    }
 }
 
 void Texture::ReleaseNative() const {

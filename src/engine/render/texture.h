@@ -49,7 +49,19 @@ public:
     void SetPixels(std::vector<uint8_t> rgba) {
         _source = nullptr;
         _pixels = std::move(rgba);
+        _changedTop = _changedBottom = 0;
     }
+    /// The CPU pixels to write into in place (a glyph page growing); say which rows changed with MarkRowsChanged.
+    [[nodiscard]] std::vector<uint8_t>& EditPixels() {
+        Realize();
+        return _pixels;
+    }
+    /// Rows [top, bottom) of the CPU pixels changed: the GPU copy takes just those rows before its next draw,
+    /// rather than the whole picture again.
+    void MarkRowsChanged(int top, int bottom);
+    /// Starts reading a deferred texture's pixels on a worker thread, so that the read overlaps other start-up
+    /// work; the first use waits for it. Does nothing for a texture whose pixels are already there.
+    void Prefetch() const;
     /// Drops the GPU copy.
     void ReleaseNative() const;
     /// Drops every texture's GPU copy made for a renderer; call it before the renderer is destroyed, since SDL
@@ -65,6 +77,10 @@ private:
     bool _target = false;
     mutable std::vector<uint8_t> _pixels;
     mutable PixelSource _source;  // pixels still to read
+    struct PendingRead;
+    mutable std::shared_ptr<PendingRead> _pending;  // a read started by Prefetch
+    mutable int _changedTop = 0;                    // rows of _pixels the GPU copy still lacks
+    mutable int _changedBottom = 0;
 
     void Realize() const;
     mutable SDL_Texture* _native = nullptr;

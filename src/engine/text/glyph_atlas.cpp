@@ -20,7 +20,7 @@ std::optional<GlyphImage> GlyphAtlas::Get(uint32_t glyph, int pixelSize, bool bo
     if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width < kPageSize - 2 && bitmap.height < kPageSize - 2) {
         // Shelf packing: glyphs of one run share heights closely, so shelves waste little.
         if (_pages.empty()) {
-            _pages.emplace_back();
+            AddPage();
         }
         PageData* page = &_pages.back();
         if (page->shelfX + bitmap.width + 1 > kPageSize) {
@@ -29,41 +29,40 @@ std::optional<GlyphImage> GlyphAtlas::Get(uint32_t glyph, int pixelSize, bool bo
             page->shelfHeight = 0;
         }
         if (page->shelfY + bitmap.height + 1 > kPageSize) {
-            _pages.emplace_back();
-            page = &_pages.back();
+            page = &AddPage();
         }
-        GlyphImage placed{_pages.size() - 1, page->shelfX, page->shelfY, bitmap.width, bitmap.height,
-                          bitmap.left,       bitmap.top};
+        GlyphImage placed{_pages.size() - 1, page->shelfX, page->shelfY, bitmap.width,
+                          bitmap.height,     bitmap.left,  bitmap.top};
+        std::vector<uint8_t>& rgba = page->texture->EditPixels();
         for (int y = 0; y < bitmap.height; ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
                 const std::size_t at =
                     (static_cast<std::size_t>(placed.y + y) * kPageSize + static_cast<std::size_t>(placed.x + x)) * 4;
-                page->rgba[at + 0] = 255;
-                page->rgba[at + 1] = 255;
-                page->rgba[at + 2] = 255;
-                page->rgba[at + 3] = bitmap.alpha[static_cast<std::size_t>(y) * bitmap.width + x];
+                rgba[at + 0] = 255;
+                rgba[at + 1] = 255;
+                rgba[at + 2] = 255;
+                rgba[at + 3] = bitmap.alpha[static_cast<std::size_t>(y) * bitmap.width + x];
             }
         }
         page->shelfX += bitmap.width + 1;
         page->shelfHeight = std::max(page->shelfHeight, bitmap.height);
-        page->dirty = true;
+        page->texture->MarkRowsChanged(placed.y, placed.y + bitmap.height);
         image = placed;
     }
     _glyphs.emplace(key, image);
     return image;
 }
 
+GlyphAtlas::PageData& GlyphAtlas::AddPage() {
+    PageData& page = _pages.emplace_back();
+    page.texture =
+        std::make_shared<Texture>("glyphs_" + std::to_string(_pages.size() - 1), kPageSize, kPageSize,
+                                  std::vector<uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0));
+    return page;
+}
+
 TextureHandle GlyphAtlas::Page(std::size_t index) {
-    PageData& page = _pages.at(index);
-    if (!page.texture) {
-        page.texture = std::make_shared<Texture>("glyphs_" + std::to_string(index), kPageSize, kPageSize, page.rgba);
-        page.dirty = false;
-    } else if (page.dirty) {
-        page.texture->SetPixels(page.rgba);
-        page.texture->ReleaseNative();  // Upload the new glyphs on the next draw.
-        page.dirty = false;
-    }
-    return page.texture;
+    return _pages.at(index).texture;
 }
 
 }  // namespace vh

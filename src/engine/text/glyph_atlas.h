@@ -36,12 +36,13 @@ public:
     [[nodiscard]] std::size_t PageCount() const { return _pages.size(); }
 
 private:
+    // The page's pixels live in its texture alone; glyphs are written into them in place, and only the rows they
+    // touched go to the GPU again.
     struct PageData {
-        std::vector<uint8_t> rgba = std::vector<uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
-        int shelfX = 1, shelfY = 1, shelfHeight = 0;
-        bool dirty = true;
         TextureHandle texture;
+        int shelfX = 1, shelfY = 1, shelfHeight = 0;
     };
+    PageData& AddPage();
 
     const Font& _font;
     std::vector<PageData> _pages;

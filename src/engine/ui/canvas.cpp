@@ -177,6 +177,13 @@ void Canvas::DrawNodeTree(const Node& node, DrawList& list) const {
             if (graphic && graphic->Alive() && graphic->Enabled()) {
                 UiPainter painter(list, *this, node, alpha);
                 GetWorld().Guard("drawing UI", [&] { graphic->Paint(painter); });
+                continue;
+            }
+            // Renderers that live in the UI (particle effects) draw here, among the graphics in tree order.
+            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+            if (drawable && drawable->Stage() == DrawStage::InCanvas && drawable->IsVisible()) {
+                UiPainter painter(list, *this, node, alpha);
+                GetWorld().Guard("drawing UI", [&] { drawable->PaintInCanvas(painter); });
             }
         }
     }
@@ -189,6 +196,24 @@ void Canvas::DrawNodeTree(const Node& node, DrawList& list) const {
     if (clips) {
         list.PopClip();
     }
+}
+
+void UiPainter::AddWorldTriangles(const TextureHandle& texture, BlendMode blend, std::span<const WorldVertex> vertices,
+                                  std::span<const uint32_t> indices) {
+    std::vector<WorldVertex> faded(vertices.begin(), vertices.end());
+    for (WorldVertex& vertex : faded) {
+        vertex.color.a = static_cast<uint8_t>(std::lround(vertex.color.a * _alpha));
+    }
+    if (!_canvas.IsScreenSpace()) {
+        _list.AddWorldTriangles(texture, blend, faded, indices);
+        return;
+    }
+    std::vector<Vertex> screen;
+    screen.reserve(faded.size());
+    for (const WorldVertex& vertex : faded) {
+        screen.push_back(Vertex{_canvas.WorldToScreen(vertex.position), vertex.color, vertex.uv});
+    }
+    _list.AddTriangles(texture, blend, screen, indices);
 }
 
 void UiPainter::AddTriangles(const TextureHandle& texture, BlendMode blend, std::span<const UiVertex> vertices,

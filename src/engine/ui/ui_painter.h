@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/color.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/render/vertex.h"
 
@@ -34,6 +35,10 @@ public:
     [[nodiscard]] float Alpha() const { return _alpha; }
     void AddTriangles(const TextureHandle& texture, BlendMode blend, std::span<const UiVertex> vertices,
                       std::span<const uint32_t> indices);
+    /// Geometry already in world space (a particle effect under the canvas): screen canvases map it to pixels as
+    /// they map their own graphics, world canvases hand it to the camera.
+    void AddWorldTriangles(const TextureHandle& texture, BlendMode blend, std::span<const WorldVertex> vertices,
+                           std::span<const uint32_t> indices);
 
 private:
     DrawList& _list;

@@ -1,6 +1,11 @@
 #include "presentation/catalogue/prefabs.h"
 
+#include <fmt/format.h>
+
+#include "core/logging/debug.h"
 #include "engine/assets/template_library.h"
+#include "engine/scene/load_context.h"
+#include "engine/scene/xml_source.h"
 
 namespace vh {
 
@@ -9,8 +14,40 @@ void Prefabs::Install(World* world, TemplateLibrary* templates) {
     _templates = templates;
 }
 
+void Prefabs::Init(const std::string& folder) {
+    if (_isInitialized) {
+        return;
+    }
+    const std::string path = fmt::format("{}/{}.xml", folder, kAssetPath);
+    LoadContext context(path);
+    const XmlSource source = XmlSource::Load(path, context);
+    if (!source.Ok()) {
+        return;
+    }
+    _isInitialized = true;
+    _byClass.clear();
+    bool nullEntries = false;
+    for (const pugi::xml_node row : source.Root().children("Prefab")) {
+        const std::string className = row.attribute("class").as_string();
+        const std::string templateName = row.attribute("template").as_string();
+        if (className.empty() || !_templates || !_templates->Has(templateName)) {
+            nullEntries = true;
+            continue;
+        }
+        Add(className, templateName);
+    }
+    if (nullEntries) {
+        Debug::LogError("Prefabs asset has null entries");
+    }
+}
+
 void Prefabs::Add(std::string className, std::string templateName) {
-    _byClass[std::move(className)] = std::move(templateName);
+    _byClass[std::move(className)].push_back(std::move(templateName));
+}
+
+std::vector<std::string> Prefabs::LoadAllPrefabs(std::string_view className) {
+    const auto it = _byClass.find(className);
+    return it == _byClass.end() ? std::vector<std::string>() : it->second;
 }
 
 bool Prefabs::Has(std::string_view className) {
@@ -19,18 +56,19 @@ bool Prefabs::Has(std::string_view className) {
 
 Node* Prefabs::CopyPrefabNode(std::string_view className, Node* parent, bool active) {
     const auto it = _byClass.find(className);
-    if (it == _byClass.end() || !_world || !_templates) {
+    if (it == _byClass.end() || it->second.empty() || !_world || !_templates) {
         return nullptr;
     }
     InstantiateOptions options;
     options.active = active;
-    return _templates->Instantiate(*_world, it->second, parent, options);
+    return _templates->Instantiate(*_world, it->second.front(), parent, options);
 }
 
 void Prefabs::Reset() {
     _world = nullptr;
     _templates = nullptr;
     _byClass.clear();
+    _isInitialized = false;
 }
 
 }  // namespace vh

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "base/reflection.h"
 
@@ -14,17 +15,24 @@ namespace vh {
 class TemplateLibrary;
 class World;
 
-/// The template catalogue: one template per component class, found by the exact class of its root's component.
-///
-/// TODO(TemplateCatalogue): read the class-to-template table from the "Prefabs" asset and keep the object pools.
+/// The template catalogue: the templates of the "Prefabs" asset, found by the exact class of their root's main
+/// component. A class may have several templates; the first listed is its template.
 class Prefabs final {
 public:
+    static constexpr std::string_view kAssetPath = "Prefabs";
+
     Prefabs() = delete;
 
     static void Install(World* world, TemplateLibrary* templates);
-    /// Names the template whose root carries the component class.
+    /// The loader's action: reads the asset's rows (the class and its template) from `folder` once. Rows whose
+    /// template is missing are dropped with one error; a missing asset leaves the catalogue as it is.
+    static void Init(const std::string& folder);
+    [[nodiscard]] static bool IsInitialized() { return _isInitialized; }
+    /// Names one more template whose root carries the component class, after those already known.
     static void Add(std::string className, std::string templateName);
     [[nodiscard]] static bool Has(std::string_view className);
+    /// The names of every template of the class, in catalogue order.
+    [[nodiscard]] static std::vector<std::string> LoadAllPrefabs(std::string_view className);
 
     /// A copy of T's template under `parent`, active when asked; null when T has no template.
     template <typename T>
@@ -52,7 +60,8 @@ public:
 private:
     static inline World* _world = nullptr;
     static inline TemplateLibrary* _templates = nullptr;
-    static inline std::map<std::string, std::string, std::less<>> _byClass;
+    static inline bool _isInitialized = false;
+    static inline std::map<std::string, std::vector<std::string>, std::less<>> _byClass;
 };
 
 }  // namespace vh

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "presentation/catalogue/game_resources.h"
 #include "presentation/sound/sound_type.h"
 #include "presentation/text/text_auto_size.h"
 
@@ -70,8 +71,11 @@ void BaseButton::OnClick() {
         Listener();
     }
     ButtonPressed(*this);
-    // TODO(GameResources): the Button clip from the resource catalogue; its sound type until then.
-    AppEventsProvider::TriggerEvent(SoundEvents::PressedButton, {SoundType::Button});
+    std::shared_ptr<AudioClip> clip;
+    if (GameResources::IsLoaded()) {
+        clip = GameResources::GetAudioClip(SoundType::Button);
+    }
+    AppEventsProvider::TriggerEvent(SoundEvents::PressedButton, {EventArg::Record(std::move(clip))});
 }
 
 void BaseButton::OnPointerEnter(const PointerEvent& event) {

@@ -12,6 +12,7 @@
 #include "presentation/gui/custom_gui_anim.h"
 #include "presentation/gui/game_gui.h"
 #include "presentation/gui/window_back.h"
+#include "presentation/input/game_input.h"
 
 namespace vh {
 
@@ -97,7 +98,8 @@ void BaseWindow::Close() {
     if (State() == GUIState::Closed) {
         return;
     }
-    // TODO(GestureInput): GameInput::InterruptInput(), so that a touch in progress can no longer end in a tap.
+    // A touch in progress can no longer end in a tap on what lay under the window.
+    GameInput::InterruptInput();
     if (WindowBack* back = _windowBack.Get()) {
         back->GetNode().SetActive(false);
     }

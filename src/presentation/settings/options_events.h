@@ -13,6 +13,8 @@ struct OptionsEvents final {
     static inline Signal<float> MusicVolumeChanged;
     static inline Signal<float> SoundVolumeChanged;
     static inline Signal<Language> LanguageChanged;
+    /// Raised when an options screen has initialised (the developer tools add their buttons then).
+    static inline Signal<> Initialized;
 };
 
 }  // namespace vh

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "balance/dormant/legacy_items.h"
 #include "balance/global/offer_status.h"
 #include "balance/items/item_data.h"
 #include "balance/quests/quest_status.h"
@@ -129,6 +133,22 @@ public:
     std::pair<int, int> AddUnitShards(const UnitPrototype& prototype, int shards);
     [[nodiscard]] const std::vector<ItemData>& Items() const { return _items; }
 
+    // Items: equipment (worn or in the inventory), boxes and shards. Stored items are values; the answers are
+    // copies of the stored entry as it stands after the change.
+    [[nodiscard]] const ItemData* FindItem(const std::function<bool(const ItemData&)>& predicate) const;
+    /// The stored entry itself, for a change in place (taking a worn piece off).
+    ItemData* FindItem(const std::function<bool(const ItemData&)>& predicate);
+    /// The items of a type; equipment means the inventory (pieces worn by no unit).
+    [[nodiscard]] std::vector<ItemData> GetItems(ItemType itemType) const;
+    std::optional<ItemData> AddItem(ItemType type, int id) { return AddItem(ItemData(type, id), false); }
+    /// Merges into an equal stored item by count, or stores the item (unworn equipment by rising rarity); none for
+    /// an entry of this very list, the nothing item, or an item without a balance row.
+    std::optional<ItemData> AddItem(const ItemData& item, bool withoutCallback);
+    /// Takes one away from the first equal stored item, dropping it at 0; none when no item is equal.
+    std::optional<ItemData> RemoveItem(const ItemData& item, bool withoutCallback);
+    void RemoveAllItems(const std::function<bool(const ItemData&)>& predicate);
+    [[nodiscard]] int GetItemInsertIndex(const ItemData& item) const;
+
     void GenerateId();
     void ResetSavedQuests() { QuestsStatuses = {}; }
 
@@ -172,6 +192,10 @@ public:
     CountersContainer DailyCounters;
     std::vector<QuestStatus> QuestsStatuses;
     std::vector<OfferStatus> OfferStatuses;
+    // The lists of the older item design: always empty, neither saved nor read.
+    std::vector<ItemDataOLD> AllItemsOLD;
+    std::vector<ItemDataOLD> BattleItemsOLD;
+    std::vector<std::shared_ptr<Consumable>> ConsumableBattleItems;
 
 private:
     std::vector<ItemData> _items;

@@ -57,9 +57,41 @@ void MetaUnitModelBase::RemoveFromJobRoom(const RoomModelBase& room) {
 
 void MetaUnitModelBase::UpdateCachedData() {
     GameData = Models::Get<::vh::GameData>();
-    // TODO(UnitSpecs): the equipment modifiers of the worn items come first, since the maximum health reads them.
+    UpdateSpecsModifiers();
     const auto job = JobRoom();
     CachedBalance = CachedUnitBalance(*this, job.get());
+}
+
+void MetaUnitModelBase::UpdateSpecsModifiers() {
+    if (GameData == nullptr || Id == 0) {
+        return;
+    }
+    std::vector<const ItemData*> worn;
+    for (const ItemData& item : GameData->Items()) {
+        if (item.Type == ItemType::Equip && item.OwnerUnit == Id) {
+            worn.push_back(&item);
+        }
+    }
+    UpdateSpecsModifiers(&worn);
+}
+
+void MetaUnitModelBase::OnItemsEquipped(const ItemData& item) {
+    (void)item;
+    UpdateCachedData();
+}
+
+std::function<int(const MetaUnitModelBase&)>& MetaUnitModelBase::GetEquipActionsCount() {
+    static std::function<int(const MetaUnitModelBase&)> counter;
+    return counter;
+}
+
+int MetaUnitModelBase::GetPossibleEquipActionsCount() const {
+    const auto& counter = GetEquipActionsCount();
+    return counter ? counter(*this) : 0;
+}
+
+int MetaUnitModelBase::GetPossibleActionsCount() {
+    return GetPossibleAbilitiesUpgradesCount() + GetPossibleEquipActionsCount() + (CanUpgradeStars() ? 1 : 0);
 }
 
 void MetaUnitModelBase::PlaceAtRoom(const std::shared_ptr<RoomModelBase>& targetRoom, bool placeInQueue) {

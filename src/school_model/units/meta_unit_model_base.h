@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "balance/battle/ability_data.h"
+#include "balance/units/unit_prototype.h"
 #include "core/serialization/serializable_data.h"
 #include "school_model/building/room_position.h"
 #include "school_model/units/base_callbacks.h"
@@ -15,6 +18,7 @@
 namespace vh {
 
 class GameData;
+class ItemData;
 class RoomModelBase;
 
 /// A unit of the school: where it stands, where it works, its place in a waiting queue, its needs and its record.
@@ -78,7 +82,20 @@ public:
     /// Called by the job places only.
     void SetJobRoomAndPlace(const std::shared_ptr<RoomModelBase>& room, int8_t place);
     void RemoveFromJobRoom(const RoomModelBase& room);
+    /// Rebuilds the equipment bonuses first (the maximum health reads them), then the cached balance.
     void UpdateCachedData();
+    using UnitModel::UpdateSpecsModifiers;
+    /// The bonuses of the reached ranks and of the pieces this unit wears; unchanged until the unit has an id and
+    /// the player data is known.
+    void UpdateSpecsModifiers();
+    virtual void OnItemsEquipped(const ItemData& item);
+    virtual void OnRankUpgraded() { UpdateSpecsModifiers(); }
+
+    /// The counter of possible equip actions that the items component installs; empty means 0.
+    static std::function<int(const MetaUnitModelBase&)>& GetEquipActionsCount();
+    [[nodiscard]] int GetPossibleEquipActionsCount() const;
+    /// Ability upgrades, equip actions and a star upgrade that the unit could take now: the badge of its card.
+    [[nodiscard]] int GetPossibleActionsCount();
 
     [[nodiscard]] uint8_t SerializedDataType() const override { return static_cast<uint8_t>(MetaDataType::Unit); }
     Bytes Serialize() override;
@@ -122,6 +139,39 @@ public:
     virtual ExpIncreaseResult AddExp(float value, UnitParam skill);
     virtual void OnLevelUp(UnitParam skill, int levelUpgrades);
     int AddShards(int count);
+    [[nodiscard]] ShardsProgressResult GetStarProgress() const;
+    [[nodiscard]] bool CanUpgradeStars() const;
+    /// One star more for the shards it costs (the spare ones carry over); the health missing stays missing.
+    virtual bool UpgradeStars();
+
+    // Abilities.
+    enum class AbilityUpgradeError : int32_t {
+        None = 0,
+        MaxLevelReached = 1,
+        NotEnoughSkillPoints = 2,
+        FighterSkillCap = 3,
+        Error = 4,
+        LockedInTutorial = 5,
+        LockedByStar = 6,
+    };
+    struct AbilityUpgradeInfo {
+        ::vh::AbilityType Ability = ::vh::AbilityType::None;
+        const ::vh::AbilityData* AbilityData = nullptr;
+        int Cost = 0;
+        int CurrentLevel = 0;
+        int MaxLevel = 0;
+        AbilityUpgradeError Error = AbilityUpgradeError::None;
+        bool NotEnoughSkillPoints = false;
+    };
+    [[nodiscard]] float GetAbilityK(AbilityGroup group) const;
+    [[nodiscard]] float GetAbilityK(::vh::AbilityType type) const;
+    [[nodiscard]] float GetAbilityK(const ::vh::AbilityData& data) const { return GetAbilityK(data.Group); }
+    [[nodiscard]] AbilityUpgradeInfo GetAbilityUpgradeInfo(AbilityGroup group, int step) const;
+    /// A negative `currentSkillPoints` asks the player data when the points are needed.
+    [[nodiscard]] AbilityUpgradeInfo GetAbilityUpgradeInfo(const ::vh::AbilityData* data, int currentSkillPoints,
+                                                           int step) const;
+    bool UpgradeAbility(AbilityGroup group);
+    [[nodiscard]] int GetPossibleAbilitiesUpgradesCount() const;
     enum class UnitTrainingSpeedUpMessage : int32_t {
         None = 0,
         MaxLevelReached = 1,

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "balance/data/game_balance.h"
 #include "balance/units/unit_prototype.h"
 #include "core/logging/debug.h"
 #include "core/serialization/game_serializer.h"
+#include "core/tools/enum_tools.h"
 #include "core/tools/text_case.h"
 #include "core/tools/vector_int.h"
 
@@ -44,8 +47,9 @@ UnitModel::UnitModel(::vh::UnitType unitType, ::vh::UnitClass unitClass) : UnitT
                      {UnitParam::Role, 0.0f},
                      {UnitParam::StarsLevel, 1.0f},
                      {UnitParam::RankIndex, 0.0f}});
-    // TODO(UnitSpecs): health starts at the battle balance's health value of the unit.
-    Params[UnitParam::Health];
+    // Without a battle section there is no value to start from; a unit read from a record brings its own.
+    const BattleBalance* battle = GameBalance::Battle();
+    Params[UnitParam::Health] = battle != nullptr ? battle->GetHealthValue(*this) : 0.0f;
     CheckNeededParams();
 }
 
@@ -146,7 +150,156 @@ void UnitModel::SetId(uint8_t id, bool updateEquip) {
 void UnitModel::SetPrototypeName(std::string_view name) {
     _prototypeName = TextCase::ToLower(name);
     _prototype = UnitPrototype::Get(_prototypeName);
-    // TODO(UnitSpecs): the prototype's abilities and its rarity's spec modifiers follow the link.
+    RefreshPrototypeData();
+}
+
+void UnitModel::RefreshPrototypeData() {
+    _abilities.clear();
+    _raritySpecsModifiers = nullptr;
+    if (_prototype == nullptr) {
+        return;
+    }
+    if (const BattleBalance* battle = GameBalance::Battle()) {
+        for (const AbilityType type : _prototype->Abilities) {
+            // A type without a row stays in the list as none, so the list keeps the prototype's order.
+            _abilities.push_back(battle->GetAbilityData(type));
+        }
+    }
+    if (const UnitsBalance* units = GameBalance::Units()) {
+        for (const RaritySpecsModifier& row : units->RarityStats) {
+            if (row.Rarity == _prototype->Rarity) {
+                _raritySpecsModifiers = &row.Modifiers;
+                break;
+            }
+        }
+    }
+}
+
+void UnitModel::CopyInfoFrom(const UnitModel& unit) {
+    UnitType = unit.UnitType;
+    UnitClass = unit.UnitClass;
+    for (const auto& [param, value] : unit.Params.Entries()) {
+        Params[param] = value;
+    }
+    SetPrototypeName(unit.PrototypeName());
+    EquipSpecsModifiers = unit.EquipSpecsModifiers;
+}
+
+const AbilityData* UnitModel::GetAbility(AbilityGroup group) const {
+    for (const AbilityData* ability : _abilities) {
+        if (ability != nullptr && ability->Group == group) {
+            return ability;
+        }
+    }
+    return nullptr;
+}
+
+const AbilityData* UnitModel::GetAbility(::vh::AbilityType type) const {
+    for (const AbilityData* ability : _abilities) {
+        if (ability != nullptr && ability->AbilityType == type) {
+            return ability;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<SkillType> UnitModel::GetPossibleSkills() const {
+    std::vector<SkillType> skills;
+    if (const BattleBalance* battle = GameBalance::Battle()) {
+        for (const SkillConfig& row : battle->SkillConfigs) {
+            if (row.Unit == UnitType && row.MinLevel <= Level()) {
+                skills.push_back(row.Type);
+            }
+        }
+    }
+    return skills;
+}
+
+float UnitModel::GetSpec(UnitParam param) const {
+    const BattleBalance* battle = GameBalance::Battle();
+    const int index = GetParamInt(param);
+    if (battle == nullptr || index < 0 || index >= static_cast<int>(battle->Specs.size())) {
+        throw std::out_of_range(fmt::format("no specs row {} for {}", index, ToString()));
+    }
+    return battle->Specs[static_cast<std::size_t>(index)].GetSpec(param);
+}
+
+namespace {
+const EquipSetConfig* FindSet(const ItemsBalance* items, int32_t id) {
+    if (items == nullptr) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(items->Sets, id, &EquipSetConfig::Id);
+    return found != items->Sets.end() ? &*found : nullptr;
+}
+}  // namespace
+
+void UnitModel::UpdateSpecsModifiers(const std::vector<const ItemData*>* currentEquip) {
+    auto modifiers = std::make_shared<BattleSpecsModifiers>();
+    EquipSpecsModifiers = modifiers;
+    if (_prototype == nullptr || _prototype->RankSets.empty()) {
+        return;
+    }
+    const ItemsBalance* items = GameBalance::Items();
+    const int rank = GetParamInt(UnitParam::RankIndex);
+    const int last = HasFlag(UnitFlag::MaxRankReached) ? rank : rank - 1;
+    const int count = static_cast<int>(_prototype->RankSets.size());
+    for (int position = 0; position <= last && position < count; ++position) {
+        if (const EquipSetConfig* set = FindSet(items, _prototype->RankSets[static_cast<std::size_t>(position)])) {
+            modifiers->Add(set->Modifiers);
+        }
+    }
+    if (currentEquip == nullptr || items == nullptr) {
+        return;
+    }
+    for (const ItemData* item : *currentEquip) {
+        const EquipItemConfig* config = items->GetEquipConfig(item->Id);
+        if (config == nullptr) {
+            break;
+        }
+        modifiers->Add(config->Modifiers);
+    }
+}
+
+void UnitModel::SetMaxPossibleRank() {
+    if (_prototype == nullptr) {
+        Debug::LogError("Cant set max possible rank for null prototype");
+        return;
+    }
+    const int last = static_cast<int>(_prototype->RankSets.size()) - 1;
+    if (last < 0) {
+        SetFlag(UnitFlag::MaxRankReached);
+        Params[UnitParam::RankIndex] = -1.0f;
+    } else {
+        const ItemsBalance* items = GameBalance::Items();
+        int position = last;
+        for (; position >= 0; --position) {
+            const EquipSetConfig* set = FindSet(items, _prototype->RankSets[static_cast<std::size_t>(position)]);
+            if (set != nullptr && set->MinLevel <= static_cast<float>(Level())) {
+                break;
+            }
+        }
+        if (position == last) {
+            SetFlag(UnitFlag::MaxRankReached);
+            Params[UnitParam::RankIndex] = static_cast<float>(last);
+        } else {
+            Params[UnitParam::RankIndex] = static_cast<float>(position + 1);  // 0 when no set qualifies
+        }
+    }
+    UpdateSpecsModifiers(nullptr);
+}
+
+void UnitModel::SetMaxPossibleAbilitiesLevels() {
+    const BattleBalance* battle = GameBalance::Battle();
+    if (_prototype == nullptr || battle == nullptr) {
+        return;
+    }
+    for (const AbilityType type : _prototype->Abilities) {
+        const AbilityData* row = battle->GetAbilityData(type);
+        if (row != nullptr && Stars() >= row->Stars) {
+            Params[EnumTools::ToUnitParam(row->Group)] = static_cast<float>(Level());
+        }
+    }
 }
 
 UnitModel& UnitModel::CopyInfoFrom(const UnitPrototype& prototype) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "balance/battle/battle_enums.h"
+#include "balance/battle/battle_specs_modifiers.h"
 #include "base/signal.h"
 #include "core/framework/model_base.h"
 #include "core/serialization/serializable_data.h"
@@ -13,6 +16,8 @@
 
 namespace vh {
 
+class AbilityData;
+class ItemData;
 class UnitPrototype;
 
 /// A unit's float parameters in the order they were first added; that order is the order they are saved in.
@@ -41,6 +46,18 @@ public:
     [[nodiscard]] virtual bool IsMelee() const;
     [[nodiscard]] virtual std::string Name() const;
     virtual void OnIdChanged(bool updateEquip) { (void)updateEquip; }
+    /// The equipment's flat bonus for a spec; 0 without one.
+    [[nodiscard]] virtual float GetSpecModifierForEquip(BattleSpecs spec) const {
+        return EquipSpecsModifiers->Get(spec, 0.0f);
+    }
+    /// The role's factor for a spec; nothing in the school fills the role set.
+    [[nodiscard]] virtual float GetSpecModifierForRole(BattleSpecs spec) const {
+        return RoleSpecsModifiers.Get(spec, 1.0f);
+    }
+    /// The rarity's factor for a spec; 1 without a rarity row.
+    [[nodiscard]] virtual float GetSpecModifierForRarity(BattleSpecs spec) const {
+        return _raritySpecsModifiers != nullptr ? _raritySpecsModifiers->Get(spec, 1.0f) : 1.0f;
+    }
     virtual void OnFlagChanged(UnitFlag flag, bool active) {
         (void)flag;
         (void)active;
@@ -98,6 +115,27 @@ public:
     [[nodiscard]] const UnitPrototype* Prototype() const { return _prototype; }
     /// Takes the prototype's kind, look and starting levels.
     UnitModel& CopyInfoFrom(const UnitPrototype& prototype);
+    /// Takes another unit's kind, parameters and prototype, and shares its equipment bonuses.
+    void CopyInfoFrom(const UnitModel& unit);
+
+    /// The abilities of the prototype, one per ability type in its order; empty without a prototype.
+    [[nodiscard]] const std::vector<const AbilityData*>& Abilities() const { return _abilities; }
+    [[nodiscard]] const AbilityData* GetAbility(AbilityGroup group) const;
+    [[nodiscard]] const AbilityData* GetAbility(AbilityType type) const;
+    /// The skills of the unit's type open at its level, in the battle balance's order.
+    [[nodiscard]] std::vector<SkillType> GetPossibleSkills() const;
+    /// The specs-table value of the row the parameter's level names.
+    [[nodiscard]] float GetSpec(UnitParam param) const;
+    /// The rarity row's factors of the prototype; null without a prototype or a matching row.
+    [[nodiscard]] const BattleSpecsModifiers* RaritySpecsModifiers() const { return _raritySpecsModifiers; }
+
+    /// Rebuilds the equipment bonuses: the sets of every reached rank, then each worn piece in order (the first
+    /// piece without a row ends the walk).
+    void UpdateSpecsModifiers(const std::vector<const ItemData*>* currentEquip);
+    /// The highest rank whose set the unit's level allows, with the bonuses of the sets below it.
+    void SetMaxPossibleRank();
+    /// Every ability the unit's stars allow rises to the unit's level.
+    void SetMaxPossibleAbilitiesLevels();
 
     /// The parameters as 5-byte entries keyed by the low byte of each parameter; a second parameter on one key
     /// byte is left out with a warning.
@@ -115,11 +153,17 @@ public:
     UnitParams Params;
     std::string CustomInfo;
     uint8_t FieldPos = 0;
-    // TODO(UnitSpecs): abilities and the equipment, role and rarity spec modifiers of the battle.
+    /// Shared with a display copy of the unit, so both show the same bonuses.
+    std::shared_ptr<BattleSpecsModifiers> EquipSpecsModifiers = std::make_shared<BattleSpecsModifiers>();
+    BattleSpecsModifiers RoleSpecsModifiers;
 
 private:
+    void RefreshPrototypeData();
+
     std::string _prototypeName;
     const UnitPrototype* _prototype = nullptr;
+    std::vector<const AbilityData*> _abilities;
+    const BattleSpecsModifiers* _raritySpecsModifiers = nullptr;
 };
 
 }  // namespace vh

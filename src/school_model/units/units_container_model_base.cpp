@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "balance/data/game_balance.h"
 #include "balance/units/unit_prototype.h"
 #include "core/framework/models.h"
 #include "core/logging/debug.h"
@@ -99,7 +100,9 @@ UnitsContainerModelBase::UnitPtr UnitsContainerModelBase::SpawnUnitOld(::vh::Uni
     unit->SetId(*id, true);
     unit->Callbacks = _callbacks;
     unit->SetGender(gender).SetSkinHash(skinHash);
-    // TODO(UnitSpecs): health starts at the battle balance's health value of the unit.
+    if (const BattleBalance* battle = GameBalance::Battle()) {
+        unit->Params[UnitParam::Health] = battle->GetHealthValue(*unit);
+    }
     unit->SetFlag(UnitFlag::WaitingForDestiny);
     unit->Start();
     Deserialized.push_back(unit);

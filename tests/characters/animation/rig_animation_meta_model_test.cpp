@@ -1,8 +1,8 @@
 #include "school_animation_fixture.h"
 
-#include "engine/animation/state_hash.h"
 #include "characters/animation/teacher_animation.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/state_hash.h"
 
 namespace vh::characters {
 namespace {
@@ -281,8 +281,7 @@ class BattleVisualControllers : public testing::AnimatedFigure<LeaderRigAnimatio
 // Each battle visual has its own controller on the shipped figures, found by name whatever its case; a visual
 // without one takes the Default controller.
 TEST_F(BattleVisualControllers, AVisualTakesItsOwnControllerIgnoringCaseElseTheDefaultOne) {
-    const auto shipped =
-        AnimationInfoObject::Load(std::string(VH_SOURCE_DIR) + "/assets/figures/animation_info.xml");
+    const auto shipped = AnimationInfoObject::Load(std::string(VH_SOURCE_DIR) + "/assets/figures/animation_info.xml");
     ASSERT_NE(shipped, nullptr);
     model->AnimationsInfo = shipped;
     const auto controllerOf = [&](std::string_view visual) -> const AnimatorController* {

@@ -77,8 +77,8 @@ TEST_F(ShippedSkins, LoadWithoutAComplaintAndPassTheContentCheck) {
 // A campaign enemy drawn as a hero wears the hero's rig with a foe skin of its location, whose parts are named for
 // the student rigs: the hero rig answers the foe clothes and weapons, and keeps its own head and hair by default.
 TEST_F(ShippedSkins, EnemyCopiesOfHeroesWearEveryFoeSkinOnTheHerosOwnFigure) {
-    const std::vector<UnitClass> enemyHeroes{UnitClass::Torch, UnitClass::Flora, UnitClass::Static, UnitClass::Glitch,
-                                            UnitClass::Lucky, UnitClass::Archer, UnitClass::Saurus};
+    const std::vector<UnitClass> enemyHeroes{UnitClass::Torch, UnitClass::Flora,  UnitClass::Static, UnitClass::Glitch,
+                                             UnitClass::Lucky, UnitClass::Archer, UnitClass::Saurus};
     ASSERT_FALSE(skins->_enemySkins.empty());
     for (UnitClass cls : enemyHeroes) {
         for (UnitGender gender : {UnitGender::Boy, UnitGender::Girl}) {

@@ -16,7 +16,9 @@
 namespace vh::characters {
 namespace {
 
-std::string Assets() { return std::string(VH_SOURCE_DIR) + "/assets"; }
+std::string Assets() {
+    return std::string(VH_SOURCE_DIR) + "/assets";
+}
 
 class ShippedUnitAssets : public ::testing::Test {
 protected:

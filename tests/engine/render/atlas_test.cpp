@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/render/atlas_loader.h"
@@ -34,7 +35,7 @@ TEST(AtlasBake, DamagedSourcesAreReportedWithLinesAndTheRestBakesInAllVariants) 
     EXPECT_EQ(dot->borders, (vh::SliceBorders{8, 4, 8, 4}));
     EXPECT_EQ(dot->density, 2.0f);
     EXPECT_FLOAT_EQ(dot->AlphaAt({0.5f, 0.5f}), 1.0f);
-    EXPECT_FLOAT_EQ(dot->AlphaAt({1.2f, 0.5f}), 0.0f);  // beside the sprite: the padding is clear
+    EXPECT_FLOAT_EQ(dot->AlphaAt({1.2f, 0.5f}), 0.0f);  // beside the sprite: clear, though the gap repeats its edge
 
     // Sample the red part of each variant at the sprite's middle, through its rectangle on the 2x page.
     auto texel = [&](vh::SpriteVariant variant) {
@@ -50,7 +51,38 @@ TEST(AtlasBake, DamagedSourcesAreReportedWithLinesAndTheRestBakesInAllVariants) 
     EXPECT_EQ(grey[1], grey[2]);
     EXPECT_NEAR(grey[0], 54, 1);  // red's share of the luminance
     EXPECT_EQ(texel(vh::SpriteVariant::Silhouette), (std::array<int, 4>{255, 255, 255, 255}));
-    EXPECT_EQ(dot->Texture()->Width(), 2 * 64);  // the 2x page of the smallest 1x page
+    // Packed tight: the sprite and its 2 px gap, the width rounded to a 32 px step, all doubled at 2x.
+    EXPECT_EQ(dot->Texture()->Width(), 2 * 64);
+    EXPECT_EQ(dot->Texture()->Height(), 2 * 24);
+    fs::remove_all(out);
+}
+
+TEST(AtlasBake, SeveralFoldersBakeIntoOnePageAndANameMetTwiceIsReported) {
+    const fs::path out = fs::temp_directory_path() / "vh_atlas_group_test";
+    fs::remove_all(out);
+    const std::string fixtures = std::string(VH_SOURCE_DIR) + "/tests/engine/fixtures/render/";
+    fs::create_directories(out);
+    std::ofstream(out / "seam.json") << "{}";  // a page of its own from before the folder joined the group
+    const std::string command = std::string(VH_BAKE_TOOL) + " --page group --source " + fixtures + "bake --source " +
+                                fixtures + "seam --source " + fixtures + "seam --trim --out " + out.string() +
+                                " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(fs::exists(out / "seam.json"));
+
+    vh::SpriteLibrary library;
+    vh::test::LogCapture log;
+    EXPECT_EQ(vh::AtlasLoader::LoadAll(library, out.string(), 1), 4);
+    int taken = 0;
+    for (const auto& line : log.lines) {
+        taken += line.find("is taken by") != std::string::npos;
+    }
+    EXPECT_EQ(taken, 3);  // band, framed and wall, each met a second time
+    const auto dot = library.Find("dot");
+    const auto band = library.Find("band");
+    ASSERT_TRUE(dot && band);
+    EXPECT_EQ(dot->Texture(), band->Texture());
+    EXPECT_EQ(dot->page, "group");
+    EXPECT_FALSE(dot->Trimmed());  // nine-sliced sprites keep their borders
     fs::remove_all(out);
 }
 

@@ -71,6 +71,36 @@ TEST(DrawList, WorldQuadProjectsDropsBehindAndSplitsWhenTilted) {
     EXPECT_EQ(list.DrawCalls(), 0u);
 }
 
+TEST(DrawList, ATriangleCrossingTheNearPlaneKeepsThePartInFront) {
+    vh::CameraView camera;  // at (0, 0, -10), near plane 0.3
+    vh::DrawList list;
+    list.SetCamera(&camera);
+    // One corner at depth 0.2, just behind the near plane; the other two at depth 10.
+    const std::array<vh::WorldVertex, 3> triangle{{{{-1, -1, -9.8f}, {255, 0, 0, 255}, {0, 0}},
+                                                   {{1, -1, 0}, {0, 0, 255, 255}, {1, 0}},
+                                                   {{0, 1, 0}, {0, 0, 255, 255}, {0, 1}}}};
+    const std::array<uint32_t, 3> one{0, 1, 2};
+    list.AddWorldTriangles(nullptr, vh::BlendMode::Alpha, triangle, one);
+    // Cut off, the triangle leaves a quad: two triangles over four corners.
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    ASSERT_EQ(list.Indices().size(), 6u);
+    // The first corner is where the edge to the second meets the plane, a hundredth of a ninety-eighth of the way.
+    const float t = 0.1f / 9.8f;
+    const vh::Vertex& cut = list.Vertices()[0];
+    EXPECT_NEAR(cut.uv.x, t, 1e-5f);
+    EXPECT_NEAR(cut.uv.y, 0.0f, 1e-6f);
+    const glm::vec3 expected = camera.WorldToScreen(glm::vec3(-1 + 2 * t, -1, -9.8f + 9.8f * t));
+    EXPECT_NEAR(cut.position.x, expected.x, 1e-2f);
+    EXPECT_NEAR(cut.position.y, expected.y, 1e-2f);
+    EXPECT_NEAR(expected.z, camera.nearPlane, 1e-4f);
+    EXPECT_EQ(list.Vertices()[1].uv, glm::vec2(1, 0));  // the corners in front are kept as they are
+
+    // A quad that runs under the camera is split finely, so the part in front keeps its texture straight.
+    const std::array<glm::vec3, 4> under{glm::vec3{-10, -2, -20}, glm::vec3{10, -2, -20}, glm::vec3{10, -2, 30},
+                                         glm::vec3{-10, -2, 30}};
+    EXPECT_EQ(list.GridSplitFor(under), 16);  // the finest split there is
+}
+
 TEST(SpriteLibrary, MissingNameLogsOnceAndGivesMagentaPlaceholder) {
     std::vector<std::string> errors;
     const int sink = vh::Log::AddSink([&](vh::LogLevel level, std::string_view message) {

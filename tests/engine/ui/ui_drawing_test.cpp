@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/rect_mask.h"
@@ -84,6 +85,55 @@ TEST(UiDrawing, ImagesDrawInScreenPixelsFadedByGroupsAndClippedByMasks) {
     list.Clear();
     ui.canvas->Draw(list);
     test::ExpectRect(Bounds(list), 540, 310, 50, 100);
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// A particle effect under a canvas is part of the UI: painted by the canvas between the graphics before and after
+// it, in the canvas's pixels, and left alone by the cameras.
+TEST(UiDrawing, ParticlesUnderACanvasDrawInItsTreeOrder) {
+    UiWorld ui;
+    ui.Element(*ui.canvasNode, "Back", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+        .GetNode()
+        .AddComponent<UiImage>()
+        .SetColor(Color{0, 0, 1, 1});
+    Node& effect =
+        ui.Element(*ui.canvasNode, "Effect", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}).GetNode();
+    auto& emitter = effect.AddComponent<ParticleEmitter>();
+    emitter.SetSettings(EmitterSettings::ParseText(
+        R"(<Emitter rate="0" maxParticles="1" lifetime="10" speed="0" size="20" shape="Circle" radius="0"
+             color="#FF0000" playOnAwake="false"><Burst t="0" count="1"/></Emitter>)",
+        "inline.effect.xml"));
+    ui.Element(*ui.canvasNode, "Front", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100})
+        .GetNode()
+        .AddComponent<UiImage>()
+        .SetColor(Color{0, 1, 0, 1});
+    (void)effect.GetComponent<RectTransform>()->ScreenRect();  // placed, as the frame's layout step does
+    emitter.Play();
+    emitter.Advance(0.0f);
+    ASSERT_EQ(emitter.Stage(), DrawStage::InCanvas);
+
+    DrawList list;
+    ui.canvas->Draw(list);
+    ASSERT_EQ(list.Vertices().size(), 12u);  // back, the particle, front
+    EXPECT_EQ(list.Vertices()[0].color, (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(list.Vertices()[4].color, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(list.Vertices()[8].color, (Color32{0, 255, 0, 255}));
+    // 20 canvas units round the canvas's centre are 10 screen pixels at 1280x720.
+    UiRect particle{list.Vertices()[4].position, list.Vertices()[4].position};
+    for (std::size_t i = 4; i < 8; ++i) {
+        particle.min = glm::min(particle.min, list.Vertices()[i].position);
+        particle.max = glm::max(particle.max, list.Vertices()[i].position);
+    }
+    test::ExpectRect(particle, 635, 355, 10, 10, "particle");
+
+    // Out from under the canvas, the same effect is a world renderer again.
+    effect.SetParent(nullptr);
+    EXPECT_EQ(emitter.Stage(), DrawStage::World);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/assets/template_library.h"
 #include "engine/scene/world.h"
@@ -54,6 +57,46 @@ TEST_F(Pools, PopTakesTheLastParkedAndADoublePushIsRefused) {
     auto* made = Pool::Pop<ScreenSpaceButton>(&screen);  // the pool is empty: a new copy
     EXPECT_TRUE(made);
     EXPECT_GT(world.NodeCount(), nodes);
+}
+
+TEST_F(Pools, PopPlacesAParkedItemAndBadRequestsAreLoggedNotObeyed) {
+    Node& screen = world.CreateRoot("Screen");
+    auto* made = Pool::Pop<ScreenSpaceButton>(&screen, false);  // nothing parked: a new inactive copy
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->GetNode().ActiveSelf());
+
+    made->GetNode().SetLocalPosition(glm::vec3(5.0f, 6.0f, 0.0f));
+    made->GetNode().SetLocalScale(glm::vec3(2.0f));
+    Pool::PushToPool(made);
+    Node& other = world.CreateRoot("Other");
+    auto* again = Pool::Pop<ScreenSpaceButton>(&other, false);
+    EXPECT_EQ(again, made);
+    EXPECT_EQ(again->GetNode().Parent(), &other);
+    EXPECT_FALSE(again->GetNode().ActiveSelf());
+    EXPECT_EQ(again->GetNode().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(again->GetNode().LocalScale(), glm::vec3(1.0f));
+
+    Pool::PushToPool<ScreenSpaceButton>(nullptr);
+    Pool::Spawn<CloseWindowButton>(3);  // a class with no template
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[Error]: Trying to push null obj",
+                                                     "[Error]: There is no prefab of type CloseWindowButton"}));
+    EXPECT_EQ(Pool::IdleCount<ScreenSpaceButton>(), 0u);
+    EXPECT_EQ(Pool::IdleCount<CloseWindowButton>(), 0u);
+}
+
+TEST_F(Pools, TheCatalogueDropsMissingTemplatesAndKeepsEveryTemplateOfAClassInOrder) {
+    Prefabs::Reset();
+    Prefabs::Install(&world, &templates);
+    Prefabs::Init(std::string(VH_SOURCE_DIR) + "/tests/presentation/fixtures/catalogue");
+    EXPECT_TRUE(Prefabs::IsInitialized());
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"[Error]: Prefabs asset has null entries"});
+    EXPECT_EQ(Prefabs::LoadAllPrefabs("ScreenSpaceButton"), (std::vector<std::string>{"widget", "widget_wide"}));
+    EXPECT_FALSE(Prefabs::Has("Lost"));
+    auto* copy = Prefabs::CopyPrefab<ScreenSpaceButton>(nullptr, true);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetNode().Name(), "Widget");  // the first listed
+    Prefabs::Init("/nonexistent");                // read once: a second call changes nothing
+    EXPECT_TRUE(Prefabs::Has("ScreenSpaceButton"));
 }
 
 }  // namespace

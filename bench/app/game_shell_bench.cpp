@@ -1,0 +1,252 @@
+// The game's own start-up: time and memory to the loading screen against a bare window, the loader's frames, and a
+// window opening and closing with its animation.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/launch/content_paths.h"
+#include "app/loading/loader_model.h"
+#include "app/shell/game_shell.h"
+#include "core/framework/models.h"
+#include "engine/ui/alpha_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "presentation/gui/base_window.h"
+#include "presentation/gui/game_gui.h"
+#include "school_screens/loading/loading_ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ProgramFolder() { return fs::canonical("/proc/self/exe").parent_path(); }
+
+std::string FreshFolder(const std::string& name) {
+    static int count = 0;
+    const fs::path folder = fs::temp_directory_path() /
+                            ("varnhold-bench-game-" + name + "-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(count++));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder.string();
+}
+
+struct ChildRun {
+    double seconds = 0;
+    double peakMiB = 0;
+    int status = -1;
+};
+
+/// Starts a program with its standard input from a file, waits for it, and answers its wall time and peak memory.
+ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& input) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen(input.c_str(), "r", stdin) || !std::freopen("/dev/null", "w", stdout)) {
+            ::_exit(126);
+        }
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0, status};
+}
+
+double CpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+bool LoadingShown() {
+    const vh::LoadingUI* loading = vh::GameGUI::GetBeforeInit<vh::LoadingUI>();
+    return loading && loading->IsOpened();
+}
+
+std::unique_ptr<vh::GameShell> StartShell(bool display, const std::string& name,
+                                          std::vector<std::pair<std::string, bool>> switches = {}) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const vh::ContentPaths paths = vh::ContentPaths::Locate(nullptr);
+    std::string failure;
+    auto shell = vh::GameShell::Start({.assets = paths.content,
+                                       .atlas = paths.atlas,
+                                       .dataDir = FreshFolder(name),
+                                       .display = display,
+                                       .switches = std::move(switches)},
+                                      &failure);
+    if (!shell) {
+        std::fprintf(stderr, "the game did not start: %s\n", failure.c_str());
+    }
+    return shell;
+}
+
+/// A fresh start to the loading screen in this process, drawn offscreen: its frames, and the time the platform and
+/// the game's start took beside the time of those frames.
+struct InProcessStart {
+    int frames = 0;
+    double startSeconds = 0;
+    double frameSeconds = 0;
+};
+
+InProcessStart FramesToLoadingScreen() {
+    InProcessStart measured;
+    const auto begin = std::chrono::steady_clock::now();
+    auto shell = StartShell(true, "count");
+    const auto started = std::chrono::steady_clock::now();
+    measured.startSeconds = std::chrono::duration<double>(started - begin).count();
+    while (shell && !LoadingShown() && measured.frames < 600) {
+        shell->Frame();
+        ++measured.frames;
+    }
+    measured.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return measured;
+}
+
+/// A fresh start of the driver program that ends in the frame showing the loading screen, as the bare window ends
+/// after its one picture. Compare with StartupBareWindow.
+void StartupGameToLoadingScreen(benchmark::State& state) {
+    const InProcessStart measured = FramesToLoadingScreen();
+    const int frames = measured.frames;
+    const std::string script = FreshFolder("script") + "/script.txt";
+    // The driver counts frames by sixtieths of a second.
+    std::ofstream(script) << "step " << (static_cast<double>(frames) / 60.0) << "\n";
+    for (auto _ : state) {
+        const ChildRun run =
+            RunChild({(ProgramFolder() / "varnhold-drive").string(), "--data-dir", FreshFolder("startup")}, script);
+        if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
+            state.SkipWithError("the driver failed");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        state.counters["peak_MiB"] = run.peakMiB;
+    }
+    state.counters["frames"] = frames;
+    state.counters["in_process_start_ms"] = measured.startSeconds * 1000.0;
+    state.counters["in_process_frames_ms"] = measured.frameSeconds * 1000.0;
+}
+
+/// The loader's run drawn offscreen: the frames from its start to Finished, and the dearest frame's CPU time.
+void LoaderFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        auto shell = StartShell(true, "loader");
+        if (!shell) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        int loaderFrames = 0;
+        int frames = 0;
+        double dearest = 0;
+        double total = 0;
+        for (; frames < 600; ++frames) {
+            const bool loading = vh::Models::Get<vh::LoaderModel>() != nullptr;
+            const double before = CpuSeconds();
+            shell->Frame();
+            const double spent = CpuSeconds() - before;
+            const auto loader = vh::Models::Get<vh::LoaderModel>();
+            if (loading || loader) {
+                ++loaderFrames;
+                dearest = std::max(dearest, spent);
+                total += spent;
+            }
+            if (loader && (loader->State() == vh::LoaderState::Finished || !loader->Error().empty())) {
+                break;
+            }
+        }
+        state.SetIterationTime(total);
+        state.counters["loader_frames"] = loaderFrames;
+        state.counters["max_frame_cpu_ms"] = dearest * 1000.0;
+        shell.reset();
+    }
+}
+
+/// A window with a back, an inner "Window" that takes the default animation, and a picture to draw.
+class BenchWindow final : public vh::ComponentOf<BenchWindow, vh::BaseWindow> {
+public:
+    static constexpr std::string_view kTypeName = "BenchWindow";
+    /// Animated even while the tutorial's forced animations would skip it: the animation is what is measured.
+    [[nodiscard]] bool DontSkipAnims() const override { return true; }
+};
+
+/// Opening and closing a window with its animation in the loaded game without a window: the slowest frame as
+/// frames per second.
+void WindowOpenCloseHeadless(benchmark::State& state) {
+    auto shell = StartShell(false, "window", {{"SKIP_TUTORIAL", true}});
+    if (!shell) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        shell->Frame();
+    }
+    // The school scene's screens: the root the loading screen sits under.
+    vh::LoadingUI* loading = vh::GameGUI::GetBeforeInit<vh::LoadingUI>();
+    vh::Node* root = loading ? loading->GetNode().Parent() : nullptr;
+    if (!root) {
+        state.SkipWithError("the school scene's screens are not there");
+        return;
+    }
+    vh::Node& node = root->CreateChild("BenchWindow");
+    node.AddComponent<vh::RectTransform>();
+    node.AddComponent<vh::AlphaGroup>();
+    vh::Node& inner = node.CreateChild("Window");
+    inner.AddComponent<vh::RectTransform>();
+    inner.AddComponent<vh::UiImage>().SetSpriteName("panel");
+    auto& window = node.AddComponent<BenchWindow>();
+    window.Init();
+    double slowest = 0;
+    double slowestCpu = 0;
+    int frames = 0;
+    auto frameUntil = [&](auto done) {
+        for (int guard = 0; guard < 600 && !done(); ++guard) {
+            const auto before = std::chrono::steady_clock::now();
+            const double cpuBefore = CpuSeconds();
+            shell->Frame();
+            slowestCpu = std::max(slowestCpu, CpuSeconds() - cpuBefore);
+            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+            ++frames;
+        }
+    };
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window.Open();
+        frameUntil([&] { return window.ViewState() == vh::BaseGUIBehaviour::State::Opened; });
+        window.Close();
+        frameUntil([&] { return window.ViewState() == vh::BaseGUIBehaviour::State::Closed; });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["frames_per_cycle"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    // By the wall clock, and by the CPU time the frame took (a busy machine's pauses left out).
+    state.counters["min_fps"] = slowest > 0 ? 1.0 / slowest : 0.0;
+    state.counters["min_fps_cpu"] = slowestCpu > 0 ? 1.0 / slowestCpu : 0.0;
+}
+
+}  // namespace
+
+BENCHMARK(StartupGameToLoadingScreen)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoaderFrames)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowOpenCloseHeadless)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,168 @@
+#include "school_screens/options/options_ui.h"
+
+#include "balance/localization/localization.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/node_copy.h"
+#include "presentation/settings/player_settings.h"
+
+namespace vh {
+
+VH_REGISTER_COMPONENT(OptionsUI);
+
+OptionsUI::OptionsUI(const OptionsUI& other)
+    : ComponentOf<OptionsUI, BaseWindow>(other),
+      _sliderMusic(other._sliderMusic),
+      _sliderSound(other._sliderSound),
+      _toggleMusicMute(other._toggleMusicMute),
+      _toggleSoundMute(other._toggleSoundMute),
+      _toggleRu(other._toggleRu),
+      _toggleEng(other._toggleEng),
+      _tickRu(other._tickRu),
+      _tickEng(other._tickEng),
+      _title(other._title),
+      _musicCaption(other._musicCaption),
+      _soundCaption(other._soundCaption),
+      _musicMuteCaption(other._musicMuteCaption),
+      _soundMuteCaption(other._soundMuteCaption),
+      _languageCaption(other._languageCaption),
+      _appVersion(other._appVersion),
+      _devButtonsContainer(other._devButtonsContainer),
+      _devButton(other._devButton),
+      _hiddenSendLog(other._hiddenSendLog) {}
+
+void OptionsUI::Init() {
+    // TODO(ClientSchool): the player's name field (the stored name, cut to 10 characters and "..." while not edited)
+    // and the social network buttons, once the school's player data and the browser hand-off exist.
+    const PlayerSettings& options = PlayerSettings::Instance();
+    if (Slider* music = _sliderMusic.Get()) {
+        music->SetValue(options.VolumeMusic(), false);
+        music->onValueChanged.Connect(*this, [](float value) { MusicVolumeChanged(value); });
+    }
+    if (Slider* sound = _sliderSound.Get()) {
+        sound->SetValue(options.VolumeSound(), false);
+        sound->onValueChanged.Connect(*this, [](float value) { SoundVolumeChanged(value); });
+    }
+    if (Toggle* mute = _toggleMusicMute.Get()) {
+        mute->SetOn(options.IsMuteMusic(), false);
+        mute->onValueChanged.Connect(*this, [](bool on) { MusicMuteChanged(on); });
+    }
+    if (Toggle* mute = _toggleSoundMute.Get()) {
+        mute->SetOn(options.IsMuteSound(), false);
+        mute->onValueChanged.Connect(*this, [](bool on) { SoundMuteChanged(on); });
+    }
+    if (BaseButton* ru = _toggleRu.Get()) {
+        ru->SetListener([this] { SetToggle("ru"); });
+    }
+    if (BaseButton* en = _toggleEng.Get()) {
+        en->SetListener([this] { SetToggle("en"); });
+    }
+    SetTick(Localization::CurrentLanguage() == Language::En ? Language::En : Language::Ru);
+    if (Node* container = _devButtonsContainer.Get()) {
+        container->SetActive(false);
+    }
+    if (BaseButton* button = _devButton.Get()) {
+        button->GetNode().SetActive(false);
+    }
+    BaseWindow::Init();
+    if (BaseButton* hidden = _hiddenSendLog.Get()) {
+        hidden->SetListener([] {
+            if (HiddenPressed) {
+                HiddenPressed();
+            }
+        });
+    }
+    UpdateLocalization();
+    InitializedEvent();
+}
+
+OptionsUI& OptionsUI::Open() {
+    if (HiddenPressesReset) {
+        HiddenPressesReset();
+    }
+    if (SuspendShortcuts) {
+        SuspendShortcuts(true);
+    }
+    BaseWindow::Open();
+    return *this;
+}
+
+void OptionsUI::Close() {
+    if (SuspendShortcuts) {
+        SuspendShortcuts(false);
+    }
+    BaseWindow::Close();
+}
+
+void OptionsUI::UpdateLocalization() {
+    Show(_title, "options_title");
+    Show(_musicCaption, "options_music");
+    Show(_soundCaption, "options_sound");
+    Show(_musicMuteCaption, "options_mute");
+    Show(_soundMuteCaption, "options_mute");
+    Show(_languageCaption, "options_language");
+    if (Label* version = _appVersion.Get()) {
+        version->SetText(Localization::Localized("app_version") + ": " + AppVersion);
+    }
+    BaseWindow::UpdateLocalization();
+}
+
+void OptionsUI::Show(const Ref<Label>& label, std::string_view token) const {
+    if (Label* shown = label.Get()) {
+        shown->SetText(Localization::Localized(token));
+    }
+}
+
+void OptionsUI::SetToggle(const std::string& code) {
+    if (code == "en") {
+        SetLanguage(Language::En);
+    } else if (code == "ru") {
+        SetLanguage(Language::Ru);
+    }
+}
+
+void OptionsUI::SetLanguage(Language language) {
+    if (!IsOpened()) {
+        return;
+    }
+    LanguageChanged(language);
+    SetTick(language);
+    // Closed and opened again at once, so that every text is drawn in the new language.
+    Close();
+    Open();
+}
+
+void OptionsUI::SetTick(Language language) {
+    if (Node* tick = _tickEng.Get()) {
+        tick->SetActive(language == Language::En);
+    }
+    if (Node* tick = _tickRu.Get()) {
+        tick->SetActive(language == Language::Ru);
+    }
+}
+
+OptionsUI& OptionsUI::AddDevBtn(const std::string& text, std::function<void()> callback) {
+    Node* container = _devButtonsContainer.Get();
+    BaseButton* model = _devButton.Get();
+    if (!container || !model) {
+        return *this;
+    }
+    container->SetActive(true);
+    Node& copy = Instantiate(model->GetNode(), container);
+    copy.SetActive(true);
+    if (auto* button = copy.GetComponent<BaseButton>()) {
+        if (auto* caption = copy.GetComponentInChildren<Label>(true)) {
+            caption->SetText(text);
+        }
+        button->SetListener([this, callback = std::move(callback)] {
+            Close();
+            if (callback) {
+                callback();
+            }
+        });
+        AddButton(*button);
+    }
+    return *this;
+}
+
+}  // namespace vh

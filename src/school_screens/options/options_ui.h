@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "balance/localization/language.h"
+#include "base/ref.h"
+#include "base/signal.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/label.h"
+#include "presentation/gui/base_button.h"
+#include "presentation/gui/base_window.h"
+#include "presentation/settings/options_events.h"
+
+namespace vh {
+
+/// The school's options window: music and sound volume sliders with their mute switches, the choice between the
+/// two interface languages, the application version, a hidden developer button and, in developer builds, extra
+/// developer buttons. It changes nothing itself: every choice goes out through the options events, which the
+/// player's options and the school listen to.
+class OptionsUI final : public ComponentOf<OptionsUI, BaseWindow> {
+public:
+    static constexpr std::string_view kTypeName = "OptionsUI";
+
+    OptionsUI() = default;
+    OptionsUI(const OptionsUI& other);
+
+    /// The options events, under the screen's own names.
+    static inline Signal<bool>& MusicMuteChanged = OptionsEvents::MusicMuteChanged;
+    static inline Signal<bool>& SoundMuteChanged = OptionsEvents::SoundMuteChanged;
+    static inline Signal<float>& MusicVolumeChanged = OptionsEvents::MusicVolumeChanged;
+    static inline Signal<float>& SoundVolumeChanged = OptionsEvents::SoundVolumeChanged;
+    static inline Signal<Language>& LanguageChanged = OptionsEvents::LanguageChanged;
+    /// Raised at the end of every options screen's Init.
+    static inline Signal<>& InitializedEvent = OptionsEvents::Initialized;
+
+    /// The application's version string, shown behind the "app_version" text; set by the application.
+    static inline std::string AppVersion;
+    /// What the hidden button's presses reach (the developer tools); set by the application.
+    static inline std::function<void()> HiddenPressed;
+    static inline std::function<void()> HiddenPressesReset;
+    /// Suspends (true) or resumes the developer keyboard shortcuts while the window is open; set by the
+    /// application.
+    static inline std::function<void(bool)> SuspendShortcuts;
+
+    void Init() override;
+    OptionsUI& Open() override;
+    void Close() override;
+    void UpdateLocalization() override;
+
+    /// "en" or "ru", as the language toggles give them; any other code does nothing.
+    void SetToggle(const std::string& code);
+    /// While the window is open: announces the language, marks it, and reopens the window so that every text is
+    /// drawn again.
+    void SetLanguage(Language language);
+    /// Shows the tick of exactly that language.
+    void SetTick(Language language);
+    /// Shows the developer buttons and adds one; its press closes the window, then runs `callback`.
+    OptionsUI& AddDevBtn(const std::string& text, std::function<void()> callback);
+
+    [[nodiscard]] Slider* MusicSlider() const { return _sliderMusic.Get(); }
+    [[nodiscard]] Slider* SoundSlider() const { return _sliderSound.Get(); }
+    [[nodiscard]] Toggle* MusicMuteToggle() const { return _toggleMusicMute.Get(); }
+    [[nodiscard]] Toggle* SoundMuteToggle() const { return _toggleSoundMute.Get(); }
+
+private:
+    void Show(const Ref<Label>& label, std::string_view token) const;
+
+    Ref<Slider> _sliderMusic;
+    Ref<Slider> _sliderSound;
+    Ref<Toggle> _toggleMusicMute;
+    Ref<Toggle> _toggleSoundMute;
+    Ref<BaseButton> _toggleRu;
+    Ref<BaseButton> _toggleEng;
+    Ref<Node> _tickRu;
+    Ref<Node> _tickEng;
+    Ref<Label> _title;
+    Ref<Label> _musicCaption;
+    Ref<Label> _soundCaption;
+    Ref<Label> _musicMuteCaption;
+    Ref<Label> _soundMuteCaption;
+    Ref<Label> _languageCaption;
+    Ref<Label> _appVersion;
+    Ref<Node> _devButtonsContainer;
+    Ref<BaseButton> _devButton;
+    Ref<BaseButton> _hiddenSendLog;
+    VH_FIELDS_DERIVED(OptionsUI, BaseWindow, _sliderMusic, _sliderSound, _toggleMusicMute, _toggleSoundMute, _toggleRu,
+                      _toggleEng, _tickRu, _tickEng, _title, _musicCaption, _soundCaption, _musicMuteCaption,
+                      _soundMuteCaption, _languageCaption, _appVersion, _devButtonsContainer, _devButton,
+                      _hiddenSendLog);
+};
+
+}  // namespace vh
