@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
                                       .switches = launch.switches},
                                      &failure);
         if (shell) {
-            host = std::make_unique<vh::GameDriveHost>(*shell);
+            host = std::make_unique<vh::GameDriveHost>(*shell, launch.sampleScreens);
         }
     }
     if (!host) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,8 +10,10 @@
 #include "balance/localization/localization.h"
 #include "balance/localization/localizations_container.h"
 #include "core/framework/static_state.h"
+#include "engine/animation/animation_step.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
+#include "engine/core/content_root.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/atlas_loader.h"
 #include "engine/render/camera.h"
@@ -31,7 +34,6 @@
 #include "school_screens/tooltips/popup.h"
 #include "school_screens/tooltips/popup_ui.h"
 #include "support/engine/shared_display.h"
-#include "support/engine/temp_folder.h"
 
 namespace vh {
 namespace {
@@ -53,13 +55,21 @@ protected:
             GTEST_SKIP() << "no renderer on this machine";
         }
         ResetStaticState();
-        std::string refusal;
-        prefs = Preferences::Open(folder.Path(), &refusal);
-        ASSERT_TRUE(prefs) << refusal;
-        GamePrefs::Install(prefs.get());  // the options window on the school scene reads the player's options
+        NotificationBubbleUI::ResetStagger();  // each case's world starts its clock again
         GameGUI::Reset();
         TweenClock::ResetAll();
         TweenClock::Install(world);
+        AnimationStep::Install(world);
+        contentRoot = ContentRoot::Get();
+        ContentRoot::Set(std::string(VH_SOURCE_DIR) + "/assets");
+        // The scene's sound player reads the player's options.
+        prefsFolder = std::filesystem::temp_directory_path() / ("varnhold-looks-" + GetParam().name);
+        std::filesystem::remove_all(prefsFolder);
+        std::filesystem::create_directories(prefsFolder);
+        std::string refusal;
+        prefs = Preferences::Open(prefsFolder.string(), &refusal);
+        ASSERT_TRUE(prefs) << refusal;
+        GamePrefs::Install(prefs.get());
         const Look& look = GetParam();
         display->Resize(look.size);
         SpriteLibrary::Instance().Reset();
@@ -93,9 +103,12 @@ protected:
         Localization::Reset();
         TweenClock::ResetAll();
         SpriteLibrary::Instance().Reset();
+        ResetStaticState();
+        ContentRoot::Set(contentRoot);
         GamePrefs::Install(nullptr);
         prefs.reset();
-        ResetStaticState();
+        std::error_code ignored;
+        std::filesystem::remove_all(prefsFolder, ignored);
     }
 
     /// Runs the frames of the opening animations, then draws.
@@ -136,7 +149,26 @@ protected:
         return none;
     }
 
-    test::TempFolder folder;
+    /// How many pixels of a node's screen rectangle differ clearly from the background, as the shot's corner shows it.
+    int PixelsOffBackground(const Image& shot, RectTransform& rect) const {
+        const glm::ivec2 size = GetParam().size;
+        const uint8_t* back = &shot.rgba[0];
+        const UiRect area = rect.ScreenRect();
+        int count = 0;
+        for (int sy = std::max(0, static_cast<int>(area.min.y)); sy < std::min(size.y, static_cast<int>(area.max.y));
+             ++sy) {
+            for (int x = std::max(0, static_cast<int>(area.min.x)); x < std::min(size.x, static_cast<int>(area.max.x));
+                 ++x) {
+                const uint8_t* p = &shot.rgba[static_cast<std::size_t>(((size.y - 1 - sy) * size.x + x) * 4)];
+                const int off = std::abs(p[0] - back[0]) + std::abs(p[1] - back[1]) + std::abs(p[2] - back[2]);
+                count += off > 90 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    std::string contentRoot;
+    std::filesystem::path prefsFolder;
     std::unique_ptr<Preferences> prefs;
     Display* display = nullptr;
     World world;
@@ -188,9 +220,19 @@ TEST_P(ScreenLooks, LoadingDialogTooltipAndBubbleFitTheirTexts) {
 
     auto* bubbles = GameGUI::Get<NotificationBubbles>();
     ASSERT_TRUE(bubbles);
-    bubbles->ShowBubble("full_storage", glm::vec2(GetParam().size) * 0.5f);
-    Shot("bubble");
+    NotificationBubbleUI* bubble = bubbles->ShowBubble("full_storage", glm::vec2(GetParam().size) * 0.5f);
+    ASSERT_TRUE(bubble);
+    const Image bubbleShot = Shot("bubble");
     ExpectNothingClipped("bubble");
+    // Risen and fully shown by now, the text's white letters and dark outline stand out from the background, near
+    // the point it was shown at.
+    EXPECT_FLOAT_EQ(bubble->_alpha, 1.0f);
+    EXPECT_GT(bubble->_rise, 20.0f);
+    auto& textRect = *bubble->_text->GetNode().GetComponent<RectTransform>();
+    EXPECT_GT(PixelsOffBackground(bubbleShot, textRect), 500);
+    const UiRect placed = bubble->GetNode().GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(placed.Center().x, GetParam().size.x * 0.5f, 2.0f);
+    EXPECT_NEAR(placed.Center().y, GetParam().size.y * 0.5f, 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, ScreenLooks,

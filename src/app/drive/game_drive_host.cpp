@@ -1,5 +1,6 @@
 #include "app/drive/game_drive_host.h"
 
+#include "app/drive/sample_screens.h"
 #include "app/shell/game_shell.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -7,10 +8,15 @@
 
 namespace vh {
 
-GameDriveHost::GameDriveHost(GameShell& shell) : EngineDriveHost(shell.Runtime()), _shell(shell) {}
+GameDriveHost::GameDriveHost(GameShell& shell, bool sampleScreens)
+    : EngineDriveHost(shell.Runtime()), _shell(shell), _sampleScreens(sampleScreens) {}
 
 bool GameDriveHost::OpenScreen(const std::string& name) {
-    return GameShell::OpenScreen(name);
+    if (GameShell::OpenScreen(name)) {
+        return true;
+    }
+    // TODO(MetaHUD): the HUD and the rooms open these; until then only the sample texts do.
+    return _sampleScreens && SampleScreens::Open(name);
 }
 
 void GameDriveHost::Quit() {

@@ -10,7 +10,8 @@ class GameShell;
 /// the game itself (the open screens from the screen registry, the school camera, the game's error lines).
 class GameDriveHost final : public EngineDriveHost {
 public:
-    explicit GameDriveHost(GameShell& shell);
+    /// With `sampleScreens`, `open` also reaches the screens only sample texts open yet.
+    explicit GameDriveHost(GameShell& shell, bool sampleScreens = false);
 
     void Quit() override;
     bool OpenScreen(const std::string& name) override;
@@ -20,6 +21,7 @@ protected:
 
 private:
     GameShell& _shell;
+    bool _sampleScreens = false;
 };
 
 }  // namespace vh

@@ -27,6 +27,8 @@ struct LaunchOptions {
     std::string clock;  ///< "2027-01-31T12:00:00", local time at launch; empty: the machine's clock
     std::string language = "en";
     int dpi = 96;
+    /// `open` also shows the dialog, the tooltip and a notification bubble with sample texts, for pictures of them.
+    bool sampleScreens = false;
 };
 
 /// The outcome of reading a command line: run, or stop at once with an exit code and text for the terminal.

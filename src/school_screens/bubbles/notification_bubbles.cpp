@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "balance/localization/localization.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_copy.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "presentation/gui/game_gui.h"
 
@@ -21,9 +23,7 @@ float NotificationBubbleUI::GameTime() const {
 }
 
 NotificationBubbleUI& NotificationBubbleUI::Open(const std::string& text, glm::vec2 screenPoint) {
-    if (RectTransform* rect = GetNode().GetComponent<RectTransform>()) {
-        rect->SetAnchoredPosition(screenPoint);
-    }
+    PlaceAt(screenPoint);
     _playTimeLeft = _playTime;
     _hiddenLeft = 0.0f;
     if (Label* label = _text.Get()) {
@@ -31,6 +31,7 @@ NotificationBubbleUI& NotificationBubbleUI::Open(const std::string& text, glm::v
     }
     SetType(NotificationBubbleType::Default);
     GetNode().SetActive(true);
+    PlayShow();
     // Bubbles of one moment wait in turn, half a second each, so that none covers another.
     const float now = GameTime();
     if (std::abs(now - _previousOne) < 1e-5f) {
@@ -41,6 +42,30 @@ NotificationBubbleUI& NotificationBubbleUI::Open(const std::string& text, glm::v
         _staggered = 0;
     }
     return *this;
+}
+
+void NotificationBubbleUI::PlayShow() {
+    // Every showing, a reused or a delayed bubble's too, rises and fades from the start.
+    if (Animator* animator = GetNode().GetComponent<Animator>()) {
+        animator->Play("Show");
+    }
+}
+
+void NotificationBubbleUI::PlaceAt(glm::vec2 screenPoint) {
+    RectTransform* rect = GetNode().GetComponent<RectTransform>();
+    RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    if (!rect || !parent || !canvas) {
+        return;
+    }
+    // The point is in screen pixels; the bubble sits on its anchor in the parent's canvas units.
+    const auto local = canvas->ScreenToLocal(parent->GetNode(), screenPoint);
+    if (!local) {
+        return;
+    }
+    const UiRect area = parent->Rect();
+    const glm::vec2 anchor = area.min + area.Size() * rect->AnchorMin();
+    rect->SetAnchoredPosition(local->point - anchor);
 }
 
 NotificationBubbleUI& NotificationBubbleUI::SetType(NotificationBubbleType type) {
@@ -67,12 +92,16 @@ void NotificationBubbleUI::UpdateMe(float deltaTime) {
         _hiddenLeft -= deltaTime;
         if (_hiddenLeft <= 0.0f && !IsPlayed()) {
             GetNode().SetActive(true);
+            PlayShow();
         }
     }
     if (Label* label = _text.Get()) {
         vh::Color color = label->GetColor();
         color.a = _alpha;
         label->SetColor(color);
+        if (RectTransform* rect = label->GetNode().GetComponent<RectTransform>()) {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, _rise});
+        }
     }
 }
 

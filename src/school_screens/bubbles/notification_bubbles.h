@@ -56,9 +56,13 @@ public:
     Ref<Label> _text;
     float _playTime = 1.2f;
     float _alpha = 1.0f;
-    VH_FIELDS(NotificationBubbleUI, _text, _playTime, _alpha);
+    /// How far the text has risen above the bubble's point, in canvas units; keyed by the animation like `_alpha`.
+    float _rise = 0.0f;
+    VH_FIELDS(NotificationBubbleUI, _text, _playTime, _alpha, _rise);
 
 private:
+    void PlaceAt(glm::vec2 screenPoint);
+    void PlayShow();
     [[nodiscard]] float GameTime() const;
 
     float _playTimeLeft = 0.0f;
