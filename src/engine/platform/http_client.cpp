@@ -6,6 +6,8 @@
 #include <dlfcn.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -41,7 +43,7 @@ size_t Collect(char* data, size_t size, size_t count, void* out) {
 }
 
 struct Loaded {
-    HttpClient::Library* library = nullptr;
+    std::unique_ptr<HttpClient::Library> library;  ///< the functions; the library itself is never closed
     std::string error;
 };
 
@@ -91,7 +93,7 @@ const HttpClient::Library* HttpClient::LoadLibrary(const std::string& soname, st
             } else if (library->globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
                 entry.error = fmt::format("HTTP is not available: {} did not initialise", soname);
             } else {
-                entry.library = library.release();  // lives as long as the process, like the library
+                entry.library = std::move(library);
             }
         }
         if (!entry.error.empty()) {
@@ -99,7 +101,7 @@ const HttpClient::Library* HttpClient::LoadLibrary(const std::string& soname, st
         }
     }
     error = entry.error;
-    return entry.library;
+    return entry.library.get();
 }
 
 struct HttpClient::Request {
