@@ -66,6 +66,13 @@ bool ReadPair(DataFile& file, const pugi::xml_node& node, const std::string& fol
     return true;
 }
 
+/// The figure of the first pair that matches, or none.
+template <typename Pairs, typename Matches>
+std::shared_ptr<const FigureData> FirstFigure(const Pairs& pairs, Matches&& matches) {
+    const auto it = std::ranges::find_if(pairs, matches);
+    return it == pairs.end() ? nullptr : it->DataAsset;
+}
+
 }  // namespace
 
 std::shared_ptr<AnimationInfoObject> AnimationInfoObject::Load(const std::string& path) {
@@ -205,49 +212,42 @@ characters::AnimationType AnimationInfoObject::GetAnimationType(std::string_view
 std::shared_ptr<const FigureData> AnimationInfoObject::GetSkeletonDataAsset(UnitClass unitClass, UnitGender unitGender,
                                                                             UnitParam unitParam,
                                                                             std::string_view unitName) const {
-    auto first = [](const auto& pairs, auto&& matches) -> std::shared_ptr<const FigureData> {
-        const auto it = std::ranges::find_if(pairs, matches);
-        return it == pairs.end() ? nullptr : it->DataAsset;
-    };
     switch (unitClass) {
         case UnitClass::None:
             return nullptr;
         case UnitClass::Kid:
-            return first(KidSkeletonDataPairs, [&](const auto& pair) { return pair.UnitGender == unitGender; });
+            return FirstFigure(KidSkeletonDataPairs, [&](const auto& pair) { return pair.UnitGender == unitGender; });
         case UnitClass::Teacher:
-            return first(TeachersSkeletonDataPairs, [&](const auto& pair) { return pair.UnitParam == unitParam; });
+            return FirstFigure(TeachersSkeletonDataPairs,
+                               [&](const auto& pair) { return pair.UnitParam == unitParam; });
         case UnitClass::Assistant:
         case UnitClass::Secretary:
-            return first(StaffSkeletonDataPairs, [&](const auto& pair) { return pair.UnitClass == unitClass; });
+            return FirstFigure(StaffSkeletonDataPairs, [&](const auto& pair) { return pair.UnitClass == unitClass; });
         case UnitClass::Boss:
-            return first(BossesSkeletonDataPairs, [&](const auto& pair) { return pair.Name == unitName; });
+            return FirstFigure(BossesSkeletonDataPairs, [&](const auto& pair) { return pair.Name == unitName; });
         case UnitClass::Monster:
-            return first(MonstersSkeletonDataPairs, [&](const auto& pair) { return pair.Name == unitName; });
+            return FirstFigure(MonstersSkeletonDataPairs, [&](const auto& pair) { return pair.Name == unitName; });
         default:
             break;
     }
     if (unitClass >= UnitClass::Torch && unitClass <= UnitClass::Wanderer) {
-        return first(KidSkeletonDataPairs, [&](const auto& pair) { return pair.UnitClass == unitClass; });
+        return FirstFigure(KidSkeletonDataPairs, [&](const auto& pair) { return pair.UnitClass == unitClass; });
     }
     throw std::out_of_range("unitClass");
 }
 
 std::shared_ptr<const FigureData> AnimationInfoObject::GetSkeletonDataAsset(UnitClass unitClass,
                                                                             UnitGender unitGender) const {
-    auto first = [](const auto& pairs, auto&& matches) -> std::shared_ptr<const FigureData> {
-        const auto it = std::ranges::find_if(pairs, matches);
-        return it == pairs.end() ? nullptr : it->DataAsset;
-    };
     switch (unitClass) {
         case UnitClass::None:
             return nullptr;
         case UnitClass::Monster:
-            return first(MonstersSkeletonDataPairs,
-                         [](const auto& pair) { return pair.UnitClass == UnitClass::Monster; });
+            return FirstFigure(MonstersSkeletonDataPairs,
+                               [](const auto& pair) { return pair.UnitClass == UnitClass::Monster; });
         case UnitClass::Kid:
-            return first(KidSkeletonDataPairs, [&](const auto& pair) { return pair.UnitGender == unitGender; });
+            return FirstFigure(KidSkeletonDataPairs, [&](const auto& pair) { return pair.UnitGender == unitGender; });
         default:
-            return first(KidSkeletonDataPairs, [&](const auto& pair) { return pair.UnitClass == unitClass; });
+            return FirstFigure(KidSkeletonDataPairs, [&](const auto& pair) { return pair.UnitClass == unitClass; });
     }
 }
 
