@@ -41,6 +41,9 @@ void DevSenderUI::Init() {
 }
 
 DevSenderUI& DevSenderUI::Open() {
+    // Its texts are read at each opening: it may first have been initialised early in loading, before the
+    // language was applied.
+    UpdateLocalization();
     BaseWindow::Open();
     if (Node* parent = GetNode().Parent()) {
         GetNode().SetSiblingIndex(parent->ChildCount() - 1);

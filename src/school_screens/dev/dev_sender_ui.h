@@ -27,8 +27,8 @@ public:
 
     /// The window's own initialisation, then the two buttons' listeners.
     void Init() override;
-    /// Opens the window in front of everything beside it: it is reached from the loading screen, which covers the
-    /// rest.
+    /// Opens the window with its texts in the current language, in front of everything beside it: it is reached
+    /// from the loading screen, which covers the rest.
     DevSenderUI& Open() override;
 
     [[nodiscard]] BaseButton* SendLogButton() const { return _sendLog.Get(); }
