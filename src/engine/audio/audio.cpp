@@ -109,7 +109,18 @@ AudioClip::~AudioClip() {
     }
 }
 
-Audio::Audio(std::string mixerLibrary) : _mixerLibrary(std::move(mixerLibrary)) {}
+Audio::Audio(std::string mixerLibrary) : _mixerLibrary(std::move(mixerLibrary)) {
+    // SDL's own audio starts here, before the window and the workers that decode pictures, as it always has; only
+    // the mixer library and its device wait for the first sound.
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        // With no device at all, the dummy driver still lets us decode and time every sound, unheard.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 && SDL_AudioInit("dummy") != 0) {
+            _tried = true;  // nothing will ever decode
+            return;
+        }
+        _ownsSubsystem = true;
+    }
+}
 
 bool Audio::Open() {
     if (_tried) {
@@ -121,13 +132,6 @@ bool Audio::Open() {
         return false;
     }
     gMixer = mixer;
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-        // With no device at all, the dummy driver still lets us decode and time every sound, unheard.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 && SDL_AudioInit("dummy") != 0) {
-            return false;
-        }
-        _ownsSubsystem = true;
-    }
     if (mixer->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_AudioQuit();
         if (SDL_AudioInit("dummy") != 0 || mixer->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
