@@ -66,7 +66,9 @@ const Mixer* LoadMixer(const std::string& soname) {
     auto [it, added] = loaded.try_emplace(soname);
     if (added) {
         std::string error;
-        if (void* handle = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        // Lazily bound: the chain's functions are linked when first called, as a program's own libraries are,
+        // rather than all of them in the frame that decodes the first sound.
+        if (void* handle = dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
             auto mixer = std::make_unique<Mixer>();
             std::string missing;
             Find(handle, "Mix_OpenAudio", mixer->openAudio, missing);
