@@ -218,8 +218,10 @@ def exp(small):
         parts.append(f'<path d="{star_path(32, 34, 12, 6)}" fill="#c8fff4"/>')
     else:
         parts += [f'<path d="{star_path(32, 35, 16, 7.5)}" fill="#3fb0a0"/>',
-                  '<text x="32" y="41" font-family="sans-serif" font-size="15" font-weight="bold" fill="#ffffff" '
-                  'text-anchor="middle">XP</text>', SHINE.format(x=24, y=22, rx=4, ry=2.5)]
+                  # "XP" drawn as strokes, so the picture needs no font
+                  '<path d="M23 30 L31 42 M31 30 L23 42 M35 42 V30 H38.5 A3.6 3.6 0 0 1 38.5 37.2 H35" fill="none" '
+                  'stroke="#ffffff" stroke-width="3.2" stroke-linecap="round" stroke-linejoin="round"/>',
+                  SHINE.format(x=24, y=22, rx=4, ry=2.5)]
     return parts
 
 

@@ -50,8 +50,8 @@ int ParseInt(const pugi::xml_node& node, const char* name, const std::string& pa
 }
 
 // "0.16" or "0, 0.16, -10": as many numbers as asked for, separated by commas.
-std::vector<float> ParseFloats(const pugi::xml_node& node, const char* name, std::size_t count,
-                               const std::string& path, const XmlSource& source) {
+std::vector<float> ParseFloats(const pugi::xml_node& node, const char* name, std::size_t count, const std::string& path,
+                               const XmlSource& source) {
     const std::string text = Attribute(node, name);
     std::vector<float> values;
     std::size_t at = 0;
@@ -206,8 +206,8 @@ void GameResources::Init() {
         }
     }
     if (!hasAnimationInfo || !hasSnapshots) {
-        throw std::runtime_error(
-            fmt::format("{}: <{}> is missing", path, hasAnimationInfo ? "SnapshotsSettings" : "AnimationInfo"));
+        Fail(path, source, root,
+             fmt::format("<{}> is missing", hasAnimationInfo ? "SnapshotsSettings" : "AnimationInfo"));
     }
     Use(std::move(resources));
 }

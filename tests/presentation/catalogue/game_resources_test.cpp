@@ -311,7 +311,8 @@ TEST(ResourceAsset, AFaultyRowNamesItsFileAndLine) {
         const std::size_t at = changed.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.from;
         changed.replace(at, c.from.size(), c.to);
-        const int line = 1 + static_cast<int>(std::count(changed.begin(), changed.begin() + static_cast<long>(at), '\n'));
+        const int line =
+            1 + static_cast<int>(std::count(changed.begin(), changed.begin() + static_cast<long>(at), '\n'));
         const std::filesystem::path catalogue = std::filesystem::path(folder.Path()) / "catalogue";
         std::filesystem::create_directories(catalogue);
         std::ofstream(catalogue / "GameResources.xml") << changed;
