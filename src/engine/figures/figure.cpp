@@ -290,37 +290,75 @@ void Figure::Draw(DrawList& list) const {
                                                   (right - up) * kDiagonal,
                                                   (up - right) * kDiagonal,
                                                   -(right + up) * kDiagonal};
+        std::vector<bool> skipped(_pose.Slots().size(), false);
+        for (const std::string& name : outline->SkippedSlots()) {
+            if (const int slot = _data->FindSlot(name); slot >= 0) {
+                skipped[static_cast<std::size_t>(slot)] = true;
+            }
+        }
         for (const glm::vec3& offset : offsets) {
-            DrawParts(list, {plane.x, plane.y, plane.origin + offset}, outline->Color());
+            DrawParts(list, {plane.x, plane.y, plane.origin + offset}, Silhouette{outline->Color(), &skipped});
         }
     }
     DrawParts(list, plane, std::nullopt);
 }
 
-void Figure::DrawParts(DrawList& list, const Plane& plane, std::optional<glm::vec4> silhouette) const {
+std::optional<Figure::Plane> Figure::ScreenPlane(const DrawList& list, const Plane& plane) {
+    const CameraView* camera = list.Camera();
+    if (!camera || !camera->orthographic) {
+        return std::nullopt;  // a perspective projection is not affine: each corner goes through the camera
+    }
+    // An orthographic projection is affine, so the figure's plane maps to the screen by three projected points.
+    const glm::vec3 origin = camera->WorldToScreen(plane.origin);
+    return Plane{camera->WorldToScreen(plane.origin + plane.x) - origin,
+                 camera->WorldToScreen(plane.origin + plane.y) - origin, origin};
+}
+
+void Figure::DrawParts(DrawList& list, const Plane& plane, std::optional<Silhouette> silhouette) const {
     const auto bones = _pose.Bones();
     const auto slots = _pose.Slots();
+    const std::optional<Plane> screen = ScreenPlane(list, plane);
     for (int slot : _pose.DrawOrder()) {
         const RegionAttachment* attachment = _pose.AttachmentOf(slot);
-        if (!attachment) {
+        if (!attachment || (silhouette && (*silhouette->skipped)[static_cast<std::size_t>(slot)])) {
             continue;
         }
         const DrawnPart& part = PartFor(slot, *attachment);
         glm::vec4 rgba = slots[static_cast<std::size_t>(slot)].color * part.color * _tint;
         if (silhouette) {
-            rgba = glm::vec4(glm::vec3(*silhouette), silhouette->a * rgba.a);  // the part's shape, the rim's colour
+            // The part's shape in the rim's colour.
+            rgba = glm::vec4(glm::vec3(silhouette->color), silhouette->color.a * rgba.a);
         }
         const Color32 color = Color32::From(Color{rgba.r, rgba.g, rgba.b, rgba.a});
         if (color.a == 0) {
             continue;  // an invisible slot (a faded part, an invisibility clip) would cost fill and show nothing
         }
         const FigurePose::Bone& bone = bones[static_cast<std::size_t>(part.bone)];
+        std::array<glm::vec2, 4> corners;
+        for (std::size_t i = 0; i < 4; ++i) {
+            corners[i] = bone.worldPosition + bone.world * part.corners[i];
+        }
+        const TextureHandle& texture = silhouette ? part.silhouette : part.texture;
+        if (screen) {
+            // Straight to screen pixels, unless a corner lies outside the camera's depth range, which the list's
+            // own projection deals with.
+            std::array<Vertex, 4> quad;
+            bool inRange = true;
+            for (std::size_t i = 0; i < 4; ++i) {
+                const glm::vec3 at = screen->x * corners[i].x + screen->y * corners[i].y + screen->origin;
+                quad[i] = {glm::vec2(at), color, part.uvs[i]};
+                inRange = inRange && list.Camera()->InDepthRange(at.z);
+            }
+            if (inRange) {
+                list.AddQuad(texture, BlendMode::Alpha, quad);
+                continue;
+            }
+        }
         std::array<WorldVertex, 4> quad;
         for (std::size_t i = 0; i < 4; ++i) {
-            const glm::vec2 corner = bone.worldPosition + bone.world * part.corners[i];
-            quad[i] = {plane.x * corner.x + plane.y * corner.y + plane.origin, color, part.uvs[i]};
+            quad[i] = {plane.x * corners[i].x + plane.y * corners[i].y + plane.origin, color, part.uvs[i]};
         }
-        list.AddWorldQuad(silhouette ? part.silhouette : part.texture, BlendMode::Alpha, quad);
+        list.AddWorldQuad(texture, BlendMode::Alpha, quad);
     }
 }
 

@@ -126,8 +126,16 @@ private:
         glm::vec3 y;
         glm::vec3 origin;
     };
-    /// Every shown part in draw order; with a silhouette colour, each part's shape in that colour instead.
-    void DrawParts(DrawList& list, const Plane& plane, std::optional<glm::vec4> silhouette) const;
+    /// The plane as it lies on the screen (x, y in pixels, z the view depth) under an orthographic camera; none
+    /// under a perspective one.
+    static std::optional<Plane> ScreenPlane(const DrawList& list, const Plane& plane);
+    // An outline pass: each part's shape in one colour, but for the slots marked skipped.
+    struct Silhouette {
+        glm::vec4 color;
+        const std::vector<bool>* skipped;
+    };
+    /// Every shown part in draw order; with a silhouette, each part's shape in its colour instead.
+    void DrawParts(DrawList& list, const Plane& plane, std::optional<Silhouette> silhouette) const;
 
     FigurePose _pose;
     mutable std::vector<DrawnPart> _drawn;

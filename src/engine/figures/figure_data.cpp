@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/content_root.h"
 #include "engine/animation/data_file.h"
+#include "engine/core/content_root.h"
 
 namespace vh {
 

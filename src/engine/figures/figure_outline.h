@@ -2,6 +2,9 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+#include <vector>
+
 #include "base/reflection.h"
 #include "engine/scene/component.h"
 
@@ -17,11 +20,15 @@ public:
     /// In screen pixels.
     [[nodiscard]] float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
+    /// Slots whose parts get no rim (a ground shadow), by name.
+    [[nodiscard]] const std::vector<std::string>& SkippedSlots() const { return _skippedSlots; }
+    void SetSkippedSlots(std::vector<std::string> slots) { _skippedSlots = std::move(slots); }
 
 private:
     glm::vec4 _color{0x2b / 255.0f, 0x1d / 255.0f, 0x3a / 255.0f, 1.0f};  // the plum every part is lined with
     float _width = 3.0f;
-    VH_FIELDS(FigureOutline, _color, _width);
+    std::vector<std::string> _skippedSlots;
+    VH_FIELDS(FigureOutline, _color, _width, _skippedSlots);
 };
 
 }  // namespace vh

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../log_capture.h"
 #include "characters/animation/rig_animation_view.h"
@@ -71,6 +72,7 @@ TEST_F(ShippedUnitAssets, ReadyingABodyFindsItsFiguresOutlineAndSwitchesItOff) {
         FigureOutline* outline = asset->Outline();
         ASSERT_NE(outline, nullptr) << EnumName(type);
         EXPECT_NE(outline->GetNode().GetComponent<Figure>(), nullptr) << "the outline sits with the figure";
+        EXPECT_EQ(outline->SkippedSlots(), std::vector<std::string>{"shadow"}) << "the ground shadow gets no rim";
         outline->SetEnabled(true);
         asset->Init();
         EXPECT_FALSE(outline->Enabled());

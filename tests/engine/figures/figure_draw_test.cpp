@@ -95,6 +95,12 @@ TEST(FigureDrawing, AnOutlineDrawsEachPartsSilhouetteAtEightOffsetsBehindTheFigu
         EXPECT_EQ(batches.front().texture, torso->Texture(vh::SpriteVariant::Silhouette));
     }
 
+    // A skipped slot (a ground shadow, say) gets no rim but is drawn.
+    outline.SetSkippedSlots({"torso", "no such slot"});
+    list.Clear();
+    figure.Draw(list);
+    EXPECT_EQ(list.Vertices().size(), 4 * ((shown - 1) * 8 + shown));
+
     outline.SetEnabled(false);
     list.Clear();
     figure.Draw(list);
