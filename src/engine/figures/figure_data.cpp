@@ -61,7 +61,11 @@ float KeyCurve::Apply(float s) const {
             break;
         }
         (x < s ? low : high) = u;
-        u = 0.5f * (low + high);
+        const float next = 0.5f * (low + high);
+        if (next == u) {
+            break;  // the bounds are neighbouring floats: every further step would give this u again
+        }
+        u = next;
     }
     return cubic(bezier.y, bezier.w, u);
 }
