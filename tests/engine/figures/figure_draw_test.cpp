@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/figures/figure.h"
 #include "engine/figures/figure_outline.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -57,6 +59,15 @@ TEST(FigureDrawing, AnOutlineDrawsEachPartsSilhouetteAtEightOffsetsBehindTheFigu
     auto& figure = node.AddComponent<vh::Figure>();
     figure.SetData(vh::FigureData::Load(std::string(VH_SOURCE_DIR) + "/assets/figures/pip.figure.xml"));
     figure.SetAttachment("shadow", "");
+    // The torso on pages of its own, so the pages each pass draws from can be told apart.
+    vh::SpriteLibrary& library = vh::SpriteLibrary::Instance();
+    const vh::SpriteHandle before = library.Find("pip_torso");
+    auto torso = std::make_shared<vh::Sprite>(before ? *before : *vh::SpriteLibrary::Placeholder());
+    torso->name = "pip_torso";
+    torso->page = "figure_draw_test";
+    torso->textures[0] = std::make_shared<vh::Texture>("main", 1, 1, std::vector<uint8_t>(4, 255));
+    torso->textures[2] = std::make_shared<vh::Texture>("silhouette", 1, 1, std::vector<uint8_t>(4, 255));
+    library.Add(torso);
     vh::CameraView camera;
     camera.orthographic = true;
     camera.orthoSize = 3.6f;  // 100 pixels a world unit on a 720 pixel high screen
@@ -88,12 +99,15 @@ TEST(FigureDrawing, AnOutlineDrawsEachPartsSilhouetteAtEightOffsetsBehindTheFigu
         EXPECT_NEAR(vertices[8 * shown + i].position.y - vertices[front + i].position.y, 3.0f, 1e-3f);
         EXPECT_NEAR(vertices[12 * shown + i].position.y - vertices[front + i].position.y, -3.0f, 1e-3f);
     }
-    const auto& batches = list.Batches();
-    ASSERT_FALSE(batches.empty());
-    const vh::SpriteHandle torso = vh::SpriteLibrary::Instance().Get("pip_torso");
-    if (torso->Texture(vh::SpriteVariant::Silhouette) != torso->Texture()) {
-        EXPECT_EQ(batches.front().texture, torso->Texture(vh::SpriteVariant::Silhouette));
+    // The rim takes each part's picture from the silhouette page, the figure from the main one.
+    std::size_t rimIndices = 0;
+    std::size_t bodyIndices = 0;
+    for (const auto& batch : list.Batches()) {
+        rimIndices += batch.texture == torso->textures[2] ? batch.indexCount : 0;
+        bodyIndices += batch.texture == torso->textures[0] ? batch.indexCount : 0;
     }
+    EXPECT_EQ(rimIndices, 6u * 8u);
+    EXPECT_EQ(bodyIndices, 6u);
 
     // A skipped slot (a ground shadow, say) gets no rim but is drawn.
     outline.SetSkippedSlots({"torso", "no such slot"});
@@ -105,6 +119,10 @@ TEST(FigureDrawing, AnOutlineDrawsEachPartsSilhouetteAtEightOffsetsBehindTheFigu
     list.Clear();
     figure.Draw(list);
     EXPECT_EQ(list.Vertices().size(), 4 * shown);
+    library.RemovePage("figure_draw_test");
+    if (before) {
+        library.Add(before);
+    }
 }
 
 // Drawing keeps the sprite each part found; a page loaded again (here: one sprite replaced) is drawn from anew.
