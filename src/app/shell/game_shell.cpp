@@ -101,6 +101,8 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     options.dpi = setup.dpi;
     options.contentRoot = setup.assets;
     options.atlasRoot = setup.atlas;
+    // The loading screen's pages: its pictures decode while the window opens.
+    options.prefetchPages = {"kit", "scenery"};
     options.dataDir = setup.dataDir;
     options.clock = setup.clock;
     options.seed = setup.seed;
