@@ -12,6 +12,7 @@
 #include "app/shell/game_shell.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
+#include "engine/platform/screen_policy.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/game_gui.h"
 #include "school_screens/loading/loading_ui.h"
@@ -25,6 +26,7 @@ class WholeStart : public ::testing::Test {
 protected:
     void TearDown() override {
         shell.reset();
+        ScreenPolicy::Reset();
         ResetStaticState();
         GameGUI::Reset();
     }
@@ -64,8 +66,12 @@ protected:
 };
 
 TEST_F(WholeStart, AFreshStartLoadsTheScenesSavesAndKeepsTheLoadingScreenForTheTutorial) {
+    ScreenPolicy::SetTargetFrameRate(30);
+    ScreenPolicy::KeepScreenOn(false);
     Launch();
     RunUntilLoaded();
+    EXPECT_EQ(ScreenPolicy::TargetFrameRate(), 60);  // asked for once the scenes are loaded
+    EXPECT_TRUE(ScreenPolicy::ScreenKeptOn());
     const auto loader = Models::Get<LoaderModel>();
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->State(), LoaderState::Finished);
