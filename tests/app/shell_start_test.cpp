@@ -87,6 +87,12 @@ TEST_F(WholeStart, AFreshStartLoadsTheScenesSavesAndKeepsTheLoadingScreenForTheT
     ASSERT_TRUE(GameCamera::Instance());  // the school camera, with its limits from the settings
     EXPECT_NEAR(GameCamera::MaxZ(), -3.4295f, 1e-4);
     EXPECT_EQ(GameGUI::GetColorTag(TextColorType::Gold), "<color=#FFCB3D>");  // the Main root's presets
+    // Each scene's root knows its scene: screens made from templates and dialogs go under the Main one.
+    for (const auto& [type, name] : {std::pair{SceneType::Main, "Main UI"}, std::pair{SceneType::Meta, "Meta UI"},
+                                     std::pair{SceneType::Battle, "Battle UI"}}) {
+        ASSERT_TRUE(GameGUI::GetSceneRootTransform(type)) << name;
+        EXPECT_EQ(GameGUI::GetSceneRootTransform(type)->Name(), name);
+    }
     EXPECT_EQ(log.CountStartingWith("[Error]"), 0u);
     EXPECT_EQ(log.CountStartingWith("[Warning]"), 0u);
 }

@@ -59,7 +59,7 @@ TEST(WindowStackDrive, ADialogOverAWindowIsAllATapReachesUntilItCloses) {
     const auto dialogButtons = Paths(dialog);
     ASSERT_GE(dialogButtons.size(), 2u) << dialog["buttons"];  // at least its two options
     for (const std::string& path : dialogButtons) {
-        EXPECT_TRUE(Under(path, "DialogGUI")) << path;
+        EXPECT_TRUE(path.starts_with("Main UI/DialogGUI/")) << path;  // over every scene's screens
         EXPECT_FALSE(Under(path, "OptionsUI")) << path;
     }
     EXPECT_EQ(dialog["errors"], json::array());
