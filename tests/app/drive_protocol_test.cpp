@@ -39,6 +39,8 @@ public:
         look.labels.push_back({"Canvas/Window/Title", "Привет", {1, 2, 3, 4}, true});
         look.time = {1.0f, 2.5, 2.5, 150};
         look.objects = 12;
+        look.gestures.push_back({"Tapped", {5, 6}, std::nullopt});
+        look.gestures.push_back({"Zoomed", {7, 8}, 0.5f});
         return look;
     }
     void Quit() override { calls.push_back("quit"); }
@@ -98,6 +100,8 @@ TEST(DriveProtocol, LookAnswersOneLineWithEveryMember) {
                                "\"labels\":", "\"overflow\":true", "\"rooms\":[]", "\"units\":[]", "\"hint\":{}",
                                "\"objects\":12", "\"time\":{\"scale\":1.0,\"game\":2.5,\"real\":2.5,\"frame\":150}",
                                "\"camera\":", "\"audio\":", "\"fighters\":[]", "\"opened\":", "\"errors\":[]",
+                               "\"gestures\":[{\"action\":\"Tapped\",\"at\":[5.0,6.0]},"
+                               "{\"action\":\"Zoomed\",\"at\":[7.0,8.0],\"zoom\":0.5}]",
                                "Привет"}) {
         EXPECT_NE(text.find(member), std::string::npos) << member << " in " << text;
     }

@@ -12,6 +12,7 @@
 #include "app/shell/game_shell.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
+#include "engine/platform/screen_policy.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/game_gui.h"
 #include "school_screens/loading/loading_ui.h"
@@ -25,6 +26,7 @@ class WholeStart : public ::testing::Test {
 protected:
     void TearDown() override {
         shell.reset();
+        ScreenPolicy::Reset();
         ResetStaticState();
         GameGUI::Reset();
     }
@@ -64,8 +66,12 @@ protected:
 };
 
 TEST_F(WholeStart, AFreshStartLoadsTheScenesSavesAndKeepsTheLoadingScreenForTheTutorial) {
+    ScreenPolicy::SetTargetFrameRate(30);
+    ScreenPolicy::KeepScreenOn(false);
     Launch();
     RunUntilLoaded();
+    EXPECT_EQ(ScreenPolicy::TargetFrameRate(), 60);  // asked for once the scenes are loaded
+    EXPECT_TRUE(ScreenPolicy::ScreenKeptOn());
     const auto loader = Models::Get<LoaderModel>();
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->State(), LoaderState::Finished);
@@ -81,6 +87,12 @@ TEST_F(WholeStart, AFreshStartLoadsTheScenesSavesAndKeepsTheLoadingScreenForTheT
     ASSERT_TRUE(GameCamera::Instance());  // the school camera, with its limits from the settings
     EXPECT_NEAR(GameCamera::MaxZ(), -3.4295f, 1e-4);
     EXPECT_EQ(GameGUI::GetColorTag(TextColorType::Gold), "<color=#FFCB3D>");  // the Main root's presets
+    // Each scene's root knows its scene: screens made from templates and dialogs go under the Main one.
+    for (const auto& [type, name] : {std::pair{SceneType::Main, "Main UI"}, std::pair{SceneType::Meta, "Meta UI"},
+                                     std::pair{SceneType::Battle, "Battle UI"}}) {
+        ASSERT_TRUE(GameGUI::GetSceneRootTransform(type)) << name;
+        EXPECT_EQ(GameGUI::GetSceneRootTransform(type)->Name(), name);
+    }
     EXPECT_EQ(log.CountStartingWith("[Error]"), 0u);
     EXPECT_EQ(log.CountStartingWith("[Warning]"), 0u);
 }

@@ -45,14 +45,12 @@ TEST(ShellLooksDrive, TheLoadingScreenDialogTooltipAndBubbleFitTheirTextsAtEvery
                     EXPECT_FALSE(answer.is_object() && answer.contains("error")) << answer;
                 }
                 const json look = run.LastLook();
-                // The screen is shown: listed among the open screens, or, for a dialog (a copy the registry does
-                // not list), its texts are among the labels.
+                // The screen is shown: listed among the open screens, with its texts among the labels.
                 const json& screens = look["screens"];
-                const bool listed = std::find(screens.begin(), screens.end(), screen.screen) != screens.end();
-                const bool labelled = std::any_of(look["labels"].begin(), look["labels"].end(), [&](const json& label) {
+                EXPECT_NE(std::find(screens.begin(), screens.end(), screen.screen), screens.end()) << screens;
+                EXPECT_TRUE(std::any_of(look["labels"].begin(), look["labels"].end(), [&](const json& label) {
                     return label["path"].get<std::string>().find(screen.screen) != std::string::npos;
-                });
-                EXPECT_TRUE(listed || labelled) << screens << look["labels"];
+                })) << look["labels"];
                 EXPECT_EQ(look["errors"], json::array()) << look["errors"];
                 ASSERT_TRUE(look["labels"].is_array());
                 for (const json& label : look["labels"]) {

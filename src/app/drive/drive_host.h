@@ -60,6 +60,12 @@ struct LookReport {
         float volume = 0;
         std::vector<std::string> sounds;
     };
+    /// A gesture the game read from the touches, the mouse or the wheel.
+    struct Gesture {
+        std::string action;
+        std::array<float, 2> at{};  ///< the primary pointer
+        std::optional<float> zoom;  ///< for a zoom: its step
+    };
     struct Opened {
         std::vector<std::string> links;
         std::vector<std::string> shares;
@@ -80,6 +86,8 @@ struct LookReport {
     std::vector<Fighter> fighters;
     Opened opened;
     std::vector<std::string> errors;
+    /// The gestures raised since the last `look`, in order.
+    std::vector<Gesture> gestures;
 };
 
 /// What the driver moves: the game without a window. Coordinates are window pixels from the top left.

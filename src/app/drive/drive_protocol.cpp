@@ -130,6 +130,14 @@ ordered_json LookJson(const LookReport& look) {
                      {"purchases", look.opened.purchases},
                      {"ads", look.opened.ads}};
     out["errors"] = look.errors;
+    auto& gestures = out["gestures"] = ordered_json::array();
+    for (const auto& gesture : look.gestures) {
+        ordered_json entry = {{"action", gesture.action}, {"at", {gesture.at[0], gesture.at[1]}}};
+        if (gesture.zoom) {
+            entry["zoom"] = *gesture.zoom;
+        }
+        gestures.push_back(std::move(entry));
+    }
     return out;
 }
 

@@ -1,15 +1,29 @@
 #include "app/drive/game_drive_host.h"
 
+#include <utility>
+
 #include "app/drive/sample_screens.h"
 #include "app/shell/game_shell.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "presentation/camera/game_camera.h"
+#include "presentation/input/game_input.h"
 
 namespace vh {
 
 GameDriveHost::GameDriveHost(GameShell& shell, bool sampleScreens)
-    : EngineDriveHost(shell.Runtime()), _shell(shell), _sampleScreens(sampleScreens) {}
+    : EngineDriveHost(shell.Runtime()), _shell(shell), _sampleScreens(sampleScreens) {
+    // Every gesture the game's handlers hear, in the order they hear them; one dropped over a screen is not raised.
+    _gestureLog = GameInput::TouchAction.Connect([this](TouchActionType action) {
+        const float height = static_cast<float>(Runtime().ScreenSize().y);
+        LookReport::Gesture gesture{
+            std::string(EnumName(action)), {GameInput::TouchPos.x, height - GameInput::TouchPos.y}, std::nullopt};
+        if (action == TouchActionType::Zoomed) {
+            gesture.zoom = GameInput::ZoomDelta;
+        }
+        _gestures.push_back(std::move(gesture));
+    });
+}
 
 bool GameDriveHost::OpenScreen(const std::string& name) {
     if (GameShell::OpenScreen(name)) {
@@ -35,6 +49,7 @@ void GameDriveHost::LookAtGame(LookReport& look) {
     for (std::string& line : _shell.TakeErrors()) {
         look.errors.push_back(std::move(line));
     }
+    look.gestures = std::exchange(_gestures, {});
 }
 
 }  // namespace vh

@@ -7,6 +7,7 @@
 #include "app/save/school_root.h"
 #include "core/commands/game_commands.h"
 #include "core/framework/timer_manager.h"
+#include "engine/platform/screen_policy.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_clock.h"
@@ -17,6 +18,12 @@
 namespace vh {
 
 VH_REGISTER_COMPONENT(MainApp);
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+}  // namespace
 
 MainApp::MainApp(const MainApp& other) : ComponentOf<MainApp>(other), _started(false) {}
 
@@ -47,7 +54,9 @@ void MainApp::OnScenesLoaded() {
     if (const auto devTools = Models::Get<DevToolsModel>()) {
         devTools->Start();
     }
-    // TODO(Display): ask the platform for 60 frames a second and a screen that never sleeps.
+    // A player watching a battle does not touch the screen, and it must not dim meanwhile.
+    ScreenPolicy::SetTargetFrameRate(kTargetFrameRate);
+    ScreenPolicy::KeepScreenOn(true);
     GetNode().SetActive(true);  // the scene manager deactivated every scene's first root
     Models::Add<LoaderModel>(true)->Start();
     _started = true;

@@ -38,6 +38,7 @@
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/player_settings.h"
 #include "presentation/sound/sound_manager.h"
+#include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
 
@@ -275,6 +276,14 @@ std::vector<std::string> GameShell::OpenScreens() {
     for (BaseGUI* gui : GameGUI::AllGuis()) {
         if (gui->IsOpened()) {
             names.emplace_back(gui->TypeName());
+        }
+    }
+    // A dialog is a copy of its registered template, which the registry does not list: the copies open now are
+    // listed after the registered screens, in the order they opened.
+    const auto& registered = GameGUI::AllGuis();
+    for (DialogGUI* dialog : DialogGUI::OpenedDialogs()) {
+        if (std::find(registered.begin(), registered.end(), dialog) == registered.end()) {
+            names.emplace_back(dialog->TypeName());
         }
     }
     return names;

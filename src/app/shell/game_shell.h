@@ -61,7 +61,7 @@ public:
     /// Opens a screen by its class name through the screen registry (the driver's `open`); false when the game has
     /// no such screen to open from outside.
     static bool OpenScreen(std::string_view name);
-    /// The class names of the open screens, in registration order.
+    /// The class names of the open screens: the registered ones in registration order, then the open dialogs.
     [[nodiscard]] static std::vector<std::string> OpenScreens();
 
 private:

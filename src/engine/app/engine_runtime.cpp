@@ -18,6 +18,7 @@
 #include "engine/platform/http_client.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen_policy.h"
 #include "engine/render/atlas_loader.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_library.h"
@@ -270,8 +271,8 @@ int EngineRuntime::RunWindowed() {
             }
         }
         r.world.Tick(r.frameClock.NextDelta());
-        // Sixty frames a second without busy waiting; a slow frame is not made up for.
-        nextFrame += std::chrono::microseconds(16667);
+        // The asked frame rate without busy waiting; a slow frame is not made up for.
+        nextFrame += std::chrono::microseconds(1'000'000 / ScreenPolicy::TargetFrameRate());
         const auto now = Clock::now();
         if (nextFrame > now) {
             std::this_thread::sleep_until(nextFrame);

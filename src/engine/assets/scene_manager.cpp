@@ -152,7 +152,10 @@ void SceneManager::Land() {
 void SceneManager::Instantiate(const std::string& name, const XmlSource& source, const std::string& path) {
     auto& roots = _scenes[name];
     for (auto& root : Build(name, source, path)) {
-        roots.emplace_back(&_world.AdoptRoot(std::move(root)));
+        // A root is one of its scene's roots before it wakes, so that its components can tell which scene holds
+        // them in their Awake.
+        roots.emplace_back(root.get());
+        _world.AdoptRoot(std::move(root));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,29 @@ public:
     VH_FIELDS(ProbePointer, _target);
 };
 VH_REGISTER_COMPONENT(ProbePointer);
+
+/// Notes, as it wakes, whether its scene already counts the probe's root among its roots.
+class ProbeScene final : public vh::ComponentOf<ProbeScene> {
+public:
+    static inline const vh::SceneManager* scenes = nullptr;
+    static inline std::vector<bool> seen;
+
+    std::string _scene;
+    VH_FIELDS(ProbeScene, _scene);
+
+    void Awake() override {
+        if (!scenes) {
+            return;
+        }
+        const vh::Node* top = &GetNode();
+        while (top->Parent()) {
+            top = top->Parent();
+        }
+        const auto roots = scenes->Roots(_scene);
+        seen.push_back(std::find(roots.begin(), roots.end(), top) != roots.end());
+    }
+};
+VH_REGISTER_COMPONENT(ProbeScene);
 
 const std::string kFixtures = std::string(VH_SOURCE_DIR) + "/tests/engine/fixtures";
 
@@ -54,6 +78,17 @@ TEST_F(Scenes, APlainLoadLandsAtTheStartOfTheNextFrameThenNotifies) {
     EXPECT_FALSE(roots[0]->ActiveSelf());                // a first root authored inactive stays so
     EXPECT_EQ(roots[1]->LocalScale(), glm::vec3(2.0f));  // built from a template
     EXPECT_EQ(roots[0]->GetComponent<ProbePointer>()->_target.Get(), roots[2]);  // across roots
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(Scenes, ARootIsAmongItsScenesRootsWhenItsComponentsWake) {
+    ProbeScene::scenes = &scenes;
+    ProbeScene::seen.clear();
+    scenes.Load("hall");
+    world.Tick(1.0 / 60);
+    ProbeScene::scenes = nullptr;
+    EXPECT_EQ(ProbeScene::seen, (std::vector<bool>{true, true}));  // a root's own component, and a child's
+    EXPECT_EQ(scenes.Roots("hall").size(), 2u);
     EXPECT_TRUE(log.lines.empty());
 }
 
