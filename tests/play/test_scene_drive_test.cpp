@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -21,14 +22,13 @@ using nlohmann::json;
 std::string Drive(const std::string& script, const std::string& extraArguments = {},
                   const std::string& videoDriver = "offscreen") {
     static int run = 0;
-    const fs::path folder = fs::temp_directory_path() / ("varnhold-play-" + std::to_string(::getpid()) + "-" +
-                                                        std::to_string(run++));
+    const fs::path folder =
+        fs::temp_directory_path() / ("varnhold-play-" + std::to_string(::getpid()) + "-" + std::to_string(run++));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    {
-        std::ofstream(folder / "script.txt") << script;
-    }
-    const std::string command = "SDL_VIDEODRIVER=" + videoDriver + " " + std::string(VH_DRIVE_PROGRAM) + " --data-dir " + (folder / "data").string() +
+    { std::ofstream(folder / "script.txt") << script; }
+    const std::string command = "SDL_VIDEODRIVER=" + videoDriver + " " + std::string(VH_DRIVE_PROGRAM) +
+                                " --data-dir " + (folder / "data").string() +
                                 " --test-scene --seed 7 --clock 2027-01-31T12:00:00 " + extraArguments + " < " +
                                 (folder / "script.txt").string();
     std::string out;
@@ -85,7 +85,8 @@ std::array<int, 3> Pixel(const std::string& file, int x, int y) {
 }
 
 TEST(TestSceneDrive, ATapOnBuyCountsTheCoinsUpAndTheShotShowsTheRedMarker) {
-    const std::string shot = (fs::temp_directory_path() / "varnhold-round-trip.png").string();
+    const std::string shot =
+        (fs::temp_directory_path() / ("varnhold-round-trip-" + std::to_string(::getpid()) + ".png")).string();
     // Find the button through the driver first, as a player's eye would.
     const auto first = Answers(Drive("look\n"));
     ASSERT_EQ(first.size(), 1u);
@@ -95,8 +96,8 @@ TEST(TestSceneDrive, ATapOnBuyCountsTheCoinsUpAndTheShotShowsTheRedMarker) {
     const float y = buy["rect"][1].get<float>() + buy["rect"][3].get<float>() / 2;
     EXPECT_EQ(LabelText(first[0], "Footer/CoinCount"), "1250");
 
-    const auto answers = Answers(Drive("tap " + std::to_string(x) + " " + std::to_string(y) + "\nstep 1\nlook\nshot " +
-                                       shot + "\n"));
+    const auto answers =
+        Answers(Drive("tap " + std::to_string(x) + " " + std::to_string(y) + "\nstep 1\nlook\nshot " + shot + "\n"));
     ASSERT_EQ(answers.size(), 4u);
     for (const auto& answer : answers) {
         EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
@@ -126,15 +127,15 @@ TEST(TestSceneDrive, TheClockAdvancesByTheFixedStep) {
 
 TEST(TestSceneDrive, TheSameScriptGivesTheSameBytesAndPictures) {
     const fs::path folder = fs::temp_directory_path();
+    const std::string run = std::to_string(::getpid());
     auto script = [&](const std::string& name) {
-        return "tap 1058 617\nstep 0.3\nlook\ntap 760 184\nstep 0.5\nshot " + (folder / name).string() +
-               "\nlook\n";
+        return "tap 1058 617\nstep 0.3\nlook\ntap 760 184\nstep 0.5\nshot " + (folder / name).string() + "\nlook\n";
     };
-    const std::string a = Drive(script("varnhold-same-a.png"));
-    const std::string b = Drive(script("varnhold-same-b.png"));
+    const std::string a = Drive(script("varnhold-same-a-" + run + ".png"));
+    const std::string b = Drive(script("varnhold-same-b-" + run + ".png"));
     EXPECT_EQ(a, b);
-    std::ifstream pa(folder / "varnhold-same-a.png", std::ios::binary);
-    std::ifstream pb(folder / "varnhold-same-b.png", std::ios::binary);
+    std::ifstream pa(folder / ("varnhold-same-a-" + run + ".png"), std::ios::binary);
+    std::ifstream pb(folder / ("varnhold-same-b-" + run + ".png"), std::ios::binary);
     const std::string bytesA((std::istreambuf_iterator<char>(pa)), {});
     const std::string bytesB((std::istreambuf_iterator<char>(pb)), {});
     EXPECT_FALSE(bytesA.empty());
@@ -150,7 +151,8 @@ TEST(TestSceneDrive, TheLookIsTheSameWithOrWithoutRealFrames) {
 }
 
 TEST(TestSceneDrive, ButtonsSitWhereTheTemplatesPutThemAtBothSizes) {
-    for (const auto& [size, width, height] : {std::tuple{"1280x720", 1280.0f, 720.0f}, {"2400x1080", 2400.0f, 1080.0f}}) {
+    for (const auto& [size, width, height] :
+         {std::tuple{"1280x720", 1280.0f, 720.0f}, {"2400x1080", 2400.0f, 1080.0f}}) {
         const auto look = Answers(Drive("look\n", std::string("--size ") + size))[0];
         // The close button: 150 units square at the window's top right; a canvas unit is width / 2560 pixels.
         const float unit = width / 2560.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -63,7 +64,8 @@ protected:
         contentRoot = ContentRoot::Get();
         ContentRoot::Set(std::string(VH_SOURCE_DIR) + "/assets");
         // The scene's sound player reads the player's options.
-        prefsFolder = std::filesystem::temp_directory_path() / ("varnhold-looks-" + GetParam().name);
+        prefsFolder = std::filesystem::temp_directory_path() /
+                      ("varnhold-looks-" + std::to_string(::getpid()) + "-" + GetParam().name);
         std::filesystem::remove_all(prefsFolder);
         std::filesystem::create_directories(prefsFolder);
         std::string refusal;

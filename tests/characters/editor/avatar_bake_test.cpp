@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -34,9 +35,7 @@ std::string Bytes(const fs::path& path) {
 
 class AvatarBakeOfTheShippedCast : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        display = test::OpenCastDisplay({256, 256});
-    }
+    static void SetUpTestSuite() { display = test::OpenCastDisplay({256, 256}); }
     static void TearDownTestSuite() {
         delete display;
         display = nullptr;
@@ -44,8 +43,8 @@ protected:
     void SetUp() override {
         UnitSkinsContainer::SetInstance(UnitSkinsContainer::Load(Assets() + "/figures/skins.xml"));
         // One folder per test: the tests may run side by side.
-        out = fs::temp_directory_path() /
-              (std::string("vh_bake_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        out = fs::temp_directory_path() / (std::string("vh_bake_") + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(out);
     }
     void TearDown() override {

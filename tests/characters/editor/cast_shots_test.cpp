@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 
 #include "../animation/school_animation_fixture.h"
@@ -7,6 +8,7 @@
 #include "characters/animation/animation_info_object.h"
 #include "characters/animation/rig_animation_meta_model.h"
 #include "characters/animation/rig_animation_view.h"
+#include "characters/editor/cast_display.h"
 #include "characters/editor/unit_skins_test.h"
 #include "characters/skins/unit_skins_container.h"
 #include "characters/visual/unit_visualization_component.h"
@@ -17,7 +19,6 @@
 #include "engine/render/atlas_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
-#include "characters/editor/cast_display.h"
 #include "engine/render/image_file.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/node.h"
@@ -33,9 +34,7 @@ using test::Assets;
 /// A world drawn by an orthographic camera into an offscreen frame, read back after each shot.
 class Stage : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        display = test::OpenCastDisplay({1400, 1000});
-    }
+    static void SetUpTestSuite() { display = test::OpenCastDisplay({1400, 1000}); }
     static void TearDownTestSuite() {
         delete display;
         display = nullptr;
@@ -57,7 +56,7 @@ protected:
         cameraNode.SetLocalPosition({centre, -10.0f});
     }
     Image Shot(const std::string& name) {
-        const fs::path path = fs::temp_directory_path() / (name + ".png");
+        const fs::path path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".png");
         display->DrawFrame(world);
         EXPECT_TRUE(display->Screenshot(path.string()));
         auto image = LoadImageFile(path.string());

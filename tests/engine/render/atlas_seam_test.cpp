@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/atlas_loader.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 // Bakes the seam fixtures into a fresh folder as one page, trimmed or not.
 fs::path BakeFixture(const std::string& page, bool trim) {
-    const fs::path out = fs::temp_directory_path() / ("vh_atlas_seam_" + page);
+    const fs::path out = fs::temp_directory_path() / ("vh_atlas_seam_" + page + "_" + std::to_string(::getpid()));
     fs::remove_all(out);
     const std::string source = std::string(VH_SOURCE_DIR) + "/tests/engine/fixtures/render/seam";
     const std::string command = std::string(VH_BAKE_TOOL) + " --page " + page + " --source " + source +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AtlasBake, DamagedSourcesAreReportedWithLinesAndTheRestBakesInAllVariants) {
-    const fs::path out = fs::temp_directory_path() / "vh_atlas_bake_test";
+    const fs::path out = fs::temp_directory_path() / ("vh_atlas_bake_test_" + std::to_string(::getpid()));
     fs::remove_all(out);
     const std::string source = std::string(VH_SOURCE_DIR) + "/tests/engine/fixtures/render/bake";
     const std::string command =
@@ -58,7 +59,7 @@ TEST(AtlasBake, DamagedSourcesAreReportedWithLinesAndTheRestBakesInAllVariants) 
 }
 
 TEST(AtlasBake, SeveralFoldersBakeIntoOnePageAndANameMetTwiceIsReported) {
-    const fs::path out = fs::temp_directory_path() / "vh_atlas_group_test";
+    const fs::path out = fs::temp_directory_path() / ("vh_atlas_group_test_" + std::to_string(::getpid()));
     fs::remove_all(out);
     const std::string fixtures = std::string(VH_SOURCE_DIR) + "/tests/engine/fixtures/render/";
     fs::create_directories(out);

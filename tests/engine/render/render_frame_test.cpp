@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,8 @@ TEST_F(RenderFrame, ShotShowsTheSpriteAtItsProjectedPointAndIsDeterministic) {
     display->Attach(world);
     world.Tick(1.0f / 60.0f);
 
-    const auto path = std::filesystem::temp_directory_path() / "vh_render_frame_a.png";
+    const auto path =
+        std::filesystem::temp_directory_path() / ("vh_render_frame_a-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(display->Screenshot(path.string()));
     auto image = vh::LoadImageFile(path.string());
     ASSERT_TRUE(image);
@@ -93,7 +95,8 @@ TEST_F(RenderFrame, ShotShowsTheSpriteAtItsProjectedPointAndIsDeterministic) {
     EXPECT_GE(display->GetRenderer().DrawCalls(), 1u);
 
     world.Tick(1.0f / 60.0f);
-    const auto again = std::filesystem::temp_directory_path() / "vh_render_frame_b.png";
+    const auto again =
+        std::filesystem::temp_directory_path() / ("vh_render_frame_b-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(display->Screenshot(again.string()));
     auto bytes = [](const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 
 #include "balance/battle/campaign_rows.h"
@@ -30,8 +31,9 @@ class Avatars : public ::testing::Test {
 protected:
     void SetUp() override {
         // One folder per test: the tests may run side by side.
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("vh_avatars_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / (std::string("vh_avatars_") + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         for (const char* name : {"kid_a", "kid_b_mask", "kid_b"}) {
