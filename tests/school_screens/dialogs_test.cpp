@@ -107,12 +107,22 @@ TEST_F(Dialogs, AnAddedOptionClosesItsDialogBeforeItsCallback) {
     EXPECT_EQ(openWhenCalled, (std::vector<std::size_t>{0}));
 }
 
-TEST_F(Dialogs, WithoutOptionsOnlyTheCloseButtonEndsADialogAndRunsNothing) {
+TEST_F(Dialogs, WithoutOptionsOnlyTheCloseButtonEndsADialogAndRunsNothingThenItsCopyGoes) {
+    const std::size_t objectsBefore = world.NodeCount();
     DialogGUI* dialog = DialogGUI::OpenDialog("", "", {});
     EXPECT_TRUE(Options(*dialog).empty());
+    const Ref<DialogGUI> copy(dialog);
     dialog->CloseButton()->SimulateClick();
     EXPECT_TRUE(dialog->IsClosed());
     EXPECT_TRUE(DialogGUI::OpenedDialogs().empty());
+    // Closed by hand, the copy still goes once its closing animation is over, or every such dialog would stay.
+    for (int frame = 0; frame < 120 && copy; ++frame) {
+        TweenClock::Default().Advance(1.0f / 60, 1.0f / 60);
+        world.Tick(1.0 / 60);
+    }
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(world.NodeCount(), objectsBefore);
+    EXPECT_NE(GameGUI::Get<DialogGUI>(), nullptr);  // the template stays
 }
 
 }  // namespace

@@ -196,6 +196,13 @@ void DialogGUI::Close() {
     std::erase_if(_openedDialogs, [this](const Ref<DialogGUI>& dialog) { return !dialog || dialog.Get() == this; });
 }
 
+void DialogGUI::OnClosed() {
+    BaseWindow::OnClosed();
+    if (_isCopy && !GetNode().IsDestroying()) {
+        GetNode().Destroy();
+    }
+}
+
 void DialogGUI::CloseAndDestroy() {
     Close();
     KillAnimTweens();
@@ -212,7 +219,11 @@ DialogGUI* DialogGUI::MakeCopy() {
     Node* root = GameGUI::MainSceneUIRoot();
     Node& copy = Instantiate(registered->GetNode(), root ? root : registered->GetNode().Parent());
     copy.SetActive(true);
-    return copy.GetComponent<DialogGUI>();
+    DialogGUI* dialog = copy.GetComponent<DialogGUI>();
+    if (dialog) {
+        dialog->_isCopy = true;
+    }
+    return dialog;
 }
 
 DialogGUI* DialogGUI::OpenDialog() {

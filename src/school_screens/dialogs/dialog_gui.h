@@ -58,6 +58,9 @@ public:
     DialogGUI& DontCloseWhenOptionChosen();
     void CloseAndDestroy();
     void Close() override;
+    /// A copy closed by its close button or its back is destroyed once its closing animation ends, as an option's
+    /// press destroys it at once: a copy is never opened again.
+    void OnClosed() override;
 
     /// A fresh copy of the registered dialog under the Main scene's root, opened.
     static DialogGUI* OpenDialog();
@@ -80,6 +83,7 @@ private:
     void RegisterButton(DialogButton& button);
 
     bool _closeOnOption = true;
+    bool _isCopy = false;  // made by MakeCopy, not the registered template
     static inline std::vector<Ref<DialogGUI>> _openedDialogs;
 };
 
