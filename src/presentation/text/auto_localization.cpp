@@ -16,11 +16,28 @@ void AutoLocalization::Init() {
     }
     _isInitialized = true;
     if (!_textAutoSize) {
-        _textAutoSize = Ref<TextAutoSize>(GetNode().GetComponentInChildren<TextAutoSize>(false));
+        _textAutoSize = Ref<TextAutoSize>(FirstShown<TextAutoSize>());
     }
     if (!_text) {
-        _text = Ref<Label>(GetNode().GetComponentInChildren<Label>(false));
+        _text = Ref<Label>(FirstShown<Label>());
     }
+}
+
+template <typename T>
+T* AutoLocalization::FirstShown() const {
+    // Shown means switched on from here down: a screen refreshes its texts right after hiding itself, so whether
+    // the screen itself is showing must not matter, or no text of a hidden screen would ever be found.
+    const Node& self = GetNode();
+    for (T* candidate : self.GetComponentsInChildren<T>(true)) {
+        const Node* node = &candidate->GetNode();
+        while (node != &self && node->ActiveSelf()) {
+            node = node->Parent();
+        }
+        if (node == &self) {
+            return candidate;
+        }
+    }
+    return nullptr;
 }
 
 void AutoLocalization::UpdateLocalization() {

@@ -28,6 +28,10 @@ public:
     void SetStringToken(std::string key) { _stringToken = std::move(key); }
 
 private:
+    /// The first T on this object or below it whose objects are switched on from here down.
+    template <typename T>
+    [[nodiscard]] T* FirstShown() const;
+
     Ref<Label> _text;
     Ref<TextAutoSize> _textAutoSize;
     Token _token = Token::none;

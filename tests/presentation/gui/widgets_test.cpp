@@ -19,6 +19,7 @@
 #include "presentation/gui/safe_area.h"
 #include "presentation/gui/tabs_gui.h"
 #include "presentation/gui/tutorial_element.h"
+#include "presentation/text/auto_localization.h"
 #include "presentation/text/text_auto_size.h"
 #include "presentation/text/text_presets.h"
 #include "support/rules/log_capture.h"
@@ -36,6 +37,12 @@ public:
         _normalColor = {0.0f, 1.0f, 0.0f, 1.0f};
         _criticalColor = {1.0f, 0.0f, 0.0f, 1.0f};
     }
+};
+
+/// A screen with nothing of its own: it hides itself and refreshes its texts as every screen does.
+class CaptionScreen final : public ComponentOf<CaptionScreen, BaseGUI> {
+public:
+    static constexpr std::string_view kTypeName = "CaptionScreen";
 };
 
 class Widgets : public ::testing::Test {
@@ -285,6 +292,26 @@ TEST_F(Widgets, SafeAreaIsAppliedAgainOnlyWhenItChanges) {
     bare.AddComponent<SafeArea>();
     EXPECT_EQ(log.CountStartingWith("[Error]"), 1u);
     log.Clear();
+}
+
+TEST_F(Widgets, ATextOfAHiddenScreenFindsItsShownLabelWhenTheScreenStarts) {
+    Node& root = UiRoot("Meta UI");
+    Node& screen = root.CreateChild("Screen");
+    screen.AddComponent<RectTransform>();
+    Node& plate = screen.CreateChild("Plate");
+    Node& spare = plate.CreateChild("Spare");
+    spare.AddComponent<Label>().SetText("spare");
+    spare.SetActive(false);  // switched off: never the one filled
+    Node& title = plate.CreateChild("Title");
+    title.AddComponent<Label>();
+    auto& text = plate.AddComponent<AutoLocalization>();
+    text.SetStringToken("dev_sender_title");  // no texts loaded: the key itself comes back
+    auto& gui = screen.AddComponent<CaptionScreen>();
+
+    gui.Init();  // hides the screen, then refreshes its texts
+    EXPECT_FALSE(screen.ActiveSelf());
+    EXPECT_EQ(title.GetComponent<Label>()->Text(), "dev_sender_title");
+    EXPECT_EQ(spare.GetComponent<Label>()->Text(), "spare");
 }
 
 TEST_F(Widgets, CountBadgesHideAtZero) {
