@@ -2,7 +2,6 @@
 // window opening and closing with its animation.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include "app/launch/content_paths.h"
 #include "app/loading/loader_model.h"
 #include "app/shell/game_shell.h"
+#include "peak/peak_meter.h"
 #include "core/framework/models.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/rect_transform.h"
@@ -51,8 +51,12 @@ struct ChildRun {
     int status = -1;
 };
 
-/// Starts a program with its standard input from a file, waits for it, and answers its wall time and peak memory.
-ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& input) {
+/// Starts a program with its standard input from a file, waits for it, and answers its wall time and its own peak
+/// memory (through the peak meter: this process has just run the game itself, and a child started straight from it
+/// would count that memory in its peak).
+ChildRun RunChild(const std::vector<std::string>& program, const std::string& input) {
+    const std::vector<std::string> arguments = vh::bench::ThroughPeakMeter(program);
+    vh::bench::PeakReport peak;
     std::vector<char*> argv;
     for (const auto& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -64,16 +68,17 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
         if (!std::freopen(input.c_str(), "r", stdin) || !std::freopen("/dev/null", "w", stdout)) {
             ::_exit(126);
         }
+        peak.HandToChild();
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    peak.CloseWriteEnd();
     int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
+    ::waitpid(pid, &status, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0, status};
+    return {seconds, peak.ReadMiB(), status};
 }
 
 double CpuSeconds() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/launch/content_paths.h"
+#include "peak/peak_meter.h"
 #include "app/test_scene/test_scene.h"
 #include "engine/app/engine_runtime.h"
 #include "engine/assets/scene_manager.h"
@@ -53,8 +54,7 @@ struct ChildRun {
 };
 
 ChildRun RunChild(const std::vector<std::string>& program, const std::string& input) {
-    std::vector<std::string> arguments{(ProgramFolder() / "varnhold-peak-meter").string()};
-    arguments.insert(arguments.end(), program.begin(), program.end());
+    const std::vector<std::string> arguments = vh::bench::ThroughPeakMeter(program);
     std::vector<char*> argv;
     for (const auto& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -62,10 +62,9 @@ ChildRun RunChild(const std::vector<std::string>& program, const std::string& in
     argv.push_back(nullptr);
     int toChild[2];
     int fromChild[2];
-    int peakReport[2];
-    // Closed on exec: the child keeps only the copies it moves to 0, 1 and 3.
-    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0 ||
-        ::pipe2(peakReport, O_CLOEXEC) != 0) {
+    vh::bench::PeakReport peak;
+    // Closed on exec: the child keeps only the copies it moves to 0 and 1.
+    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) {
         return {};
     }
     using Clock = std::chrono::steady_clock;
@@ -74,7 +73,7 @@ ChildRun RunChild(const std::vector<std::string>& program, const std::string& in
     if (pid == 0) {
         ::dup2(toChild[0], STDIN_FILENO);
         ::dup2(fromChild[1], STDOUT_FILENO);
-        ::dup2(peakReport[1], 3);  // where the meter writes the peak
+        peak.HandToChild();
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::execv(argv[0], argv.data());
@@ -82,7 +81,7 @@ ChildRun RunChild(const std::vector<std::string>& program, const std::string& in
     }
     ::close(toChild[0]);
     ::close(fromChild[1]);
-    ::close(peakReport[1]);
+    peak.CloseWriteEnd();
     // The input is a line or two, well inside a pipe's buffer, so writing it all at once cannot block.
     [[maybe_unused]] const auto written = ::write(toChild[1], input.data(), input.size());
     ::close(toChild[1]);
@@ -102,12 +101,7 @@ ChildRun RunChild(const std::vector<std::string>& program, const std::string& in
     if (!sawLine) {
         run.firstFrameSeconds = run.exitSeconds;
     }
-    std::string report;
-    for (ssize_t got; (got = ::read(peakReport[0], buffer, sizeof buffer)) > 0;) {
-        report.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(peakReport[0]);
-    run.peakMiB = std::strtod(report.c_str(), nullptr) / 1024.0;
+    run.peakMiB = peak.ReadMiB();
     return run;
 }
 
