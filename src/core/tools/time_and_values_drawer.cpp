@@ -47,7 +47,7 @@ void TimeAndValuesDrawer::SetTexts(DrawerTexts texts) {
 void TimeAndValuesDrawer::UpdateTokens() {
     Texts& state = State();
     if (!state.source.currentLanguage || !state.source.localized) {
-        return;  // TODO(Localization): the localization installs its texts at start.
+        return;  // no texts installed (the localization installs them as it starts): the letters stay as they are
     }
     const auto language = static_cast<int32_t>(state.source.currentLanguage());
     if (language == state.lastLang) {

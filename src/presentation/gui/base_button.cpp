@@ -3,9 +3,12 @@
 #include "balance/localization/localization.h"
 #include "core/events/app_events_provider.h"
 #include "core/events/event_enums.h"
+#include "core/logging/debug.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/sound/sound_type.h"
@@ -59,8 +62,9 @@ void BaseButton::OnClick() {
     if (!Interactable()) {
         return;
     }
-    // TODO(AtlasPixels): with _ignoreTransparentPixel, a click on a transparent pixel of the sprite's region of the
-    // baked atlas is ignored; the atlas pages keep no readable copy of their pixels yet.
+    if (_ignoreTransparentPixel && IsTransparentPixel()) {
+        return;
+    }
     if (BaseButton* allowed = _allowedTutorialButton.Get()) {
         if (allowed != this) {
             return;
@@ -76,6 +80,40 @@ void BaseButton::OnClick() {
         clip = GameResources::GetAudioClip(SoundType::Button);
     }
     AppEventsProvider::TriggerEvent(SoundEvents::PressedButton, {EventArg::Record(std::move(clip))});
+}
+
+bool BaseButton::IsTransparentPixel() {
+    if (!_spriteTested) {
+        _spriteTested = true;
+        if (const UiImage* image = GetNode().GetComponent<UiImage>()) {
+            _testedSprite = image->GetSprite();
+        }
+    }
+    const Sprite* sprite = _testedSprite.get();
+    const TextureHandle* page = sprite ? &sprite->Texture() : nullptr;
+    if (!page || !*page || sprite->placeholder || (*page)->Pixels().empty()) {
+        Debug::LogError("Image: " + GetNode().Name() + " is not readable");
+        return false;
+    }
+    RectTransform* rect = GetNode().GetComponent<RectTransform>();
+    Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    if (!canvas) {
+        return false;
+    }
+    const auto local = canvas->ScreenToLocal(GetNode(), _pointerPosition);
+    const UiRect bounds = rect->Rect();
+    if (!local || bounds.Empty()) {
+        return false;
+    }
+    // Measured from the rectangle's corner and read in the sprite's own part of its page: from the pivot, or
+    // across the whole page, a point would land on another picture's pixels.
+    const glm::vec2 at = (local->point - bounds.min) / bounds.Size();
+    return sprite->AlphaAt(at) <= 0.0f;
+}
+
+void BaseButton::OnPointerUp(const PointerEvent& event) {
+    _pointerPosition = event.position;
+    InteractableGUIItem::OnPointerUp(event);
 }
 
 void BaseButton::OnPointerEnter(const PointerEvent& event) {

@@ -6,6 +6,7 @@
 
 #include "base/ref.h"
 #include "base/signal.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/label.h"
 #include "presentation/gui/interactable_gui_item.h"
 #include "presentation/text/text_auto_size.h"
@@ -46,6 +47,7 @@ public:
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void UpdateMe(float deltaTime) override;
 
     /// Called by the owning screen's Init.
@@ -61,6 +63,9 @@ public:
     BaseButton& SetInteractable(bool interactable);
     [[nodiscard]] bool Interactable() const;
     [[nodiscard]] Button* EngineButton() const { return _button.Get(); }
+    /// Whether the pointer's last position over the button falls on a clear pixel of its image. The picture read by
+    /// the first test answers every later one, as a sprite change does not re-read it.
+    [[nodiscard]] bool IsTransparentPixel();
 
     /// The localized caption of the key, or the key itself when it is no key.
     BaseButton& SetText(const std::string& key);
@@ -86,6 +91,9 @@ private:
     static inline Ref<BaseButton> _allowedTutorialButton;
     Ref<Button> _button;
     Connection _clickConnection;
+    glm::vec2 _pointerPosition{0.0f};  // screen pixels, of the last release over the button
+    SpriteHandle _testedSprite;        // the picture the transparent-pixel test reads
+    bool _spriteTested = false;
     std::string _shownText;
 };
 
