@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/launch/content_paths.h"
-#include "peak/peak_meter.h"
 #include "app/test_scene/test_scene.h"
 #include "engine/app/engine_runtime.h"
 #include "engine/assets/scene_manager.h"
@@ -27,6 +26,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
+#include "peak/peak_meter.h"
 
 namespace {
 

@@ -55,7 +55,9 @@ public:
 
     /// Whether this component is of the class with this identity or derives from it, as far as the classes on the
     /// way declared theirs (through ComponentKind or ComponentOf); ComponentCast falls back to RTTI for the others.
-    [[nodiscard]] virtual bool IsComponentClass(ComponentClassId id) const { return id == ComponentClassIdOf<Component>(); }
+    [[nodiscard]] virtual bool IsComponentClass(ComponentClassId id) const {
+        return id == ComponentClassIdOf<Component>();
+    }
 
     /// The class name that templates use for this component.
     [[nodiscard]] virtual std::string_view TypeName() const = 0;
@@ -104,8 +106,7 @@ public:
 
 /// Whether T declared its own class identity (a subclass that declared none inherits its base's alias).
 template <typename T>
-concept HasOwnComponentClass = requires { typename T::ComponentClass; } &&
-                               std::is_same_v<typename T::ComponentClass, T>;
+concept HasOwnComponentClass = std::is_same_v<typename T::ComponentClass, T>;
 
 /// The component as a T (its class or a base of it), or nullptr. Classes with their own identity are matched by it;
 /// any other class (a plain interface, a subclass that declared none) through dynamic_cast.
@@ -116,7 +117,7 @@ template <typename T>
         return component;
     } else if constexpr (HasOwnComponentClass<Plain>) {
         return component && component->IsComponentClass(ComponentClassIdOf<Plain>()) ? static_cast<T*>(component)
-                                                                                      : nullptr;
+                                                                                     : nullptr;
     } else {
         return dynamic_cast<T*>(component);
     }
