@@ -47,13 +47,14 @@ std::string FreshFolder(const std::string& name) {
 
 struct ChildRun {
     double seconds = 0;
+    double firstLineSeconds = 0;  ///< until the first line of its standard output (the driver's first answer)
     double peakMiB = 0;
     int status = -1;
 };
 
-/// Starts a program with its standard input from a file, waits for it, and answers its wall time and its own peak
-/// memory (through the peak meter: this process has just run the game itself, and a child started straight from it
-/// would count that memory in its peak).
+/// Starts a program with its standard input from a file, waits for it, and answers its wall time (to its first
+/// line of output and to its end) and its own peak memory (through the peak meter: this process has just run the game
+/// itself, and a child started straight from it would count that memory in its peak).
 ChildRun RunChild(const std::vector<std::string>& program, const std::string& input) {
     const std::vector<std::string> arguments = vh::bench::ThroughPeakMeter(program);
     vh::bench::PeakReport peak;
@@ -62,10 +63,16 @@ ChildRun RunChild(const std::vector<std::string>& program, const std::string& in
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    int fromChild[2];
+    if (::pipe(fromChild) != 0) {
+        return {};
+    }
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (!std::freopen(input.c_str(), "r", stdin) || !std::freopen("/dev/null", "w", stdout)) {
+        ::dup2(fromChild[1], STDOUT_FILENO);
+        ::close(fromChild[0]);
+        if (!std::freopen(input.c_str(), "r", stdin)) {
             ::_exit(126);
         }
         peak.HandToChild();
@@ -74,11 +81,25 @@ ChildRun RunChild(const std::vector<std::string>& program, const std::string& in
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    ::close(fromChild[1]);
     peak.CloseWriteEnd();
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {seconds, peak.ReadMiB(), status};
+    ChildRun run;
+    char buffer[4096];
+    bool sawLine = false;
+    for (ssize_t got; (got = ::read(fromChild[0], buffer, sizeof buffer)) > 0;) {
+        if (!sawLine && std::find(buffer, buffer + got, '\n') != buffer + got) {
+            sawLine = true;
+            run.firstLineSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    ::close(fromChild[0]);
+    ::waitpid(pid, &run.status, 0);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!sawLine) {
+        run.firstLineSeconds = run.seconds;
+    }
+    run.peakMiB = peak.ReadMiB();
+    return run;
 }
 
 double CpuSeconds() {
@@ -133,7 +154,9 @@ InProcessStart FramesToLoadingScreen() {
 }
 
 /// A fresh start of the driver program that ends in the frame showing the loading screen, as the bare window ends
-/// after its one picture. Compare with StartupBareWindow.
+/// after its one picture. Compare with StartupBareWindow. The time is to the program's end, its quit frame
+/// included; `first_answer_ms` is to the driver's answer after the loading screen's frame, which is when the bare
+/// window writes its line.
 void StartupGameToLoadingScreen(benchmark::State& state) {
     const InProcessStart measured = FramesToLoadingScreen();
     const int frames = measured.frames;
@@ -149,6 +172,7 @@ void StartupGameToLoadingScreen(benchmark::State& state) {
         }
         state.SetIterationTime(run.seconds);
         state.counters["peak_MiB"] = run.peakMiB;
+        state.counters["first_answer_ms"] = run.firstLineSeconds * 1000.0;
     }
     state.counters["frames"] = frames;
     state.counters["in_process_start_ms"] = measured.startSeconds * 1000.0;

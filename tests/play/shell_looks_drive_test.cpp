@@ -27,6 +27,7 @@ TEST(ShellLooksDrive, TheLoadingScreenDialogTooltipAndBubbleFitTheirTextsAtEvery
         {"PopupUI", "step 2\nopen PopupUI\nstep 0.5\n", "--switch SKIP_TUTORIAL --sample-screens"},
         {"NotificationBubbles", "step 2\nopen NotificationBubbles\nstep 0.3\n",
          "--switch SKIP_TUTORIAL --sample-screens"},
+        {"DevSenderUI", "step 2\nopen DevSenderUI\nstep 0.5\n", "--sample-screens"},  // over the loading screen
     };
     const char* keep = std::getenv("VH_KEEP_SHOTS");
     for (const char* size : {"1280x720", "2400x1080"}) {

@@ -1,27 +1,42 @@
 #pragma once
 
-#include "base/signal.h"
+#include <string>
+#include <string_view>
+
 #include "core/framework/model_base.h"
 
 namespace vh {
 
-/// The developer tools' model, started before anything else loads. Three presses on the loading screen's hidden
-/// button open the developer sender screen.
+/// The developer tools' model, started before anything else loads. Three presses in a row on the loading screen's
+/// hidden button open the developer sender screen, whose two buttons it answers: the log file and the save go out
+/// through the share sheet.
 ///
-/// TODO(DeveloperLogFile): the log file, its listeners and the developer buttons of the options screen.
+/// TODO(DeveloperLogFile): the log file's text and its listeners (the facade's Ads, InApp and GameServices lines,
+/// the engine's errors, the log sender screen), clearing it, and the developer buttons of the options screen.
 class DevToolsModel final : public ModelBase {
 public:
-    static constexpr int kHiddenPressesToOpen = 3;
+    /// The press that opens the developer sender screen.
+    static constexpr int SEND_LOG_COUNT = 3;
+    static constexpr std::string_view kLogFileName = "logs.txt";
 
-    /// Raised when the hidden presses ask for the developer sender screen.
-    Signal<> OpenSenderRequested;
+    /// Finds the log file in the data folder and answers the developer sender screen's buttons.
+    void Start() override;
 
+    /// Shares the log file.
+    void SendLog();
+    /// Shares the save.
+    void ShareSave();
+    /// One press of a hidden developer button; the third in a row opens the developer sender screen and the count
+    /// starts again.
     void PressedHiddenSendLog();
-    void ResetHiddenSendLogPressesCount() { _hiddenPresses = 0; }
-    [[nodiscard]] int HiddenPresses() const { return _hiddenPresses; }
+    void ResetHiddenSendLogPressesCount() { _hiddenSendLogCount = 0; }
+
+    /// The log file: "logs.txt" in the data folder; empty before Start, or when no preference store is open.
+    [[nodiscard]] const std::string& LogPath() const { return _path; }
 
 private:
-    int _hiddenPresses = 0;
+    std::string _path;
+    int _hiddenSendLogCount = 0;
 };
 
 }  // namespace vh

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/gui/game_gui.h"
 #include "school_screens/bubbles/notification_bubbles.h"
+#include "school_screens/dev/dev_sender_ui.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/tooltips/popup.h"
 #include "school_screens/tooltips/popup_ui.h"
@@ -48,6 +49,9 @@ bool SampleScreens::Open(std::string_view name) {
             return false;
         }
         return bubbles->ShowBubble("full_storage", area->ScreenRect().Center()) != nullptr;
+    }
+    if (name == DevSenderUI::kTypeName) {
+        return DevSenderUI::Show() != nullptr;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "app/shell/game_shell.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -101,6 +102,8 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     options.dpi = setup.dpi;
     options.contentRoot = setup.assets;
     options.atlasRoot = setup.atlas;
+    // The loading screen's pages: its pictures decode while the window opens.
+    options.prefetchPages = {"kit", "scenery"};
     options.dataDir = setup.dataDir;
     options.clock = setup.clock;
     options.seed = setup.seed;
@@ -216,7 +219,15 @@ void GameShell::WireLoader() {
         }
     };
     services.initRoots = [] { GameGUI::InitRoots(); };
-    // TODO(BattleData), TODO(AvatarsManager): the avatar state's actions.
+    // TODO(BattleData): the battle's data, the avatar state's first action.
+    // The avatar service is the catalogue's, made when the catalogue was read; it ends loading for its listeners.
+    services.avatarsInit = [] {
+        presentation::AvatarsManager* avatars = GameResources::Avatars();
+        if (!avatars) {
+            throw std::runtime_error("The avatar service is missing: the resource catalogue was not read");
+        }
+        avatars->Init();
+    };
     LoadingUI::HiddenPressed = [] {
         if (const auto devTools = Models::Get<DevToolsModel>()) {
             devTools->PressedHiddenSendLog();

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "engine/animation/animation_step.h"
@@ -28,6 +30,26 @@ namespace vh {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+/// Starts decoding the pictures of some atlas pages on worker threads; the first frame that draws them waits only
+/// for what is not done by then.
+void PrefetchPages(const std::vector<std::string>& pages) {
+    if (pages.empty()) {
+        return;
+    }
+    const SpriteLibrary& library = SpriteLibrary::Instance();
+    std::set<const Texture*> started;
+    for (const std::string& name : library.Names()) {
+        const SpriteHandle sprite = library.Find(name);
+        if (!sprite || std::find(pages.begin(), pages.end(), sprite->page) == pages.end()) {
+            continue;
+        }
+        const TextureHandle& texture = sprite->Texture();
+        if (texture && started.insert(texture.get()).second) {
+            texture->Prefetch();
+        }
+    }
+}
 
 }  // namespace
 
@@ -122,6 +144,16 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
     r.share = std::make_unique<LocalShareSheet>(r.calls, folders.persistent);
     r.links = std::make_unique<LocalLinkOpener>(r.calls, !options.driven);
 
+    // The atlas manifests are read while the window and its GL driver start, on a second thread: nothing else
+    // touches the sprite library until both are done. The density is guessed from what is known before the window
+    // opens and checked after; a window that turns out larger or denser reads them again.
+    const int guessedDensity = AtlasLoader::ChooseDensity(options.size, options.dpi.value_or(96.0f));
+    std::thread atlases;
+    if (!options.atlasRoot.empty()) {
+        atlases = std::thread([root = options.atlasRoot, guessedDensity] {
+            AtlasLoader::LoadAll(SpriteLibrary::Instance(), root, guessedDensity);
+        });
+    }
     if (options.display) {
         DisplayOptions display;
         display.title = options.appName;
@@ -137,8 +169,14 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
     r.dpi = options.dpi.value_or(r.display && !options.driven ? r.display->Dpi() : 96.0f);
     r.input.SetDpi(r.dpi);
 
-    if (!options.atlasRoot.empty()) {
-        AtlasLoader::LoadAll(SpriteLibrary::Instance(), options.atlasRoot, AtlasLoader::ChooseDensity(r.size, r.dpi));
+    if (atlases.joinable()) {
+        atlases.join();
+        const int density = AtlasLoader::ChooseDensity(r.size, r.dpi);
+        if (density != guessedDensity) {
+            // Each sprite is replaced by its namesake of the same page at the right density.
+            AtlasLoader::LoadAll(SpriteLibrary::Instance(), options.atlasRoot, density);
+        }
+        PrefetchPages(options.prefetchPages);
     }
     ContentRoot::Set(options.contentRoot);
     r.templates = std::make_unique<TemplateLibrary>(

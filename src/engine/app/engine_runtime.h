@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/outside_calls.h"
 #include "engine/platform/wall_clock.h"
@@ -40,6 +41,9 @@ struct RuntimeOptions {
     std::string templatesRoot;  ///< where templates are, when not under the content folder
     std::string scenesRoot;     ///< where scene files are, when not under the content folder
     std::string atlasRoot;     ///< the baked atlas pages
+    /// Atlas pages whose pictures are decoded while the platform starts, not when a frame first draws from them:
+    /// the pages of the program's first screen.
+    std::vector<std::string> prefetchPages;
     std::string dataDir;       ///< preferences and saves; empty: the platform's preference folder
     std::string clock;         ///< an injected local wall clock at launch ("2027-01-31T12:00:00"); empty: the system's
     std::string appName = "app";  ///< names the platform's preference folder and the window

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -20,36 +24,147 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+/// The mixer functions the audio calls, looked up when the first sound is decoded: the mixer's codec libraries
+/// (MIDI synthesis with its GLib chain, trackers, FLAC, MP3, Opus, Vorbis) cost the first frame a good ten
+/// milliseconds of mapping and relocation for sounds that are first needed much later.
+struct Mixer {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_ReserveChannels) reserveChannels = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+};
+
+/// The table of the last library loaded; a clip's chunk exists only when it was, and the library stays loaded.
+const Mixer* gMixer = nullptr;
+
+template <typename Function>
+void Find(void* handle, const char* name, Function& function, std::string& missing) {
+    function = reinterpret_cast<Function>(dlsym(handle, name));
+    if (!function && missing.empty()) {
+        missing = name;
+    }
+}
+
+/// Loads a mixer library once per process and keeps it loaded (its chunks may outlive any one Audio). A library
+/// that cannot be loaded is remembered too, so its error is reported once.
+const Mixer* LoadMixer(const std::string& soname) {
+    struct Loaded {
+        std::unique_ptr<Mixer> mixer;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Loaded> loaded;
+    std::lock_guard lock(mutex);
+    auto [it, added] = loaded.try_emplace(soname);
+    if (added) {
+        std::string error;
+        // Lazily bound: the chain's functions are linked when first called, as a program's own libraries are,
+        // rather than all of them in the frame that decodes the first sound.
+        if (void* handle = dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
+            auto mixer = std::make_unique<Mixer>();
+            std::string missing;
+            Find(handle, "Mix_OpenAudio", mixer->openAudio, missing);
+            Find(handle, "Mix_CloseAudio", mixer->closeAudio, missing);
+            Find(handle, "Mix_QuerySpec", mixer->querySpec, missing);
+            Find(handle, "Mix_AllocateChannels", mixer->allocateChannels, missing);
+            Find(handle, "Mix_ReserveChannels", mixer->reserveChannels, missing);
+            Find(handle, "Mix_LoadWAV", mixer->loadWav, missing);
+            Find(handle, "Mix_FreeChunk", mixer->freeChunk, missing);
+            Find(handle, "Mix_PlayChannel", mixer->playChannel, missing);
+            Find(handle, "Mix_HaltChannel", mixer->haltChannel, missing);
+            Find(handle, "Mix_Volume", mixer->volume, missing);
+            Find(handle, "Mix_Playing", mixer->playing, missing);
+            Find(handle, "Mix_Pause", mixer->pause, missing);
+            Find(handle, "Mix_Resume", mixer->resume, missing);
+            if (missing.empty()) {
+                it->second.mixer = std::move(mixer);
+            } else {
+                error = fmt::format("no {} in {}", missing, soname);
+            }
+        } else {
+            const char* why = dlerror();
+            error = fmt::format("cannot load {} ({})", soname, why ? why : "unknown");
+        }
+        if (!error.empty()) {
+            Log::Error("sound is not available: {}", error);
+        }
+    }
+    return it->second.mixer.get();
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, double seconds)
     : _name(std::move(name)), _chunk(chunk), _seconds(seconds) {}
 
 AudioClip::~AudioClip() {
-    if (_chunk) {
-        Mix_FreeChunk(_chunk);
+    if (_chunk && gMixer) {
+        gMixer->freeChunk(_chunk);
     }
 }
 
-Audio::Audio() {
+Audio::Audio(std::string mixerLibrary) : _mixerLibrary(std::move(mixerLibrary)) {
+    // SDL's own audio starts here, before the window and the workers that decode pictures, as it always has; only
+    // the mixer library and its device wait for the first sound.
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         // With no device at all, the dummy driver still lets us decode and time every sound, unheard.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 && SDL_AudioInit("dummy") != 0) {
+            _tried = true;  // nothing will ever decode
             return;
         }
         _ownsSubsystem = true;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    ChooseConverters();
+}
+
+void Audio::ChooseConverters() {
+    // SDL picks its sample converters on the first conversion it builds, without a lock. Building one here, on
+    // this thread and before any device thread or decoder runs, settles them; otherwise a sound decoded while a
+    // device opens can find no converter and fail to load.
+    SDL_AudioCVT probe;
+    SDL_BuildAudioCVT(&probe, AUDIO_S16SYS, 2, 22050, AUDIO_F32SYS, 2, 44100);
+}
+
+bool Audio::Open() {
+    if (_tried) {
+        return _opened;
+    }
+    _tried = true;
+    const Mixer* mixer = LoadMixer(_mixerLibrary);
+    if (!mixer) {
+        return false;
+    }
+    gMixer = mixer;
+    if (mixer->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_AudioQuit();
-        if (SDL_AudioInit("dummy") != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            return;
+        if (SDL_AudioInit("dummy") != 0 || mixer->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            return false;
         }
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     _silent = driver && std::string_view(driver) == "dummy";
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);
+    mixer->allocateChannels(kChannels);
+    mixer->reserveChannels(1);
     _opened = true;
+    // What was set before the device opened applies from its first sound on.
+    if (_soundsMuted) {
+        SetSoundsMuted(true);
+    }
+    ApplyMusicVolume();
+    return true;
+}
+
+bool Audio::Silent() {
+    Open();
+    return _silent;
 }
 
 Audio::~Audio() {
@@ -58,8 +173,8 @@ Audio::~Audio() {
     }
     _music.reset();
     if (_opened) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        gMixer->haltChannel(-1);
+        gMixer->closeAudio();
     }
     if (_ownsSubsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -70,7 +185,7 @@ std::shared_ptr<AudioClip> Audio::Load(const std::string& file, std::string name
     if (name.empty()) {
         name = std::filesystem::path(file).stem().string();
     }
-    if (!_opened) {
+    if (!Open()) {
         // Nothing decodes without the mixer: a clip of no length stands in, so the game plays on and every sound it
         // starts is still recorded, only never heard. A missing file is still a fault.
         if (!std::filesystem::is_regular_file(file)) {
@@ -79,15 +194,15 @@ std::shared_ptr<AudioClip> Audio::Load(const std::string& file, std::string name
         }
         return std::make_shared<AudioClip>(std::move(name), nullptr, 0.0);
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = gMixer->loadWav(file.c_str());
     if (!chunk) {
-        Log::Error("cannot read the sound {}: {}", file, Mix_GetError());
+        Log::Error("cannot read the sound {}: {}", file, SDL_GetError());
         return nullptr;
     }
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    gMixer->querySpec(&frequency, &format, &channels);
     const double bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     return std::make_shared<AudioClip>(std::move(name), chunk, bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0);
 }
@@ -113,9 +228,9 @@ void Audio::PlayOneShot(const AudioClip& clip, float volume) {
     if (!_opened || !clip.Chunk()) {
         return;
     }
-    const int channel = Mix_PlayChannel(-1, clip.Chunk(), 0);
+    const int channel = gMixer->playChannel(-1, clip.Chunk(), 0);
     if (channel >= 0) {
-        Mix_Volume(channel, _soundsMuted ? 0 : MixerVolume(volume * _soundVolume));
+        gMixer->volume(channel, _soundsMuted ? 0 : MixerVolume(volume * _soundVolume));
     }
     // All channels busy: this sound is dropped, as a crowded mix would drown it anyway.
 }
@@ -128,7 +243,7 @@ void Audio::SetSoundsMuted(bool muted) {
     _soundsMuted = muted;
     if (_opened && muted) {
         for (int channel = 1; channel < kChannels; ++channel) {
-            Mix_Volume(channel, 0);
+            gMixer->volume(channel, 0);
         }
     }
 }
@@ -139,7 +254,7 @@ int Audio::PlayingSounds() const {
     }
     int playing = 0;
     for (int channel = 1; channel < kChannels; ++channel) {
-        playing += Mix_Playing(channel) ? 1 : 0;
+        playing += gMixer->playing(channel) ? 1 : 0;
     }
     return playing;
 }
@@ -157,8 +272,8 @@ void Audio::PlayMusic(std::shared_ptr<AudioClip> clip, bool loop) {
     _musicPaused = false;
     _musicElapsed = 0.0;
     if (_opened && _music->Chunk()) {
-        Mix_HaltChannel(kMusicChannel);
-        Mix_PlayChannel(kMusicChannel, _music->Chunk(), loop ? -1 : 0);
+        gMixer->haltChannel(kMusicChannel);
+        gMixer->playChannel(kMusicChannel, _music->Chunk(), loop ? -1 : 0);
         ApplyMusicVolume();
     }
 }
@@ -168,7 +283,7 @@ void Audio::StopMusic() {
     _music.reset();
     _musicPaused = false;
     if (_opened) {
-        Mix_HaltChannel(kMusicChannel);
+        gMixer->haltChannel(kMusicChannel);
     }
 }
 
@@ -176,7 +291,7 @@ void Audio::PauseMusic() {
     if (_music && !_musicPaused) {
         _musicPaused = true;
         if (_opened) {
-            Mix_Pause(kMusicChannel);
+            gMixer->pause(kMusicChannel);
         }
     }
 }
@@ -185,7 +300,7 @@ void Audio::ResumeMusic() {
     if (_music && _musicPaused) {
         _musicPaused = false;
         if (_opened) {
-            Mix_Resume(kMusicChannel);
+            gMixer->resume(kMusicChannel);
         }
     }
 }
@@ -209,7 +324,7 @@ void Audio::SetMusicMuted(bool muted) {
 
 void Audio::ApplyMusicVolume() const {
     if (_opened) {
-        Mix_Volume(kMusicChannel, _musicMuted ? 0 : MixerVolume(_musicVolume));
+        gMixer->volume(kMusicChannel, _musicMuted ? 0 : MixerVolume(_musicVolume));
     }
 }
 

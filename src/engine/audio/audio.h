@@ -47,16 +47,24 @@ struct MusicState {
 /// restarts, stops, pauses and fades. Volumes and mutes apply to each group. Without an audio device it runs
 /// silently: everything is decoded, timed and recorded the same, nothing is heard.
 ///
+/// The mixer library (and the codec libraries it pulls in) is loaded, and the device opened, on the first sound
+/// decoded, not when the program starts: the first frame never waits for sound. Without the library the game plays
+/// on silently, as without a device.
+///
 /// Fades advance in Update with the frame's scaled seconds, so a fade is the same in a driven run as in play.
 class Audio final {
 public:
-    Audio();
+    static constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+    explicit Audio(std::string mixerLibrary = kMixerLibrary);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    /// True when there is no device and nothing is heard.
-    [[nodiscard]] bool Silent() const { return _silent; }
+    /// True when there is no device and nothing is heard. Opens the mixer when nothing has yet.
+    [[nodiscard]] bool Silent();
+    /// True once the mixer is open, on a real or the dummy device.
+    [[nodiscard]] bool Opened() const { return _opened; }
 
     /// Decodes a sound file (WAV, OGG); nullptr, with an error, when it cannot be read.
     [[nodiscard]] std::shared_ptr<AudioClip> Load(const std::string& file, std::string name = {});
@@ -100,8 +108,13 @@ public:
     [[nodiscard]] std::vector<std::string> TakeStarted() { return std::exchange(_started, {}); }
 
 private:
+    /// Loads the mixer and opens the device the first time it is asked; true when sounds decode.
+    bool Open();
     void ApplyMusicVolume() const;
+    static void ChooseConverters();
 
+    std::string _mixerLibrary;
+    bool _tried = false;   // Open has run once, whatever it found
     bool _silent = true;   // nothing is heard: no device, or only the dummy one
     bool _opened = false;  // the mixer is open (on a real or the dummy device), so sounds decode
     bool _ownsSubsystem = false;

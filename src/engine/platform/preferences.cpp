@@ -149,6 +149,11 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Flush() {
+    if (!_dirty) {
+        // Nothing changed since the file was read or last written (or, with no file, nothing was ever set): the
+        // disk already holds every value, and rewriting it would only cost two syncs.
+        return true;
+    }
     const std::string path = FilePath();
     const std::string temporary = path + ".tmp";
     nlohmann::json json = nlohmann::json::object();

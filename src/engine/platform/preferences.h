@@ -37,7 +37,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Saves now. False, with an error logged, when saving failed; prefs.json is then as it was before.
+    /// Saves now, when anything changed since the file was read or last written. False, with an error logged, when
+    /// saving failed; prefs.json is then as it was before.
     bool Flush();
     [[nodiscard]] bool Dirty() const { return _dirty; }
 

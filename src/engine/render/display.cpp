@@ -112,6 +112,12 @@ void Display::DrawFrame(World& world) {
     SDL_RenderSetClipRect(_sdl, nullptr);
     if (SDL_Texture* frame = _frame->Native(_sdl)) {
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        // A copy pixel for pixel needs no filtering, which would only cost a software rasteriser time.
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(_sdl, &outputWidth, &outputHeight);
+        const bool exact = outputWidth == _size.x && outputHeight == _size.y;
+        SDL_SetTextureScaleMode(frame, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(_sdl, frame, nullptr, nullptr);
     }
     SDL_RenderPresent(_sdl);

@@ -32,6 +32,48 @@ WorldVertex Bilinear(const std::array<WorldVertex, 4>& q, float s, float t) {
     return v;
 }
 
+/// True when the triangles are one opaque plain rectangle, axis-aligned, that covers the screen whole.
+bool CoversScreen(std::span<const Vertex> vertices, std::span<const uint32_t> indices, glm::vec2 screen) {
+    if (vertices.size() != 4 || indices.size() != 6) {
+        return false;
+    }
+    glm::vec2 low{INFINITY};
+    glm::vec2 high{-INFINITY};
+    for (const Vertex& v : vertices) {
+        if (v.color.a != 255 || v.color.r != vertices[0].color.r || v.color.g != vertices[0].color.g ||
+            v.color.b != vertices[0].color.b) {
+            return false;
+        }
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    if (low.x > 0.0f || low.y > 0.0f || high.x < screen.x || high.y < screen.y) {
+        return false;
+    }
+    // Four distinct corners of the box, and two triangles whose areas add up to the box's: nothing is left open.
+    unsigned corners = 0;
+    for (const Vertex& v : vertices) {
+        const bool left = v.position.x == low.x;
+        const bool bottom = v.position.y == low.y;
+        if ((!left && v.position.x != high.x) || (!bottom && v.position.y != high.y)) {
+            return false;
+        }
+        corners |= 1u << ((left ? 0 : 1) + (bottom ? 0 : 2));
+    }
+    float area = 0.0f;
+    for (std::size_t i = 0; i < 6; i += 3) {
+        if (indices[i] >= 4 || indices[i + 1] >= 4 || indices[i + 2] >= 4) {
+            return false;
+        }
+        const glm::vec2 a = vertices[indices[i]].position;
+        const glm::vec2 b = vertices[indices[i + 1]].position;
+        const glm::vec2 c = vertices[indices[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    const glm::vec2 size = high - low;
+    return corners == 0b1111 && std::abs(area - size.x * size.y) <= 1e-3f * size.x * size.y;
+}
+
 }  // namespace
 
 DrawList::DrawList(glm::vec2 screenSize) : _screenSize(screenSize) {}
@@ -41,6 +83,7 @@ void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _cover.reset();
 }
 
 void DrawList::PushClip(const Rect& screenRect) {
@@ -80,8 +123,16 @@ void DrawList::AddTriangles(const TextureHandle& texture, BlendMode blend, std::
     if (indices.size() < 3) {
         return;
     }
-    if (auto clip = CurrentClip(); clip && clip->Empty()) {
+    const auto clip = CurrentClip();
+    if (clip && clip->Empty()) {
         return;  // masked away entirely
+    }
+    if (!texture && !clip && blend == BlendMode::Alpha && CoversScreen(vertices, indices, _screenSize)) {
+        _vertices.clear();
+        _indices.clear();
+        _batches.clear();
+        _cover = vertices[0].color;
+        return;
     }
     DrawBatch& batch = BatchFor(texture, blend);
     const auto base = static_cast<uint32_t>(_vertices.size());

@@ -34,6 +34,10 @@ struct DrawBatch {
 /// camera. Consecutive additions with the same texture, blend mode and clip share one batch, so drawing in sorted
 /// order and keeping sprites of one atlas page together keeps the draw calls few. Clip rectangles nest (the
 /// intersection applies) and serve masks.
+///
+/// A plain opaque rectangle over the whole screen, outside any clip, hides everything added before it: that is
+/// dropped, and the rectangle becomes the colour the target is cleared to, which costs a software rasteriser far
+/// less than blending a full-screen quad over layers nobody sees (a loading screen over the screens it covers).
 class DrawList final {
 public:
     explicit DrawList(glm::vec2 screenSize = {1280.0f, 720.0f});
@@ -73,6 +77,8 @@ public:
     [[nodiscard]] const std::vector<DrawBatch>& Batches() const { return _batches; }
     /// The number of draw calls this list costs.
     [[nodiscard]] std::size_t DrawCalls() const { return _batches.size(); }
+    /// The colour to clear the target to before the batches, when a plain opaque rectangle covered the screen.
+    [[nodiscard]] std::optional<Color32> Cover() const { return _cover; }
 
 private:
     DrawBatch& BatchFor(const TextureHandle& texture, BlendMode blend);
@@ -83,6 +89,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<DrawBatch> _batches;
+    std::optional<Color32> _cover;
 };
 
 }  // namespace vh

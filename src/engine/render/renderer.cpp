@@ -194,6 +194,11 @@ void Renderer::Submit(const DrawList& list, int targetHeight) {
     if (!_sdl) {
         return;
     }
+    if (const auto cover = list.Cover()) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        SDL_SetRenderDrawColor(_sdl, cover->r, cover->g, cover->b, 255);
+        SDL_RenderClear(_sdl);
+    }
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     std::vector<SDL_Vertex>& converted = _scratch->vertices;

@@ -105,4 +105,41 @@ TEST(Audio, MusicLoopsRestartsPausesStopsAndFades) {
     EXPECT_EQ(interrupted, 0);
 }
 
+TEST(Audio, TheMixerLoadsOnTheFirstSoundAndItsAbsenceOnlySilences) {
+    vh::test::TempFolder folder;
+    const std::string hit = WriteWav(folder, "hit", 0.5);
+    vh::test::LogCapture log;
+    {
+        // Nothing is loaded or opened while no sound is asked for.
+        vh::Audio audio("libvarnhold-no-such-mixer.so");
+        EXPECT_FALSE(audio.Opened());
+        audio.SetSoundsMuted(true);
+        audio.SetMusicVolume(0.5f);
+        EXPECT_TRUE(log.lines.empty());
+        // The first sound finds no mixer: one error, and the game plays on with a silent clip of no length.
+        auto clip = audio.Load(hit);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Chunk(), nullptr);
+        audio.PlayOneShot(*clip);
+        EXPECT_EQ(audio.TakeStarted(), (std::vector<std::string>{"hit"}));
+        EXPECT_FALSE(audio.Opened());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("sound is not available"), std::string::npos);
+    }
+    {
+        vh::Audio again("libvarnhold-no-such-mixer.so");
+        EXPECT_NE(again.Load(hit), nullptr);
+        EXPECT_EQ(log.lines.size(), 1u);  // a missing library is reported once a run
+    }
+    // The real mixer opens on its first sound and keeps what was set before.
+    vh::Audio audio;
+    audio.SetMusicVolume(0.25f);
+    EXPECT_FALSE(audio.Opened());
+    auto clip = audio.Load(hit);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(audio.Opened());
+    EXPECT_NE(clip->Chunk(), nullptr);
+    EXPECT_FLOAT_EQ(audio.Music().volume, 0.25f);
+}
+
 }  // namespace

@@ -62,6 +62,24 @@ TEST(Preferences, AnInterruptedFlushLeavesTheOldFileWhole) {
     }
 }
 
+TEST(Preferences, AFlushWithNothingChangedWritesNothing) {
+    vh::test::TempFolder folder;
+    folder.Write("prefs.json", "{\"coins\": \"10\"}");
+    auto preferences = OpenOrFail(folder);
+    preferences->SetFaultForTesting([](Step) { return true; });  // any write would fail
+    preferences->SetText("coins", "10");                         // the same value: no change
+    EXPECT_TRUE(preferences->Flush());
+    EXPECT_EQ(folder.Read("prefs.json"), "{\"coins\": \"10\"}");  // not even rewritten in the saved form
+    preferences->SetFaultForTesting(nullptr);
+    preferences->SetText("coins", "11");
+    EXPECT_TRUE(preferences->Flush());
+    EXPECT_EQ(folder.Read("prefs.json"), "{\n  \"coins\": \"11\"\n}\n");
+
+    vh::test::TempFolder fresh;  // nothing set in a new folder: no file is needed to hold nothing
+    EXPECT_TRUE(OpenOrFail(fresh)->Flush());
+    EXPECT_FALSE(std::filesystem::exists(fresh.File("prefs.json")));
+}
+
 TEST(Preferences, AStaleTemporaryFileFromACrashIsIgnored) {
     vh::test::TempFolder folder;
     folder.Write("prefs.json", "{\"coins\": \"10\"}");

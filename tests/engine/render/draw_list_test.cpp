@@ -46,6 +46,67 @@ TEST(DrawList, BatchesBreakOnTextureBlendAndClip) {
     EXPECT_EQ(list.Indices()[12], 8u);  // indices are offset to the quad's own vertices
 }
 
+TEST(DrawList, AnOpaquePlainScreenCoverBecomesAClearOfWhatItHides) {
+    struct Case {
+        const char* name;
+        std::array<vh::Vertex, 4> quad;
+        bool textured;
+        bool clipped;
+        bool covers;
+        vh::BlendMode blend = vh::BlendMode::Alpha;
+    };
+    auto tinted = [](std::array<vh::Vertex, 4> quad, vh::Color32 color) {
+        for (auto& corner : quad) {
+            corner.color = color;
+        }
+        return quad;
+    };
+    const vh::Color32 sky{120, 190, 240, 255};
+    const std::array<vh::Vertex, 4> diamond{
+        {{{640, -400}, sky, {}}, {{1700, 360}, sky, {}}, {{640, 1100}, sky, {}}, {{-400, 360}, sky, {}}}};
+    const Case cases[] = {
+        {"opaque plain, exactly the screen", tinted({{{{0, 0}}, {{1280, 0}}, {{1280, 720}}, {{0, 720}}}}, sky), false,
+         false, true},
+        {"opaque plain, past the edges", tinted({{{{-5, -5}}, {{1300, -5}}, {{1300, 730}}, {{-5, 730}}}}, sky), false,
+         false, true},
+        {"translucent", tinted({{{{0, 0}}, {{1280, 0}}, {{1280, 720}}, {{0, 720}}}}, {10, 10, 10, 200}), false, false,
+         false},
+        {"textured", tinted({{{{0, 0}}, {{1280, 0}}, {{1280, 720}}, {{0, 720}}}}, sky), true, false, false},
+        {"clipped", tinted({{{{0, 0}}, {{1280, 0}}, {{1280, 720}}, {{0, 720}}}}, sky), false, true, false},
+        {"short of the top", tinted({{{{0, 0}}, {{1280, 0}}, {{1280, 700}}, {{0, 700}}}}, sky), false, false, false},
+        {"turned: its box covers the screen, it does not", diamond, false, false, false},
+        {"added light: what lies under it still shows",
+         tinted({{{{0, 0}}, {{1280, 0}}, {{1280, 720}}, {{0, 720}}}}, sky), false, false, false,
+         vh::BlendMode::Additive},
+    };
+    auto picture = MakeTexture("picture");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vh::DrawList list;
+        list.AddQuad(picture, vh::BlendMode::Alpha, Square(10, 10, 100));  // a screen the cover would hide
+        if (c.clipped) {
+            list.PushClip({0, 0, 1280, 720});
+        }
+        list.AddQuad(c.textured ? picture : nullptr, c.blend, c.quad);
+        if (c.clipped) {
+            list.PopClip();
+        }
+        list.AddQuad(picture, vh::BlendMode::Alpha, Square(50, 50, 10));  // drawn over the cover
+        if (c.covers) {
+            ASSERT_TRUE(list.Cover().has_value());
+            EXPECT_EQ(list.Cover()->b, 240);
+            ASSERT_EQ(list.DrawCalls(), 1u);
+            EXPECT_EQ(list.Vertices().size(), 4u);
+            EXPECT_EQ(list.Vertices()[0].position.x, 50.0f);
+        } else {
+            EXPECT_FALSE(list.Cover().has_value());
+            EXPECT_EQ(list.Vertices().size(), 12u);
+        }
+        list.Clear();
+        EXPECT_FALSE(list.Cover().has_value());
+    }
+}
+
 TEST(DrawList, WorldQuadProjectsDropsBehindAndSplitsWhenTilted) {
     vh::CameraView camera;  // at (0, 0, -10), fov 60, 1280x720
     vh::DrawList list;

@@ -97,7 +97,8 @@ namespace {
 // it, in the canvas's pixels, and left alone by the cameras.
 TEST(UiDrawing, ParticlesUnderACanvasDrawInItsTreeOrder) {
     UiWorld ui;
-    ui.Element(*ui.canvasNode, "Back", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+    // Just short of the whole screen: an opaque plain cover of all of it would become the target's clear.
+    ui.Element(*ui.canvasNode, "Back", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2, -2})
         .GetNode()
         .AddComponent<UiImage>()
         .SetColor(Color{0, 0, 1, 1});
