@@ -2,7 +2,6 @@
 // window opening and closing with its animation.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +24,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "peak/peak_meter.h"
 #include "presentation/gui/base_window.h"
 #include "presentation/gui/game_gui.h"
 #include "school_screens/loading/loading_ui.h"
@@ -53,8 +53,11 @@ struct ChildRun {
 };
 
 /// Starts a program with its standard input from a file, waits for it, and answers its wall time (to its first
-/// line of output and to its end) and its peak memory.
-ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& input) {
+/// line of output and to its end) and its own peak memory (through the peak meter: this process has just run the game
+/// itself, and a child started straight from it would count that memory in its peak).
+ChildRun RunChild(const std::vector<std::string>& program, const std::string& input) {
+    const std::vector<std::string> arguments = vh::bench::ThroughPeakMeter(program);
+    vh::bench::PeakReport peak;
     std::vector<char*> argv;
     for (const auto& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -72,12 +75,14 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
         if (!std::freopen(input.c_str(), "r", stdin)) {
             ::_exit(126);
         }
+        peak.HandToChild();
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(fromChild[1]);
+    peak.CloseWriteEnd();
     ChildRun run;
     char buffer[4096];
     bool sawLine = false;
@@ -88,13 +93,12 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
         }
     }
     ::close(fromChild[0]);
-    rusage usage{};
-    ::wait4(pid, &run.status, 0, &usage);
+    ::waitpid(pid, &run.status, 0);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!sawLine) {
         run.firstLineSeconds = run.seconds;
     }
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.peakMiB = peak.ReadMiB();
     return run;
 }
 

@@ -1,6 +1,6 @@
 // The engine's speed: start-up against a bare SDL window, the test scene's frame, and a busy headless stretch.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +26,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
+#include "peak/peak_meter.h"
 
 namespace {
 
@@ -44,14 +45,16 @@ std::string FreshFolder(const std::string& name) {
 
 /// Starts a program, gives it `input` on its standard input, and answers the wall time until the first line of its
 /// standard output (each program writes one as soon as its first frame is finished), the time until it has ended,
-/// and its peak memory.
+/// and its own peak memory. It is started through the small peak meter: a process started straight from this large
+/// one would count this one's memory in its peak.
 struct ChildRun {
     double firstFrameSeconds = 0;
     double exitSeconds = 0;
     double peakMiB = 0;
 };
 
-ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& input) {
+ChildRun RunChild(const std::vector<std::string>& program, const std::string& input) {
+    const std::vector<std::string> arguments = vh::bench::ThroughPeakMeter(program);
     std::vector<char*> argv;
     for (const auto& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -59,7 +62,9 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
     argv.push_back(nullptr);
     int toChild[2];
     int fromChild[2];
-    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
+    vh::bench::PeakReport peak;
+    // Closed on exec: the child keeps only the copies it moves to 0 and 1.
+    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) {
         return {};
     }
     using Clock = std::chrono::steady_clock;
@@ -68,8 +73,7 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
     if (pid == 0) {
         ::dup2(toChild[0], STDIN_FILENO);
         ::dup2(fromChild[1], STDOUT_FILENO);
-        ::close(toChild[1]);
-        ::close(fromChild[0]);
+        peak.HandToChild();
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::execv(argv[0], argv.data());
@@ -77,6 +81,7 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
     }
     ::close(toChild[0]);
     ::close(fromChild[1]);
+    peak.CloseWriteEnd();
     // The input is a line or two, well inside a pipe's buffer, so writing it all at once cannot block.
     [[maybe_unused]] const auto written = ::write(toChild[1], input.data(), input.size());
     ::close(toChild[1]);
@@ -91,13 +96,12 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
     }
     ::close(fromChild[0]);
     int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
+    ::waitpid(pid, &status, 0);
     run.exitSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (!sawLine) {
         run.firstFrameSeconds = run.exitSeconds;
     }
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.peakMiB = peak.ReadMiB();
     return run;
 }
 

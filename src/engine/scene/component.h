@@ -15,6 +15,20 @@ namespace vh {
 class Node;
 class World;
 
+/// A cheap identity of one component class: the address of a per-class tag, compared by value. Lookups by class use
+/// it in place of RTTI, whose casts compare type names as strings and showed up as most of a busy frame.
+using ComponentClassId = const void*;
+
+namespace detail {
+template <typename T>
+inline constexpr char kComponentClassTag = 0;
+}  // namespace detail
+
+template <typename T>
+[[nodiscard]] constexpr ComponentClassId ComponentClassIdOf() {
+    return &detail::kComponentClassTag<T>;
+}
+
 /// A behaviour attached to one node. The node owns it; others hold a Ref.
 ///
 /// Hooks run in the steps of the frame: Awake once, the first time the component is active in the hierarchy (even if
@@ -38,6 +52,12 @@ public:
     [[nodiscard]] bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     [[nodiscard]] bool ActiveAndEnabled() const;
+
+    /// Whether this component is of the class with this identity or derives from it, as far as the classes on the
+    /// way declared theirs (through ComponentKind or ComponentOf); ComponentCast falls back to RTTI for the others.
+    [[nodiscard]] virtual bool IsComponentClass(ComponentClassId id) const {
+        return id == ComponentClassIdOf<Component>();
+    }
 
     /// The class name that templates use for this component.
     [[nodiscard]] virtual std::string_view TypeName() const = 0;
@@ -70,12 +90,45 @@ private:
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet.
 };
 
-/// Gives a component class its name and its copy; use `class Foo final : public ComponentOf<Foo>`, or for a class
-/// that others derive from, ComponentOf<Foo, Base>.
+/// Gives a component class its class identity, so lookups by class find it and its subclasses without RTTI. An
+/// abstract base that others derive from uses `class Foo : public ComponentKind<Foo>`; ComponentOf includes it.
 template <typename Self, typename Base = Component>
-class ComponentOf : public Base {
+class ComponentKind : public Base {
 public:
     using Base::Base;
+    /// The class that declared its identity last on the way down; a class is looked up by identity only when this
+    /// names the class itself.
+    using ComponentClass = Self;
+    [[nodiscard]] bool IsComponentClass(ComponentClassId id) const override {
+        return id == ComponentClassIdOf<Self>() || Base::IsComponentClass(id);
+    }
+};
+
+/// Whether T declared its own class identity (a subclass that declared none inherits its base's alias).
+template <typename T>
+concept HasOwnComponentClass = std::is_same_v<typename T::ComponentClass, T>;
+
+/// The component as a T (its class or a base of it), or nullptr. Classes with their own identity are matched by it;
+/// any other class (a plain interface, a subclass that declared none) through dynamic_cast.
+template <typename T>
+[[nodiscard]] T* ComponentCast(Component* component) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Plain, Component>) {
+        return component;
+    } else if constexpr (HasOwnComponentClass<Plain>) {
+        return component && component->IsComponentClass(ComponentClassIdOf<Plain>()) ? static_cast<T*>(component)
+                                                                                     : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+/// Gives a component class its name, its copy and its class identity; use `class Foo final : public
+/// ComponentOf<Foo>`, or for a class that others derive from, ComponentOf<Foo, Base>.
+template <typename Self, typename Base = Component>
+class ComponentOf : public ComponentKind<Self, Base> {
+public:
+    using ComponentKind<Self, Base>::ComponentKind;
     [[nodiscard]] std::string_view TypeName() const override;
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));

@@ -136,7 +136,7 @@ public:
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found && component->Alive()) {
+            if (auto* found = ComponentCast<T>(component.get()); found && component->Alive()) {
                 return found;
             }
         }
@@ -209,7 +209,7 @@ private:
             return;
         }
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && component->Alive()) {
+            if (auto* match = ComponentCast<T>(component.get()); match && component->Alive()) {
                 found.push_back(match);
             }
         }

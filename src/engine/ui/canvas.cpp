@@ -173,7 +173,7 @@ void Canvas::DrawNodeTree(const Node& node, DrawList& list) const {
     const float alpha = AlphaGroup::AlphaAt(node);
     if (alpha > 0.0f) {
         for (const auto& component : node.Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const auto* graphic = ComponentCast<const Graphic>(component.get());
             if (graphic && graphic->Alive() && graphic->Enabled()) {
                 UiPainter painter(list, *this, node, alpha);
                 GetWorld().Guard("drawing UI", [&] { graphic->Paint(painter); });

@@ -15,7 +15,7 @@ class UiPainter;
 
 /// A drawn UI element: a colour and whether it takes input. A fully transparent graphic that takes input still
 /// catches touches, which is how a dark window back stops taps reaching what lies under it.
-class Graphic : public Component {
+class Graphic : public ComponentKind<Graphic> {
 public:
     [[nodiscard]] vh::Color GetColor() const { return {_color.r, _color.g, _color.b, _color.a}; }
     void SetColor(const vh::Color& color) { _color = glm::vec4(color.r, color.g, color.b, color.a); }

@@ -126,26 +126,30 @@ std::size_t Label::CharacterCount() const {
     return _rich.CharacterCount();
 }
 
-glm::vec2 Label::PreferredSizeWithin(glm::vec2 bounds) const {
+std::optional<TextLayoutResult> Label::FreeLayout(float wrapWidth) const {
     const Font* font = TextResources::Shared().GetFont();
     if (!font) {
-        return glm::vec2(0.0f);
+        return std::nullopt;
     }
     if (_richSource != _text || !_cacheValid) {
         (void)Layout();
     }
-    const float scale = PixelScale();
-    TextSettings unbounded = Settings({0.0f, 0.0f}, scale);
-    unbounded.autoSize = false;
-    const TextLayoutResult natural = LayoutText(*font, _rich, unbounded);
+    TextSettings settings = Settings({wrapWidth, 0.0f}, PixelScale());
+    settings.autoSize = false;
+    return LayoutText(*font, _rich, settings);
+}
+
+glm::vec2 Label::PreferredSizeWithin(glm::vec2 bounds) const {
+    const auto natural = FreeLayout(0.0f);
+    if (!natural) {
+        return glm::vec2(0.0f);
+    }
     const bool bounded = std::isfinite(bounds.x) && bounds.x > 0.0f;
-    glm::vec2 size{natural.width, natural.height};
-    if (bounded && natural.width > bounds.x) {
+    glm::vec2 size{natural->width, natural->height};
+    if (bounded && natural->width > bounds.x) {
         size.x = bounds.x;
         if (_wrap) {
-            TextSettings wrapped = Settings({bounds.x, 0.0f}, scale);
-            wrapped.autoSize = false;
-            size.y = LayoutText(*font, _rich, wrapped).height;
+            size.y = FreeLayout(bounds.x)->height;
         }
     }
     if (std::isfinite(bounds.y) && bounds.y > 0.0f) {
@@ -155,24 +159,15 @@ glm::vec2 Label::PreferredSizeWithin(glm::vec2 bounds) const {
 }
 
 glm::vec2 Label::PreferredSize() const {
-    const Font* font = TextResources::Shared().GetFont();
-    if (!font) {
+    const auto natural = FreeLayout(0.0f);
+    if (!natural) {
         return glm::vec2(0.0f);
     }
-    if (_richSource != _text || !_cacheValid) {
-        (void)Layout();
-    }
-    const float scale = PixelScale();
-    TextSettings unbounded = Settings({0.0f, 0.0f}, scale);
-    unbounded.autoSize = false;
-    const TextLayoutResult natural = LayoutText(*font, _rich, unbounded);
     const glm::vec2 box = Box();
-    if (!_wrap || box.x <= 0.0f || natural.width <= box.x) {
-        return {natural.width, natural.height};
+    if (!_wrap || box.x <= 0.0f || natural->width <= box.x) {
+        return {natural->width, natural->height};
     }
-    TextSettings wrapped = Settings({box.x, 0.0f}, scale);
-    wrapped.autoSize = false;
-    return {natural.width, LayoutText(*font, _rich, wrapped).height};
+    return {natural->width, FreeLayout(box.x)->height};
 }
 
 LayoutSize Label::LayoutSizeFor(int axis) const {

@@ -56,6 +56,9 @@ private:
     [[nodiscard]] TextSettings Settings(glm::vec2 box, float pixelScale) const;
     [[nodiscard]] float PixelScale() const;
     [[nodiscard]] glm::vec2 Box() const;
+    /// The text laid out at its own font size (no shrinking) with no height limit, wrapped at a width or, at 0, not
+    /// wrapped; nullopt without a font.
+    [[nodiscard]] std::optional<TextLayoutResult> FreeLayout(float wrapWidth) const;
     void Invalidate() { _cacheValid = false; }
 
     std::string _text;

@@ -42,7 +42,7 @@ LayoutSize LayoutElement::SizeOf(const Node& node, int axis) {
         if (!component->Alive() || !component->Enabled()) {
             continue;
         }
-        if (auto* own = dynamic_cast<const LayoutElement*>(component.get())) {
+        if (auto* own = ComponentCast<const LayoutElement>(component.get())) {
             element = own;
         } else if (auto* source = dynamic_cast<const LayoutSizeSource*>(component.get())) {
             const LayoutSize asked = source->LayoutSizeFor(axis);

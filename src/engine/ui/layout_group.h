@@ -31,7 +31,7 @@ VH_ENUM(LayoutAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleC
 
 /// Places the active children of its node. A disabled group leaves them where they are. Groups are laid out in
 /// the frame's layout step and at once by LayoutNow.
-class LayoutGroup : public Component, public LayoutSizeSource {
+class LayoutGroup : public ComponentKind<LayoutGroup>, public LayoutSizeSource {
 public:
     /// Padding as left, right, top, bottom.
     void SetPadding(const glm::vec4& padding) { _padding = padding; }
@@ -59,7 +59,7 @@ protected:
 };
 
 /// Children one after another along one axis, with spacing; it can set their sizes and hand out spare room.
-class LinearLayout : public LayoutGroup {
+class LinearLayout : public ComponentKind<LinearLayout, LayoutGroup> {
 public:
     [[nodiscard]] float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }

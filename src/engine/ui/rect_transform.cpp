@@ -117,7 +117,11 @@ glm::vec2 RectTransform::AnchorReference(const UiRect& parent) const {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    if (auto* canvas = GetNode().GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
+    return ParentRectUnder(GetNode().GetComponent<Canvas>());
+}
+
+RectTransform* RectTransform::ParentRectUnder(const Canvas* own) const {
+    if (own && own->IsRoot()) {
         return nullptr;
     }
     Node* parent = GetNode().Parent();
@@ -136,11 +140,12 @@ Canvas* RectTransform::RootCanvas() const {
 
 void RectTransform::Resolve() {
     bool placed = false;  // whether the rectangle decides its node's position
-    if (auto* canvas = GetNode().GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
+    auto* canvas = GetNode().GetComponent<Canvas>();
+    if (canvas && canvas->IsRoot()) {
         canvas->DriveRootRect(*this);
         placed = canvas->IsScreenSpace();
     }
-    RectTransform* parent = ParentRect();
+    RectTransform* parent = ParentRectUnder(canvas);
     placed = placed || parent != nullptr;
     UiRect parentArea;
     uint64_t parentVersion = 0;

@@ -79,6 +79,8 @@ public:
 
 private:
     void Resolve();
+    /// ParentRect for a node whose own canvas (or nullptr) is already known.
+    [[nodiscard]] RectTransform* ParentRectUnder(const Canvas* own) const;
     [[nodiscard]] glm::vec2 AnchorReference(const UiRect& parent) const;
 
     glm::vec2 _anchorMin{0.5f};

@@ -40,6 +40,28 @@ public:
     static constexpr std::string_view kTypeName = "SpecialProbe";
 };
 
+// The shapes of class a lookup meets: an abstract base that declares its identity, a subclass that declares none,
+// a plain interface, and a component whose Component part is not its first base.
+class Shape : public vh::ComponentKind<Shape> {
+public:
+    virtual int Corners() const = 0;
+};
+class Square : public vh::ComponentOf<Square, Shape> {
+public:
+    static constexpr std::string_view kTypeName = "Square";
+    int Corners() const override { return 4; }
+};
+class PlainSquare final : public Square {};  // no identity of its own
+class Named {
+public:
+    virtual ~Named() = default;
+    int id = 7;
+};
+class Tagged final : public Named, public vh::ComponentOf<Tagged> {
+public:
+    static constexpr std::string_view kTypeName = "Tagged";
+};
+
 class SceneTree : public ::testing::Test {
 protected:
     void SetUp() override { gCalls = &calls; }
@@ -104,6 +126,31 @@ TEST_F(SceneTree, ComponentsByExactClassOrSubclassInactiveIncluded) {
     EXPECT_NE(hidden.GetExactComponent<SpecialProbe>(), nullptr);
     EXPECT_EQ(world.Find("Root/Hidden"), &hidden);
     EXPECT_EQ(hidden.Path(), "Root/Hidden");
+}
+
+TEST_F(SceneTree, LookupsByClassIdentityMatchBasesSubclassesAndInterfaces) {
+    vh::Node& root = world.CreateRoot("Root");
+    vh::Node& plain = root.CreateChild("Plain");
+    auto& plainSquare = plain.AddComponent<PlainSquare>();
+    vh::Node& tagged = root.CreateChild("Tagged");
+    tagged.AddComponent<Probe>();
+    auto& tag = tagged.AddComponent<Tagged>();
+
+    EXPECT_EQ(plain.GetComponent<Shape>(), &plainSquare);
+    EXPECT_EQ(plain.GetComponent<Square>(), &plainSquare);
+    EXPECT_EQ(plain.GetComponent<PlainSquare>(), &plainSquare);
+    EXPECT_EQ(plain.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<Named>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<Shape>()->Corners(), 4);
+
+    EXPECT_EQ(tagged.GetComponent<Tagged>(), &tag);  // the pointer is adjusted past the first base
+    EXPECT_EQ(tagged.GetComponent<Named>(), &tag);
+    EXPECT_EQ(tagged.GetComponent<Named>()->id, 7);
+    EXPECT_EQ(tagged.GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(tagged.GetComponent<vh::Component>(), tagged.Components().front().get());
+
+    EXPECT_EQ(root.GetComponentsInChildren<Shape>(), std::vector<Shape*>{&plainSquare});
+    EXPECT_EQ(root.GetComponentsInChildren<Probe>().size(), 1u);
 }
 
 TEST_F(SceneTree, ReparentingKeepsWorldPlacementAndZeroScaleNeedsNoInverse) {

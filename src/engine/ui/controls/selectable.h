@@ -8,7 +8,7 @@ namespace vh {
 
 /// The base of controls: whether it can be used now, and whether a pointer is over it or holding it down.
 /// A control is interactable when its own flag is set and no alpha group above it says otherwise.
-class Selectable : public Component,
+class Selectable : public ComponentKind<Selectable>,
                    public PointerEnterHandler,
                    public PointerExitHandler,
                    public PointerDownHandler,
