@@ -1042,6 +1042,7 @@ def write_unit_assets():
               '    <RigAnimationView baseUnitScale="6, 6" specialUnitScale="1, 1"/>\n'
               '    <Object name="Figure">\n'
               '      <Figure figure="figures/student_boy.figure.xml" sortingLayer="Unit" animation="idle"/>\n'
+              '      <FigureOutline enabled="false" skippedSlots="shadow"/>\n'
               '    </Object>\n'
               '  </Object>\n'
               '</Object>\n')

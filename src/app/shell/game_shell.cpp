@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -224,7 +225,15 @@ void GameShell::WireLoader() {
         }
     };
     services.initRoots = [] { GameGUI::InitRoots(); };
-    // TODO(BattleData), TODO(AvatarsManager): the avatar state's actions.
+    // TODO(BattleData): the battle's data, the avatar state's first action.
+    // The avatar service is the catalogue's, made when the catalogue was read; it ends loading for its listeners.
+    services.avatarsInit = [] {
+        presentation::AvatarsManager* avatars = GameResources::Avatars();
+        if (!avatars) {
+            throw std::runtime_error("The avatar service is missing: the resource catalogue was not read");
+        }
+        avatars->Init();
+    };
     LoadingUI::HiddenPressed = [] {
         if (const auto devTools = Models::Get<DevToolsModel>()) {
             devTools->PressedHiddenSendLog();

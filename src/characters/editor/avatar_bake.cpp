@@ -3,13 +3,13 @@
 #include "balance/import/balance_loader.h"
 #include "characters/animation/animation_info_object.h"
 #include "characters/skins/unit_skins_container.h"
-#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "presentation/avatars/avatars_manager.h"
 #include "presentation/avatars/snapshots_settings.h"
 #include "presentation/avatars/unit_view_offsets.h"
+#include "presentation/catalogue/game_resources.h"
 
 namespace vh::characters {
 
@@ -40,18 +40,12 @@ AvatarBake::Result AvatarBake::Run(Display* display, World& world, const std::sh
         return {};
     }
     Node& root = world.CreateRoot("SkinEditor");
-    Node& cameraNode = world.CreateRoot("SnapshotCamera");
-    auto& settings = cameraNode.AddComponent<presentation::SnapshotsSettings>();
-    if (withCamera) {
-        Camera& camera = cameraNode.AddComponent<Camera>();
-        camera.SetOrthographic(true);
-        camera.SetOrthographicSize(0.105f);
-        camera.SetBackground(Color{0.0f, 0.0f, 0.0f, 0.0f});
-        camera.SetCullingMask(1u << 0);
-        camera.SetDepth(-10);
-        cameraNode.SetLocalPosition({0.0f, 0.16f, -10.0f});
-        settings._snapshotCamera = &camera;
+    // The shot is framed as the resource catalogue describes it, the one description the game shares.
+    if (!GameResources::IsLoaded()) {
+        GameResources::Configure(data + "/catalogue", nullptr);
     }
+    auto& settings = GameResources::Me().SnapshotsSettings().Build(world, withCamera);
+    Node& cameraNode = settings.GetNode();
     UnitSkinEditor editor(root, info);
     bool finished = false;
     bool ok = false;

@@ -2,6 +2,7 @@
 
 #include "base/ref.h"
 #include "base/reflection.h"
+#include "engine/figures/figure_outline.h"
 #include "engine/scene/component.h"
 #include "school_model/enums/unit_enums.h"
 
@@ -23,15 +24,19 @@ public:
     /// The object that holds the visible body, shown and hidden with the unit.
     [[nodiscard]] Node* BodyObj() const { return _bodyObj.Get(); }
 
-    /// Readies a fresh copy: the outline starts switched off.
-    // TODO(UnitOutline): the figure's outline effect, found among the children on first use and switched off here.
-    void Init() {}
+    /// The figure's outline effect, found among the children (inactive ones too) on first use and kept; none when
+    /// the body has none.
+    [[nodiscard]] FigureOutline* Outline();
+
+    /// Readies a fresh copy: the outline starts switched off (only the copy the player carries shows it).
+    void Init();
 
 private:
     vh::UnitClass _unitClass = vh::UnitClass::Kid;
     vh::UnitType _unitType = vh::UnitType::None;
     Ref<Node> _bodyObj;
-    VH_FIELDS(MetaUnitAsset, _unitClass, _unitType, _bodyObj);
+    Ref<FigureOutline> _outline;
+    VH_FIELDS(MetaUnitAsset, _unitClass, _unitType, _bodyObj, _outline);
 };
 
 }  // namespace vh::characters

@@ -122,6 +122,15 @@ Audio::Audio(std::string mixerLibrary) : _mixerLibrary(std::move(mixerLibrary)) 
         }
         _ownsSubsystem = true;
     }
+    ChooseConverters();
+}
+
+void Audio::ChooseConverters() {
+    // SDL picks its sample converters on the first conversion it builds, without a lock. Building one here, on
+    // this thread and before any device thread or decoder runs, settles them; otherwise a sound decoded while a
+    // device opens can find no converter and fail to load.
+    SDL_AudioCVT probe;
+    SDL_BuildAudioCVT(&probe, AUDIO_S16SYS, 2, 22050, AUDIO_F32SYS, 2, 44100);
 }
 
 bool Audio::Open() {

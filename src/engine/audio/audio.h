@@ -111,6 +111,7 @@ private:
     /// Loads the mixer and opens the device the first time it is asked; true when sounds decode.
     bool Open();
     void ApplyMusicVolume() const;
+    static void ChooseConverters();
 
     std::string _mixerLibrary;
     bool _tried = false;   // Open has run once, whatever it found

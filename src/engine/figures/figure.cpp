@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/figures/figure_outline.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/component_registry.h"
@@ -233,33 +234,131 @@ Corners TrimCorners(const Corners& full, const Rect& content) {
 
 }  // namespace
 
-void Figure::Draw(DrawList& list) const {
+const Figure::DrawnPart& Figure::PartFor(int slot, const RegionAttachment& attachment) const {
     const SpriteLibrary& sprites = SpriteLibrary::Instance();
+    if (_drawn.size() != _pose.Slots().size() || _drawnGeneration != sprites.Generation() ||
+        _drawnSkin != _pose.SkinStamp()) {
+        _drawn.assign(_pose.Slots().size(), DrawnPart{});
+        _drawnGeneration = sprites.Generation();
+        _drawnSkin = _pose.SkinStamp();
+    }
+    DrawnPart& part = _drawn[static_cast<std::size_t>(slot)];
+    if (part.attachment == &attachment) {
+        return part;
+    }
+    const SpriteHandle sprite = sprites.Get(attachment.sprite);
+    part.attachment = &attachment;
+    part.bone = _data->Slots()[static_cast<std::size_t>(slot)].bone;
+    const glm::vec2 size = (attachment.size.x > 0.0f && attachment.size.y > 0.0f)
+                               ? attachment.size
+                               : (sprite ? sprite->WorldSize() : glm::vec2(1.0f));
+    part.corners = attachment.Corners(size);
+    if (sprite && sprite->Trimmed()) {
+        part.corners = TrimCorners(part.corners, sprite->content);
+    }
+    const Rect uv = sprite ? sprite->uv : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    // Texture v runs down from the top of the page.
+    part.uvs = {glm::vec2(uv.x, uv.Top()), glm::vec2(uv.Right(), uv.Top()), glm::vec2(uv.Right(), uv.y),
+                glm::vec2(uv.x, uv.y)};
+    part.color = attachment.color;
+    part.texture = sprite ? sprite->Texture() : TextureHandle{};
+    part.silhouette = sprite ? sprite->Texture(SpriteVariant::Silhouette) : TextureHandle{};
+    return part;
+}
+
+void Figure::Draw(DrawList& list) const {
     const glm::mat4& toWorld = GetNode().LocalToWorld();
+    // The figure lies in its node's plane: an affine 2D map from figure space to world space, applied per corner.
+    const Plane plane{glm::vec3(toWorld[0]), glm::vec3(toWorld[1]), glm::vec3(toWorld[3])};
+    const FigureOutline* outline = GetNode().GetExactComponent<FigureOutline>();
+    if (outline && outline->Enabled() && outline->Width() > 0.0f && list.Camera()) {
+        // How far one screen pixel reaches along the world's x and y axes at the figure.
+        const CameraView& camera = *list.Camera();
+        const glm::vec3 at = camera.WorldToScreen(plane.origin);
+        const auto reach = [&](glm::vec3 axis) {
+            const float pixels = glm::length(glm::vec2(camera.WorldToScreen(plane.origin + axis) - at));
+            return pixels > 0.0f ? axis * (outline->Width() / pixels) : glm::vec3(0.0f);
+        };
+        const glm::vec3 right = reach({1.0f, 0.0f, 0.0f});
+        const glm::vec3 up = reach({0.0f, 1.0f, 0.0f});
+        constexpr float kDiagonal = 0.70710678f;
+        const std::array<glm::vec3, 8> offsets = {right,
+                                                  -right,
+                                                  up,
+                                                  -up,
+                                                  (right + up) * kDiagonal,
+                                                  (right - up) * kDiagonal,
+                                                  (up - right) * kDiagonal,
+                                                  -(right + up) * kDiagonal};
+        std::vector<bool> skipped(_pose.Slots().size(), false);
+        for (const std::string& name : outline->SkippedSlots()) {
+            if (const int slot = _data->FindSlot(name); slot >= 0) {
+                skipped[static_cast<std::size_t>(slot)] = true;
+            }
+        }
+        for (const glm::vec3& offset : offsets) {
+            DrawParts(list, {plane.x, plane.y, plane.origin + offset}, Silhouette{outline->Color(), &skipped});
+        }
+    }
+    DrawParts(list, plane, std::nullopt);
+}
+
+std::optional<Figure::Plane> Figure::ScreenPlane(const DrawList& list, const Plane& plane) {
+    const CameraView* camera = list.Camera();
+    if (!camera || !camera->orthographic) {
+        return std::nullopt;  // a perspective projection is not affine: each corner goes through the camera
+    }
+    // An orthographic projection is affine, so the figure's plane maps to the screen by three projected points.
+    const glm::vec3 origin = camera->WorldToScreen(plane.origin);
+    return Plane{camera->WorldToScreen(plane.origin + plane.x) - origin,
+                 camera->WorldToScreen(plane.origin + plane.y) - origin, origin};
+}
+
+void Figure::DrawParts(DrawList& list, const Plane& plane, std::optional<Silhouette> silhouette) const {
+    const auto bones = _pose.Bones();
+    const auto slots = _pose.Slots();
+    const std::optional<Plane> screen = ScreenPlane(list, plane);
     for (int slot : _pose.DrawOrder()) {
         const RegionAttachment* attachment = _pose.AttachmentOf(slot);
-        if (!attachment) {
+        if (!attachment || (silhouette && (*silhouette->skipped)[static_cast<std::size_t>(slot)])) {
             continue;
         }
-        const SpriteHandle sprite = sprites.Get(attachment->sprite);
-        const glm::vec2 size = (attachment->size.x > 0.0f && attachment->size.y > 0.0f)
-                                   ? attachment->size
-                                   : (sprite ? sprite->WorldSize() : glm::vec2(1.0f));
-        auto corners = _pose.CornersOf(slot, *attachment, size);
-        if (sprite && sprite->Trimmed()) {
-            corners = TrimCorners(corners, sprite->content);
+        const DrawnPart& part = PartFor(slot, *attachment);
+        glm::vec4 rgba = slots[static_cast<std::size_t>(slot)].color * part.color * _tint;
+        if (silhouette) {
+            // The part's shape in the rim's colour.
+            rgba = glm::vec4(glm::vec3(silhouette->color), silhouette->color.a * rgba.a);
         }
-        const glm::vec4 rgba = _pose.Slots()[static_cast<std::size_t>(slot)].color * attachment->color * _tint;
         const Color32 color = Color32::From(Color{rgba.r, rgba.g, rgba.b, rgba.a});
-        const Rect uv = sprite ? sprite->uv : Rect{0.0f, 0.0f, 1.0f, 1.0f};
-        // Texture v runs down from the top of the page.
-        const std::array<glm::vec2, 4> uvs = {glm::vec2(uv.x, uv.Top()), glm::vec2(uv.Right(), uv.Top()),
-                                              glm::vec2(uv.Right(), uv.y), glm::vec2(uv.x, uv.y)};
+        if (color.a == 0) {
+            continue;  // an invisible slot (a faded part, an invisibility clip) would cost fill and show nothing
+        }
+        const FigurePose::Bone& bone = bones[static_cast<std::size_t>(part.bone)];
+        std::array<glm::vec2, 4> corners;
+        for (std::size_t i = 0; i < 4; ++i) {
+            corners[i] = bone.worldPosition + bone.world * part.corners[i];
+        }
+        const TextureHandle& texture = silhouette ? part.silhouette : part.texture;
+        if (screen) {
+            // Straight to screen pixels, unless a corner lies outside the camera's depth range, which the list's
+            // own projection deals with.
+            std::array<Vertex, 4> quad;
+            bool inRange = true;
+            for (std::size_t i = 0; i < 4; ++i) {
+                const glm::vec3 at = screen->x * corners[i].x + screen->y * corners[i].y + screen->origin;
+                quad[i] = {glm::vec2(at), color, part.uvs[i]};
+                inRange = inRange && list.Camera()->InDepthRange(at.z);
+            }
+            if (inRange) {
+                list.AddQuad(texture, BlendMode::Alpha, quad);
+                continue;
+            }
+        }
         std::array<WorldVertex, 4> quad;
         for (std::size_t i = 0; i < 4; ++i) {
-            quad[i] = {glm::vec3(toWorld * glm::vec4(corners[i], 0.0f, 1.0f)), color, uvs[i]};
+            quad[i] = {plane.x * corners[i].x + plane.y * corners[i].y + plane.origin, color, part.uvs[i]};
         }
-        list.AddWorldQuad(sprite ? sprite->Texture() : TextureHandle{}, BlendMode::Alpha, quad);
+        list.AddWorldQuad(texture, BlendMode::Alpha, quad);
     }
 }
 

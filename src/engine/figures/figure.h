@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "base/signal.h"
 #include "engine/figures/figure_pose.h"
 #include "engine/render/drawable.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
 namespace vh {
@@ -105,7 +107,40 @@ private:
     void ApplyTracks();
     void RaiseCompletions();
 
+    // What a slot's attachment draws, worked out when the attachment (or the sprite library) changes rather than
+    // every frame: its corners in its bone's space, trimmed to the sprite's pixels, its colour, texture coordinates
+    // and pages. Kept side by side so drawing a figure reads one short array rather than the skin's map.
+    struct DrawnPart {
+        const RegionAttachment* attachment = nullptr;
+        int bone = 0;
+        std::array<glm::vec2, 4> corners{};
+        std::array<glm::vec2, 4> uvs{};
+        glm::vec4 color{1.0f};
+        TextureHandle texture;
+        TextureHandle silhouette;
+    };
+    const DrawnPart& PartFor(int slot, const RegionAttachment& attachment) const;
+    // Where figure space lies in the world: its x and y axes and its origin.
+    struct Plane {
+        glm::vec3 x;
+        glm::vec3 y;
+        glm::vec3 origin;
+    };
+    /// The plane as it lies on the screen (x, y in pixels, z the view depth) under an orthographic camera; none
+    /// under a perspective one.
+    static std::optional<Plane> ScreenPlane(const DrawList& list, const Plane& plane);
+    // An outline pass: each part's shape in one colour, but for the slots marked skipped.
+    struct Silhouette {
+        glm::vec4 color;
+        const std::vector<bool>* skipped;
+    };
+    /// Every shown part in draw order; with a silhouette, each part's shape in its colour instead.
+    void DrawParts(DrawList& list, const Plane& plane, std::optional<Silhouette> silhouette) const;
+
     FigurePose _pose;
+    mutable std::vector<DrawnPart> _drawn;
+    mutable uint64_t _drawnGeneration = 0;
+    mutable uint64_t _drawnSkin = 0;
     std::shared_ptr<const FigureData> _data;
     std::vector<FigureTrack> _tracks;
     uint64_t _generation = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/content_root.h"
 #include "engine/animation/data_file.h"
+#include "engine/core/content_root.h"
 
 namespace vh {
 
@@ -61,7 +61,11 @@ float KeyCurve::Apply(float s) const {
             break;
         }
         (x < s ? low : high) = u;
-        u = 0.5f * (low + high);
+        const float next = 0.5f * (low + high);
+        if (next == u) {
+            break;  // the bounds are neighbouring floats: every further step would give this u again
+        }
+        u = next;
     }
     return cubic(bezier.y, bezier.w, u);
 }

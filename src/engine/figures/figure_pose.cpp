@@ -1,6 +1,7 @@
 #include "engine/figures/figure_pose.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace vh {
@@ -20,8 +21,47 @@ FigurePose::FigurePose(std::shared_ptr<const FigureData> data) : _data(std::move
     if (_data) {
         _bones.resize(_data->Bones().size());
         _slots.resize(_data->Slots().size());
+        _found.resize(_slots.size());
     }
     SetToSetupPose();
+}
+
+FigurePose::FigurePose(const FigurePose& other)
+    : _data(other._data),
+      _bones(other._bones),
+      _slots(other._slots),
+      _drawOrder(other._drawOrder),
+      _skin(other._skin),
+      _found(other._slots.size()) {}
+
+uint64_t FigurePose::NextStamp() {
+    static std::atomic<uint64_t> stamps{0};
+    return ++stamps;
+}
+
+FigurePose& FigurePose::operator=(const FigurePose& other) {
+    if (this != &other) {
+        _data = other._data;
+        _bones = other._bones;
+        _slots = other._slots;
+        _drawOrder = other._drawOrder;
+        _skin = other._skin;
+        _skinStamp = NextStamp();
+        _found.assign(_slots.size(), Found{});
+    }
+    return *this;
+}
+
+void FigurePose::ShowAttachment(std::size_t slot, const std::string& name) {
+    // Attachment keys set their slot every frame; most of the time to what it already shows.
+    if (_slots[slot].attachment != name) {
+        _slots[slot].attachment = name;
+        _found[slot] = Found{};
+    }
+}
+
+void FigurePose::ForgetFound() {
+    _found.assign(_slots.size(), Found{});
 }
 
 void FigurePose::SetBonesToSetupPose() {
@@ -44,7 +84,7 @@ void FigurePose::SetToSetupPose() {
     const auto& slots = _data->Slots();
     _drawOrder.clear();
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        _slots[i].attachment = slots[i].attachment;
+        ShowAttachment(i, slots[i].attachment);
         _slots[i].color = slots[i].color;
         _drawOrder.push_back(static_cast<int>(i));
     }
@@ -79,7 +119,7 @@ void FigurePose::Apply(const FigureAnimation& animation, float time) {
         const auto after = std::upper_bound(timeline.names.begin(), timeline.names.end(), time,
                                             [](float t, const auto& key) { return t < key.first; });
         if (after != timeline.names.begin()) {
-            slot.attachment = (after - 1)->second;
+            ShowAttachment(static_cast<std::size_t>(timeline.slot), (after - 1)->second);
         }
     }
 }
@@ -108,6 +148,7 @@ float FigurePose::WorldRotation(int bone) const {
 
 void FigurePose::SetAttachment(int slot, std::string name) {
     _slots.at(static_cast<std::size_t>(slot)).attachment = std::move(name);
+    _found[static_cast<std::size_t>(slot)] = Found{};
 }
 
 void FigurePose::SetSlotColor(int slot, glm::vec4 color) {
@@ -116,17 +157,25 @@ void FigurePose::SetSlotColor(int slot, glm::vec4 color) {
 
 const RegionAttachment* FigurePose::AttachmentOf(int slot) const {
     const Slot& state = _slots.at(static_cast<std::size_t>(slot));
+    Found& found = _found[static_cast<std::size_t>(slot)];
+    if (found.known) {
+        return found.attachment;
+    }
+    found.known = true;
     if (state.attachment.empty() || !_data) {
-        return nullptr;
+        found.attachment = nullptr;
+    } else if (const RegionAttachment* own = _skin.Find(slot, state.attachment)) {
+        found.attachment = own;
+    } else {
+        found.attachment = _data->DefaultSkin().Find(slot, state.attachment);
     }
-    if (const RegionAttachment* found = _skin.Find(slot, state.attachment)) {
-        return found;
-    }
-    return _data->DefaultSkin().Find(slot, state.attachment);
+    return found.attachment;
 }
 
 void FigurePose::SetSkin(Skin skin) {
     _skin = std::move(skin);
+    _skinStamp = NextStamp();
+    ForgetFound();
 }
 
 void FigurePose::MoveSlot(int slot, std::size_t place) {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,6 +32,11 @@ public:
 
     FigurePose() = default;
     explicit FigurePose(std::shared_ptr<const FigureData> data);
+    /// A copy looks its attachments up afresh in its own copy of the skin.
+    FigurePose(const FigurePose& other);
+    FigurePose& operator=(const FigurePose& other);
+    FigurePose(FigurePose&&) noexcept = default;
+    FigurePose& operator=(FigurePose&&) noexcept = default;
 
     [[nodiscard]] const FigureData* Data() const { return _data.get(); }
 
@@ -56,9 +62,13 @@ public:
     void SetAttachment(int slot, std::string name);
     void SetSlotColor(int slot, glm::vec4 color);
     /// The attachment a slot shows: its name in the current skin, else in the default skin; nullptr for none.
+    /// Found once and kept until the slot's attachment or the skin changes, as drawing asks every frame.
     [[nodiscard]] const RegionAttachment* AttachmentOf(int slot) const;
     void SetSkin(Skin skin);
     [[nodiscard]] const Skin& CurrentSkin() const { return _skin; }
+    /// Differs after every change of skin or data, from any other pose's too: whoever keeps attachment pointers
+    /// looks again when it changes (a new skin's attachment may sit where an old one's was).
+    [[nodiscard]] uint64_t SkinStamp() const { return _skinStamp; }
 
     /// Slot indices back to front.
     [[nodiscard]] std::span<const int> DrawOrder() const { return _drawOrder; }
@@ -71,11 +81,25 @@ public:
                                                      glm::vec2 drawnSize) const;
 
 private:
+    // What AttachmentOf found for each slot. The pointers are into the skin's map (whose nodes stay put when the
+    // pose moves) or into the data's default skin, so only a skin change or a copy drops them all.
+    struct Found {
+        const RegionAttachment* attachment = nullptr;
+        bool known = false;
+    };
+
+    void ShowAttachment(std::size_t slot, const std::string& name);
+    void ForgetFound();
+
     std::shared_ptr<const FigureData> _data;
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
     std::vector<int> _drawOrder;
     Skin _skin;
+    uint64_t _skinStamp = NextStamp();
+    mutable std::vector<Found> _found;
+
+    static uint64_t NextStamp();
 };
 
 }  // namespace vh

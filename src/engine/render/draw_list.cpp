@@ -127,7 +127,7 @@ void DrawList::AddTriangles(const TextureHandle& texture, BlendMode blend, std::
     if (clip && clip->Empty()) {
         return;  // masked away entirely
     }
-    if (!texture && !clip && CoversScreen(vertices, indices, _screenSize)) {
+    if (!texture && !clip && blend == BlendMode::Alpha && CoversScreen(vertices, indices, _screenSize)) {
         _vertices.clear();
         _indices.clear();
         _batches.clear();

@@ -39,14 +39,17 @@ void SpriteLibrary::Add(SpriteHandle sprite) {
     }
     std::string name = sprite->name;
     _sprites.insert_or_assign(std::move(name), std::move(sprite));
+    ++_generation;
 }
 
 void SpriteLibrary::RemovePage(std::string_view page) {
     std::erase_if(_sprites, [page](const auto& entry) { return entry.second->page == page; });
+    ++_generation;
 }
 
 void SpriteLibrary::Reset() {
     _sprites.clear();
+    ++_generation;
 }
 
 SpriteHandle SpriteLibrary::Find(std::string_view name) const {

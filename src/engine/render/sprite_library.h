@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,9 @@ public:
     [[nodiscard]] bool Has(std::string_view name) const { return Find(name) != nullptr; }
     [[nodiscard]] std::size_t Size() const { return _sprites.size(); }
     [[nodiscard]] std::vector<std::string> Names() const;
+    /// Changes whenever a sprite is added, replaced or removed, so drawers that keep what they found can tell
+    /// when to look again.
+    [[nodiscard]] uint64_t Generation() const { return _generation; }
 
     /// A 16x16 magenta and black checker drawn 64 px wide, shared by every miss.
     static SpriteHandle Placeholder();
@@ -42,6 +46,7 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, SpriteHandle, Hash, std::equal_to<>> _sprites;
+    uint64_t _generation = 0;
 };
 
 }  // namespace vh

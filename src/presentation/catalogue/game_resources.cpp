@@ -1,5 +1,8 @@
 #include "presentation/catalogue/game_resources.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -8,6 +11,8 @@
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
 #include "balance/items/items_balance.h"
+#include "characters/animation/animation_info_object.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/load_context.h"
 #include "engine/scene/xml_source.h"
 
@@ -18,14 +23,81 @@ std::string Attribute(const pugi::xml_node& node, const char* name) {
     return node.attribute(name).as_string();
 }
 
+// Every fault names the file and the line of the element.
+[[noreturn]] void Fail(const std::string& path, const XmlSource& source, const pugi::xml_node& node,
+                       const std::string& message) {
+    throw std::runtime_error(fmt::format("{}:{}: {}", path, source.LineOf(node), message));
+}
+
 template <ReflectedEnum E>
-E ParseKey(const pugi::xml_node& node, const char* name, const std::string& path) {
+E ParseKey(const pugi::xml_node& node, const char* name, const std::string& path, const XmlSource& source) {
     const std::string text = Attribute(node, name);
     const std::optional<E> value = EnumParse<E>(text);
     if (!value) {
-        throw std::runtime_error(fmt::format("{}: unknown {} \"{}\"", path, EnumTypeName<E>(), text));
+        Fail(path, source, node, fmt::format("unknown {} \"{}\"", EnumTypeName<E>(), text));
     }
     return *value;
+}
+
+int ParseInt(const pugi::xml_node& node, const char* name, const std::string& path, const XmlSource& source) {
+    const std::string text = Attribute(node, name);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        Fail(path, source, node, fmt::format("{}=\"{}\" is not a whole number", name, text));
+    }
+    return value;
+}
+
+// "0.16" or "0, 0.16, -10": as many numbers as asked for, separated by commas.
+std::vector<float> ParseFloats(const pugi::xml_node& node, const char* name, std::size_t count, const std::string& path,
+                               const XmlSource& source) {
+    const std::string text = Attribute(node, name);
+    std::vector<float> values;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        std::string part = text.substr(at, comma - at);
+        part.erase(0, part.find_first_not_of(' '));
+        part.erase(part.find_last_not_of(' ') + 1);
+        float value = 0.0f;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || !std::isfinite(value)) {
+            break;
+        }
+        values.push_back(value);
+        at = comma + 1;
+    }
+    if (values.size() != count || text.empty()) {
+        Fail(path, source, node, fmt::format("{}=\"{}\" is not {} number{}", name, text, count, count > 1 ? "s" : ""));
+    }
+    return values;
+}
+
+presentation::SnapshotSetup ParseSnapshots(const pugi::xml_node& node, const std::string& path,
+                                           const XmlSource& source) {
+    presentation::SnapshotSetup setup;
+    setup.ObjectImageLayer = ParseInt(node, "layer", path, source);
+    if (setup.ObjectImageLayer < 0 || setup.ObjectImageLayer > 31) {
+        Fail(path, source, node, fmt::format("layer {} is not 0 to 31", setup.ObjectImageLayer));
+    }
+    setup.SnapshotWidth = ParseInt(node, "width", path, source);
+    setup.SnapshotHeight = ParseInt(node, "height", path, source);
+    if (setup.SnapshotWidth <= 0 || setup.SnapshotHeight <= 0 || setup.SnapshotWidth > 4096 ||
+        setup.SnapshotHeight > 4096) {
+        Fail(path, source, node,
+             fmt::format("a {}x{} shot is not 1 to 4096 pixels a side", setup.SnapshotWidth, setup.SnapshotHeight));
+    }
+    setup.CameraSize = ParseFloats(node, "cameraSize", 1, path, source)[0];
+    if (setup.CameraSize <= 0.0f) {
+        Fail(path, source, node, "cameraSize must be above 0");
+    }
+    const std::vector<float> position = ParseFloats(node, "cameraPosition", 3, path, source);
+    setup.CameraPosition = {position[0], position[1], position[2]};
+    if (node.attribute("cameraDepth")) {
+        setup.CameraDepth = ParseInt(node, "cameraDepth", path, source);
+    }
+    return setup;
 }
 
 IconsTextureData::Row IconRow(const pugi::xml_node& node) {
@@ -53,7 +125,7 @@ void GameResources::Init() {
     auto resources = std::make_unique<GameResources>();
     const pugi::xml_node root = source.Root();
     if (const auto skin = root.attribute("decorationSkin")) {
-        resources->DecorationSkin = ParseKey<DecorationAssetSkin>(root, "decorationSkin", path);
+        resources->DecorationSkin = ParseKey<DecorationAssetSkin>(root, "decorationSkin", path, source);
     }
     IconsTextureData& icons = resources->_iconsTextureData;
     icons._placeholder = {"placeholder", nullptr, Attribute(root, "placeholder")};
@@ -70,21 +142,50 @@ void GameResources::Init() {
         const std::string file = clipFile(node);
         std::shared_ptr<AudioClip> loaded = _loadClip(file);
         if (!loaded) {
-            throw std::runtime_error(fmt::format("{}: cannot read the sound {}", path, file));
+            Fail(path, source, node, fmt::format("cannot read the sound {}", file));
         }
         return loaded;
     };
+    // Only that the file is there: what is big is read on first use, not in a loader frame.
+    const auto existingFile = [&](const pugi::xml_node& node, const char* attribute, const std::string& file,
+                                  std::string_view what) {
+        if (Attribute(node, attribute).empty()) {
+            Fail(path, source, node, fmt::format("the {} is not named", what));
+        }
+        if (!std::filesystem::is_regular_file(file)) {
+            Fail(path, source, node, fmt::format("the {} {} is missing", what, file));
+        }
+        return file;
+    };
+    bool hasAnimationInfo = false;
+    bool hasSnapshots = false;
     for (const pugi::xml_node node : root.children()) {
         const std::string_view element = node.name();
-        if (element == "Sound") {
-            resources->_sounds.push_back({ParseKey<SoundType>(node, "type", path), clip(node)});
+        if (element == "AnimationInfo") {
+            if (hasAnimationInfo) {
+                Fail(path, source, node, "a second <AnimationInfo>");
+            }
+            hasAnimationInfo = true;
+            resources->_animationInfoFile = existingFile(node, "file", clipFile(node), "animation information");
+        } else if (element == "SnapshotsSettings") {
+            if (hasSnapshots) {
+                Fail(path, source, node, "a second <SnapshotsSettings>");
+            }
+            hasSnapshots = true;
+            resources->snapshotsSettings = ParseSnapshots(node, path, source);
+        } else if (element == "MetaUnitAsset") {
+            const std::string name = Attribute(node, "template");
+            existingFile(node, "template", fmt::format("{}/../templates/{}.xml", _folder, name), "unit body template");
+            resources->metaUnitAssets.push_back({ParseKey<UnitType>(node, "type", path, source), name});
+        } else if (element == "Sound") {
+            resources->_sounds.push_back({ParseKey<SoundType>(node, "type", path, source), clip(node)});
         } else if (element == "Music") {
             // Music is decoded when first played, not in a loader frame; a missing file still fails here.
             const std::string file = clipFile(node);
             if (_loadClip && !std::filesystem::is_regular_file(file)) {
-                throw std::runtime_error(fmt::format("{}: cannot read the sound {}", path, file));
+                Fail(path, source, node, fmt::format("cannot read the sound {}", file));
             }
-            resources->_music.push_back({ParseKey<MusicType>(node, "type", path), nullptr, file});
+            resources->_music.push_back({ParseKey<MusicType>(node, "type", path, source), nullptr, file});
         } else if (element == "Texture") {
             icons._textures.push_back(IconRow(node));
         } else if (element == "Sprite") {
@@ -97,18 +198,24 @@ void GameResources::Init() {
             rows->push_back(IconRow(node));
         } else if (element == "Link") {
             resources->SocialNetworkLinks.push_back(
-                {ParseKey<SocialNetwork>(node, "network", path), Attribute(node, "link")});
+                {ParseKey<SocialNetwork>(node, "network", path, source), Attribute(node, "link")});
         } else if (element == "OfferIcon") {
             resources->OfferIcons.push_back({node.attribute("offerId").as_int(), IconRow(node)});
         } else if (node.type() == pugi::node_element) {
-            throw std::runtime_error(fmt::format("{}:{}: unknown element <{}>", path, source.LineOf(node), element));
+            Fail(path, source, node, fmt::format("unknown element <{}>", element));
         }
+    }
+    if (!hasAnimationInfo || !hasSnapshots) {
+        Fail(path, source, root,
+             fmt::format("<{}> is missing", hasAnimationInfo ? "SnapshotsSettings" : "AnimationInfo"));
     }
     Use(std::move(resources));
 }
 
 void GameResources::Use(std::unique_ptr<GameResources> resources) {
     _instance = std::move(resources);
+    AvatarsManager = std::make_unique<presentation::AvatarsManager>();
+    // TODO(MetaUnitView): the room presets reload their missing room templates first.
     _instance->CacheIcons();
 }
 
@@ -121,6 +228,24 @@ GameResources& GameResources::Me() {
 
 void GameResources::Reset() {
     _instance.reset();
+    AvatarsManager.reset();
+}
+
+std::shared_ptr<const characters::AnimationInfoObject> GameResources::AnimationInfo() {
+    if (!_animationInfoRead && !_animationInfoFile.empty()) {
+        _animationInfoRead = true;  // an unreadable file is reported once, by its reader
+        _animationInfo = characters::AnimationInfoObject::Load(_animationInfoFile);
+    }
+    return _animationInfo;
+}
+
+const GameResources::MetaUnitAssetRow* GameResources::GetMetaUnitAsset(UnitType type) {
+    for (const MetaUnitAssetRow& row : Me().metaUnitAssets) {
+        if (row.Type == type) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 void GameResources::CacheIcons() {
@@ -187,6 +312,16 @@ bool GameResources::TryGetSprite(std::string_view name, SpriteHandle& sprite) {
 
 SpriteHandle GameResources::GetUnitBackground(UnitType type) {
     return GetSprite(std::string(EnumName(type)) + "Back");
+}
+
+std::string GameResources::RoomScreenshotPath(RoomType type) {
+    return fmt::format("{}/{}", kRoomScreenshotsFolder, AsciiLowerText(fmt::format("room_{}", EnumName(type))));
+}
+
+SpriteHandle GameResources::GetRoomScreenshot(RoomType type) const {
+    // The folder is the baked page's; its pictures are named by the file name alone.
+    const std::string path = RoomScreenshotPath(type);
+    return SpriteLibrary::Instance().Find(std::string_view(path).substr(kRoomScreenshotsFolder.size() + 1));
 }
 
 std::string GameResources::GetSocialNetworkLink(SocialNetwork network) const {

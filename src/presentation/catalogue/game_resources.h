@@ -11,26 +11,40 @@
 #include "base/reflection.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
+#include "presentation/avatars/avatars_manager.h"
+#include "presentation/avatars/snapshots_settings.h"
 #include "presentation/catalogue/icons_texture_data.h"
 #include "presentation/catalogue/resource_enums.h"
 #include "presentation/sound/sound_type.h"
 #include "school_model/enums/room_enums.h"
 #include "school_model/enums/unit_enums.h"
 
+namespace vh::characters {
+class AnimationInfoObject;
+}
+
 namespace vh {
 
-/// The one asset through which the screens reach shared presentation resources: sound and music clips, the icon
+/// The one asset through which the game reaches shared presentation resources: the animation information, the
+/// school units' body templates, the avatar service and its snapshot set-up, sound and music clips, the icon
 /// pictures with their sprite cache, social links and offer pictures. It is read once from its file and reached
 /// through `Me`.
 ///
-/// TODO(AnimationInfo), TODO(SnapshotsSettings): the animation information and the avatar snapshot set-up.
-/// TODO(MetaUnitView): the school unit view template, the unit body assets and the room presets (with their
-/// missing templates reloaded at start).
+/// TODO(MetaUnitView): the school unit view template and the room presets (with their missing templates reloaded
+/// at start).
 /// TODO(BattleFX): the battle's effect templates, main configuration, legacy effect table and locations.
 /// TODO(NetConfig): the network configuration.
 class GameResources final {
 public:
     static constexpr std::string_view kAssetPath = "GameResources";
+    /// The resource folder of the room pictures the build panel shows.
+    static constexpr std::string_view kRoomScreenshotsFolder = "RoomsScreenshots";
+
+    /// The body template of one school unit type; the unit's view copies `Template` from the template library.
+    struct MetaUnitAssetRow {
+        UnitType Type = UnitType::None;
+        std::string Template;
+    };
 
     struct SoundTypePair {
         SoundType Key = SoundType::None;
@@ -63,6 +77,16 @@ public:
     [[nodiscard]] static bool IsLoaded() { return _instance != nullptr; }
     static void Reset();
 
+    /// The animation information, read from its file when first asked for (it names every figure). Null, after
+    /// the file's own errors, when it cannot be read.
+    [[nodiscard]] std::shared_ptr<const characters::AnimationInfoObject> AnimationInfo();
+    /// The avatar snapshot set-up.
+    [[nodiscard]] const presentation::SnapshotSetup& SnapshotsSettings() const { return snapshotsSettings; }
+    /// The first body template of that unit type, or null.
+    [[nodiscard]] static const MetaUnitAssetRow* GetMetaUnitAsset(UnitType type);
+    /// The avatar service, made when the catalogue is read; null before.
+    [[nodiscard]] static presentation::AvatarsManager* Avatars() { return AvatarsManager.get(); }
+
     [[nodiscard]] static std::shared_ptr<AudioClip> GetAudioClip(SoundType type);
     [[nodiscard]] static std::shared_ptr<AudioClip> GetAudioClip(MusicType type);
 
@@ -77,6 +101,11 @@ public:
     /// Like GetSprite, but false (leaving `sprite` as it is) where GetSprite would answer the placeholder.
     bool TryGetSprite(std::string_view name, SpriteHandle& sprite);
     [[nodiscard]] SpriteHandle GetUnitBackground(UnitType type);
+    /// "RoomsScreenshots/room_goldmine" for GoldMine: where a room type's picture is.
+    [[nodiscard]] static std::string RoomScreenshotPath(RoomType type);
+    /// A room type's picture, looked up anew on every call (the build panel asks once per opening; nothing is
+    /// kept); null when there is none.
+    [[nodiscard]] SpriteHandle GetRoomScreenshot(RoomType type) const;
     [[nodiscard]] std::string GetSocialNetworkLink(SocialNetwork network) const;
 
     /// Battle locations and bosses by the character whose portrait the screens show.
@@ -85,6 +114,10 @@ public:
     static const std::map<std::string, Npc, std::less<>>& BossToNPC();
 
     DecorationAssetSkin DecorationSkin = DecorationAssetSkin::Default;
+    /// The animation information's file; read by AnimationInfo.
+    std::string _animationInfoFile;
+    std::vector<MetaUnitAssetRow> metaUnitAssets;
+    presentation::SnapshotSetup snapshotsSettings;
     IconsTextureData _iconsTextureData;
     std::vector<SoundTypePair> _sounds;
     std::vector<MusicTypePair> _music;
@@ -96,8 +129,11 @@ private:
     void CacheIcons();
 
     std::map<std::string, IconsTextureData::Row, std::less<>> _cachedSprites;
+    std::shared_ptr<const characters::AnimationInfoObject> _animationInfo;
+    bool _animationInfoRead = false;
 
     static inline std::unique_ptr<GameResources> _instance;
+    static inline std::unique_ptr<presentation::AvatarsManager> AvatarsManager;
     static inline std::string _folder;
     static inline std::function<std::shared_ptr<AudioClip>(const std::string&)> _loadClip;
 };

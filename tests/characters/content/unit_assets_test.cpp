@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../log_capture.h"
 #include "characters/animation/rig_animation_view.h"
@@ -10,6 +11,7 @@
 #include "engine/assets/template_library.h"
 #include "engine/core/content_root.h"
 #include "engine/figures/figure.h"
+#include "engine/figures/figure_outline.h"
 #include "engine/scene/world.h"
 #include "presentation/avatars/unit_view_offsets.h"
 
@@ -56,6 +58,32 @@ TEST_F(ShippedUnitAssets, EverySchoolUnitTypeHasABodyWithItsFigureAnimatorAndVie
         EXPECT_NE(figure->Data(), nullptr) << name;
     }
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// Every body carries an outline on its figure; a fresh copy is readied with it off, as only a carried copy shows it.
+TEST_F(ShippedUnitAssets, ReadyingABodyFindsItsFiguresOutlineAndSwitchesItOff) {
+    World world;
+    TemplateLibrary templates(Assets() + "/templates");
+    for (UnitType type : {UnitType::Bully, UnitType::Geek, UnitType::Nerd, UnitType::Bohema, UnitType::Muscles}) {
+        Node* copy = templates.Instantiate(world, "units/meta_unit_" + TextCase::ToLower(EnumName(type)), nullptr);
+        ASSERT_NE(copy, nullptr);
+        auto* asset = copy->GetComponent<MetaUnitAsset>();
+        ASSERT_NE(asset, nullptr);
+        FigureOutline* outline = asset->Outline();
+        ASSERT_NE(outline, nullptr) << EnumName(type);
+        EXPECT_NE(outline->GetNode().GetComponent<Figure>(), nullptr) << "the outline sits with the figure";
+        EXPECT_EQ(outline->SkippedSlots(), std::vector<std::string>{"shadow"}) << "the ground shadow gets no rim";
+        outline->SetEnabled(true);
+        asset->Init();
+        EXPECT_FALSE(outline->Enabled());
+        EXPECT_EQ(asset->Outline(), outline) << "found once and kept";
+    }
+    // A body without an outline is readied all the same.
+    Node& bare = world.CreateRoot("Bare");
+    bare.CreateChild("Figure").AddComponent<Figure>();
+    auto& asset = bare.AddComponent<MetaUnitAsset>();
+    asset.Init();
+    EXPECT_EQ(asset.Outline(), nullptr);
 }
 
 // The screens' copies are nudged only where a hero's silhouette overflows its frame; each row names a prototype.

@@ -53,6 +53,7 @@ TEST(DrawList, AnOpaquePlainScreenCoverBecomesAClearOfWhatItHides) {
         bool textured;
         bool clipped;
         bool covers;
+        vh::BlendMode blend = vh::BlendMode::Alpha;
     };
     auto tinted = [](std::array<vh::Vertex, 4> quad, vh::Color32 color) {
         for (auto& corner : quad) {
@@ -74,6 +75,9 @@ TEST(DrawList, AnOpaquePlainScreenCoverBecomesAClearOfWhatItHides) {
         {"clipped", tinted({{{{0, 0}}, {{1280, 0}}, {{1280, 720}}, {{0, 720}}}}, sky), false, true, false},
         {"short of the top", tinted({{{{0, 0}}, {{1280, 0}}, {{1280, 700}}, {{0, 700}}}}, sky), false, false, false},
         {"turned: its box covers the screen, it does not", diamond, false, false, false},
+        {"added light: what lies under it still shows",
+         tinted({{{{0, 0}}, {{1280, 0}}, {{1280, 720}}, {{0, 720}}}}, sky), false, false, false,
+         vh::BlendMode::Additive},
     };
     auto picture = MakeTexture("picture");
     for (const Case& c : cases) {
@@ -83,7 +87,7 @@ TEST(DrawList, AnOpaquePlainScreenCoverBecomesAClearOfWhatItHides) {
         if (c.clipped) {
             list.PushClip({0, 0, 1280, 720});
         }
-        list.AddQuad(c.textured ? picture : nullptr, vh::BlendMode::Alpha, c.quad);
+        list.AddQuad(c.textured ? picture : nullptr, c.blend, c.quad);
         if (c.clipped) {
             list.PopClip();
         }
