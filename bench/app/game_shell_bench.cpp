@@ -153,10 +153,11 @@ InProcessStart FramesToLoadingScreen() {
     return measured;
 }
 
-/// A fresh start of the driver program that ends in the frame showing the loading screen, as the bare window ends
-/// after its one picture. Compare with StartupBareWindow. The time is to the program's end, its quit frame
-/// included; `first_answer_ms` is to the driver's answer after the loading screen's frame, which is when the bare
-/// window writes its line.
+/// A fresh start of the driver program to the frame that shows the loading screen, against StartupBareWindow's one
+/// picture. Both are timed from exec to the moment their first picture is finished: the bare window's line, and the
+/// driver's answer to a `step` that ends with the loading screen's first opened frame. The driver then quits, and
+/// that quit frame and the exit are left out of the measured time (`exit_ms` gives the time to the end); the peak
+/// memory is the whole run's.
 void StartupGameToLoadingScreen(benchmark::State& state) {
     const InProcessStart measured = FramesToLoadingScreen();
     const int frames = measured.frames;
@@ -170,9 +171,9 @@ void StartupGameToLoadingScreen(benchmark::State& state) {
             state.SkipWithError("the driver failed");
             return;
         }
-        state.SetIterationTime(run.seconds);
+        state.SetIterationTime(run.firstLineSeconds);
         state.counters["peak_MiB"] = run.peakMiB;
-        state.counters["first_answer_ms"] = run.firstLineSeconds * 1000.0;
+        state.counters["exit_ms"] = run.seconds * 1000.0;
     }
     state.counters["frames"] = frames;
     state.counters["in_process_start_ms"] = measured.startSeconds * 1000.0;

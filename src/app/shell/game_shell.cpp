@@ -1,6 +1,7 @@
 #include "app/shell/game_shell.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -95,6 +96,11 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     shell->_log = std::make_shared<GameLogSink>(setup.echoErrors, Debug::Logger().Sink());
     Debug::SetSink(shell->_log);
 
+    // The texts are read while the window and its GL driver start: nothing else reads them before the loading
+    // screen's caption. A missing folder throws, and the throw reaches the caller from `get`, as it did unthreaded.
+    std::future<std::unique_ptr<LocalizationsContainer>> texts =
+        std::async(std::launch::async, [folder = setup.assets + "/texts"] { return BalanceLoader::LoadTexts(folder); });
+
     RuntimeOptions options;
     options.driven = setup.driven;
     options.display = setup.display;
@@ -127,7 +133,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         setup.assets + "/balance", [prefs](std::string_view key) { return prefs->GetText(key); },
         [prefs](std::string_view key, const std::string& text) { prefs->SetText(key, text); });
     // The loading screen shows its caption from the first frame, so the texts come before the loader.
-    Texts() = BalanceLoader::LoadTexts(setup.assets + "/texts");
+    Texts() = texts.get();
     LocalizationsContainer::SetInstance(Texts().get());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");

@@ -147,12 +147,14 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
 
     // The atlas manifests are read while the window and its GL driver start, on a second thread: nothing else
     // touches the sprite library until both are done. The density is guessed from what is known before the window
-    // opens and checked after; a window that turns out larger or denser reads them again.
+    // opens and checked after; a window that turns out larger or denser reads them again. The first pages' pictures
+    // start decoding from that thread too, so they are ready by the time the first frame draws them.
     const int guessedDensity = AtlasLoader::ChooseDensity(options.size, options.dpi.value_or(96.0f));
     std::thread atlases;
     if (!options.atlasRoot.empty()) {
-        atlases = std::thread([root = options.atlasRoot, guessedDensity] {
+        atlases = std::thread([root = options.atlasRoot, guessedDensity, pages = options.prefetchPages] {
             AtlasLoader::LoadAll(SpriteLibrary::Instance(), root, guessedDensity);
+            PrefetchPages(pages);
         });
     }
     if (options.display) {
@@ -176,8 +178,8 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
         if (density != guessedDensity) {
             // Each sprite is replaced by its namesake of the same page at the right density.
             AtlasLoader::LoadAll(SpriteLibrary::Instance(), options.atlasRoot, density);
+            PrefetchPages(options.prefetchPages);
         }
-        PrefetchPages(options.prefetchPages);
     }
     ContentRoot::Set(options.contentRoot);
     r.templates = std::make_unique<TemplateLibrary>(
