@@ -17,13 +17,22 @@ namespace vh {
 namespace {
 
 /// An SDL key by the names the driver takes ("Return", "F9", "Left Shift", "S"); SDLK_UNKNOWN when none.
-SDL_Keycode KeyByName(const std::string& name) { return SDL_GetKeyFromName(name.c_str()); }
+SDL_Keycode KeyByName(const std::string& name) {
+    return SDL_GetKeyFromName(name.c_str());
+}
 
 }  // namespace
 
-float EngineDriveHost::Height() const { return static_cast<float>(_runtime.ScreenSize().y); }
+float EngineDriveHost::Height() const {
+    return static_cast<float>(_runtime.ScreenSize().y);
+}
 
-void EngineDriveHost::RunFrames(int frames) { _runtime.RunFrames(static_cast<uint64_t>(std::max(0, frames))); }
+void EngineDriveHost::RunFrames(int frames) {
+    _runtime.RunFrames(static_cast<uint64_t>(std::max(0, frames)));
+    if (Display* display = _runtime.GetDisplay(); display && frames > 0) {
+        display->WaitUntilShown();  // the first answer after frames comes after a picture on screen
+    }
+}
 
 void EngineDriveHost::FingerDown(int finger, float x, float y) {
     _runtime.Input().TouchDown(finger, InputCollector::FromTopLeft({x, y}, Height()));
@@ -33,9 +42,13 @@ void EngineDriveHost::FingerMove(int finger, float x, float y) {
     _runtime.Input().TouchMove(finger, InputCollector::FromTopLeft({x, y}, Height()));
 }
 
-void EngineDriveHost::FingerUp(int finger) { _runtime.Input().TouchUp(finger); }
+void EngineDriveHost::FingerUp(int finger) {
+    _runtime.Input().TouchUp(finger);
+}
 
-void EngineDriveHost::Wheel(int steps) { _runtime.Input().MouseWheel(static_cast<float>(steps)); }
+void EngineDriveHost::Wheel(int steps) {
+    _runtime.Input().MouseWheel(static_cast<float>(steps));
+}
 
 bool EngineDriveHost::KeyTap(const std::string& name) {
     const SDL_Keycode key = KeyByName(name);
@@ -66,15 +79,21 @@ bool EngineDriveHost::KeyRelease(const std::string& name) {
     return true;
 }
 
-void EngineDriveHost::Text(const std::string& text) { _runtime.Input().TypeText(text); }
+void EngineDriveHost::Text(const std::string& text) {
+    _runtime.Input().TypeText(text);
+}
 
-void EngineDriveHost::Resize(int width, int height) { _runtime.Resize({width, height}); }
+void EngineDriveHost::Resize(int width, int height) {
+    _runtime.Resize({width, height});
+}
 
 void EngineDriveHost::SafeArea(float x, float y, float width, float height) {
     _runtime.SetSafeArea({x, Height() - (y + height)}, {width, height});
 }
 
-void EngineDriveHost::Away(double seconds) { _runtime.Away(seconds); }
+void EngineDriveHost::Away(double seconds) {
+    _runtime.Away(seconds);
+}
 
 std::string EngineDriveHost::Shot(const std::string& path) {
     Display* display = _runtime.GetDisplay();

@@ -121,14 +121,17 @@ void Display::DrawFrame(World& world) {
         SDL_RenderCopy(_sdl, frame, nullptr, nullptr);
     }
     SDL_RenderPresent(_sdl);
-    if (!_shownOnce) {
-        // Reading one pixel waits until the first frame is really finished, so whatever follows (the driver's first
-        // answer, a start-up measurement) comes after a frame that is on screen, not merely queued.
-        _shownOnce = true;
-        uint32_t pixel = 0;
-        const SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(_sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+void Display::WaitUntilShown() {
+    if (_shownOnce || !_sdl) {
+        return;
     }
+    // Reading one pixel back waits for everything drawn before it.
+    _shownOnce = true;
+    uint32_t pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(_sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
 bool Display::Screenshot(const std::string& path) {

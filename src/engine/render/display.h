@@ -43,6 +43,10 @@ public:
     void DrawFrame(World& world);
     /// Writes the last drawn frame to a PNG.
     bool Screenshot(const std::string& path);
+    /// Waits until the frames drawn so far are really finished, not merely queued: whatever follows (the driver's
+    /// first answer, a start-up measurement) then comes after a picture that is on screen. Only the first call
+    /// waits; the frames before it overlap the drawing of the next, as a game's frames do.
+    void WaitUntilShown();
 
     /// The frame's size in pixels; follows the window.
     [[nodiscard]] glm::ivec2 Size() const { return _size; }
