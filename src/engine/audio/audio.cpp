@@ -12,6 +12,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/platform/library_symbols.h"
 #include "engine/scene/world.h"
 
 namespace vh {
@@ -46,14 +47,6 @@ struct Mixer {
 /// The table of the last library loaded; a clip's chunk exists only when it was, and the library stays loaded.
 const Mixer* gMixer = nullptr;
 
-template <typename Function>
-void Find(void* handle, const char* name, Function& function, std::string& missing) {
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!function && missing.empty()) {
-        missing = name;
-    }
-}
-
 /// Loads a mixer library once per process and keeps it loaded (its chunks may outlive any one Audio). A library
 /// that cannot be loaded is remembered too, so its error is reported once.
 const Mixer* LoadMixer(const std::string& soname) {
@@ -71,19 +64,19 @@ const Mixer* LoadMixer(const std::string& soname) {
         if (void* handle = dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
             auto mixer = std::make_unique<Mixer>();
             std::string missing;
-            Find(handle, "Mix_OpenAudio", mixer->openAudio, missing);
-            Find(handle, "Mix_CloseAudio", mixer->closeAudio, missing);
-            Find(handle, "Mix_QuerySpec", mixer->querySpec, missing);
-            Find(handle, "Mix_AllocateChannels", mixer->allocateChannels, missing);
-            Find(handle, "Mix_ReserveChannels", mixer->reserveChannels, missing);
-            Find(handle, "Mix_LoadWAV", mixer->loadWav, missing);
-            Find(handle, "Mix_FreeChunk", mixer->freeChunk, missing);
-            Find(handle, "Mix_PlayChannel", mixer->playChannel, missing);
-            Find(handle, "Mix_HaltChannel", mixer->haltChannel, missing);
-            Find(handle, "Mix_Volume", mixer->volume, missing);
-            Find(handle, "Mix_Playing", mixer->playing, missing);
-            Find(handle, "Mix_Pause", mixer->pause, missing);
-            Find(handle, "Mix_Resume", mixer->resume, missing);
+            BindSymbol(handle, "Mix_OpenAudio", mixer->openAudio, missing);
+            BindSymbol(handle, "Mix_CloseAudio", mixer->closeAudio, missing);
+            BindSymbol(handle, "Mix_QuerySpec", mixer->querySpec, missing);
+            BindSymbol(handle, "Mix_AllocateChannels", mixer->allocateChannels, missing);
+            BindSymbol(handle, "Mix_ReserveChannels", mixer->reserveChannels, missing);
+            BindSymbol(handle, "Mix_LoadWAV", mixer->loadWav, missing);
+            BindSymbol(handle, "Mix_FreeChunk", mixer->freeChunk, missing);
+            BindSymbol(handle, "Mix_PlayChannel", mixer->playChannel, missing);
+            BindSymbol(handle, "Mix_HaltChannel", mixer->haltChannel, missing);
+            BindSymbol(handle, "Mix_Volume", mixer->volume, missing);
+            BindSymbol(handle, "Mix_Playing", mixer->playing, missing);
+            BindSymbol(handle, "Mix_Pause", mixer->pause, missing);
+            BindSymbol(handle, "Mix_Resume", mixer->resume, missing);
             if (missing.empty()) {
                 it->second.mixer = std::move(mixer);
             } else {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/library_symbols.h"
 #include "engine/scene/world.h"
 
 namespace vh {
@@ -47,15 +48,6 @@ struct Loaded {
     std::string error;
 };
 
-template <typename Function>
-bool Find(void* handle, const char* name, Function& function, std::string& error) {
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!function && error.empty()) {
-        error = fmt::format("no {}", name);
-    }
-    return function != nullptr;
-}
-
 }  // namespace
 
 /// Loads a library once per process and keeps it loaded: libcurl must not be unloaded while its global state lives.
@@ -74,22 +66,22 @@ const HttpClient::Library* HttpClient::LoadLibrary(const std::string& soname, st
         } else {
             auto library = std::make_unique<Library>();
             std::string missing;
-            Find(handle, "curl_global_init", library->globalInit, missing);
-            Find(handle, "curl_easy_init", library->easyInit, missing);
-            Find(handle, "curl_easy_setopt", library->easySetopt, missing);
-            Find(handle, "curl_easy_getinfo", library->easyGetinfo, missing);
-            Find(handle, "curl_easy_cleanup", library->easyCleanup, missing);
-            Find(handle, "curl_easy_strerror", library->easyStrerror, missing);
-            Find(handle, "curl_slist_append", library->slistAppend, missing);
-            Find(handle, "curl_slist_free_all", library->slistFreeAll, missing);
-            Find(handle, "curl_multi_init", library->multiInit, missing);
-            Find(handle, "curl_multi_add_handle", library->multiAddHandle, missing);
-            Find(handle, "curl_multi_remove_handle", library->multiRemoveHandle, missing);
-            Find(handle, "curl_multi_perform", library->multiPerform, missing);
-            Find(handle, "curl_multi_info_read", library->multiInfoRead, missing);
-            Find(handle, "curl_multi_cleanup", library->multiCleanup, missing);
+            BindSymbol(handle, "curl_global_init", library->globalInit, missing);
+            BindSymbol(handle, "curl_easy_init", library->easyInit, missing);
+            BindSymbol(handle, "curl_easy_setopt", library->easySetopt, missing);
+            BindSymbol(handle, "curl_easy_getinfo", library->easyGetinfo, missing);
+            BindSymbol(handle, "curl_easy_cleanup", library->easyCleanup, missing);
+            BindSymbol(handle, "curl_easy_strerror", library->easyStrerror, missing);
+            BindSymbol(handle, "curl_slist_append", library->slistAppend, missing);
+            BindSymbol(handle, "curl_slist_free_all", library->slistFreeAll, missing);
+            BindSymbol(handle, "curl_multi_init", library->multiInit, missing);
+            BindSymbol(handle, "curl_multi_add_handle", library->multiAddHandle, missing);
+            BindSymbol(handle, "curl_multi_remove_handle", library->multiRemoveHandle, missing);
+            BindSymbol(handle, "curl_multi_perform", library->multiPerform, missing);
+            BindSymbol(handle, "curl_multi_info_read", library->multiInfoRead, missing);
+            BindSymbol(handle, "curl_multi_cleanup", library->multiCleanup, missing);
             if (!missing.empty()) {
-                entry.error = fmt::format("HTTP is not available: {} ({})", missing, soname);
+                entry.error = fmt::format("HTTP is not available: no {} ({})", missing, soname);
             } else if (library->globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
                 entry.error = fmt::format("HTTP is not available: {} did not initialise", soname);
             } else {
