@@ -105,12 +105,14 @@ ChildRun RunChild(const std::vector<std::string>& program, const std::string& in
     return run;
 }
 
-/// The first frame of the game's program: the driver draws its first frame offscreen while it starts, and its answer
-/// to the first command (a `look`) comes after that frame is finished. It then quits at the end of its input.
+/// The engine's first frame: the driver program on the engine's test scene draws one frame offscreen, and its answer
+/// to that step comes once the frame is finished, the moment the bare window writes its line. It then quits at the
+/// end of its input.
 void StartupGame(benchmark::State& state) {
     const std::string data = FreshFolder("startup");
     for (auto _ : state) {
-        const ChildRun run = RunChild({(ProgramFolder() / "varnhold-drive").string(), "--data-dir", data}, "look\n");
+        const ChildRun run = RunChild(
+            {(ProgramFolder() / "varnhold-drive").string(), "--data-dir", data, "--test-scene"}, "step 0.0167\n");
         state.SetIterationTime(run.firstFrameSeconds);
         state.counters["peak_MiB"] = run.peakMiB;
         state.counters["exit_ms"] = run.exitSeconds * 1000.0;
