@@ -103,12 +103,6 @@ void Renderer::DrawCamera(World& world, const Camera& camera, const TextureHandl
         }
         return;
     }
-    if (clear && camera.ClearsColor()) {
-        const Color32 c = Color32::From(camera.Background());
-        SDL_SetRenderDrawColor(_sdl, c.r, c.g, c.b, c.a);
-        SDL_RenderSetClipRect(_sdl, nullptr);
-        SDL_RenderClear(_sdl);
-    }
     _list.Clear();
     _list.SetScreenSize(size);
     _list.SetCamera(&view);
@@ -128,18 +122,31 @@ void Renderer::DrawCamera(World& world, const Camera& camera, const TextureHandl
     for (const Drawable* drawable : screen) {
         world.Guard("drawing", [&] { drawable->Draw(_list); });
     }
+    // Cleared only now, once it is known whether a cover will clear the whole target anyway; building the list
+    // draws nothing into this target, and a nested render puts its own target back.
+    if (clear && camera.ClearsColor() && !_list.Cover()) {
+        const Color32 c = Color32::From(camera.Background());
+        SetTarget(target);
+        SDL_SetRenderDrawColor(_sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        SDL_RenderClear(_sdl);
+    }
     Submit(_list, target->Height());
     _list.SetCamera(nullptr);
 }
 
 void Renderer::DrawFrame(World& world, const TextureHandle& frame) {
     _drawCalls = 0;
-    if (SetTarget(frame)) {
+    const std::vector<Camera*> cameras = CamerasByDepth(world);
+    const auto first = std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->TargetTexture(); });
+    // A clear replaces every pixel, so a first camera that clears leaves nothing of a black clear before it.
+    const bool firstClears = first != cameras.end() && (*first)->ClearsColor();
+    if (!firstClears && SetTarget(frame)) {
         SDL_RenderSetClipRect(_sdl, nullptr);
         SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
         SDL_RenderClear(_sdl);  // what no camera covers stays black
     }
-    for (Camera* camera : CamerasByDepth(world)) {
+    for (Camera* camera : cameras) {
         if (!camera->TargetTexture()) {
             DrawCamera(world, *camera, frame, true);
         }
