@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "peak/peak_meter.h"
+#include "peak/child_run.h"
 #include "presentation/gui/base_window.h"
 #include "presentation/gui/game_gui.h"
 #include "school_screens/loading/loading_ui.h"
@@ -33,73 +34,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ProgramFolder() { return fs::canonical("/proc/self/exe").parent_path(); }
+fs::path ProgramFolder() {
+    return fs::canonical("/proc/self/exe").parent_path();
+}
 
 std::string FreshFolder(const std::string& name) {
     static int count = 0;
-    const fs::path folder = fs::temp_directory_path() /
-                            ("varnhold-bench-game-" + name + "-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(count++));
+    const fs::path folder = fs::temp_directory_path() / ("varnhold-bench-game-" + name + "-" +
+                                                         std::to_string(::getpid()) + "-" + std::to_string(count++));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder.string();
-}
-
-struct ChildRun {
-    double seconds = 0;
-    double firstLineSeconds = 0;  ///< until the first line of its standard output (the driver's first answer)
-    double peakMiB = 0;
-    int status = -1;
-};
-
-/// Starts a program with its standard input from a file, waits for it, and answers its wall time (to its first
-/// line of output and to its end) and its own peak memory (through the peak meter: this process has just run the game
-/// itself, and a child started straight from it would count that memory in its peak).
-ChildRun RunChild(const std::vector<std::string>& program, const std::string& input) {
-    const std::vector<std::string> arguments = vh::bench::ThroughPeakMeter(program);
-    vh::bench::PeakReport peak;
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    int fromChild[2];
-    if (::pipe(fromChild) != 0) {
-        return {};
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fromChild[1], STDOUT_FILENO);
-        ::close(fromChild[0]);
-        if (!std::freopen(input.c_str(), "r", stdin)) {
-            ::_exit(126);
-        }
-        peak.HandToChild();
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(fromChild[1]);
-    peak.CloseWriteEnd();
-    ChildRun run;
-    char buffer[4096];
-    bool sawLine = false;
-    for (ssize_t got; (got = ::read(fromChild[0], buffer, sizeof buffer)) > 0;) {
-        if (!sawLine && std::find(buffer, buffer + got, '\n') != buffer + got) {
-            sawLine = true;
-            run.firstLineSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-    }
-    ::close(fromChild[0]);
-    ::waitpid(pid, &run.status, 0);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!sawLine) {
-        run.firstLineSeconds = run.seconds;
-    }
-    run.peakMiB = peak.ReadMiB();
-    return run;
 }
 
 double CpuSeconds() {
@@ -161,19 +106,19 @@ InProcessStart FramesToLoadingScreen() {
 void StartupGameToLoadingScreen(benchmark::State& state) {
     const InProcessStart measured = FramesToLoadingScreen();
     const int frames = measured.frames;
-    const std::string script = FreshFolder("script") + "/script.txt";
     // The driver counts frames by sixtieths of a second.
-    std::ofstream(script) << "step " << (static_cast<double>(frames) / 60.0) << "\n";
+    std::ostringstream script;
+    script << "step " << (static_cast<double>(frames) / 60.0) << "\n";
     for (auto _ : state) {
-        const ChildRun run =
-            RunChild({(ProgramFolder() / "varnhold-drive").string(), "--data-dir", FreshFolder("startup")}, script);
+        const vh::bench::ChildRun run = vh::bench::RunChild(
+            {(ProgramFolder() / "varnhold-drive").string(), "--data-dir", FreshFolder("startup")}, script.str());
         if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
             state.SkipWithError("the driver failed");
             return;
         }
         state.SetIterationTime(run.firstLineSeconds);
         state.counters["peak_MiB"] = run.peakMiB;
-        state.counters["exit_ms"] = run.seconds * 1000.0;
+        state.counters["exit_ms"] = run.exitSeconds * 1000.0;
     }
     state.counters["frames"] = frames;
     state.counters["in_process_start_ms"] = measured.startSeconds * 1000.0;
@@ -257,7 +202,8 @@ void WindowOpenCloseHeadless(benchmark::State& state) {
             const double cpuBefore = CpuSeconds();
             shell->Frame();
             slowestCpu = std::max(slowestCpu, CpuSeconds() - cpuBefore);
-            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+            slowest =
+                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
             ++frames;
         }
     };

@@ -26,7 +26,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
-#include "peak/peak_meter.h"
+#include "peak/child_run.h"
 
 namespace {
 
@@ -43,77 +43,15 @@ std::string FreshFolder(const std::string& name) {
     return folder.string();
 }
 
-/// Starts a program, gives it `input` on its standard input, and answers the wall time until the first line of its
-/// standard output (each program writes one as soon as its first frame is finished), the time until it has ended,
-/// and its own peak memory. It is started through the small peak meter: a process started straight from this large
-/// one would count this one's memory in its peak.
-struct ChildRun {
-    double firstFrameSeconds = 0;
-    double exitSeconds = 0;
-    double peakMiB = 0;
-};
-
-ChildRun RunChild(const std::vector<std::string>& program, const std::string& input) {
-    const std::vector<std::string> arguments = vh::bench::ThroughPeakMeter(program);
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    int toChild[2];
-    int fromChild[2];
-    vh::bench::PeakReport peak;
-    // Closed on exec: the child keeps only the copies it moves to 0 and 1.
-    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) {
-        return {};
-    }
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(toChild[0], STDIN_FILENO);
-        ::dup2(fromChild[1], STDOUT_FILENO);
-        peak.HandToChild();
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    peak.CloseWriteEnd();
-    // The input is a line or two, well inside a pipe's buffer, so writing it all at once cannot block.
-    [[maybe_unused]] const auto written = ::write(toChild[1], input.data(), input.size());
-    ::close(toChild[1]);
-    ChildRun run;
-    char buffer[4096];
-    bool sawLine = false;
-    for (ssize_t got; (got = ::read(fromChild[0], buffer, sizeof buffer)) > 0;) {
-        if (!sawLine && std::find(buffer, buffer + got, '\n') != buffer + got) {
-            sawLine = true;
-            run.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-        }
-    }
-    ::close(fromChild[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.exitSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!sawLine) {
-        run.firstFrameSeconds = run.exitSeconds;
-    }
-    run.peakMiB = peak.ReadMiB();
-    return run;
-}
-
 /// The engine's first frame: the driver program on the engine's test scene draws one frame offscreen, and its answer
 /// to that step comes once the frame is finished, the moment the bare window writes its line. It then quits at the
 /// end of its input.
 void StartupGame(benchmark::State& state) {
     const std::string data = FreshFolder("startup");
     for (auto _ : state) {
-        const ChildRun run = RunChild(
+        const vh::bench::ChildRun run = vh::bench::RunChild(
             {(ProgramFolder() / "varnhold-drive").string(), "--data-dir", data, "--test-scene"}, "step 0.0167\n");
-        state.SetIterationTime(run.firstFrameSeconds);
+        state.SetIterationTime(run.firstLineSeconds);
         state.counters["peak_MiB"] = run.peakMiB;
         state.counters["exit_ms"] = run.exitSeconds * 1000.0;
     }
@@ -123,8 +61,9 @@ void StartupGame(benchmark::State& state) {
 void StartupBareWindow(benchmark::State& state) {
     const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
     for (auto _ : state) {
-        const ChildRun run = RunChild({(ProgramFolder() / "varnhold-bare-window").string(), picture}, "");
-        state.SetIterationTime(run.firstFrameSeconds);
+        const vh::bench::ChildRun run =
+            vh::bench::RunChild({(ProgramFolder() / "varnhold-bare-window").string(), picture}, "");
+        state.SetIterationTime(run.firstLineSeconds);
         state.counters["peak_MiB"] = run.peakMiB;
         state.counters["exit_ms"] = run.exitSeconds * 1000.0;
     }

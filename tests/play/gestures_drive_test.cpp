@@ -16,17 +16,6 @@ namespace {
 using nlohmann::json;
 using Actions = std::vector<std::string>;
 
-/// Every `look` answer of a run, in order.
-std::vector<json> Looks(const test::DriveRun& run) {
-    std::vector<json> looks;
-    for (const json& answer : run.Answers()) {
-        if (answer.is_object() && answer.contains("gestures")) {
-            looks.push_back(answer);
-        }
-    }
-    return looks;
-}
-
 Actions ActionsOf(const json& look) {
     Actions actions;
     for (const json& gesture : look["gestures"]) {
@@ -74,7 +63,7 @@ TEST(GesturesDrive, TouchesBecomeTapsAndDragsAndAStillTouchAfterADragIsATap) {
         "down 100 100\nmove 300 100\nup\nlook\ntap 500 500\nlook\n",
         kArguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto looks = Looks(run);
+    const auto looks = run.Looks();
     ASSERT_EQ(looks.size(), 6u) << run.out;
     EXPECT_EQ(looks[0]["screens"], json::array()) << "nothing covers the school";
     EXPECT_EQ(ActionsOf(looks[1]), (Actions{"Started", "Ended", "Tapped"}));
@@ -100,7 +89,7 @@ TEST(GesturesDrive, AThirdFingerChangesNothingAndAWindowClosingUnderAFingerKills
         "step 0.5\ndown 400 600\nup\nlook\n",
         kArguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto looks = Looks(run);
+    const auto looks = run.Looks();
     ASSERT_EQ(looks.size(), 6u) << run.out;
     EXPECT_EQ(ActionsOf(looks[1]), Actions{}) << looks[1]["gestures"];
     EXPECT_TRUE(Holds(looks[3]["screens"], "PopupUI")) << looks[3]["screens"];
@@ -121,7 +110,7 @@ TEST(GesturesDrive, TheWheelAndPinchesZoomAndFingersThatMeetZoomNothing) {
         "down 600 360 0\ndown 650 360 1\nlook\nmove 600 360 1\nmove 650 360 1\nlook\nup 1\nup 0\nlook\n",
         kArguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto looks = Looks(run);
+    const auto looks = run.Looks();
     ASSERT_EQ(looks.size(), 8u) << run.out;
     const float scrollK = ScrollK();
     ASSERT_GT(scrollK, 0.0f);

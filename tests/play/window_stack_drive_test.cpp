@@ -13,16 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<json> Looks(const test::DriveRun& run) {
-    std::vector<json> looks;
-    for (const json& answer : run.Answers()) {
-        if (answer.is_object() && answer.contains("screens")) {
-            looks.push_back(answer);
-        }
-    }
-    return looks;
-}
-
 std::vector<std::string> Paths(const json& look) {
     std::vector<std::string> paths;
     for (const json& button : look["buttons"]) {
@@ -43,7 +33,7 @@ TEST(WindowStackDrive, ADialogOverAWindowIsAllATapReachesUntilItCloses) {
     test::DriveFolder folder;
     const auto run = folder.Run(kDialogOverOptions, kArguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto looks = Looks(run);
+    const auto looks = run.Looks();
     ASSERT_EQ(looks.size(), 2u) << run.out;
 
     const json& options = looks[0];
@@ -77,7 +67,7 @@ TEST(WindowStackDrive, ADialogOverAWindowIsAllATapReachesUntilItCloses) {
         std::string(kDialogOverOptions) + "tap " + std::to_string(x) + " " + std::to_string(y) + "\nstep 0.5\nlook\n",
         kArguments);
     ASSERT_EQ(closed.exitCode, 0) << closed.err;
-    const auto after = Looks(closed);
+    const auto after = closed.Looks();
     ASSERT_EQ(after.size(), 3u) << closed.out;
     EXPECT_EQ(after[2]["screens"], json::array({"OptionsUI"}));
     EXPECT_EQ(Paths(after[2]), optionsButtons);

@@ -29,15 +29,20 @@ struct DriveRun {
         }
         return answers;
     }
-    /// The last `look` answer (an answer that has a "screens" member).
-    [[nodiscard]] nlohmann::json LastLook() const {
-        nlohmann::json last;
-        for (const auto& answer : Answers()) {
+    /// The `look` answers (those with a "screens" member), in order.
+    [[nodiscard]] std::vector<nlohmann::json> Looks() const {
+        std::vector<nlohmann::json> looks;
+        for (auto& answer : Answers()) {
             if (answer.is_object() && answer.contains("screens")) {
-                last = answer;
+                looks.push_back(std::move(answer));
             }
         }
-        return last;
+        return looks;
+    }
+    /// The last `look` answer, or null when there was none.
+    [[nodiscard]] nlohmann::json LastLook() const {
+        auto looks = Looks();
+        return looks.empty() ? nlohmann::json() : std::move(looks.back());
     }
 };
 
@@ -78,8 +83,8 @@ public:
         const auto errFile = _root / "stderr.txt";
         std::ofstream(scriptFile) << script;
         const std::string command = std::string(VH_DRIVE_PROGRAM) + " --data-dir " + Data().string() +
-                                    " --seed 7 --clock 2027-01-31T12:00:00 " + arguments + " < " +
-                                    scriptFile.string() + " 2> " + errFile.string();
+                                    " --seed 7 --clock 2027-01-31T12:00:00 " + arguments + " < " + scriptFile.string() +
+                                    " 2> " + errFile.string();
         DriveRun run;
         if (FILE* pipe = ::popen(command.c_str(), "r")) {
             std::array<char, 4096> buffer{};
