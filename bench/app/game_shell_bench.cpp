@@ -102,23 +102,26 @@ InProcessStart FramesToLoadingScreen() {
 /// picture. Both are timed from exec to the moment their first picture is finished: the bare window's line, and the
 /// driver's answer to a `step` that ends with the loading screen's first opened frame. The driver then quits, and
 /// that quit frame and the exit are left out of the measured time (`exit_ms` gives the time to the end); the peak
-/// memory is the whole run's.
+/// memory is the whole run's. Each run follows one of the bare window's (`bare_ms`, `x_bare`).
 void StartupGameToLoadingScreen(benchmark::State& state) {
+    const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
     const InProcessStart measured = FramesToLoadingScreen();
     const int frames = measured.frames;
     // The driver counts frames by sixtieths of a second.
     std::ostringstream script;
     script << "step " << (static_cast<double>(frames) / 60.0) << "\n";
+    vh::bench::RunBareWindow(picture);  // not counted: both programs' files come from the cache after it
+    vh::bench::RunChild({(ProgramFolder() / "varnhold-drive").string(), "--data-dir", FreshFolder("startup")},
+                        script.str());
     for (auto _ : state) {
+        const vh::bench::ChildRun bare = vh::bench::RunBareWindow(picture);
         const vh::bench::ChildRun run = vh::bench::RunChild(
             {(ProgramFolder() / "varnhold-drive").string(), "--data-dir", FreshFolder("startup")}, script.str());
         if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
             state.SkipWithError("the driver failed");
             return;
         }
-        state.SetIterationTime(run.firstLineSeconds);
-        state.counters["peak_MiB"] = run.peakMiB;
-        state.counters["exit_ms"] = run.exitSeconds * 1000.0;
+        vh::bench::CountBesideBareWindow(state, run, bare);
     }
     state.counters["frames"] = frames;
     state.counters["in_process_start_ms"] = measured.startSeconds * 1000.0;

@@ -43,26 +43,32 @@ std::string FreshFolder(const std::string& name) {
     return folder.string();
 }
 
-/// The engine's first frame: the driver program on the engine's test scene draws one frame offscreen, and its answer
-/// to that step comes once the frame is finished, the moment the bare window writes its line. It then quits at the
-/// end of its input.
+std::string BarePicture() {
+    return vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
+}
+
+/// The engine's first frame: the driver program on the engine's test scene draws the scene's first frame as it
+/// starts, and answers nothing before that frame is finished; its answer to a step of no time is the moment the bare
+/// window writes its line. It then quits at the end of its input. Each run follows one of the bare window's
+/// (`bare_ms`, `x_bare`).
 void StartupGame(benchmark::State& state) {
     const std::string data = FreshFolder("startup");
+    const std::vector<std::string> driver{(ProgramFolder() / "varnhold-drive").string(), "--data-dir", data,
+                                          "--test-scene"};
+    vh::bench::RunBareWindow(BarePicture());  // not counted: both programs' files come from the cache after it
+    vh::bench::RunChild(driver, "step 0\n");
     for (auto _ : state) {
-        const vh::bench::ChildRun run = vh::bench::RunChild(
-            {(ProgramFolder() / "varnhold-drive").string(), "--data-dir", data, "--test-scene"}, "step 0.0167\n");
-        state.SetIterationTime(run.firstLineSeconds);
-        state.counters["peak_MiB"] = run.peakMiB;
-        state.counters["exit_ms"] = run.exitSeconds * 1000.0;
+        const vh::bench::ChildRun bare = vh::bench::RunBareWindow(BarePicture());
+        const vh::bench::ChildRun run = vh::bench::RunChild(driver, "step 0\n");
+        vh::bench::CountBesideBareWindow(state, run, bare);
     }
 }
 
-/// A bare SDL window that shows one picture and closes: the yardstick.
+/// A bare SDL window that shows one picture and closes: the yardstick, on its own.
 void StartupBareWindow(benchmark::State& state) {
-    const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
+    vh::bench::RunBareWindow(BarePicture());  // not counted, as in the other start-up cases
     for (auto _ : state) {
-        const vh::bench::ChildRun run =
-            vh::bench::RunChild({(ProgramFolder() / "varnhold-bare-window").string(), picture}, "");
+        const vh::bench::ChildRun run = vh::bench::RunBareWindow(BarePicture());
         state.SetIterationTime(run.firstLineSeconds);
         state.counters["peak_MiB"] = run.peakMiB;
         state.counters["exit_ms"] = run.exitSeconds * 1000.0;

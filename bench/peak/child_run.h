@@ -1,16 +1,20 @@
 #pragma once
 
-#include <fcntl.h>
+#include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "peak/peak_meter.h"
+
+extern char** environ;
 
 namespace vh::bench {
 
@@ -25,7 +29,7 @@ struct ChildRun {
 
 /// Starts a program offscreen and silent, gives it `input` on its standard input and waits for it. It is started
 /// through the small peak meter: a process started straight from this large one would count this one's memory in
-/// its peak.
+/// its peak. The start is a spawn, not a fork, so no copy of this large process is made first.
 inline ChildRun RunChild(const std::vector<std::string>& program, const std::string& input) {
     const std::vector<std::string> arguments = ThroughPeakMeter(program);
     std::vector<char*> argv;
@@ -33,28 +37,44 @@ inline ChildRun RunChild(const std::vector<std::string>& program, const std::str
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::strncmp(*variable, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*variable, "SDL_AUDIODRIVER=", 16) != 0) {
+            variables.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (auto& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+
     int toChild[2];
     int fromChild[2];
     PeakReport peak;
-    // Closed on exec: the child keeps only the copies it moves to 0 and 1.
+    // Closed on exec: the child keeps only the copies it moves to 0, 1 and the report descriptor.
     if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) {
         return {};
     }
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    peak.HandToChild(actions);
+
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(toChild[0], STDIN_FILENO);
-        ::dup2(fromChild[1], STDOUT_FILENO);
-        peak.HandToChild();
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
     ::close(fromChild[1]);
     peak.CloseWriteEnd();
+    if (spawned != 0) {
+        ::close(toChild[1]);
+        ::close(fromChild[0]);
+        return {};
+    }
     // The input is a line or two, well inside a pipe's buffer, so writing it all at once cannot block.
     [[maybe_unused]] const auto written = ::write(toChild[1], input.data(), input.size());
     ::close(toChild[1]);
@@ -75,6 +95,24 @@ inline ChildRun RunChild(const std::vector<std::string>& program, const std::str
     }
     run.peakMiB = peak.ReadMiB();
     return run;
+}
+
+/// The yardstick: a bare SDL window that shows one picture and closes.
+inline ChildRun RunBareWindow(const std::string& picture) {
+    const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    return RunChild({(folder / "varnhold-bare-window").string(), picture}, "");
+}
+
+/// A start-up case's figures for one run: its time, with the bare window's run just before it beside it, so that
+/// both meet the machine in the same state, and their ratios.
+inline void CountBesideBareWindow(benchmark::State& state, const ChildRun& run, const ChildRun& bare) {
+    state.SetIterationTime(run.firstLineSeconds);
+    state.counters["exit_ms"] = run.exitSeconds * 1000.0;
+    state.counters["peak_MiB"] = run.peakMiB;
+    state.counters["bare_ms"] = bare.firstLineSeconds * 1000.0;
+    state.counters["bare_peak_MiB"] = bare.peakMiB;
+    state.counters["x_bare"] = bare.firstLineSeconds > 0 ? run.firstLineSeconds / bare.firstLineSeconds : 0.0;
+    state.counters["peak_over_bare_MiB"] = run.peakMiB - bare.peakMiB;
 }
 
 }  // namespace vh::bench

@@ -3,6 +3,7 @@
 // from the benchmark counts the benchmark's resident memory at the fork in its peak.
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -42,15 +43,14 @@ struct PeakReport {
         }
     }
 
-    /// In the forked child, before exec.
-    void HandToChild() const {
-        if (fds[1] == kPeakReportFd) {
-            ::fcntl(kPeakReportFd, F_SETFD, 0);  // dup2 onto itself would leave it closing on exec
-        } else if (fds[1] >= 0) {
-            ::dup2(fds[1], kPeakReportFd);
+    /// Moves the write end to kPeakReportFd in the child to be spawned (a duplicate onto itself keeps it open
+    /// across the exec).
+    void HandToChild(posix_spawn_file_actions_t& actions) const {
+        if (fds[1] >= 0) {
+            ::posix_spawn_file_actions_adddup2(&actions, fds[1], kPeakReportFd);
         }
     }
-    /// In the parent after the fork, so the report ends when the meter exits.
+    /// In the parent once the child is spawned, so the report ends when the meter exits.
     void CloseWriteEnd() {
         if (fds[1] >= 0) {
             ::close(fds[1]);

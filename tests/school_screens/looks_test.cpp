@@ -121,7 +121,7 @@ protected:
             GameGUI::LateUpdateMe();
         }
         display->DrawFrame(world);
-        Image shot = display->GetRenderer().ReadBack(display->Frame());
+        Image shot = display->ReadFrame(world);
         if (const char* keep = std::getenv("VH_KEEP_SHOTS")) {
             WritePng((std::filesystem::path(keep) / (what + "_" + GetParam().name + ".png")).string(), shot);
         }

@@ -23,6 +23,12 @@ SDL_Keycode KeyByName(const std::string& name) {
 
 }  // namespace
 
+EngineDriveHost::EngineDriveHost(EngineRuntime& runtime) : _runtime(runtime) {
+    if (Display* display = _runtime.GetDisplay()) {
+        display->WaitUntilShown();
+    }
+}
+
 float EngineDriveHost::Height() const {
     return static_cast<float>(_runtime.ScreenSize().y);
 }

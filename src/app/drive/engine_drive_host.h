@@ -12,7 +12,8 @@ class EngineRuntime;
 /// the fixed step, and `look` read from the world, the UI, the sound and the outside calls.
 class EngineDriveHost : public DriveHost {
 public:
-    explicit EngineDriveHost(EngineRuntime& runtime) : _runtime(runtime) {}
+    /// The runtime has drawn its first frame; nothing is answered before that picture is on screen.
+    explicit EngineDriveHost(EngineRuntime& runtime);
 
     void RunFrames(int frames) override;
     void FingerDown(int finger, float x, float y) override;

@@ -1,7 +1,7 @@
 #include "app/shell/game_shell.h"
 
 #include <algorithm>
-#include <future>
+#include <exception>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -96,12 +96,19 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     shell->_log = std::make_shared<GameLogSink>(setup.echoErrors, Debug::Logger().Sink());
     Debug::SetSink(shell->_log);
 
-    // The texts are read while the window and its GL driver start: nothing else reads them before the loading
-    // screen's caption. A missing folder throws, and the throw reaches the caller from `get`, as it did unthreaded.
-    std::future<std::unique_ptr<LocalizationsContainer>> texts =
-        std::async(std::launch::async, [folder = setup.assets + "/texts"] { return BalanceLoader::LoadTexts(folder); });
-
     RuntimeOptions options;
+    // The texts are read while the GL driver starts: nothing else reads them before the loading screen's caption.
+    // A missing folder throws, and the throw reaches the caller once the platform has started, as it did
+    // unthreaded.
+    std::unique_ptr<LocalizationsContainer> texts;
+    std::exception_ptr textsFailure;
+    options.besideDisplayStart = [&texts, &textsFailure, folder = setup.assets + "/texts"] {
+        try {
+            texts = BalanceLoader::LoadTexts(folder);
+        } catch (...) {
+            textsFailure = std::current_exception();
+        }
+    };
     options.driven = setup.driven;
     options.display = setup.display;
     options.size = {setup.width, setup.height};
@@ -133,7 +140,10 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         setup.assets + "/balance", [prefs](std::string_view key) { return prefs->GetText(key); },
         [prefs](std::string_view key, const std::string& text) { prefs->SetText(key, text); });
     // The loading screen shows its caption from the first frame, so the texts come before the loader.
-    Texts() = texts.get();
+    if (textsFailure) {
+        std::rethrow_exception(textsFailure);
+    }
+    Texts() = std::move(texts);
     LocalizationsContainer::SetInstance(Texts().get());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");

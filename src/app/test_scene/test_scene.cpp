@@ -17,6 +17,8 @@ RuntimeOptions TestScene::Options(const LaunchOptions& launch, const ContentPath
     }
     options.contentRoot = paths.content;
     options.atlasRoot = paths.atlas;
+    // The scene's pages: their pictures decode while the window opens.
+    options.prefetchPages = {"kit", "scenery", "figures"};
     options.templatesRoot = paths.testScene + "/templates";
     options.scenesRoot = paths.testScene + "/scenes";
     options.dataDir = launch.dataDir;

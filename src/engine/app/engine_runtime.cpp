@@ -24,6 +24,8 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/world.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_resources.h"
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/ui_system.h"
 
@@ -145,25 +147,37 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
     r.share = std::make_unique<LocalShareSheet>(r.calls, folders.persistent);
     r.links = std::make_unique<LocalLinkOpener>(r.calls, !options.driven);
 
-    // The atlas manifests are read while the window and its GL driver start, on a second thread: nothing else
-    // touches the sprite library until both are done. The density is guessed from what is known before the window
-    // opens and checked after; a window that turns out larger or denser reads them again. The first pages' pictures
-    // start decoding from that thread too, so they are ready by the time the first frame draws them.
+    // The atlas manifests are read while the GL driver starts, on a second thread: nothing else touches the sprite
+    // library until both are done. The density is guessed from what is known before the window opens and checked
+    // after; a window that turns out larger or denser reads them again. The first pages' pictures start decoding
+    // from that thread too, so they are ready by the time the first frame draws them.
     const int guessedDensity = AtlasLoader::ChooseDensity(options.size, options.dpi.value_or(96.0f));
     std::thread atlases;
-    if (!options.atlasRoot.empty()) {
-        atlases = std::thread([root = options.atlasRoot, guessedDensity, pages = options.prefetchPages] {
-            AtlasLoader::LoadAll(SpriteLibrary::Instance(), root, guessedDensity);
-            PrefetchPages(pages);
-        });
-    }
-    if (options.display) {
+    std::thread beside;
+    auto startAtlases = [&] {
+        if (options.besideDisplayStart) {
+            beside = std::thread(options.besideDisplayStart);
+        }
+        if (!options.atlasRoot.empty()) {
+            atlases = std::thread([root = options.atlasRoot, guessedDensity, pages = options.prefetchPages] {
+                AtlasLoader::LoadAll(SpriteLibrary::Instance(), root, guessedDensity);
+                PrefetchPages(pages);
+                // The typeface and the first glyph page are made here too, before any label needs them.
+                if (GlyphAtlas* glyphs = TextResources::Shared().Atlas()) {
+                    glyphs->MakeFirstPage();
+                }
+            });
+        }
+    };
+    if (!options.display) {
+        startAtlases();
+    } else {
         DisplayOptions display;
         display.title = options.appName;
         display.size = options.size;
         display.visible = !options.driven;
         display.fullscreen = options.fullscreen;
-        r.display = Display::Open(display);
+        r.display = Display::Open(display, startAtlases);
         if (r.display) {
             r.display->Attach(r.world);
             r.size = r.display->Size();
@@ -172,6 +186,9 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
     r.dpi = options.dpi.value_or(r.display && !options.driven ? r.display->Dpi() : 96.0f);
     r.input.SetDpi(r.dpi);
 
+    if (beside.joinable()) {
+        beside.join();
+    }
     if (atlases.joinable()) {
         atlases.join();
         const int density = AtlasLoader::ChooseDensity(r.size, r.dpi);

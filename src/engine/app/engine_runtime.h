@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ struct RuntimeOptions {
     /// Atlas pages whose pictures are decoded while the platform starts, not when a frame first draws from them:
     /// the pages of the program's first screen.
     std::vector<std::string> prefetchPages;
+    /// The program's own start-up work, run on a thread of its own beside the GL driver's start (work begun while
+    /// the GL library itself loads would slow that down); Create waits for it. It must not throw.
+    std::function<void()> besideDisplayStart;
     std::string dataDir;       ///< preferences and saves; empty: the platform's preference folder
     std::string clock;         ///< an injected local wall clock at launch ("2027-01-31T12:00:00"); empty: the system's
     std::string appName = "app";  ///< names the platform's preference folder and the window

@@ -7,8 +7,16 @@
 
 namespace vh {
 
-std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
+std::unique_ptr<Display> Display::Open(const DisplayOptions& options,
+                                       const std::function<void()>& whileRendererStarts) {
     std::unique_ptr<Display> display(new Display());
+    bool started = false;
+    auto startBeside = [&] {
+        if (!started && whileRendererStarts) {
+            whileRendererStarts();
+        }
+        started = true;
+    };
     display->_size = options.size;
     // Sprites are scaled, so sample between texels; nearest sampling shimmers.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -23,11 +31,17 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         if (options.fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
+        // A GL window loads the GL library as it opens, rather than inside the renderer's start.
         display->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            options.size.x, options.size.y, flags);
+                                            options.size.x, options.size.y, flags | SDL_WINDOW_OPENGL);
+        if (!display->_window) {
+            display->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
+        }
         if (!display->_window) {
             Log::Warning("no window ({}): drawing nothing", SDL_GetError());
         } else {
+            startBeside();
             display->_sdl =
                 SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
             if (!display->_sdl) {
@@ -38,6 +52,12 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
                 Log::Warning("no renderer ({}): drawing nothing", SDL_GetError());
             }
         }
+    }
+    startBeside();
+    if (display->RendererName().starts_with("opengl")) {
+        // A window's buffer swap hands the frame to the GL driver; an offscreen surface's does nothing, and its
+        // frame would wait for the next frame's first call to be drawn at all.
+        display->_glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     }
     display->_renderer = std::make_unique<Renderer>(display->_sdl);
     display->MakeFrame();
@@ -66,7 +86,20 @@ void Display::MakeFrame() {
     if (_frame) {
         _frame->ReleaseNative();
     }
-    _frame = Texture::CreateTarget("frame", _size.x, _size.y);
+    _shot.reset();
+    if (OutputIsFrameSize()) {
+        // Drawing straight into the window saves a full-screen copy a frame, and the wait for the texture's
+        // drawing to finish before it is copied.
+        _frame = Texture::Screen(_size.x, _size.y);
+    } else {
+        _frame = Texture::CreateTarget("frame", _size.x, _size.y);
+    }
+}
+
+bool Display::OutputIsFrameSize() const {
+    int width = 0;
+    int height = 0;
+    return _sdl && SDL_GetRendererOutputSize(_sdl, &width, &height) == 0 && width == _size.x && height == _size.y;
 }
 
 void Display::Resize(glm::ivec2 size) {
@@ -102,29 +135,34 @@ void Display::DrawFrame(World& world) {
         if (w > 0 && h > 0 && (w != _size.x || h != _size.y)) {
             _size = {w, h};
             MakeFrame();
+        } else if (!_frame->IsScreen() && OutputIsFrameSize()) {
+            MakeFrame();  // a resized window whose pixels have caught up with it
         }
     }
-    _renderer->DrawFrame(world, _frame);
+    // Until a scene brings something to show, the window waits for its first real picture rather than spend a
+    // frame on a black one.
+    if (!_renderer->DrawFrame(world, _frame, !_drawnOnce)) {
+        return;
+    }
+    _drawnOnce = true;
     if (!_sdl) {
         return;
     }
     SDL_SetRenderTarget(_sdl, nullptr);
     SDL_RenderSetClipRect(_sdl, nullptr);
-    if (SDL_Texture* frame = _frame->Native(_sdl)) {
+    if (SDL_Texture* frame = _frame->Native(_sdl)) {  // none when the frame was drawn on the screen
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-        // A copy pixel for pixel needs no filtering, which would only cost a software rasteriser time.
-        int outputWidth = 0;
-        int outputHeight = 0;
-        SDL_GetRendererOutputSize(_sdl, &outputWidth, &outputHeight);
-        const bool exact = outputWidth == _size.x && outputHeight == _size.y;
-        SDL_SetTextureScaleMode(frame, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
         SDL_RenderCopy(_sdl, frame, nullptr, nullptr);
     }
     SDL_RenderPresent(_sdl);
+    if (_glFlush) {
+        _glFlush();  // drawing starts now, beside the next frame's update
+    }
 }
 
 void Display::WaitUntilShown() {
-    if (_shownOnce || !_sdl) {
+    if (_shownOnce || !_drawnOnce || !_sdl) {
         return;
     }
     // Reading one pixel back waits for everything drawn before it.
@@ -134,8 +172,29 @@ void Display::WaitUntilShown() {
     SDL_RenderReadPixels(_sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
+Image Display::ReadFrame(World& world) {
+    // What a window shows cannot be read back once it is presented, so the frame is drawn again: between frames
+    // nothing moves, and the picture is the one on screen.
+    if (!_drawnOnce) {
+        // The black of a window that has shown nothing yet.
+        Image black{_size.x, _size.y, std::vector<uint8_t>(static_cast<std::size_t>(_size.x * _size.y) * 4, 0)};
+        for (std::size_t i = 3; i < black.rgba.size(); i += 4) {
+            black.rgba[i] = 255;
+        }
+        return black;
+    }
+    if (!_shot || _shot->Width() != _size.x || _shot->Height() != _size.y) {
+        _shot = Texture::CreateTarget("shot", _size.x, _size.y);
+    }
+    _renderer->DrawFrame(world, _shot);
+    return _renderer->ReadBack(_shot);
+}
+
 bool Display::Screenshot(const std::string& path) {
-    Image image = _renderer->ReadBack(_frame);
+    if (!_world) {
+        return false;
+    }
+    Image image = ReadFrame(*_world);
     // The frame is opaque on screen whatever alpha the drawing left in it.
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
         image.rgba[i] = 255;

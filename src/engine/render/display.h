@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,15 +23,21 @@ struct DisplayOptions {
     bool fullscreen = false;
 };
 
-/// The window and its renderer. Each frame's Draw step draws every camera into a frame texture and presents it, so
-/// a screenshot reads exactly what the window shows, with or without a visible window.
+/// The window and its renderer. Each frame's Draw step draws every camera straight into the window and presents
+/// it; only a window whose pixels differ in size from its frame draws into a frame texture first and scales that
+/// copy. A screenshot draws the same frame into a texture of its own and reads that back, with or without a
+/// visible window.
 ///
 /// It asks for an accelerated renderer first (under SDL_VIDEODRIVER=offscreen, Mesa's EGL gives real OpenGL frames
 /// headless) and falls back to SDL's software renderer. When there is no video at all, Open still succeeds with
 /// no renderer: the frame runs, and pictures come out blank but valid.
 class Display final {
 public:
-    static std::unique_ptr<Display> Open(const DisplayOptions& options);
+    /// `whileRendererStarts` runs once, when the window and its GL library are loaded and before the renderer
+    /// starts (or at once when there is no video): start-up work begun there overlaps the GL driver's own start
+    /// rather than the loading of its libraries, which other threads' work slows.
+    static std::unique_ptr<Display> Open(const DisplayOptions& options,
+                                         const std::function<void()>& whileRendererStarts = {});
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
     ~Display();
@@ -39,20 +46,22 @@ public:
     void Attach(World& world);
     void Detach();
 
-    /// Draws all cameras now and presents.
+    /// Draws all cameras now and presents. Frames before the first that has anything to show draw nothing.
     void DrawFrame(World& world);
-    /// Writes the last drawn frame to a PNG.
+    /// The world's frame as it stands, drawn into a texture and read back (black before anything has been shown).
+    [[nodiscard]] Image ReadFrame(World& world);
+    /// Writes the attached world's frame to a PNG, opaque.
     bool Screenshot(const std::string& path);
     /// Waits until the frames drawn so far are really finished, not merely queued: whatever follows (the driver's
     /// first answer, a start-up measurement) then comes after a picture that is on screen. Only the first call
-    /// waits; the frames before it overlap the drawing of the next, as a game's frames do.
+    /// after a frame has been drawn waits; the frames before it overlap the drawing of the next, as a game's
+    /// frames do.
     void WaitUntilShown();
 
     /// The frame's size in pixels; follows the window.
     [[nodiscard]] glm::ivec2 Size() const { return _size; }
     void Resize(glm::ivec2 size);
     [[nodiscard]] Renderer& GetRenderer() { return *_renderer; }
-    [[nodiscard]] const TextureHandle& Frame() const { return _frame; }
     [[nodiscard]] SDL_Window* Window() const { return _window; }
     /// The SDL renderer's name ("opengl", "software"), or "none".
     [[nodiscard]] std::string RendererName() const;
@@ -62,15 +71,19 @@ public:
 private:
     Display() = default;
     void MakeFrame();
+    [[nodiscard]] bool OutputIsFrameSize() const;
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
     std::unique_ptr<Renderer> _renderer;
-    TextureHandle _frame;
+    TextureHandle _frame;  // the screen itself, or a texture copied to it
+    TextureHandle _shot;   // what ReadFrame draws into when the frame is the screen
     glm::ivec2 _size{0};
     World* _world = nullptr;
     int _system = 0;
     bool _videoStarted = false;
+    void (*_glFlush)() = nullptr;
+    bool _drawnOnce = false;
     bool _shownOnce = false;
 };
 

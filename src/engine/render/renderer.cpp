@@ -37,7 +37,10 @@ struct Renderer::Scratch {
     std::vector<int> indices;
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _scratch(std::make_unique<Scratch>()) {}
+Renderer::Renderer(SDL_Renderer* sdl)
+    : _sdl(sdl),
+      _scratch(std::make_unique<Scratch>()),
+      _white(std::make_shared<Texture>("white", 1, 1, std::vector<uint8_t>{255, 255, 255, 255})) {}
 
 Renderer::~Renderer() = default;
 
@@ -72,8 +75,8 @@ bool Renderer::SetTarget(const TextureHandle& target) {
     if (!_sdl) {
         return false;
     }
-    SDL_Texture* native = target ? target->Native(_sdl) : nullptr;
-    if (target && !native) {
+    SDL_Texture* native = target && !target->IsScreen() ? target->Native(_sdl) : nullptr;
+    if (target && !target->IsScreen() && !native) {
         return false;
     }
     if (SDL_SetRenderTarget(_sdl, native) != 0) {
@@ -135,10 +138,26 @@ void Renderer::DrawCamera(World& world, const Camera& camera, const TextureHandl
     _list.SetCamera(nullptr);
 }
 
-void Renderer::DrawFrame(World& world, const TextureHandle& frame) {
+bool Renderer::DrawFrame(World& world, const TextureHandle& frame, bool skipBlank) {
     _drawCalls = 0;
     const std::vector<Camera*> cameras = CamerasByDepth(world);
     const auto first = std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->TargetTexture(); });
+    std::vector<const Drawable*> overlays;
+    for (const Drawable* drawable : world.FindObjectsOfType<Drawable>()) {
+        if (drawable->Stage() == DrawStage::Overlay && drawable->IsVisible()) {
+            overlays.push_back(drawable);
+        }
+    }
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Drawable* a, const Drawable* b) { return a->ScreenOrder() < b->ScreenOrder(); });
+    _overlays.Clear();
+    _overlays.SetScreenSize(SizeOf(frame));
+    for (const Drawable* drawable : overlays) {
+        world.Guard("drawing", [&] { drawable->Draw(_overlays); });
+    }
+    if (skipBlank && first == cameras.end() && _overlays.DrawCalls() == 0 && !_overlays.Cover()) {
+        return false;
+    }
     // A clear replaces every pixel, so a first camera that clears leaves nothing of a black clear before it.
     const bool firstClears = first != cameras.end() && (*first)->ClearsColor();
     if (!firstClears && SetTarget(frame)) {
@@ -151,23 +170,10 @@ void Renderer::DrawFrame(World& world, const TextureHandle& frame) {
             DrawCamera(world, *camera, frame, true);
         }
     }
-    std::vector<const Drawable*> overlays;
-    for (const Drawable* drawable : world.FindObjectsOfType<Drawable>()) {
-        if (drawable->Stage() == DrawStage::Overlay && drawable->IsVisible()) {
-            overlays.push_back(drawable);
-        }
+    if (!overlays.empty() && SetTarget(frame)) {
+        Submit(_overlays, frame->Height());
     }
-    if (overlays.empty() || !SetTarget(frame)) {
-        return;
-    }
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const Drawable* a, const Drawable* b) { return a->ScreenOrder() < b->ScreenOrder(); });
-    _list.Clear();
-    _list.SetScreenSize(SizeOf(frame));
-    for (const Drawable* drawable : overlays) {
-        world.Guard("drawing", [&] { drawable->Draw(_list); });
-    }
-    Submit(_list, frame->Height());
+    return true;
 }
 
 void Renderer::RenderCamera(World& world, const Camera& camera, const TextureHandle& target) {
@@ -239,7 +245,9 @@ void Renderer::Submit(const DrawList& list, int targetHeight) {
         } else {
             SDL_RenderSetClipRect(_sdl, nullptr);
         }
-        SDL_Texture* texture = batch.texture ? batch.texture->Native(_sdl) : nullptr;
+        // Plain colours go through a white pixel: a software GL driver builds its vertex code once per kind of
+        // draw, and a frame that draws both textured and untextured geometry pays for two.
+        SDL_Texture* texture = (batch.texture ? batch.texture : _white)->Native(_sdl);
         if (texture) {
             SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
         }

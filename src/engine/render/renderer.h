@@ -32,7 +32,9 @@ public:
 
     /// Draws every enabled camera without a target texture, lowest depth first, into the frame target, then the
     /// overlay drawables. Counts draw calls from zero.
-    void DrawFrame(World& world, const TextureHandle& frame);
+    /// With `skipBlank`, a frame that would be only black (no camera draws to the screen and the overlays draw
+    /// nothing) touches nothing and answers false.
+    bool DrawFrame(World& world, const TextureHandle& frame, bool skipBlank = false);
     /// Renders one camera now into a texture (mid-frame: a snapshot, an avatar).
     void RenderCamera(World& world, const Camera& camera, const TextureHandle& target);
 
@@ -57,7 +59,9 @@ private:
     SDL_Renderer* _sdl = nullptr;
     std::size_t _drawCalls = 0;
     DrawList _list;
+    DrawList _overlays;  // built before the cameras draw, which reuse _list
     std::unique_ptr<Scratch> _scratch;  // vertex and index buffers kept from frame to frame
+    TextureHandle _white;               // one white pixel that plain colours are drawn through
 };
 
 }  // namespace vh

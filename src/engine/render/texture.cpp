@@ -83,6 +83,12 @@ std::shared_ptr<Texture> Texture::CreateTarget(std::string name, int width, int 
     return std::shared_ptr<Texture>(new Texture(std::move(name), width, height, true));
 }
 
+std::shared_ptr<Texture> Texture::Screen(int width, int height) {
+    auto screen = CreateTarget("screen", width, height);
+    screen->_screen = true;
+    return screen;
+}
+
 Texture::~Texture() {
     ReleaseNative();
 }
@@ -98,7 +104,7 @@ float Texture::AlphaAt(int x, int y) const {
 }
 
 SDL_Texture* Texture::Native(SDL_Renderer* renderer) const {
-    if (!renderer) {
+    if (!renderer || _screen) {
         return nullptr;
     }
     if (_native && _nativeOwner == renderer) {

@@ -27,6 +27,9 @@ public:
     static std::shared_ptr<Texture> Deferred(std::string name, int width, int height, PixelSource load);
     /// A render target of the given size (no CPU pixels).
     static std::shared_ptr<Texture> CreateTarget(std::string name, int width, int height);
+    /// The window itself as a render target of its size: drawing into it draws to the screen. It has no GPU copy
+    /// of its own, so it cannot be drawn from.
+    static std::shared_ptr<Texture> Screen(int width, int height);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -35,6 +38,7 @@ public:
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
     [[nodiscard]] bool IsTarget() const { return _target; }
+    [[nodiscard]] bool IsScreen() const { return _screen; }
     /// RGBA8, rows top to bottom; empty for a target that was never read back.
     [[nodiscard]] const std::vector<uint8_t>& Pixels() const {
         Realize();
@@ -75,6 +79,7 @@ private:
     int _width = 0;
     int _height = 0;
     bool _target = false;
+    bool _screen = false;
     mutable std::vector<uint8_t> _pixels;
     mutable PixelSource _source;  // pixels still to read
     struct PendingRead;

@@ -17,18 +17,15 @@ std::optional<GlyphImage> GlyphAtlas::Get(uint32_t glyph, int pixelSize, bool bo
     }
     const GlyphBitmap bitmap = _font.Rasterize(glyph, pixelSize, bold, outlinePixels);
     std::optional<GlyphImage> image;
-    if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width < kPageSize - 2 && bitmap.height < kPageSize - 2) {
+    if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width < kPageWidth - 2 && bitmap.height < kPageHeight - 2) {
         // Shelf packing: glyphs of one run share heights closely, so shelves waste little.
-        if (_pages.empty()) {
-            AddPage();
-        }
-        PageData* page = &_pages.back();
-        if (page->shelfX + bitmap.width + 1 > kPageSize) {
+        PageData* page = _pages.empty() ? &AddPage() : &_pages.back();
+        if (page->shelfX + bitmap.width + 1 > kPageWidth) {
             page->shelfY += page->shelfHeight + 1;
             page->shelfX = 1;
             page->shelfHeight = 0;
         }
-        if (page->shelfY + bitmap.height + 1 > kPageSize) {
+        if (page->shelfY + bitmap.height + 1 > page->texture->Height()) {
             page = &AddPage();
         }
         GlyphImage placed{_pages.size() - 1, page->shelfX, page->shelfY, bitmap.width,
@@ -37,7 +34,7 @@ std::optional<GlyphImage> GlyphAtlas::Get(uint32_t glyph, int pixelSize, bool bo
         for (int y = 0; y < bitmap.height; ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
                 const std::size_t at =
-                    (static_cast<std::size_t>(placed.y + y) * kPageSize + static_cast<std::size_t>(placed.x + x)) * 4;
+                    (static_cast<std::size_t>(placed.y + y) * kPageWidth + static_cast<std::size_t>(placed.x + x)) * 4;
                 rgba[at + 0] = 255;
                 rgba[at + 1] = 255;
                 rgba[at + 2] = 255;
@@ -54,11 +51,17 @@ std::optional<GlyphImage> GlyphAtlas::Get(uint32_t glyph, int pixelSize, bool bo
 }
 
 GlyphAtlas::PageData& GlyphAtlas::AddPage() {
+    const int height = _pages.empty() ? kFirstPageHeight : kPageHeight;
     PageData& page = _pages.emplace_back();
-    page.texture =
-        std::make_shared<Texture>("glyphs_" + std::to_string(_pages.size() - 1), kPageSize, kPageSize,
-                                  std::vector<uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0));
+    page.texture = std::make_shared<Texture>("glyphs_" + std::to_string(_pages.size() - 1), kPageWidth, height,
+                                             std::vector<uint8_t>(static_cast<std::size_t>(kPageWidth) * height * 4, 0));
     return page;
+}
+
+void GlyphAtlas::MakeFirstPage() {
+    if (_pages.empty()) {
+        AddPage();
+    }
 }
 
 TextureHandle GlyphAtlas::Page(std::size_t index) {

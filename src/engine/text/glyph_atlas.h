@@ -23,13 +23,21 @@ struct GlyphImage {
 /// in use. Pages are white with the coverage in alpha, so the vertex colour tints them.
 class GlyphAtlas final {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageWidth = 1024;
+    static constexpr int kPageHeight = 1024;
+    /// The first page is low: a start-up screen's few lines fit in it, and a small page is quick to make and to
+    /// send the first time. A glyph too tall for it opens a full page.
+    static constexpr int kFirstPageHeight = 256;
 
     explicit GlyphAtlas(const Font& font) : _font(font) {}
 
     /// The glyph at a pixel size, filled or as an outline of the given width; rasterised on first use. Empty for a
     /// glyph with no pixels (a space).
     std::optional<GlyphImage> Get(uint32_t glyph, int pixelSize, bool bold, float outlinePixels);
+
+    /// Makes the first page now, if there is none yet: a start-up does it beside other work rather than in the
+    /// first frame that draws text.
+    void MakeFirstPage();
 
     /// The texture of a page, with every glyph added so far.
     [[nodiscard]] TextureHandle Page(std::size_t index);

@@ -24,15 +24,16 @@ TextQuad GlyphQuad(GlyphAtlas& atlas, const GlyphImage& image, const PlacedGlyph
     const float penY = std::round(glyph.baseline * pixelScale);
     const float left = penX + static_cast<float>(image.left);
     const float top = penY - static_cast<float>(image.top);
-    const float size = GlyphAtlas::kPageSize;
     TextQuad quad;
     quad.texture = atlas.Page(image.page);
+    const auto width = static_cast<float>(quad.texture->Width());
+    const auto height = static_cast<float>(quad.texture->Height());
     quad.topLeft = glm::vec2(left, top) / pixelScale;
     quad.bottomRight = glm::vec2(left + static_cast<float>(image.width), top + static_cast<float>(image.height)) /
                        pixelScale;
-    quad.uvTopLeft = {static_cast<float>(image.x) / size, static_cast<float>(image.y) / size};
-    quad.uvBottomRight = {static_cast<float>(image.x + image.width) / size,
-                          static_cast<float>(image.y + image.height) / size};
+    quad.uvTopLeft = {static_cast<float>(image.x) / width, static_cast<float>(image.y) / height};
+    quad.uvBottomRight = {static_cast<float>(image.x + image.width) / width,
+                          static_cast<float>(image.y + image.height) / height};
     quad.color = color;
     return quad;
 }

@@ -57,7 +57,7 @@ struct Shot {
 
 Shot Draw(vh::Display& display, vh::World& world) {
     display.DrawFrame(world);
-    return {display.GetRenderer().ReadBack(display.Frame())};
+    return {display.ReadFrame(world)};
 }
 
 // A sprite opaque to its edges, stretched 25 times, packed beside a magenta neighbour: its last screen pixels must

@@ -63,7 +63,7 @@ TEST(KitLook, NineSlicedPiecesDrawCrispAndTheClosedButtonIsRed) {
         vh::SpriteLibrary::Instance().Reset();
         ASSERT_GE(vh::AtlasLoader::LoadAll(vh::SpriteLibrary::Instance(), VH_BAKED_ART_DIR, density), 16);
         display->DrawFrame(world);
-        const vh::Image shot = display->GetRenderer().ReadBack(display->Frame());
+        const vh::Image shot = display->ReadFrame(world);
         auto at = [&](int x, int y) { return &shot.rgba[static_cast<std::size_t>(((719 - y) * 1280 + x) * 4)]; };
         const uint8_t* close = at(1070, 585);  // lower part of the close button's face
         EXPECT_GT(close[0], 200);

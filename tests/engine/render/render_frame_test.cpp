@@ -134,7 +134,7 @@ TEST_F(RenderFrame, CulledLayersAndTintAndMidFrameRenderToTexture) {
     // The snapshot shown as a whole-texture sprite at (3, 0): its green middle appears there in the frame.
     Sprite("Shown", "", {3, -2, 0}).SetSprite(vh::Sprite::WholeTexture("avatar", target));
     display->DrawFrame(world);
-    const vh::Image frame = display->GetRenderer().ReadBack(display->Frame());
+    const vh::Image frame = display->ReadFrame(world);
     EXPECT_NEAR(PixelAt(frame, {640, 360})[0], 128, 1);  // half-alpha red over black
     EXPECT_EQ(PixelAt(frame,
                       glm::vec2(cameraNode.GetComponent<vh::Camera>()->View({1280, 720}).WorldToScreen({-2, 0, 0})))[1],

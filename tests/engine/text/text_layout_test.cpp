@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "engine/text/font.h"
 #include "engine/text/pair_kerning.h"
@@ -167,6 +168,41 @@ TEST_F(TextLayout, ATypedTipDrawsExactlyItsVisibleCharactersOutlinesFirst) {
     EXPECT_EQ(list.Vertices().front().color, (vh::Color32{0x2b, 0x1d, 0x3a, 255}));
     EXPECT_GT(list.Vertices().front().position.y, 560.0f);  // below the top of the box, above its baseline area
     EXPECT_LT(list.Vertices().front().position.y, 600.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextLayout, GlyphsFillTheLowFirstPageAndATallOneOpensAFullPageItsQuadsMapInto) {
+    vh::GlyphAtlas atlas(*font);
+    const uint32_t w = font->GlyphIndex(U'W');
+    const auto small = atlas.Get(w, 24, false, 0.0f);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->page, 0u);
+    EXPECT_EQ(atlas.Page(0)->Height(), vh::GlyphAtlas::kFirstPageHeight);
+
+    // Taller than the first page holds: it goes to a page of full height, which later glyphs then fill.
+    const auto tall = atlas.Get(w, 400, false, 0.0f);
+    ASSERT_TRUE(tall);
+    ASSERT_GT(tall->height, vh::GlyphAtlas::kFirstPageHeight);
+    EXPECT_EQ(tall->page, 1u);
+    EXPECT_EQ(atlas.Page(1)->Height(), vh::GlyphAtlas::kPageHeight);
+    EXPECT_EQ(atlas.Get(font->GlyphIndex(U'Ж'), 24, false, 0.0f)->page, 1u);
+
+    // A quad's texture coordinates are fractions of its own page, whatever that page's height.
+    const auto rich = vh::ParseRichText("W");
+    for (const auto& [size, image, page] : {std::tuple{24.0f, *small, 0u}, std::tuple{400.0f, *tall, 1u}}) {
+        vh::TextSettings settings;
+        settings.fontSize = size;
+        const auto layout = vh::LayoutText(*font, rich, settings);
+        std::vector<vh::TextQuad> quads;
+        vh::BuildTextQuads(atlas, vh::SpriteLibrary::Instance(), rich, layout, vh::TextPaint{}, 1.0f, quads);
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].texture, atlas.Page(page));
+        EXPECT_FLOAT_EQ(quads[0].uvBottomRight.y - quads[0].uvTopLeft.y,
+                        static_cast<float>(image.height) / static_cast<float>(atlas.Page(page)->Height()));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_image.h"
@@ -95,6 +97,26 @@ namespace {
 
 // A particle effect under a canvas is part of the UI: painted by the canvas between the graphics before and after
 // it, in the canvas's pixels, and left alone by the cameras.
+// Until a scene brings something to show, a frame that asks to skip a blank picture touches nothing: an empty
+// canvas is blank, an image on it or a camera's background is not.
+TEST(UiDrawing, AFrameIsBlankUntilACanvasDrawsOrACameraClears) {
+    UiWorld ui;
+    Renderer renderer(nullptr);
+    const TextureHandle target = Texture::CreateTarget("frame", 1280, 720);
+    EXPECT_FALSE(renderer.DrawFrame(ui.world, target, true)) << "an empty canvas";
+    EXPECT_TRUE(renderer.DrawFrame(ui.world, target, false)) << "drawn black when not asked to skip";
+
+    auto& panel = ui.Element(*ui.canvasNode, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
+    auto& image = panel.GetNode().AddComponent<UiImage>();
+    image.SetColor(Color{1, 0, 0, 1});
+    EXPECT_TRUE(renderer.DrawFrame(ui.world, target, true)) << "an image on the canvas";
+    image.SetEnabled(false);
+    EXPECT_FALSE(renderer.DrawFrame(ui.world, target, true)) << "the image switched off";
+
+    ui.world.CreateRoot("Camera").AddComponent<Camera>();
+    EXPECT_TRUE(renderer.DrawFrame(ui.world, target, true)) << "a camera clears to its background";
+}
+
 TEST(UiDrawing, ParticlesUnderACanvasDrawInItsTreeOrder) {
     UiWorld ui;
     // Just short of the whole screen: an opaque plain cover of all of it would become the target's clear.
