@@ -47,9 +47,9 @@ std::string FreshFolder(const std::string& name) {
     return folder.string();
 }
 
-double CpuSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    ::clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -128,7 +128,10 @@ void StartupGameToLoadingScreen(benchmark::State& state) {
     state.counters["in_process_frames_ms"] = measured.frameSeconds * 1000.0;
 }
 
-/// The loader's run drawn offscreen: the frames from its start to Finished, and the dearest frame's CPU time.
+/// The loader's run drawn offscreen: the frames from its start to Finished, and the dearest frame's CPU time. A
+/// frame's CPU is its thread's: the software GL driver's drawing threads stand in for a graphics card and draw a
+/// frame beside the next one's update, and the atlas pages decode on workers of their own; the process's CPU over
+/// each frame, theirs included, is `max_frame_process_cpu_ms`.
 void LoaderFrames(benchmark::State& state) {
     for (auto _ : state) {
         auto shell = StartShell(true, "loader");
@@ -139,16 +142,20 @@ void LoaderFrames(benchmark::State& state) {
         int loaderFrames = 0;
         int frames = 0;
         double dearest = 0;
+        double dearestProcess = 0;
         double total = 0;
         for (; frames < 600; ++frames) {
             const bool loading = vh::Models::Get<vh::LoaderModel>() != nullptr;
-            const double before = CpuSeconds();
+            const double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             shell->Frame();
-            const double spent = CpuSeconds() - before;
+            const double spent = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
+            const double processSpent = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
             const auto loader = vh::Models::Get<vh::LoaderModel>();
             if (loading || loader) {
                 ++loaderFrames;
                 dearest = std::max(dearest, spent);
+                dearestProcess = std::max(dearestProcess, processSpent);
                 total += spent;
             }
             if (loader && (loader->State() == vh::LoaderState::Finished || !loader->Error().empty())) {
@@ -158,6 +165,7 @@ void LoaderFrames(benchmark::State& state) {
         state.SetIterationTime(total);
         state.counters["loader_frames"] = loaderFrames;
         state.counters["max_frame_cpu_ms"] = dearest * 1000.0;
+        state.counters["max_frame_process_cpu_ms"] = dearestProcess * 1000.0;
         shell.reset();
     }
 }
@@ -202,9 +210,9 @@ void WindowOpenCloseHeadless(benchmark::State& state) {
     auto frameUntil = [&](auto done) {
         for (int guard = 0; guard < 600 && !done(); ++guard) {
             const auto before = std::chrono::steady_clock::now();
-            const double cpuBefore = CpuSeconds();
+            const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             shell->Frame();
-            slowestCpu = std::max(slowestCpu, CpuSeconds() - cpuBefore);
+            slowestCpu = std::max(slowestCpu, CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore);
             slowest =
                 std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
             ++frames;
