@@ -102,7 +102,7 @@ InProcessStart FramesToLoadingScreen() {
 /// picture. Both are timed from exec to the moment their first picture is finished: the bare window's line, and the
 /// driver's answer to a `step` that ends with the loading screen's first opened frame. The driver then quits, and
 /// that quit frame and the exit are left out of the measured time (`exit_ms` gives the time to the end); the peak
-/// memory is the whole run's. Each run follows one of the bare window's (`bare_ms`, `x_bare`).
+/// memory is the whole run's. Each run stands between two of the bare window's (`bare_ms`, `x_bare`).
 void StartupGameToLoadingScreen(benchmark::State& state) {
     const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
     const InProcessStart measured = FramesToLoadingScreen();
@@ -114,14 +114,17 @@ void StartupGameToLoadingScreen(benchmark::State& state) {
     vh::bench::RunChild({(ProgramFolder() / "varnhold-drive").string(), "--data-dir", FreshFolder("startup")},
                         script.str());
     for (auto _ : state) {
-        const vh::bench::ChildRun bare = vh::bench::RunBareWindow(picture);
-        const vh::bench::ChildRun run = vh::bench::RunChild(
-            {(ProgramFolder() / "varnhold-drive").string(), "--data-dir", FreshFolder("startup")}, script.str());
-        if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
+        bool failed = false;
+        vh::bench::RunBesideBareWindow(state, picture, [&] {
+            const vh::bench::ChildRun run = vh::bench::RunChild(
+                {(ProgramFolder() / "varnhold-drive").string(), "--data-dir", FreshFolder("startup")}, script.str());
+            failed = !WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0;
+            return run;
+        });
+        if (failed) {
             state.SkipWithError("the driver failed");
             return;
         }
-        vh::bench::CountBesideBareWindow(state, run, bare);
     }
     state.counters["frames"] = frames;
     state.counters["in_process_start_ms"] = measured.startSeconds * 1000.0;

@@ -49,7 +49,7 @@ std::string BarePicture() {
 
 /// The engine's first frame: the driver program on the engine's test scene draws the scene's first frame as it
 /// starts, and answers nothing before that frame is finished; its answer to a step of no time is the moment the bare
-/// window writes its line. It then quits at the end of its input. Each run follows one of the bare window's
+/// window writes its line. It then quits at the end of its input. Each run stands between two of the bare window's
 /// (`bare_ms`, `x_bare`).
 void StartupGame(benchmark::State& state) {
     const std::string data = FreshFolder("startup");
@@ -58,9 +58,7 @@ void StartupGame(benchmark::State& state) {
     vh::bench::RunBareWindow(BarePicture());  // not counted: both programs' files come from the cache after it
     vh::bench::RunChild(driver, "step 0\n");
     for (auto _ : state) {
-        const vh::bench::ChildRun bare = vh::bench::RunBareWindow(BarePicture());
-        const vh::bench::ChildRun run = vh::bench::RunChild(driver, "step 0\n");
-        vh::bench::CountBesideBareWindow(state, run, bare);
+        vh::bench::RunBesideBareWindow(state, BarePicture(), [&] { return vh::bench::RunChild(driver, "step 0\n"); });
     }
 }
 

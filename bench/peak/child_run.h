@@ -103,16 +103,23 @@ inline ChildRun RunBareWindow(const std::string& picture) {
     return RunChild({(folder / "varnhold-bare-window").string(), picture}, "");
 }
 
-/// A start-up case's figures for one run: its time, with the bare window's run just before it beside it, so that
-/// both meet the machine in the same state, and their ratios.
-inline void CountBesideBareWindow(benchmark::State& state, const ChildRun& run, const ChildRun& bare) {
-    state.SetIterationTime(run.firstLineSeconds);
-    state.counters["exit_ms"] = run.exitSeconds * 1000.0;
-    state.counters["peak_MiB"] = run.peakMiB;
-    state.counters["bare_ms"] = bare.firstLineSeconds * 1000.0;
-    state.counters["bare_peak_MiB"] = bare.peakMiB;
-    state.counters["x_bare"] = bare.firstLineSeconds > 0 ? run.firstLineSeconds / bare.firstLineSeconds : 0.0;
-    state.counters["peak_over_bare_MiB"] = run.peakMiB - bare.peakMiB;
+/// Runs a start-up case between two runs of the bare window, so that both programs meet the machine in the same
+/// state and neither always goes first, and counts its time, the bare window's (the mean of its two runs) and
+/// their ratios.
+template <typename Run>
+void RunBesideBareWindow(benchmark::State& state, const std::string& picture, Run run) {
+    const ChildRun before = RunBareWindow(picture);
+    const ChildRun measured = run();
+    const ChildRun after = RunBareWindow(picture);
+    const double bareSeconds = (before.firstLineSeconds + after.firstLineSeconds) / 2.0;
+    const double barePeak = std::max(before.peakMiB, after.peakMiB);
+    state.SetIterationTime(measured.firstLineSeconds);
+    state.counters["exit_ms"] = measured.exitSeconds * 1000.0;
+    state.counters["peak_MiB"] = measured.peakMiB;
+    state.counters["bare_ms"] = bareSeconds * 1000.0;
+    state.counters["bare_peak_MiB"] = barePeak;
+    state.counters["x_bare"] = bareSeconds > 0 ? measured.firstLineSeconds / bareSeconds : 0.0;
+    state.counters["peak_over_bare_MiB"] = measured.peakMiB - barePeak;
 }
 
 }  // namespace vh::bench
