@@ -202,6 +202,10 @@ GameShell::~GameShell() {
     GameGUI::SceneNameOf = nullptr;
     GameCamera::ScreenSize = nullptr;
     GamePrefs::Install(nullptr);
+    // The texts were this run's: a later shell, or a test after it, starts without them.
+    LocalizationsContainer::SetInstance(nullptr);
+    Localization::Reset();
+    Texts().reset();
     if (_log && Debug::Logger().Sink() == _log) {
         Debug::SetSink(_log->Previous());
     }

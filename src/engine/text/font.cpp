@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
@@ -9,8 +10,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 #include "engine/text/pair_kerning.h"
 
@@ -34,8 +34,13 @@ constexpr float kFrom26Dot6 = 1.0f / 64.0f;
 struct Font::Impl {
     FT_Face face = nullptr;
     mutable int currentSize = 0;
-    // Advances are asked for every character of every layout: keep them.
-    mutable std::map<std::tuple<uint32_t, int, bool>, float> advances;
+    // Advances are asked for every character of every layout, at every size a fitting text tries: keep each glyph's
+    // in font units, which scale to any size as the loaded glyph's would.
+    struct Unscaled {
+        FT_Fixed units = 0;
+        bool known = false;  // false: the font could not give it, and the advance is 0
+    };
+    mutable std::unordered_map<uint32_t, Unscaled> unscaledAdvances;
     mutable std::unordered_map<char32_t, uint32_t> indices;
     std::unique_ptr<PairKerning> pairs;  // from the positioning table, when the font has no older kerning table
 
@@ -128,18 +133,21 @@ uint32_t Font::GlyphIndex(char32_t codepoint) const {
 }
 
 float Font::Advance(uint32_t glyph, int pixelSize, bool bold) const {
-    const auto key = std::make_tuple(glyph, pixelSize, bold);
-    if (auto it = _impl->advances.find(key); it != _impl->advances.end()) {
-        return it->second;
+    auto it = _impl->unscaledAdvances.find(glyph);
+    if (it == _impl->unscaledAdvances.end()) {
+        Impl::Unscaled unscaled;
+        unscaled.known = FT_Get_Advance(_impl->face, glyph, FT_LOAD_NO_SCALE, &unscaled.units) == 0;
+        it = _impl->unscaledAdvances.emplace(glyph, unscaled.known ? unscaled : Impl::Unscaled{}).first;
     }
-    float advance = 0;
-    if (_impl->Load(glyph, pixelSize, false)) {
-        advance = static_cast<float>(_impl->face->glyph->linearHoriAdvance) / 65536.0f;
-        if (bold) {
-            advance += static_cast<float>(pixelSize) / 32.0f;  // the emboldening widens the glyph by this much
-        }
+    if (!it->second.known) {
+        return 0;
     }
-    _impl->advances.emplace(key, advance);
+    // The scale FreeType sets for a size in whole pixels, applied as it scales a loaded glyph's linear advance.
+    const FT_Fixed scale = FT_DivFix(static_cast<FT_Long>(pixelSize) * 64, _impl->face->units_per_EM);
+    float advance = static_cast<float>(FT_MulDiv(it->second.units, scale, 64)) / 65536.0f;
+    if (bold) {
+        advance += static_cast<float>(pixelSize) / 32.0f;  // the emboldening widens the glyph by this much
+    }
     return advance;
 }
 
