@@ -77,7 +77,7 @@ private:
     SDL_Renderer* _sdl = nullptr;
     std::unique_ptr<Renderer> _renderer;
     TextureHandle _frame;  // the screen itself, or a texture copied to it
-    TextureHandle _shot;   // what ReadFrame draws into when the frame is the screen
+    TextureHandle _shot;   // what ReadFrame draws into
     glm::ivec2 _size{0};
     World* _world = nullptr;
     int _system = 0;
