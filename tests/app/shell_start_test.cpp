@@ -149,9 +149,9 @@ TEST_F(WholeStart, TheEmulatedLoadingClosesInTheFirstFrameAfterItsTime) {
     shell->Frame(0.5);
     auto* loading = GameGUI::Get<LoadingUI>(SceneType::Meta);
     ASSERT_TRUE(loading->IsClosed());
-    LoadingUI::EmulateLoadingScreen(1.0f);
+    GameGUI::EmulateLoading(1.0f);
     EXPECT_TRUE(loading->IsOpened());
-    LoadingUI::EmulateLoadingScreen(5.0f);  // already open: nothing changes
+    GameGUI::EmulateLoading(5.0f);  // already open: nothing changes
     for (int frame = 0; frame < 60; ++frame) {
         shell->Frame();
         EXPECT_TRUE(loading->IsOpened()) << "frame " << frame;

@@ -4,7 +4,10 @@
 
 #include "core/framework/static_state.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "presentation/input/game_input.h"
 #include "presentation/gui/game_gui.h"
 #include "school_screens/bubbles/notification_bubbles.h"
 #include "support/rules/log_capture.h"
@@ -19,8 +22,10 @@ protected:
         GameGUI::Reset();
         NotificationBubbleUI::ResetStagger();
         NotificationBubbleUI::Now = [this] { return now; };
+        world.CreateRoot("EventSystem").AddComponent<UiSystem>().SetScreenSize({1280.0f, 720.0f});
         Node& root = world.CreateRoot("Meta UI");
         root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>();
         Node& window = root.CreateChild("Bubbles");
         window.AddComponent<RectTransform>();
         Node& bubble = window.CreateChild("Bubble");
@@ -28,6 +33,9 @@ protected:
         Node& text = bubble.CreateChild("Text");
         auto& label = text.AddComponent<Label>();
         bubble.AddComponent<NotificationBubbleUI>()._text = Ref<Label>(&label);
+        auto& errorColor = bubble.AddComponent<NotificationBubbleColor>();
+        errorColor.type = NotificationBubbleType::Error;
+        errorColor.color = {1.0f, 0.0f, 0.0f, 1.0f};
         bubbles = &window.AddComponent<NotificationBubbles>();
         root.AddComponent<GameGUI>();
         GameGUI::InitRoots();
@@ -46,6 +54,7 @@ protected:
     test::LogCapture log;
     NotificationBubbles* bubbles = nullptr;
     float now = 10.0f;
+
 };
 
 TEST_F(Bubbles, TheWindowIsOpenExactlyWhileABubbleLives) {
@@ -75,6 +84,35 @@ TEST_F(Bubbles, BubblesOfOneMomentWaitHalfASecondEach) {
     EXPECT_FALSE(third->GetNode().ActiveSelf());
     Frame(0.5f);
     EXPECT_TRUE(third->GetNode().ActiveSelf());
+}
+
+TEST_F(Bubbles, TheRegistrysShortcutsShowAtTheLastTouchUnlessToldAndTypeErrors) {
+    const auto placed = [](NotificationBubbleUI* bubble) {
+        return bubble->GetNode().GetComponent<RectTransform>()->AnchoredPosition();
+    };
+    NotificationBubbleUI* there = GameGUI::ShowNotificationBubble("+5", glm::vec2(300.0f, 200.0f));
+    ASSERT_TRUE(there);
+    const glm::vec2 atThere = placed(there);
+    Frame(2.0f);  // retired, so the next one reuses it
+    GameInput::TouchPos = {900.0f, 500.0f};
+    NotificationBubbleUI* touched = GameGUI::ShowNotificationBubble("+6");
+    ASSERT_TRUE(touched);
+    const glm::vec2 atTouch = placed(touched);
+    EXPECT_NE(atTouch, atThere);
+    EXPECT_NEAR(atTouch.x - atThere.x, (900.0f - 300.0f) * 2560.0f / 1280.0f, 1e-3f);  // canvas units
+    EXPECT_EQ(touched->Text(), "+6");
+    Frame(2.0f);
+
+    NotificationBubbleUI* error = GameGUI::ShowErrorNotificationBubble(Token::cant_build);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Text(), "cant_build");  // the token's text; the token itself while no texts are loaded
+    EXPECT_EQ(placed(error), atTouch);
+    EXPECT_EQ(error->_text->GetColor().g, 0.0f);  // the error colour
+    Frame(2.0f);
+    NotificationBubbleUI* plain = bubbles->ShowBubble(25, glm::vec2(300.0f, 200.0f));
+    EXPECT_EQ(plain->Text(), "25");
+    EXPECT_EQ(placed(plain), atThere);
+    GameInput::TouchPos = glm::vec2(0.0f);
 }
 
 }  // namespace

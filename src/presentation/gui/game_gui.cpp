@@ -84,6 +84,56 @@ void GameGUI::InitRoots() {
     }
 }
 
+BaseWindow* GameGUI::GetWindow(std::string_view className) {
+    for (const Ref<BaseGUI>& gui : _allGuis) {
+        if (auto* window = dynamic_cast<BaseWindow*>(gui.Get()); window && window->TypeName() == className) {
+            return window;
+        }
+    }
+    for (const Ref<BaseWindow>& window : _allWindows) {
+        if (window && window->TypeName() == className) {
+            return window.Get();
+        }
+    }
+    const Node* prefab = Prefabs::LoadPrefabNode(className);
+    if (!prefab || !prefab->GetComponent<BaseWindow>()) {
+        return nullptr;
+    }
+    Node* node = Prefabs::CopyPrefabNode(className, MainSceneUIRoot(), "", true);
+    BaseWindow* made = node ? node->GetComponent<BaseWindow>() : nullptr;
+    if (!made) {
+        return nullptr;
+    }
+    made->Init();
+    Register(*made, false, true);
+    const BaseGUI& gui = *made;
+    _cachedGuis[typeid(gui)] = Ref<BaseGUI>(made);  // under its own class, where Get<T> of that class looks
+    return made;
+}
+
+std::vector<std::string> GameGUI::WindowNames() {
+    std::vector<std::string> names;
+    for (const Ref<BaseGUI>& gui : _allGuis) {
+        if (dynamic_cast<const BaseWindow*>(gui.Get())) {
+            names.emplace_back(gui->TypeName());
+        }
+    }
+    for (const Ref<BaseWindow>& window : _allWindows) {
+        if (window) {
+            names.emplace_back(window->TypeName());
+        }
+    }
+    for (const std::string& className : Prefabs::ClassNames()) {
+        const Node* prefab = Prefabs::LoadPrefabNode(className);
+        if (prefab && prefab->GetComponent<BaseWindow>()) {
+            names.push_back(className);
+        }
+    }
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 GameGUI* GameGUI::GetSceneRoot(SceneType sceneType) {
     for (const Ref<GameGUI>& root : _roots) {
         if (root && root->_sceneType == sceneType) {
