@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/framework/static_state.h"
 #include "engine/scene/world.h"
@@ -113,6 +114,18 @@ TEST_F(Bubbles, TheRegistrysShortcutsShowAtTheLastTouchUnlessToldAndTypeErrors) 
     EXPECT_EQ(plain->Text(), "25");
     EXPECT_EQ(placed(plain), atThere);
     GameInput::TouchPos = glm::vec2(0.0f);
+
+    // The currency shortcuts' kinds.
+    const std::pair<CurrencyType, NotificationBubbleType> kinds[] = {
+        {CurrencyType::Soft, NotificationBubbleType::PickupSoft},
+        {CurrencyType::Hard, NotificationBubbleType::PickupHard},
+        {CurrencyType::Prestige, NotificationBubbleType::PickupPrestige},
+        {CurrencyType::BattleTickets, NotificationBubbleType::PickupTickets},
+        {CurrencyType::AidKit, NotificationBubbleType::Default},
+        {CurrencyType::Food, NotificationBubbleType::Default}};
+    for (const auto& [currency, kind] : kinds) {
+        EXPECT_EQ(NotificationBubbleUI::GetTypeByCurrency(currency), kind) << EnumName(currency);
+    }
 }
 
 }  // namespace

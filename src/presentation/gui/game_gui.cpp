@@ -217,11 +217,11 @@ void GameGUI::RegisterTutorialElement(TutorialElement* element) {
         return;
     }
     const int key = static_cast<int>(element->Type());
-    if (const auto it = _tutorialElements.find(key); it != _tutorialElements.end() && it->second) {
+    if (const auto it = TutorialElements.find(key); it != TutorialElements.end() && it->second) {
         Debug::LogWarning(fmt::format("Tutorial element {} already exists", EnumName(element->Type())));
         return;
     }
-    _tutorialElements[key] = Ref<TutorialElement>(element);
+    TutorialElements[key] = Ref<TutorialElement>(element);
 }
 
 void GameGUI::UnregisterTutorialElement(TutorialElement* element) {
@@ -229,14 +229,14 @@ void GameGUI::UnregisterTutorialElement(TutorialElement* element) {
         Debug::LogError("Cannot unregister null tutorial element");
         return;
     }
-    if (_tutorialElements.erase(static_cast<int>(element->Type())) == 0) {
+    if (TutorialElements.erase(static_cast<int>(element->Type())) == 0) {
         Debug::LogWarning(fmt::format("There is no registered {}", EnumName(element->Type())));
     }
 }
 
 TutorialElement* GameGUI::GetTutorialElement(TutorialElementType type) {
-    const auto it = _tutorialElements.find(static_cast<int>(type));
-    return it == _tutorialElements.end() ? nullptr : it->second.Get();
+    const auto it = TutorialElements.find(static_cast<int>(type));
+    return it == TutorialElements.end() ? nullptr : it->second.Get();
 }
 
 TutorialTarget* GameGUI::GetTutorialTarget() {
@@ -301,7 +301,7 @@ void GameGUI::Reset() {
     _customGuiAnims.clear();
     _allTextColors.clear();
     _allTextSizes.clear();
-    _tutorialElements.clear();
+    TutorialElements.clear();
     _tutorialTargets.clear();
     InBattleMode = nullptr;
     BaseWindow::ResetStack();

@@ -148,7 +148,7 @@ private:
     static inline std::vector<Ref<CustomGuiAnim>> _customGuiAnims;
     static inline std::vector<Ref<TextColor>> _allTextColors;
     static inline std::vector<Ref<TextSize>> _allTextSizes;
-    static inline std::map<int, Ref<TutorialElement>> _tutorialElements;
+    static inline std::map<int, Ref<TutorialElement>> TutorialElements;
     static inline std::map<SceneType, Ref<TutorialTarget>> _tutorialTargets;
 
     SceneType _sceneType = SceneType::None;

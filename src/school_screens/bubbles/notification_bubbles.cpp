@@ -107,6 +107,21 @@ void NotificationBubbleUI::UpdateMe(float deltaTime) {
     }
 }
 
+NotificationBubbleType NotificationBubbleUI::GetTypeByCurrency(CurrencyType currency) {
+    switch (currency) {
+        case CurrencyType::Soft:
+            return NotificationBubbleType::PickupSoft;
+        case CurrencyType::Hard:
+            return NotificationBubbleType::PickupHard;
+        case CurrencyType::Prestige:
+            return NotificationBubbleType::PickupPrestige;
+        case CurrencyType::BattleTickets:
+            return NotificationBubbleType::PickupTickets;
+        default:
+            return NotificationBubbleType::Default;  // aid kits and builders among them
+    }
+}
+
 std::string NotificationBubbleUI::Text() const {
     const Label* label = _text.Get();
     return label ? label->Text() : std::string();

@@ -13,6 +13,7 @@
 #include "base/ref.h"
 #include "engine/ui/label.h"
 #include "presentation/gui/base_window.h"
+#include "school_model/enums/currency_enums.h"
 
 namespace vh {
 
@@ -45,6 +46,8 @@ public:
     /// Hides the bubble for `delay` seconds; its lifetime keeps counting meanwhile.
     NotificationBubbleUI& SetDelay(float delay);
     void UpdateMe(float deltaTime) override;
+    /// The kind of bubble that shows an amount of a currency picked up.
+    [[nodiscard]] static NotificationBubbleType GetTypeByCurrency(CurrencyType currency);
     [[nodiscard]] bool IsPlayed() const { return _playTimeLeft < 0.0f; }
     [[nodiscard]] std::string Text() const;
 
