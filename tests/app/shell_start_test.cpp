@@ -104,6 +104,20 @@ TEST_F(WholeStart, SkippingTheTutorialClosesTheLoadingScreenAsLoadingEnds) {
     EXPECT_TRUE(GameGUI::Get<LoadingUI>(SceneType::Meta)->IsClosed());
 }
 
+TEST_F(WholeStart, TheSchoolAndTheBattleEachCarryTheTutorialsFrame) {
+    Launch({{"SKIP_TUTORIAL", true}});
+    RunUntilLoaded();
+    TutorialTarget* school = GameGUI::GetTutorialTarget();
+    ASSERT_TRUE(school);
+    EXPECT_EQ(school->GetNode().Parent(), GameGUI::GetSceneRootTransform(SceneType::Meta));
+    GameGUI::InBattleMode = [] { return true; };
+    TutorialTarget* battle = GameGUI::GetTutorialTarget();
+    GameGUI::InBattleMode = nullptr;
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->GetNode().Parent(), GameGUI::GetSceneRootTransform(SceneType::Battle));
+    EXPECT_FALSE(battle->GetNode().ActiveSelf());  // hidden until the tutorial places it
+}
+
 TEST_F(WholeStart, AQuitSavesAndARelaunchReadsTheSave) {
     Launch({{"SKIP_TUTORIAL", true}});
     RunUntilLoaded();

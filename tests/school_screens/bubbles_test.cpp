@@ -60,7 +60,7 @@ protected:
 
 TEST_F(Bubbles, TheWindowIsOpenExactlyWhileABubbleLives) {
     EXPECT_TRUE(bubbles->IsClosed());
-    NotificationBubbleUI* bubble = bubbles->ShowBubble("+5", {100, 100});
+    NotificationBubbleUI* bubble = bubbles->ShowBubble("+5", glm::vec2(100, 100));
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->Text(), "+5");  // no token: unchanged
     EXPECT_TRUE(bubbles->IsOpened());
@@ -70,13 +70,13 @@ TEST_F(Bubbles, TheWindowIsOpenExactlyWhileABubbleLives) {
     Frame(0.25f);  // past its 1.2 s: retired, and the window closes in the same update
     EXPECT_EQ(bubbles->ActiveCount(), 0u);
     EXPECT_TRUE(bubbles->IsClosed());
-    EXPECT_EQ(bubbles->ShowBubble("again", {0, 0}), bubble);  // reused
+    EXPECT_EQ(bubbles->ShowBubble("again", glm::vec2(0, 0)), bubble);  // reused
 }
 
 TEST_F(Bubbles, BubblesOfOneMomentWaitHalfASecondEach) {
-    NotificationBubbleUI* first = bubbles->ShowBubble("a", {0, 0});
-    NotificationBubbleUI* second = bubbles->ShowBubble("b", {0, 0});
-    NotificationBubbleUI* third = bubbles->ShowBubble("c", {0, 0});
+    NotificationBubbleUI* first = bubbles->ShowBubble("a", glm::vec2(0, 0));
+    NotificationBubbleUI* second = bubbles->ShowBubble("b", glm::vec2(0, 0));
+    NotificationBubbleUI* third = bubbles->ShowBubble("c", glm::vec2(0, 0));
     EXPECT_TRUE(first->GetNode().ActiveSelf());
     EXPECT_FALSE(second->GetNode().ActiveSelf());
     EXPECT_FALSE(third->GetNode().ActiveSelf());
