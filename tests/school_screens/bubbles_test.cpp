@@ -8,8 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-#include "presentation/input/game_input.h"
 #include "presentation/gui/game_gui.h"
+#include "presentation/input/game_input.h"
 #include "school_screens/bubbles/notification_bubbles.h"
 #include "support/rules/log_capture.h"
 
@@ -55,7 +55,6 @@ protected:
     test::LogCapture log;
     NotificationBubbles* bubbles = nullptr;
     float now = 10.0f;
-
 };
 
 TEST_F(Bubbles, TheWindowIsOpenExactlyWhileABubbleLives) {

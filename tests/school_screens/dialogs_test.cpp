@@ -134,8 +134,8 @@ namespace {
 TEST_F(Dialogs, TheRegistrysTokenAndTextFormsFillAFreshCopyEach) {
     std::vector<std::string> ran;
     // Token forms: the texts are the localized tokens (the tokens themselves while no texts are loaded).
-    DialogGUI* tokens = GameGUI::OpenDialog(
-        Token::no_place_for_room, {{Token::ok, [&] { ran.push_back("ok"); }}, {Token::stop, [&] { ran.push_back("stop"); }}});
+    DialogGUI* tokens = GameGUI::OpenDialog(Token::no_place_for_room, {{Token::ok, [&] { ran.push_back("ok"); }},
+                                                                       {Token::stop, [&] { ran.push_back("stop"); }}});
     ASSERT_TRUE(tokens);
     EXPECT_EQ(tokens->_content->Text(), "no_place_for_room");
     auto options = Options(*tokens);

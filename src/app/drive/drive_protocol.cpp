@@ -266,8 +266,8 @@ std::string DriveProtocol::Execute(std::string_view line) {
             if (!_host.OpenScreen(std::string(words[1]))) {
                 const std::vector<std::string> known = _host.OpenableScreens();
                 throw CommandError(known.empty() ? fmt::format("no screen '{}' to open", words[1])
-                                                 : fmt::format("no screen '{}' to open; the screens are: {}",
-                                                               words[1], fmt::join(known, ", ")));
+                                                 : fmt::format("no screen '{}' to open; the screens are: {}", words[1],
+                                                               fmt::join(known, ", ")));
             }
             _host.RunFrames(1);
             return Ok();

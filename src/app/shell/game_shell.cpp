@@ -33,13 +33,13 @@
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/pool.h"
 #include "presentation/catalogue/prefabs.h"
-#include "presentation/tools/scene_singleton.h"
 #include "presentation/gui/game_gui.h"
 #include "presentation/input/game_input.h"
 #include "presentation/settings/game_prefs.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/player_settings.h"
 #include "presentation/sound/sound_manager.h"
+#include "presentation/tools/scene_singleton.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
@@ -167,7 +167,8 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     });
     // TODO(ClientSchool): the school steps the gesture reader from its own update and this step goes; until then
     // the shell steps it, after the frame's input and before the game's update.
-    world.AddSystem(FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
+    world.AddSystem(
+        FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
     // TODO(ClientSchool): the school's battle mode for the camera.
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());

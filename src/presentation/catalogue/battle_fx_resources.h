@@ -107,7 +107,15 @@ private:
     std::string _cyborgUltimate;
     std::string _punkgirlNormalAttack;
     std::string _punkgirlUltimate;
-    VH_FIELDS(BattleFXResources, PerUnitVFXS, _bullyNormalAttack, _bullyStrongAttack, _bullyUltimateAttack, _geekNormalAttack, _geekStrongAttack, _geekUltimate, _musclesNormalAttack, _musclesStrongAttack, _musclesUltimate, _torchNormalAttack, _torchUltimate, _staticNormalAttack, _staticUltimate, _floraNormalAttack, _floraUltimate, _glitchNormalAttack, _glitchUltimate, _archerNormalAttack, _archerUltimate, _luckyNormalAttack, _luckyUltimate, _laserNormalAttack, _laserUltimate, _rickNormalAttack, _rickUltimate, _kidNormalAttackRange, _kidNormalAttackRangeCurved, _kidNormalAttackMelee, _pistol, _shotgun, _meleeWeapon, _gangsterNormalAttack, _gangsterUltimate, _wandererNormalAttack, _wandererUltimate, _scientistNormalAttack, _scientistUltimate, _saurusNormalAttack, _saurusUltimate, _cyborgNormalAttack, _cyborgUltimate, _punkgirlNormalAttack, _punkgirlUltimate);
+    VH_FIELDS(BattleFXResources, PerUnitVFXS, _bullyNormalAttack, _bullyStrongAttack, _bullyUltimateAttack,
+              _geekNormalAttack, _geekStrongAttack, _geekUltimate, _musclesNormalAttack, _musclesStrongAttack,
+              _musclesUltimate, _torchNormalAttack, _torchUltimate, _staticNormalAttack, _staticUltimate,
+              _floraNormalAttack, _floraUltimate, _glitchNormalAttack, _glitchUltimate, _archerNormalAttack,
+              _archerUltimate, _luckyNormalAttack, _luckyUltimate, _laserNormalAttack, _laserUltimate,
+              _rickNormalAttack, _rickUltimate, _kidNormalAttackRange, _kidNormalAttackRangeCurved,
+              _kidNormalAttackMelee, _pistol, _shotgun, _meleeWeapon, _gangsterNormalAttack, _gangsterUltimate,
+              _wandererNormalAttack, _wandererUltimate, _scientistNormalAttack, _scientistUltimate, _saurusNormalAttack,
+              _saurusUltimate, _cyborgNormalAttack, _cyborgUltimate, _punkgirlNormalAttack, _punkgirlUltimate);
 };
 
 }  // namespace vh

@@ -10,7 +10,8 @@ void PromoBattleSetup::LoadRows(const XmlSource& source, const pugi::xml_node& r
             continue;
         }
         if (std::string_view(element.name()) != "Unit") {
-            context.Error(source.LineOf(element), fmt::format("unknown element <{}> in PromoBattleSetup", element.name()));
+            context.Error(source.LineOf(element),
+                          fmt::format("unknown element <{}> in PromoBattleSetup", element.name()));
             continue;
         }
         PVEUnit unit;

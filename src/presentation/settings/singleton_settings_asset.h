@@ -53,7 +53,7 @@ std::unique_ptr<T> SingletonSettingsAsset<T>::Read() {
     }
     auto asset = std::make_unique<T>();
     LoadFields(*asset, source.Attributes(source.Root()), context, name);
-    if constexpr (requires(T& loaded) { loaded.LoadRows(source, source.Root(), context); }) {
+    if constexpr (requires(T & loaded) { loaded.LoadRows(source, source.Root(), context); }) {
         asset->LoadRows(source, source.Root(), context);
     }
     return asset;
