@@ -3,10 +3,11 @@
 ("icon_food") and its small variant for tight rows ("icon_food_small", 32 px). The small variant is the same
 drawing with heavier outlines and without the fine detail that would blur at that size.
 
-Run it again after changing a drawing: python3 tools/icons/make_small_icons.py
+Run it again after changing a drawing: python3 tools/icons/make_small_icons.py [--out DIR] (DIR in place of assets/)
 """
 
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "art", "icons")
@@ -291,4 +292,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if "--out" in sys.argv:  # the assets folder to write into, in place of assets/
+        OUT = os.path.join(os.path.abspath(sys.argv[sys.argv.index("--out") + 1]), *("art", "icons"))
     main()
