@@ -998,10 +998,16 @@ def prototype_genders():
 
 PROTOTYPE_GENDERS = prototype_genders()
 
+MONSTER_SHOT_LIFT = 0.012
+
+
 def write_snapshot_offsets(skin_lines):
     """Every shot picture's framing: students and heroes as they stand, bosses brought to a student's size."""
     names = [line.split('name="')[1].split('"')[0] for line in skin_lines]
-    rows = [f'  <Row visual="{n.lower()}" x="0" y="0" sx="1" sy="1" sz="1"/>' for n in names + ["Default"]]
+    # The monster stands lower than a student under its big head: it is lifted so its pistol shows below the grin.
+    monster = [n for n in names if n.lower().startswith("monster_")] + ["Default"]
+    rows = [f'  <Row visual="{n.lower()}" x="0" y="{MONSTER_SHOT_LIFT if n in monster else 0}" sx="1" sy="1" sz="1"/>'
+            for n in names + ["Default"]]
     boss = 1.0 / (6 * 1.2)
     rows += [f'  <Row visual="{b[0].lower()}" x="0" y="-0.05" sx="{boss:.4f}" sy="{boss:.4f}" sz="1"/>' for b in BOSSES]
     write(os.path.join(ROOT, "assets", "settings", "unit_snapshot_offsets.xml"),
