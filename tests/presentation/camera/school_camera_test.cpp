@@ -162,10 +162,11 @@ TEST_F(SchoolCamera, TheFloatingTargetMovesTheCameraOnlyPastItsWindowAndNeverPas
     EXPECT_FLOAT_EQ(GameCamera::Transform()->LocalPosition().z, -6.0f);
 
     // Within a building the camera stops at its scroll bounds however far the finger carries the target.
-    GameCamera::SetBuildingBounds(Building(6, 3));
+    GameCamera::SetBuildingBounds(Building(12, 5));
     GameCamera::SetTargetPosition({40.0f, 20.0f, 0.0f});
     for (int frame = 0; frame < 3; ++frame) {
         Frame();
+        ASSERT_GT(GameCamera::ScrollBounds().Width, 1.0f);
         EXPECT_NEAR(GameCamera::Transform()->LocalPosition().x, GameCamera::ScrollBounds().XMax(), 1e-4);
         EXPECT_NEAR(GameCamera::Transform()->LocalPosition().y, GameCamera::ScrollBounds().YMax(), 1e-4);
     }
