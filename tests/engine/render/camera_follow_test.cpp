@@ -49,7 +49,7 @@ TEST_F(Follow, TargetsWindowInfluenceAndOffset) {
     EXPECT_NEAR(camera.WorldPosition().x, 8.0f - 2.0528f, 1e-3f);
     // Twice as far away the same window covers twice as much of the plane.
     camera.SetLocalPosition({8 - 2.0528f, 2, -20});
-    target.SetLocalPosition({11, 2, 0});
+    target.SetLocalPosition({10, 2, 0});  // 4.05 right of the camera: inside the wider window
     Run(1);
     EXPECT_NEAR(camera.WorldPosition().x, 8.0f - 2.0528f, 1e-3f);
     target.SetLocalPosition({14, 2, 0});
