@@ -346,7 +346,12 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
             case DataType::DataVersion: SerializedDataVersion = GameSerializer::ToInt(record, position); break;
             case DataType::Flags: Flags = static_cast<Flag>(byteOf()); break;
             case DataType::CurrentBoss: CurrentBoss = byteOf(); break;
-            case DataType::VideoAds: VideoAds.Deserialize(record, position, SerializedDataVersion); break;
+            case DataType::VideoAds:
+                // A damaged ad record would otherwise end the read here and drop every entry after it unseen.
+                if (!VideoAds.Deserialize(record, position, SerializedDataVersion)) {
+                    throw SerializationError("the player data's video ad record runs outside its bytes");
+                }
+                break;
             case DataType::Name: Name = GameSerializer::ToString(record, position); break;
             case DataType::ID: ID = GameSerializer::ToInt(record, position); break;
             case DataType::PortalBasicK: PortalBasicK = GameSerializer::ToInt(record, position); break;
@@ -367,6 +372,11 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
                 OfferStatuses = OfferStatus::Load(record, position, SerializedDataVersion);
                 break;
             default: byteOf(); break;
+        }
+        if (position > stop) {
+            // An entry that skips to its own length past the record would end the read unseen, as a smaller save.
+            throw SerializationError(fmt::format("a player data entry of tag {} runs past the record",
+                                                 static_cast<int>(tag)));
         }
     }
     position = stop;
