@@ -78,7 +78,7 @@ void Cheats::KillEnemies() {}
 void Cheats::FullEnergy() {}
 // TODO(BattleModel): start a single battle with the pre-battle panel and the unit cards.
 void Cheats::GoToBattle() {}
-// The items cheat gives nothing: the items component has no way to hand out every item, so it only says it ran.
+// The items cheat hands out nothing; it only reports that it ran.
 void Cheats::AddAllItems() { Log("AddAllItems"); }
 // TODO(BattleModel): heal the battle team through the school model, then log the cheat's name.
 void Cheats::HealBattleTeam() {}

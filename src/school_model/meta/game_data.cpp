@@ -375,8 +375,8 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
         }
         if (position > stop) {
             // An entry that skips to its own length past the record would end the read unseen, as a smaller save.
-            throw SerializationError(fmt::format("a player data entry of tag {} runs past the record",
-                                                 static_cast<int>(tag)));
+            throw SerializationError(
+                fmt::format("a player data entry of tag {} runs past the record", static_cast<int>(tag)));
         }
     }
     position = stop;
@@ -409,7 +409,7 @@ void GameData::CheckNewDayResets() {
     RareEmotionBubblesThisDay = 0;
     AssaultCount = 0;
     DailyCounters.Clear();
-    SetFlag(Flag::IsNewDay);
+    SetFlag(Flag::IsNewDay);  // TODO(Quests): the daily quests start afresh when they see this flag.
     Debug::Log("New day");
 }
 

@@ -162,6 +162,7 @@ public:
     void CheckItemsCounts();
 
     /// A room was built; a hook for the client.
+    // TODO(Quests): the quests count a built room from here.
     virtual void OnRoomBuilt(RoomModelBase& room) { (void)room; }
 
     DateTime SaveDate;

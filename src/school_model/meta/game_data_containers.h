@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "balance/data/balance_enums.h"
 #include "base/reflection.h"
 #include "base/signal.h"
-#include "balance/data/balance_enums.h"
 #include "core/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/date_time.h"
