@@ -176,6 +176,66 @@ void GameData::SetLevelStars(int level, int stars) {
     }
 }
 
+int GameData::GetBattleReplayAttemptsCount(int level) const {
+    const int index = level - 1;
+    return index >= 0 && index < static_cast<int>(_battleReplays.size())
+               ? _battleReplays[static_cast<std::size_t>(index)]
+               : 0;
+}
+
+void GameData::IncBattleReplays(int level) {
+    const int index = level - 1;
+    if (index < 0) {
+        return;
+    }
+    if (index >= static_cast<int>(_battleReplays.size())) {
+        _battleReplays.resize(static_cast<std::size_t>(index) + 1, 0);
+    }
+    _battleReplays[static_cast<std::size_t>(index)] += 1;
+}
+
+namespace {
+int ReplayAttempts() {
+    const BattleBalance* battle = GameBalance::Battle();
+    return battle != nullptr ? battle->ReplayBattleAttempts : 0;
+}
+}  // namespace
+
+bool GameData::HasBattleReplayAttempts(int level) const {
+    return GetBattleReplayAttemptsCount(level) < ReplayAttempts();
+}
+
+std::string GameData::GetBattleReplayAttemptsCountStr(int level) const {
+    const int attempts = ReplayAttempts();
+    return fmt::format("{}/{}", attempts - GetBattleReplayAttemptsCount(level), attempts);
+}
+
+void GameData::SetMaxUnlockedLevel(uint8_t level) {
+    PveLevel = level;
+    // A level the campaign does not know keeps the location: there is no location to name.
+    if (const BattleBalance* battle = GameBalance::Battle()) {
+        if (const int location = battle->GetLocationByAbsoluteLevel(level); location >= 0) {
+            PveLocation = static_cast<uint8_t>(location);
+        }
+    }
+    for (std::vector<uint8_t>* list : {&_levelsStars, &_battleReplays}) {
+        for (std::size_t i = level; i < list->size(); ++i) {
+            (*list)[i] = 0;
+        }
+    }
+}
+
+int GameData::RemoveUnitShards(const UnitPrototype& prototype) {
+    const auto found = std::ranges::find_if(
+        _items, [&](const ItemData& item) { return item.Type == ItemType::UnitShard && item.Id == prototype.ID; });
+    if (found == _items.end()) {
+        return 0;
+    }
+    const int shards = found->ValueInt();
+    _items.erase(found);
+    return shards;
+}
+
 int GameData::GetUnitShards(const UnitPrototype& prototype) const {
     const auto found = std::ranges::find_if(
         _items, [&](const ItemData& item) { return item.Type == ItemType::UnitShard && item.Id == prototype.ID; });

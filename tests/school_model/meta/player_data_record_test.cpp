@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "balance/battle/battle_balance.h"
+#include "balance/units/unit_prototype.h"
 #include "core/framework/models.h"
 #include "core/serialization/game_serializer.h"
 #include "core/serialization/serialization_error.h"
@@ -306,6 +308,36 @@ TEST_F(PlayerDataTest, AnEntryThatFailsFailsTheRecordWhereverItSits) {
                 << "before entry " << at << " of " << entries.size();
         }
     }
+}
+
+TEST_F(PlayerDataTest, CampaignReplaysCountPerLevelAndTheDeveloperToolForgetsFromALevelOn) {
+    balance.Balance()._battle = std::make_shared<BattleBalance>();
+    balance.Balance()._battle->ReplayBattleAttempts = 3;
+    GameData data;
+    data.IncBattleReplays(3);
+    data.IncBattleReplays(3);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCount(3), 2);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCount(1), 0);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCount(9), 0);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCountStr(3), "1/3");
+    EXPECT_TRUE(data.HasBattleReplayAttempts(3));
+    data.IncBattleReplays(3);
+    EXPECT_FALSE(data.HasBattleReplayAttempts(3));
+
+    data.SetLevelStars(2, 3);
+    data.SetLevelStars(4, 1);
+    data.SetMaxUnlockedLevel(2);
+    EXPECT_EQ(data.PveLevel, 2);
+    EXPECT_EQ(data.GetLevelStars(2), 3);
+    EXPECT_EQ(data.GetLevelStars(4), 0);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCount(3), 0);
+
+    UnitPrototype ann;
+    ann.ID = 4;
+    EXPECT_EQ(data.RemoveUnitShards(ann), 0);
+    data.AddUnitShards(ann, 7);
+    EXPECT_EQ(data.RemoveUnitShards(ann), 7);
+    EXPECT_EQ(data.GetUnitShards(ann), 0);
 }
 
 TEST_F(PlayerDataTest, ANewGameDayBeginsAtFiveInTheMorning) {
