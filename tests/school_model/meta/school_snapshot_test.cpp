@@ -127,6 +127,7 @@ TEST_F(SchoolSnapshotTest, SavingALoadedSchoolAgainGivesTheSameText) {
 }
 
 TEST_F(SchoolSnapshotTest, AStaffedRoomKeepsItsPickupTimeAcrossALoad) {
+    root->Data().SetFlag(GameData::Flag::TutorialFinished);  // rooms yield only once the tutorial is over
     Build(RoomType::Entrance, 0, 0, RoomSize::Small);
     const auto mine = Build(RoomType::GoldMine, 0, 2, RoomSize::Small);
     Models::Get<JobRooms>()->Assign(mine, AddUnit(1), 0);
