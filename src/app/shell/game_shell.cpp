@@ -20,6 +20,7 @@
 #include "balance/localization/localizations_container.h"
 #include "core/commands/game_commands.h"
 #include "core/devtools/dev_flags.h"
+#include "core/dormant/csv_reader.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
 #include "core/logging/debug.h"
@@ -147,6 +148,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     LocalizationsContainer::SetInstance(Texts().get());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");
+    CsvReader::SetResourceFolder(setup.assets + "/resources");
     GameCamera::ScreenSize = [&runtime] { return glm::vec2(runtime.ScreenSize()); };
     World& world = runtime.GetWorld();
     GameInput::SetSources({
@@ -166,7 +168,8 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     });
     // TODO(ClientSchool): the school steps the gesture reader from its own update and this step goes; until then
     // the shell steps it, after the frame's input and before the game's update.
-    world.AddSystem(FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
+    world.AddSystem(
+        FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
     // TODO(ClientSchool): the school's battle mode for the camera.
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());
