@@ -8,7 +8,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/tools/s_rect.h"
 #include "core/tools/vector_int.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/color.h"
@@ -17,6 +16,7 @@
 #include "engine/render/vertex.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "presentation/camera/s_rect.h"
 
 namespace vh {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/s_rect.h"
+#include "presentation/camera/s_rect.h"
 
 namespace vh {
 
