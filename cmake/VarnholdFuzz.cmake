@@ -9,8 +9,8 @@ endif()
 set(VH_FUZZ_SOURCES
     ${CMAKE_SOURCE_DIR}/tests/fuzz/byte_readers_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/src/core/serialization/game_serializer.cpp
-    ${CMAKE_SOURCE_DIR}/src/core/logging/engine_logger.cpp
-    ${CMAKE_SOURCE_DIR}/src/core/logging/debug.cpp)
+    ${CMAKE_SOURCE_DIR}/src/base/logging/engine_logger.cpp
+    ${CMAKE_SOURCE_DIR}/src/base/logging/debug.cpp)
 set(VH_FUZZ_BINARY ${CMAKE_BINARY_DIR}/bin/byte_readers_fuzz)
 file(GLOB_RECURSE VH_FUZZ_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/*.h ${CMAKE_SOURCE_DIR}/src/base/*.h)
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/framework/static_state.h"
-#include "core/tools/time_and_values_drawer.h"
+#include "balance/localization/time_and_values_drawer.h"
 
 namespace vh {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/world.h"
 #include "school_model/meta/game_data.h"
 

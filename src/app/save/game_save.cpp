@@ -7,7 +7,7 @@
 #include "app/save/school_root.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "presentation/settings/game_prefs.h"
 
 namespace vh {

@@ -7,7 +7,7 @@
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
 #include "balance/rewards/rewards_filter.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/framework/models.h"
 #include "core/tools/random.h"
 #include "school_model/meta/game_data.h"

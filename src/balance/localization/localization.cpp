@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "balance/localization/localizations_container.h"
-#include "core/tools/time_and_values_drawer.h"
+#include "balance/localization/time_and_values_drawer.h"
 
 namespace vh {
 

@@ -6,8 +6,8 @@
 
 #include "balance/data/enum_text.h"
 #include "balance/localization/text_icons.h"
-#include "core/logging/debug.h"
-#include "school_model/enums/currency_enums.h"
+#include "base/logging/debug.h"
+#include "core/enums/currency_enums.h"
 
 namespace vh {
 

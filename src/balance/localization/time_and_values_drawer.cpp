@@ -1,4 +1,4 @@
-#include "core/tools/time_and_values_drawer.h"
+#include "balance/localization/time_and_values_drawer.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 

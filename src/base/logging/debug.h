@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/logging/debug_type.h"
-#include "core/logging/engine_logger.h"
-#include "core/logging/log_tools.h"
+#include "base/logging/debug_type.h"
+#include "base/logging/engine_logger.h"
+#include "base/logging/log_tools.h"
 
 namespace vh {
 

@@ -1,4 +1,4 @@
-#include "core/logging/engine_logger.h"
+#include "base/logging/engine_logger.h"
 
 #include <algorithm>
 #include <cstdio>

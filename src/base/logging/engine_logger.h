@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/signal.h"
-#include "core/logging/debug_type.h"
-#include "core/logging/log_sink.h"
-#include "core/logging/logger.h"
+#include "base/logging/debug_type.h"
+#include "base/logging/log_sink.h"
+#include "base/logging/logger.h"
 
 namespace vh {
 

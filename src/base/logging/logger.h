@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/logging/debug_type.h"
+#include "base/logging/debug_type.h"
 
 namespace vh {
 

@@ -4,7 +4,7 @@
 #include "base/reflection.h"
 #include "engine/figures/figure_outline.h"
 #include "engine/scene/component.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 class Node;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/logging/log_tools.h"
+#include "base/logging/log_tools.h"
 
 namespace vh {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "base/ref.h"
 #include "core/framework/type_name.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 

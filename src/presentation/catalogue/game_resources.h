@@ -16,8 +16,8 @@
 #include "presentation/catalogue/icons_texture_data.h"
 #include "presentation/catalogue/resource_enums.h"
 #include "presentation/sound/sound_type.h"
-#include "school_model/enums/room_enums.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/room_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh::characters {
 class AnimationInfoObject;

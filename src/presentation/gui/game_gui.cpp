@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "presentation/settings/game_prefs.h"
 #include "presentation/settings/options_events.h"
 

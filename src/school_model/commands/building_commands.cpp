@@ -1,8 +1,8 @@
-#include "core/commands/building_commands.h"
+#include "school_model/commands/building_commands.h"
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/serialization/serialization_error.h"
 #include "school_model/building/building_model_base.h"
 #include "school_model/building/building_options.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/commands/command_base.h"
-#include "school_model/enums/room_enums.h"
+#include "school_model/commands/command_base.h"
+#include "core/enums/room_enums.h"
 
 namespace vh {
 

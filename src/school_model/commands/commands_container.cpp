@@ -1,6 +1,6 @@
-#include "core/commands/commands_container.h"
+#include "school_model/commands/commands_container.h"
 
-#include "core/commands/building_commands.h"
+#include "school_model/commands/building_commands.h"
 #include "core/serialization/game_serializer.h"
 
 namespace vh {

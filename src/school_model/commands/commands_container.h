@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "core/commands/command_base.h"
+#include "school_model/commands/command_base.h"
 
 namespace vh {
 

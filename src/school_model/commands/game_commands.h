@@ -1,4 +1,4 @@
 #pragma once
 
 // The command queue lives with its container.
-#include "core/commands/commands_container.h"
+#include "school_model/commands/commands_container.h"

@@ -1,6 +1,6 @@
-#include "core/commands/game_commands_parser.h"
+#include "school_model/commands/game_commands_parser.h"
 
-#include "core/commands/commands_container.h"
+#include "school_model/commands/commands_container.h"
 
 namespace vh {
 

@@ -6,7 +6,7 @@
 #include "balance/quests/quest_statuses_loader.h"
 #include "balance/units/unit_prototype.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/game_clock.h"
 #include "core/tools/random.h"

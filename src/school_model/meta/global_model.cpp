@@ -1,4 +1,4 @@
-#include "core/events/global_model.h"
+#include "school_model/meta/global_model.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 
 #include "balance/data/game_balance.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "school_model/meta/game_data.h"
 
 namespace vh {

@@ -1,4 +1,4 @@
-#include "core/tools/enum_tools.h"
+#include "school_model/tools/enum_tools.h"
 
 #include "core/framework/models.h"
 #include "school_model/meta/game_data.h"

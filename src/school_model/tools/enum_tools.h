@@ -9,9 +9,9 @@
 
 #include "balance/battle/battle_enums.h"
 #include "base/reflection.h"
-#include "school_model/enums/currency_enums.h"
-#include "school_model/enums/room_enums.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/currency_enums.h"
+#include "core/enums/room_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 

@@ -6,7 +6,7 @@
 #include "balance/building/building_balance.h"
 #include "balance/data/game_balance.h"
 #include "core/framework/models.h"
-#include "core/tools/enum_tools.h"
+#include "school_model/tools/enum_tools.h"
 #include "core/tools/numerics.h"
 #include "school_model/building/room_model_base.h"
 #include "school_model/meta/game_data.h"

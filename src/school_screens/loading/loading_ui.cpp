@@ -1,6 +1,6 @@
 #include "school_screens/loading/loading_ui.h"
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/tools/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/framework/static_state.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {

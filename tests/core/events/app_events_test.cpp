@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/events/app_events_provider.h"
-#include "core/events/global_model.h"
+#include "school_model/meta/global_model.h"
 #include "core/framework/static_state.h"
 #include "support/rules/log_capture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/commands/building_commands.h"
-#include "core/commands/game_commands.h"
-#include "core/commands/game_commands_parser.h"
+#include "school_model/commands/building_commands.h"
+#include "school_model/commands/game_commands.h"
+#include "school_model/commands/game_commands_parser.h"
 #include "core/framework/static_state.h"
 #include "core/serialization/serialization_error.h"
 #include "support/rules/school_fixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tools/enum_tools.h"
+#include "school_model/tools/enum_tools.h"
 
 namespace vh {
 namespace {
