@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/static_reset.h"
 #include "core/tools/vector_int.h"
 
 namespace vh {
@@ -171,5 +172,15 @@ void TimeAndValuesDrawer::Reset() {
     State() = Texts{};
     State().source = std::move(source);
 }
+
+namespace {
+
+// A new game installs its own texts: the ones a run installed go with the letters they gave.
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] {
+    TimeAndValuesDrawer::SetTexts({});
+    TimeAndValuesDrawer::Reset();
+});
+
+}  // namespace
 
 }  // namespace vh

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/logging/log_tools.h"
+#include "base/static_reset.h"
 
 namespace vh {
 namespace {
@@ -137,5 +138,11 @@ void DevFlags::Reset() {
         *entry.value = entry.atStart;
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { DevFlags::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -1,5 +1,7 @@
 #include "presentation/catalogue/pool.h"
 
+#include "base/static_reset.h"
+
 namespace vh {
 
 Pool::Entry* Pool::Find(std::type_index type, bool create, std::string_view name) {
@@ -21,5 +23,11 @@ Pool::Entry* Pool::Find(std::type_index type, bool create, std::string_view name
     _entries.push_back(std::move(entry));
     return &_entries.back();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { Pool::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

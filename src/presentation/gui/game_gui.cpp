@@ -6,6 +6,7 @@
 
 #include "base/logging/debug.h"
 
+#include "base/static_reset.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
@@ -258,5 +259,14 @@ void GameGUI::Reset() {
     BaseWindow::ForceWindowAnims = false;
     Prefabs::Reset();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] {
+    GameGUI::Reset();
+    GameGUI::SceneNameOf = nullptr;
+});
+
+}  // namespace
 
 }  // namespace vh

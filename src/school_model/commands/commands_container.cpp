@@ -1,7 +1,8 @@
 #include "school_model/commands/commands_container.h"
 
-#include "school_model/commands/building_commands.h"
+#include "base/static_reset.h"
 #include "core/serialization/game_serializer.h"
+#include "school_model/commands/building_commands.h"
 
 namespace vh {
 
@@ -10,7 +11,8 @@ float GameCommands::_leftDelay = 0.0f;
 Bytes GameCommands::_lastBlock;
 
 CommandsContainer::CommandsContainer() {
-    _dataTypes.emplace(static_cast<uint8_t>(CommandType::RoomBuilding), [] { return std::make_shared<Command_Building>(); });
+    _dataTypes.emplace(static_cast<uint8_t>(CommandType::RoomBuilding),
+                       [] { return std::make_shared<Command_Building>(); });
     _dataTypes.emplace(static_cast<uint8_t>(CommandType::RoomDestruction),
                        [] { return std::make_shared<Command_Destruction>(); });
     _dataTypes.emplace(static_cast<uint8_t>(CommandType::RoomCombining),
@@ -33,9 +35,13 @@ std::shared_ptr<CommandBase> CommandsContainer::PopCommand() {
     return command;
 }
 
-uint8_t CommandsContainer::SerializedDataType() const { return static_cast<uint8_t>(DataContainerType::Commands); }
+uint8_t CommandsContainer::SerializedDataType() const {
+    return static_cast<uint8_t>(DataContainerType::Commands);
+}
 
-Bytes CommandsContainer::Serialize() { return GameSerializer::SerializeContainer(*this); }
+Bytes CommandsContainer::Serialize() {
+    return GameSerializer::SerializeContainer(*this);
+}
 
 int CommandsContainer::Deserialize(ByteView bytes, int pointer, int dataVersion) {
     (void)dataVersion;
@@ -100,5 +106,11 @@ void GameCommands::Reset() {
     _leftDelay = 0.0f;
     _lastBlock.clear();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { GameCommands::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

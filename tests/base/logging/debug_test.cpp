@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/static_state.h"
 #include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
@@ -14,7 +14,7 @@ namespace {
 
 class DebugTest : public ::testing::Test {
 protected:
-    void TearDown() override { ResetStaticState(); }
+    void TearDown() override { StaticReset::All(); }
     test::LogCapture log;
 };
 
@@ -60,7 +60,7 @@ TEST_F(DebugTest, ListenersAddUpAndLapseWithTheirOwner) {
     Debug::Log("b", DebugType::Quests);
     EXPECT_EQ(calls, 5);
 
-    ResetStaticState();
+    StaticReset::All();
     Debug::Log("c", DebugType::Quests);
     EXPECT_EQ(calls, 5);
 }
