@@ -29,6 +29,7 @@
 #include "engine/input/input_collector.h"
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/ui_system.h"
+#include "presentation/avatars/avatars_container.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/pool.h"
@@ -125,6 +126,9 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     LocalizationsContainer::SetInstance(Texts().get());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");
+    // The build bakes the avatars beside the atlas pages, and an installation carries them there too.
+    const std::string avatars(presentation::AvatarsContainer::RESOURCES_FOLDER_PATH);
+    presentation::AvatarsContainer::SetFolder(setup.atlas.empty() ? avatars : setup.atlas + "/" + avatars);
     GameCamera::ScreenSize = [&runtime] { return glm::vec2(runtime.ScreenSize()); };
     World& world = runtime.GetWorld();
     GameInput::SetSources({
