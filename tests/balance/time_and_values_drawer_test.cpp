@@ -4,14 +4,16 @@
 
 #include <fmt/format.h>
 
-#include "core/framework/static_state.h"
 #include "balance/localization/time_and_values_drawer.h"
+#include "core/framework/static_state.h"
 
 namespace vh {
 namespace {
 
 class TimeAndValuesDrawerTest : public ::testing::Test {
 protected:
+    // The localization's tests leave their texts installed in the drawer.
+    void SetUp() override { ResetStaticState(); }
     void TearDown() override {
         TimeAndValuesDrawer::SetTexts({});
         ResetStaticState();
