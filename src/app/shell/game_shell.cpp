@@ -39,6 +39,9 @@
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/player_settings.h"
 #include "presentation/sound/sound_manager.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/model/school_client_state.h"
+#include "school_client/tutorial/tutorial_model.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
@@ -55,6 +58,7 @@ std::unique_ptr<LocalizationsContainer>& Texts() {
 /// Everything game-wide goes back to its state at start, in one place.
 void ResetGameState() {
     ResetStaticState();
+    ResetSchoolClientState();
     TweenClock::ResetAll();
     PlayerSettings::Reset();
     GameSave::Reset();
@@ -164,10 +168,20 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         // TODO(ClientSchool): the world point under a screen point, once the school picks rooms and units by it.
         .screenToWorld = nullptr,
     });
-    // TODO(ClientSchool): the school steps the gesture reader from its own update and this step goes; until then
-    // the shell steps it, after the frame's input and before the game's update.
-    world.AddSystem(FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
-    // TODO(ClientSchool): the school's battle mode for the camera.
+    // The school steps the gesture reader from its own update; the camera and the screens ask it for battle mode.
+    const auto inBattleMode = [] {
+        const auto meta = Models::Get<MetaModel>();
+        return meta != nullptr && meta->HasFlag(MetaFlag::BattleMode);
+    };
+    GameCamera::InBattleMode = inBattleMode;
+    GameGUI::InBattleMode = inBattleMode;
+    MetaModel::MakeResetBackup = [] { GameSave::MakeBackup(true); };
+    MetaModel::SaveGame = [] { GameSave::Save(); };
+    TutorialModel::SkipCheat = [] { return Cheats::SkipTutorial; };
+    Cheats::PlayerData = []() -> GameData* {
+        const auto meta = Models::Get<MetaModel>();
+        return meta != nullptr ? &meta->Data() : nullptr;
+    };
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());
     GameScenesManager::Bind(&runtime.Scenes());
@@ -240,6 +254,8 @@ void GameShell::WireLoader() {
         }
     };
     services.initRoots = [] { GameGUI::InitRoots(); };
+    // A new tutorial replaces any registered one and starts at the first step.
+    services.startTutorial = [] { Models::Add<TutorialModel>(true)->Start(0); };
     // TODO(BattleData): the battle's data, the avatar state's first action.
     // The avatar service is the catalogue's, made when the catalogue was read; it ends loading for its listeners.
     services.avatarsInit = [] {
