@@ -168,7 +168,11 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         // TODO(ClientSchool): the world point under a screen point, once the school picks rooms and units by it.
         .screenToWorld = nullptr,
     });
-    // The school steps the gesture reader from its own update; the camera and the screens ask it for battle mode.
+    // TODO(ClientSchool): the school steps the gesture reader from its own update once its scene handlers read it;
+    // until then the shell steps it, after the frame's input and before the game's update.
+    world.AddSystem(
+        FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
+    // The camera and the screens ask the school for battle mode.
     const auto inBattleMode = [] {
         const auto meta = Models::Get<MetaModel>();
         return meta != nullptr && meta->HasFlag(MetaFlag::BattleMode);

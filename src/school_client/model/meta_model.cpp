@@ -12,7 +12,6 @@
 #include "engine/scene/node.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/base_window.h"
-#include "presentation/input/game_input.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/meta_settings.h"
 #include "school_client/building/building_model.h"
@@ -242,9 +241,8 @@ void MetaModel::Update(float deltaTime) {
     if (HasAnyFlag(MetaFlag::Background | MetaFlag::CalculatingOfflineCore)) {
         return;
     }
-    if (!HasFlag(MetaFlag::Loading)) {
-        GameInput::Update(deltaTime);
-    }
+    // TODO(SceneInteraction): the gesture reader is stepped here (not while loading) once the scene's handlers
+    // read it; until then the shell steps it before the game's update, so the screens' taps keep their frame.
     const bool paused = HasAnyFlag(MetaFlag::BattleMode | MetaFlag::Unloaded);
     MetaModelBase::Update(deltaTime, !paused);
     if (paused && _timingsComponent) {
