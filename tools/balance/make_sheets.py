@@ -5,9 +5,9 @@ The shipped sheets under assets/balance/ and the texts under assets/texts/ that 
 Items, Boxes, Missions, Missions_desc, Offers, Quest) are written by this script from the curves and tables below,
 so that a change of one curve moves every table that depends on it together. Run it from the repository root:
 
-    python3 tools/balance/make_sheets.py
+    python3 tools/balance/make_sheets.py [--out DIR]
 
-and commit the sheets it rewrites. Hand edits to those sheets are lost on the next run: change the numbers here.
+and commit the sheets it rewrites (`--out` writes them under DIR in place of assets/). Hand edits to those sheets are lost on the next run: change the numbers here.
 """
 
 import math
@@ -1221,4 +1221,7 @@ def main():
 
 
 if __name__ == "__main__":
+    if "--out" in sys.argv:
+        OUT = os.path.abspath(sys.argv[sys.argv.index("--out") + 1])
+        BALANCE, TEXTS = os.path.join(OUT, "balance"), os.path.join(OUT, "texts")
     main()

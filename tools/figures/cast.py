@@ -2,6 +2,11 @@
 """Writes the cast: part art (assets/art/cast_*/), figure rigs, the skins file, the animation information and the
 animator controllers (assets/figures/). Run it after changing the cast's design; its output is committed.
 
+    python3 tools/figures/cast.py [--out DIR]
+
+`--out` writes the same files under DIR in place of assets/ (inputs are still read from assets/), which is how the
+committed output is checked against a fresh run.
+
 Every humanoid rig shares one bone layout (two-segment limbs) and one clip library; rigs differ in proportions and
 part art. Part skins are named "{g}_{slot}_{variant}", g being m, f or the class.
 """
@@ -16,6 +21,8 @@ from clips import humanoid_library  # noqa: E402
 from portraits import write_all  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+OUT = ASSETS  # where written files land; --out moves it
 ART = os.path.join(ROOT, "assets", "art")
 FIGURES = os.path.join(ROOT, "assets", "figures")
 FIGURE_SCALE = 0.104  # art pixels / 100 to figure units: a 240 px figure stands 0.25 units, 1.5 at the view's 6
@@ -856,6 +863,7 @@ def chef_hat():
 
 
 def write(path, text):
+    path = os.path.join(OUT, os.path.relpath(path, ASSETS))
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(text)
@@ -955,6 +963,11 @@ def main():
             write(os.path.join(ART, rig.page, f"{sprite}.svg"), svg.text())
         write(os.path.join(FIGURES, f"{rig.name}.figure.xml"), rig.xml(clips))
 
+    # The ground shadow every figure stands on, one picture shared by all rigs.
+    write(os.path.join(ART, "cast_common", "cast_shadow.svg"),
+          f'<svg xmlns="http://www.w3.org/2000/svg" width="120" height="30" viewBox="0 0 120 30">\n'
+          f'  <ellipse cx="60" cy="15" rx="56" ry="12" fill="{INK}" opacity="0.28"/>\n</svg>\n')
+
     write(os.path.join(FIGURES, "skins.xml"),
           "<!-- Every look of the cast: written by tools/figures/cast.py. -->\n<UnitSkins>\n  <Player>\n" +
           "\n".join(player) + "\n  </Player>\n  <Enemy>\n" + "\n".join(enemy) + "\n  </Enemy>\n</UnitSkins>\n")
@@ -985,10 +998,16 @@ def prototype_genders():
 
 PROTOTYPE_GENDERS = prototype_genders()
 
+MONSTER_SHOT_LIFT = 0.012
+
+
 def write_snapshot_offsets(skin_lines):
     """Every shot picture's framing: students and heroes as they stand, bosses brought to a student's size."""
     names = [line.split('name="')[1].split('"')[0] for line in skin_lines]
-    rows = [f'  <Row visual="{n.lower()}" x="0" y="0" sx="1" sy="1" sz="1"/>' for n in names + ["Default"]]
+    # The monster stands lower than a student under its big head: it is lifted so its pistol shows below the grin.
+    monster = [n for n in names if n.lower().startswith("monster_")] + ["Default"]
+    rows = [f'  <Row visual="{n.lower()}" x="0" y="{MONSTER_SHOT_LIFT if n in monster else 0}" sx="1" sy="1" sz="1"/>'
+            for n in names + ["Default"]]
     boss = 1.0 / (6 * 1.2)
     rows += [f'  <Row visual="{b[0].lower()}" x="0" y="-0.05" sx="{boss:.4f}" sy="{boss:.4f}" sz="1"/>' for b in BOSSES]
     write(os.path.join(ROOT, "assets", "settings", "unit_snapshot_offsets.xml"),
@@ -1135,4 +1154,6 @@ def write_info(clips):
 
 
 if __name__ == "__main__":
+    if "--out" in sys.argv:
+        OUT = os.path.abspath(sys.argv[sys.argv.index("--out") + 1])
     main()

@@ -3,10 +3,14 @@
 ("icon_food") and its small variant for tight rows ("icon_food_small", 32 px). The small variant is the same
 drawing with heavier outlines and without the fine detail that would blur at that size.
 
-Run it again after changing a drawing: python3 tools/icons/make_small_icons.py
+It also writes the currencies' inline sprites that texts show for "$food", "$aidkit" and the rest into the kit's
+folder (assets/art/kit/food.svg), drawn as the kit's own coin and gem are: the picture a text sets among its letters.
+
+Run it again after changing a drawing: python3 tools/icons/make_small_icons.py [--out DIR] (DIR in place of assets/)
 """
 
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "art", "icons")
@@ -251,6 +255,77 @@ def skill_points(small):
     return parts
 
 
+def aid_kit(small):
+    w = stroke(small)
+    parts = [
+        f'<rect x="22" y="6" width="20" height="12" rx="4" fill="none" stroke="{INK}" stroke-width="{w + 4}"/>',
+        f'<rect x="22" y="6" width="20" height="12" rx="4" fill="none" stroke="#c9d2e2" stroke-width="4"/>',
+        f'<rect x="6" y="14" width="52" height="44" rx="9" fill="#ef4f5f" stroke="{INK}" stroke-width="{w}"/>',
+        f'<rect x="{6 + w / 2}" y="44" width="{52 - w}" height="{12 - w / 2}" rx="6" fill="#c93a4a"/>',
+        f'<path d="M27 24 H37 V31 H44 V41 H37 V48 H27 V41 H20 V31 H27 Z" fill="#ffffff" stroke="{INK}" '
+        f'stroke-width="{w * 0.6}" stroke-linejoin="round"/>',
+    ]
+    if not small:
+        parts.append(SHINE.format(x=18, y=21, rx=7, ry=3))
+    return parts
+
+
+def builder(small):
+    w = stroke(small)
+    parts = [
+        # a mallet: the wooden handle under the steel head, the head tilted as it swings
+        f'<path d="M22 50 L40 24" stroke="{INK}" stroke-width="{w + 8}" stroke-linecap="round"/>',
+        f'<path d="M22 50 L40 24" stroke="#c98a55" stroke-width="8" stroke-linecap="round"/>',
+        f'<g transform="rotate(35 40 22)">',
+        f'<rect x="22" y="12" width="36" height="20" rx="5" fill="#b9c3d6" stroke="{INK}" stroke-width="{w}"/>',
+        f'<rect x="{22 + w / 2}" y="25" width="{36 - w}" height="{7 - w / 2}" rx="3" fill="#8d97ab"/>',
+    ]
+    if not small:
+        parts.append('<rect x="27" y="15" width="18" height="4" rx="2" fill="#ffffff" opacity="0.6"/>')
+    parts.append("</g>")
+    return parts
+
+
+def prestige(small):
+    w = stroke(small)
+    crown = "M8 22 L20 34 L32 12 L44 34 L56 22 L52 50 H12 Z"
+    parts = [
+        f'<path d="{crown}" fill="#ffb03d" stroke="{INK}" stroke-width="{w}" stroke-linejoin="round"/>',
+        f'<rect x="10" y="46" width="44" height="12" rx="4" fill="#e0862a" stroke="{INK}" stroke-width="{w}"/>',
+        f'<circle cx="32" cy="38" r="5" fill="#b98cff" stroke="{INK}" stroke-width="{w * 0.6}"/>',
+    ]
+    for x, y in ((8, 21), (32, 11), (56, 21)):
+        parts.append(f'<circle cx="{x}" cy="{y}" r="4" fill="#fff4dc" stroke="{INK}" stroke-width="{w * 0.6}"/>')
+    if not small:
+        parts.append(SHINE.format(x=22, y=36, rx=5, ry=2.5))
+    return parts
+
+
+def unique(small):
+    w = stroke(small)
+    parts = [
+        # a rare rose crystal with its glint, the one prize the shop does not sell
+        f'<path d="M32 4 L54 22 L32 60 L10 22 Z" fill="#e05fc8" stroke="{INK}" stroke-width="{w}" '
+        f'stroke-linejoin="round"/>',
+        f'<path d="M10 22 H54 L32 60 Z" fill="#b8409e"/>',
+        f'<path d="M32 4 L22 22 H42 Z" fill="#ff9ae8"/>',
+        f'<path d="M22 22 L32 60 L42 22" fill="none" stroke="#7c2a6c" stroke-width="2" opacity="0.6"/>',
+    ]
+    if not small:
+        parts.append(f'<path d="{star_path(50, 10, 8, 3)}" fill="#ffffff" stroke="{INK}" stroke-width="1.5"/>')
+    return parts
+
+
+def school_exp(small):
+    w = stroke(small)
+    parts = [f'<path d="{star_path(32, 34, 29, 14)}" fill="#b98cff" stroke="{INK}" stroke-width="{w}" '
+             f'stroke-linejoin="round"/>',
+             f'<path d="{star_path(32, 35, 16, 7.5)}" fill="#8f63e0"/>']
+    if not small:
+        parts.append(SHINE.format(x=24, y=22, rx=4, ry=2.5))
+    return parts
+
+
 ICONS = {
     "soft": soft,
     "softstorage": soft_storage,
@@ -271,24 +346,44 @@ ICONS = {
 # The big soft coin is the kit's own, shared with the currency bar.
 KIT_OWNED = {"soft"}
 
+# The currencies' inline sprites, by the currency's name in lower case; the kit draws soft and hard itself.
+CURRENCIES = {
+    "aidkit": aid_kit,
+    "builder": builder,
+    "prestige": prestige,
+    "battletickets": ticket,
+    "unique": unique,
+    "schoolexp": school_exp,
+    "food": food,
+    "skillpoints": skill_points,
+}
+KIT = os.path.join(ROOT, "assets", "art", "kit")
 
-def write(name, parts, small):
+
+def write(name, parts, small, folder=None):
     size = 32 if small else 64
     text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 64 64">\n'
             f'  <!-- Written by tools/icons/make_small_icons.py. -->\n')
     text += "".join(f"  {part}\n" for part in parts)
     text += "</svg>\n"
-    with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as out:
+    with open(os.path.join(folder or OUT, name + ".svg"), "w", encoding="utf-8") as out:
         out.write(text)
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(KIT, exist_ok=True)
     for name, draw in ICONS.items():
         if name not in KIT_OWNED:
             write(f"icon_{name}", draw(False), False)
         write(f"icon_{name}_small", draw(True), True)
+    for name, draw in CURRENCIES.items():
+        write(name, draw(False), False, KIT)
 
 
 if __name__ == "__main__":
+    if "--out" in sys.argv:  # the assets folder to write into, in place of assets/
+        assets = os.path.abspath(sys.argv[sys.argv.index("--out") + 1])
+        OUT = os.path.join(assets, "art", "icons")
+        KIT = os.path.join(assets, "art", "kit")
     main()

@@ -4,9 +4,11 @@
 (assets/art/room_props) as assets/art/rooms/README.md places them, framed like the kit's cards.
 
 Run it again after changing a room's art or its layout: python3 tools/rooms/make_room_screenshots.py
+[--out DIR] (DIR in place of assets/; the room art is still read from assets/)
 """
 
 import os
+import sys
 import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -180,4 +182,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if "--out" in sys.argv:  # the assets folder to write into, in place of assets/
+        OUT = os.path.join(os.path.abspath(sys.argv[sys.argv.index("--out") + 1]), *("art", "rooms_screenshots"))
     main()

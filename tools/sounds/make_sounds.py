@@ -1,18 +1,25 @@
 #!/usr/bin/env python3
-"""Synthesizes the game's interface sounds and its two music pieces into assets/sounds.
+"""Synthesizes the game's interface sounds and its two music pieces into assets/sounds, as Ogg Vorbis.
 
 Everything is made here from sine, triangle and noise voices with the standard library only, so the sounds can be
-changed and rebuilt: edit the tables below and run `python3 tools/sounds/make_sounds.py`, then commit the output.
-The output is deterministic (a fixed noise seed).
+changed and rebuilt: edit the tables below and run `python3 tools/sounds/make_sounds.py [--out DIR]`, then commit
+the output (`--out` writes under DIR in place of assets/). The samples are deterministic (a fixed noise seed), and
+oggenc is run with fixed settings and a stream serial number made from the sound's name, so the same encoder
+writes the same bytes on every run.
 """
 
 import math
 import os
 import random
 import struct
+import subprocess
+import sys
+import tempfile
 import wave
+import zlib
 
 RATE = 22050
+QUALITY = 4  # oggenc's quality scale: clear for these voices at a tenth of the samples' size
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sounds")
 
 # Equal-tempered pitch of a MIDI note number.
@@ -95,15 +102,20 @@ def write(name, samples, peak=0.8):
     top = max(1e-9, max(abs(v) for v in samples))
     scale = peak / top
     os.makedirs(OUT, exist_ok=True)
-    path = os.path.join(OUT, name + ".wav")
-    with wave.open(path, "wb") as f:
-        f.setnchannels(1)
-        f.setsampwidth(2)
-        f.setframerate(RATE)
-        frames = bytearray()
-        for v in samples:
-            frames += struct.pack("<h", int(max(-1.0, min(1.0, v * scale)) * 32767))
-        f.writeframes(bytes(frames))
+    path = os.path.join(OUT, name + ".ogg")
+    frames = bytearray()
+    for v in samples:
+        frames += struct.pack("<h", int(max(-1.0, min(1.0, v * scale)) * 32767))
+    with tempfile.TemporaryDirectory() as work:
+        pcm = os.path.join(work, name + ".wav")
+        with wave.open(pcm, "wb") as f:
+            f.setnchannels(1)
+            f.setsampwidth(2)
+            f.setframerate(RATE)
+            f.writeframes(bytes(frames))
+        serial = zlib.crc32(name.encode()) & 0x7FFFFFFF
+        subprocess.run(["oggenc", "--quiet", "--quality", str(QUALITY), "--serial", str(serial), "--output", path, pcm],
+                       check=True)
     print(f"{path}: {len(samples) / RATE:.2f} s")
 
 
@@ -208,4 +220,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if "--out" in sys.argv:
+        OUT = os.path.join(os.path.abspath(sys.argv[sys.argv.index("--out") + 1]), "sounds")
     main()

@@ -29,6 +29,7 @@
 #include "engine/input/input_collector.h"
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/ui_system.h"
+#include "presentation/avatars/avatars_container.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/pool.h"
@@ -39,6 +40,7 @@
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/player_settings.h"
 #include "presentation/sound/sound_manager.h"
+#include "presentation/tools/scene_singleton.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/school_client_state.h"
 #include "school_client/tutorial/tutorial_model.h"
@@ -151,6 +153,9 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     LocalizationsContainer::SetInstance(Texts().get());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");
+    // The build bakes the avatars beside the atlas pages, and an installation carries them there too.
+    const std::string avatars(presentation::AvatarsContainer::RESOURCES_FOLDER_PATH);
+    presentation::AvatarsContainer::SetFolder(setup.atlas.empty() ? avatars : setup.atlas + "/" + avatars);
     GameCamera::ScreenSize = [&runtime] { return glm::vec2(runtime.ScreenSize()); };
     World& world = runtime.GetWorld();
     GameInput::SetSources({
@@ -188,6 +193,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     };
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());
+    SceneSingletonWorld::Install(&runtime.GetWorld());
     GameScenesManager::Bind(&runtime.Scenes());
     SceneManager* scenes = &runtime.Scenes();
     GameGUI::SceneNameOf = [scenes](const Node& node) {
@@ -214,6 +220,8 @@ GameShell::~GameShell() {
     // The clips go while their mixer is still open. The world's components end while the game's registries still
     // know them; then the platform goes.
     GameResources::Reset();
+    Prefabs::Reset();  // its built templates live beside this run's world
+    SceneSingletonWorld::Install(nullptr);
     _runtime.reset();
     SoundManager::UseAudio(nullptr);
     GameScenesManager::Reset();
@@ -301,14 +309,22 @@ void GameShell::Quit() {
 }
 
 bool GameShell::OpenScreen(std::string_view name) {
-    // TODO(MetaHUD): the HUD's options button opens the options window; until the HUD exists it is reached here.
-    if (name == OptionsUI::kTypeName) {
-        if (OptionsUI* options = GameGUI::Get<OptionsUI>()) {
-            options->Open();
-            return true;
-        }
+    // TODO(MetaHUD): the HUD's buttons and the rooms open these windows; until they exist they are reached here.
+    BaseWindow* window = GameGUI::GetWindow(name);
+    if (!window || dynamic_cast<DialogGUI*>(window)) {
+        return false;  // the registered dialog is only the template of the dialogs opened with content
     }
-    return false;
+    if (window->IsNotInitialized()) {
+        window->Init();  // reached before the loader initialised the roots
+    }
+    if (!window->IsOpened()) {
+        window->Open();
+    }
+    return true;
+}
+
+std::vector<std::string> GameShell::OpenableScreens() {
+    return GameGUI::WindowNames();
 }
 
 std::vector<std::string> GameShell::OpenScreens() {

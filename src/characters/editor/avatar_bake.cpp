@@ -1,8 +1,11 @@
 #include "characters/editor/avatar_bake.h"
 
+#include <algorithm>
+
 #include "balance/import/balance_loader.h"
 #include "characters/animation/animation_info_object.h"
 #include "characters/skins/unit_skins_container.h"
+#include "core/tools/text_case.h"
 #include "engine/render/display.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -13,9 +16,16 @@
 
 namespace vh::characters {
 
-// The portraits cards ask for by a prototype's picture name that no queued skin carries.
-std::vector<ExtraPortrait> AvatarBake::Extras(const AnimationInfoObject& info) {
+std::vector<ExtraPortrait> AvatarBake::Extras(const AnimationInfoObject& info,
+                                              const std::vector<std::string>& visuals) {
     std::vector<ExtraPortrait> extras;
+    // A skin-less student wears a random player skin of its gender and type, so a card can show any of them.
+    for (const auto& skin : UnitSkinsContainer::Skins()) {
+        const std::string name = TextCase::ToLower(skin->Name);
+        if (std::ranges::none_of(visuals, [&](const std::string& v) { return TextCase::ToLower(v) == name; })) {
+            extras.push_back({skin->Name, nullptr, skin});
+        }
+    }
     std::shared_ptr<UnitSkin> monster;
     for (const auto& skin : UnitSkinsContainer::EnemySkins()) {
         if (skin->UnitClass == UnitClass::Monster) {
@@ -53,7 +63,8 @@ AvatarBake::Result AvatarBake::Run(Display* display, World& world, const std::sh
         finished = true;
         ok = success;
     });
-    editor.TakeAllSnapshots(settings, UnitSkinEditor::GetActualVisuals(*balance), Extras(*info));
+    const auto visuals = UnitSkinEditor::GetActualVisuals(*balance);
+    editor.TakeAllSnapshots(settings, visuals, Extras(*info, visuals));
     for (int frame = 0; frame < 100000 && !finished; ++frame) {
         world.Tick(1.0 / 60.0);
         editor.Update();

@@ -202,9 +202,13 @@ void UnitSkinEditor::ShowNextSkin(std::size_t index) {
         SpawnUnit(*_skinsQueue[index]);
     } else {
         const ExtraPortrait& extra = _extras[index - _skinsQueue.size()];
-        Show(extra.Name, extra.Rig, extra.Skin.get(),
-             extra.Skin && extra.Skin->UnitClass == UnitClass::Monster ? AnimationType::Monster_pistol_win
-                                                                       : AnimationType::Idle);
+        if (!extra.Rig && extra.Skin) {
+            SpawnUnit(*extra.Skin);
+        } else {
+            Show(extra.Name, extra.Rig, extra.Skin.get(),
+                 extra.Skin && extra.Skin->UnitClass == UnitClass::Monster ? AnimationType::Monster_pistol_win
+                                                                           : AnimationType::Idle);
+        }
     }
     const uint64_t batch = _batch;
     _world.DelayFrames(*this, FRAMES_TO_SHOOT, [this, index, batch] { Shoot(index, batch); });

@@ -30,11 +30,11 @@ namespace vh::characters {
 class AnimationInfoObject;
 
 /// A picture the bake makes besides the queue: a figure shown in its own look (a boss, the generic monster) under
-/// the name a prototype's card asks for.
+/// the name a prototype's card asks for, or, with no rig, a skin shown as a queued one is, on its class's figure.
 struct ExtraPortrait {
     std::string Name;
-    std::shared_ptr<const FigureData> Rig;
-    std::shared_ptr<UnitSkin> Skin;  ///< composed over the figure's own look when set
+    std::shared_ptr<const FigureData> Rig;  ///< none: the skin's own figure, dressed as the editor dresses it
+    std::shared_ptr<UnitSkin> Skin;         ///< composed over the figure's own look when set
 };
 
 /// The skin tool's core without its panels: one figure dressed from a skin in the editor's composition, turned to

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_window.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -54,12 +56,15 @@ CameraFollow::CameraFollow(const CameraFollow& other)
     : ComponentOf<CameraFollow>(other),
       _smoothing(other._smoothing),
       _offset(other._offset),
-      _window(other._window),
       _shakePresets(other._shakePresets),
       _targets(other._targets),
       _presets(other._presets) {}
 
 void CameraFollow::Awake() {
+    if (!_camera) {
+        _camera = Ref<Camera>(GetNode().GetComponent<Camera>());
+    }
+    _window = Ref<CameraWindow>(GetNode().GetComponent<CameraWindow>());
     if (!_shakePresets.empty()) {
         _presets.LoadFile(_shakePresets);
     }
@@ -110,23 +115,78 @@ void CameraFollow::MoveTo(glm::vec2 position) {
     _velocity = glm::vec2(0.0f);
 }
 
+void CameraFollow::SetCamera(Camera* camera) {
+    _camera = Ref<Camera>(camera);
+}
+
+void CameraFollow::CalculateScreenSize(glm::vec2 screenPixels) {
+    _screenPixels = screenPixels;
+    glm::vec3 followed{0.0f};
+    glm::vec2 weights{0.0f};
+    if (!FollowedPoint(followed, weights)) {
+        followed = glm::vec3(glm::vec2(GetNode().WorldPosition()) - _offset, 0.0f);  // the plane z = 0 by default
+    }
+    MeasureView(followed);
+}
+
+glm::vec2 CameraFollow::WindowSize() const {
+    const CameraWindow* window = _window.Get();
+    return window ? window->Size() * _screenSize : glm::vec2(0.0f);
+}
+
+void CameraFollow::MeasureView(const glm::vec3& followed) {
+    const Camera* camera = _camera.Get();
+    if (!camera || _screenPixels.y <= 0.0f) {
+        _screenSize = glm::vec2(0.0f);  // no view to frame the point in: follow it exactly
+        return;
+    }
+    const CameraView view = camera->View(_screenPixels);
+    const float halfHeight = view.HalfHeightAt(std::max(view.ToView(followed).z, 0.0f));
+    _screenSize = glm::vec2(2.0f * halfHeight * _screenPixels.x / _screenPixels.y, 2.0f * halfHeight);
+}
+
+bool CameraFollow::FollowedPoint(glm::vec3& point, glm::vec2& weights) {
+    glm::vec3 sum{0.0f};
+    float depthWeight = 0.0f;
+    weights = glm::vec2(0.0f);
+    for (const Target& target : _targets) {
+        if (!target.node) {
+            continue;
+        }
+        const glm::vec3 position = target.node->WorldPosition();
+        const glm::vec2 w = target.influence * target.weight;
+        sum.x += (position.x + target.offset.x) * w.x;
+        sum.y += (position.y + target.offset.y) * w.y;
+        sum.z += position.z * target.weight;
+        depthWeight += target.weight;
+        weights += w;
+    }
+    if (weights.x <= 0.0f && weights.y <= 0.0f) {
+        return false;
+    }
+    point = glm::vec3(weights.x > 0.0f ? sum.x / weights.x : 0.0f, weights.y > 0.0f ? sum.y / weights.y : 0.0f,
+                      depthWeight > 0.0f ? sum.z / depthWeight : 0.0f);
+    return true;
+}
+
 void CameraFollow::Follow(float seconds) {
     std::erase_if(_targets, [](const Target& t) { return !t.node; });
     if (_targets.empty()) {
         return;
     }
-    glm::vec2 sum{0.0f};
-    glm::vec2 weights{0.0f};
     for (Target& target : _targets) {
         if (target.weight < 1.0f) {
             target.weight =
                 target.transition > 0.0f ? std::min(1.0f, target.weight + seconds / target.transition) : 1.0f;
         }
-        const glm::vec3 position = target.node->WorldPosition();
-        const glm::vec2 w = target.influence * target.weight;
-        sum += (glm::vec2(position) + target.offset) * w;
-        weights += w;
     }
+    glm::vec3 followed{0.0f};
+    glm::vec2 weights{0.0f};
+    if (!FollowedPoint(followed, weights)) {
+        return;
+    }
+    MeasureView(followed);  // the camera may have zoomed since the last frame
+    const glm::vec2 window = WindowSize();
     Node& node = GetNode();
     glm::vec3 camera = node.WorldPosition();
     const glm::vec2 focus = glm::vec2(camera) - _offset;
@@ -134,7 +194,7 @@ void CameraFollow::Follow(float seconds) {
         if (weights[axis] <= 0.0f) {
             continue;  // no target pulls on this axis
         }
-        const float goal = IntoWindow(focus[axis], sum[axis] / weights[axis], _window[axis]);
+        const float goal = IntoWindow(focus[axis], followed[axis], window[axis]);
         camera[axis] = SmoothTowards(focus[axis], goal, _velocity[axis], _smoothing[axis], seconds) + _offset[axis];
     }
     node.SetWorldPosition(camera);

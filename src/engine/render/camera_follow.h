@@ -12,11 +12,14 @@
 
 namespace vh {
 
+class Camera;
+class CameraWindow;
 class Node;
 
 /// Moves its node (a camera) towards the targets it follows, in x and y; z stays. Targets weigh in per axis by
-/// their influence and fade in over a transition time. Inside the camera window (world units, centred on the
-/// view) a target moves freely; past its edge the camera follows. Smoothing is a smoothing time per axis.
+/// their influence and fade in over a transition time. Inside the window of a `CameraWindow` on the same node
+/// (fractions of the view, centred on it) the followed point moves freely; past its edge the camera follows.
+/// Smoothing is a smoothing time per axis.
 ///
 /// It runs in the Late step before the component hooks, so the application's own late hook can clamp the position
 /// it left. A shake is applied after every late hook and taken away again at the end of the frame, so it shows in
@@ -40,8 +43,19 @@ public:
     void SetSmoothing(glm::vec2 seconds) { _smoothing = seconds; }
     [[nodiscard]] glm::vec2 Offset() const { return _offset; }
     void SetOffset(glm::vec2 offset) { _offset = offset; }
-    [[nodiscard]] glm::vec2 Window() const { return _window; }
-    void SetWindow(glm::vec2 size) { _window = size; }
+
+    /// The camera whose view the window is a part of; the camera on this node unless set.
+    [[nodiscard]] Camera* GetCamera() const { return _camera.Get(); }
+    void SetCamera(Camera* camera);
+    /// The window extension on this node, or null (then the camera follows the point exactly).
+    [[nodiscard]] CameraWindow* Window() const { return _window.Get(); }
+    /// Takes the screen's size in pixels and works out again what the view and the window measure in world units
+    /// at the followed point's depth. The follow does this itself each frame, for a camera that zooms meanwhile;
+    /// call it after changing the window or the screen to read the sizes at once.
+    void CalculateScreenSize(glm::vec2 screenPixels);
+    /// The view's and the window's size in world units, as last worked out.
+    [[nodiscard]] glm::vec2 ScreenSize() const { return _screenSize; }
+    [[nodiscard]] glm::vec2 WindowSize() const;
 
     /// Shakes with a named preset of `ShakePresets()`; an unknown name logs once and does nothing.
     void Shake(std::string_view presetName);
@@ -67,13 +81,19 @@ private:
 
     void ApplyShake(float scaledSeconds, float realSeconds);
     void RemoveShake();
+    /// The followed point (x and y) and its depth (z) in world space; false without any target pulling.
+    bool FollowedPoint(glm::vec3& point, glm::vec2& weights);
+    void MeasureView(const glm::vec3& followed);
 
     glm::vec2 _smoothing{0.15f, 0.15f};
     glm::vec2 _offset{0.0f};
-    glm::vec2 _window{0.0f};
     std::string _shakePresets;  ///< settings file, relative to the working directory or absolute
-    VH_FIELDS(CameraFollow, _smoothing, _offset, _window, _shakePresets);
+    VH_FIELDS(CameraFollow, _smoothing, _offset, _shakePresets);
 
+    Ref<Camera> _camera;
+    Ref<CameraWindow> _window;
+    glm::vec2 _screenPixels{1280.0f, 720.0f};
+    glm::vec2 _screenSize{0.0f};  // world units of the view at the followed depth
     std::vector<Target> _targets;
     glm::vec2 _velocity{0.0f};
     ShakePresets _presets;

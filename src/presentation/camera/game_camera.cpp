@@ -6,10 +6,14 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_follow.h"
+#include "engine/render/camera_window.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_clock.h"
+#include "presentation/camera/camera_fixer.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/tools/rect_clamp.h"
 
@@ -25,18 +29,38 @@ constexpr float kBattleMinZ = -40.0f;
 }  // namespace
 
 void GameCamera::Awake() {
+    Node& node = GetNode();
     _instance = Ref<GameCamera>(this);
-    _engineCamera = Ref<Camera>(GetNode().GetComponent<Camera>());
+    _engineCamera = Ref<Camera>(node.GetComponent<Camera>());
     if (const Camera* camera = _engineCamera.Get()) {
         _fieldOfView = camera->FieldOfView();
     }
+    _followCam = Ref<CameraFollow>(node.GetComponent<CameraFollow>());
+    _followCamWindow = Ref<CameraWindow>(node.GetComponent<CameraWindow>());
+    _target = Ref<Node>(node);
+    SetCamWindow(glm::vec2(0.0f));
+    // Beside the camera, so that its local position and the camera's are in one space.
+    Node& floating = node.Parent() ? node.Parent()->CreateChild("~Cam target") : GetWorld().CreateRoot("~Cam target");
+    _defaultCamTarget = Ref<Node>(floating);
 }
 
 void GameCamera::OnDestroy() {
     if (_instance.Get() == this) {
         _tween.Kill();
+        _windowTweener.Kill();
+        _orthographicTween.Kill();
+        if (Node* floating = _defaultCamTarget.Get()) {
+            floating->Destroy();
+        }
         _instance = Ref<GameCamera>();
+        _target = Ref<Node>();
+        _defaultCamTarget = Ref<Node>();
     }
+}
+
+Node* GameCamera::Target() {
+    Node* target = _target.Get();
+    return target ? target : CameraNode();
 }
 
 Node* GameCamera::CameraNode() {
@@ -70,20 +94,125 @@ float GameCamera::Z() {
 }
 
 glm::vec3 GameCamera::TargetPosition() {
-    const Node* node = CameraNode();
+    const Node* node = Target();
     return node ? node->LocalPosition() : glm::vec3(0.0f);
 }
 
 void GameCamera::SetTargetPosition(glm::vec3 position) {
-    if (Node* node = CameraNode()) {
+    if (Node* node = Target()) {
         node->SetLocalPosition(position);
     }
+}
+
+void GameCamera::SetRotationX(float degrees) {
+    if (Node* node = CameraNode()) {
+        glm::vec3 angles = node->LocalEulerAngles();
+        angles.x = degrees;
+        node->SetLocalEulerAngles(angles);
+    }
+}
+
+float GameCamera::Smoothness() {
+    const CameraFollow* follow = _followCam.Get();
+    return follow ? follow->Smoothing().y : 0.0f;
+}
+
+void GameCamera::SetSmoothness(float seconds) {
+    if (CameraFollow* follow = _followCam.Get()) {
+        follow->SetSmoothing(glm::vec2(seconds));
+    }
+}
+
+void GameCamera::SetOffset(glm::vec2 offset) {
+    _offset = offset;
+    if (CameraFollow* follow = _followCam.Get()) {
+        follow->SetOffset(offset);
+    }
+}
+
+void GameCamera::SetCamWindow(glm::vec2 size) {
+    _camWindow = size;
+    if (CameraWindow* window = _followCamWindow.Get()) {
+        window->SetSize(size);
+    }
+    if (CameraFollow* follow = _followCam.Get()) {
+        follow->CalculateScreenSize(ScreenSize ? ScreenSize() : glm::vec2(1280.0f, 720.0f));
+    }
+}
+
+void GameCamera::AnimateCamWindow(glm::vec2 from, glm::vec2 to) {
+    SetCamWindow(from);
+    _windowTweener.Kill();
+    GameCamera* camera = _instance.Get();
+    if (!camera) {
+        _windowTweener = Tween();
+        return;
+    }
+    // The tween library's own ease, on the main loop's clock like the focus.
+    _windowTweener = Tween::Vec2(
+                         *camera, [] { return _camWindow; }, [](glm::vec2 size) { SetCamWindow(size); }, to,
+                         GameSettings::Me().camWindowAnimSpeed)
+                         .SetClock(TweenClock::Manual());
+}
+
+void GameCamera::RestoreDefaultCameraWindow() {
+    SetCamWindow(glm::vec2(0.0f));
+    _windowTweener.Kill();
+    _windowTweener = Tween();
+}
+
+void GameCamera::EnableFloatingTarget() {
+    Node* floating = _defaultCamTarget.Get();
+    CameraFollow* follow = _followCam.Get();
+    if (!floating || !follow) {
+        return;
+    }
+    // It starts where the camera looks, so a point left from the last carry never pulls the camera away.
+    if (const Node* camera = CameraNode()) {
+        floating->SetLocalPosition(glm::vec3(glm::vec2(camera->LocalPosition()) - _offset, 0.0f));
+    }
+    follow->RemoveAllTargets();
+    follow->AddTarget(*floating, glm::vec2(1.0f), 0.0f, glm::vec2(0.0f));
+    _target = Ref<Node>(*floating);
+}
+
+void GameCamera::DisableFloatingTarget() {
+    if (CameraFollow* follow = _followCam.Get()) {
+        follow->RemoveAllTargets();
+    }
+    _target = CameraNode() ? Ref<Node>(*CameraNode()) : Ref<Node>();
+}
+
+void GameCamera::RestoreOffset() {
+    SetOffset(glm::vec2(0.0f));
+}
+
+void GameCamera::RestoreRotation() {
+    if (Node* node = CameraNode()) {
+        node->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
+void GameCamera::RestoreAllParams() {
+    SetFieldOfView(60.0f);
+    if (_tween.IsPlaying()) {
+        _tween.Kill();
+        OnTweenComplete();
+    }
+    DisableFloatingTarget();
+    RestoreDefaultCameraWindow();
+    RestoreOffset();
+    RestoreRotation();
+    CalculateScreenToWorldK();
 }
 
 void GameCamera::Init(float dpi) {
     const GameSettings& settings = GameSettings::Me();
     const MetaSettings& meta = GameSettings::Meta();
-    (void)settings;  // TODO(CameraFollow): the follow smoothing from camSmoothness.
+    if (CameraFollow* follow = _followCam.Get()) {
+        follow->SetCamera(_engineCamera.Get());
+    }
+    SetSmoothness(settings.camSmoothness);
     const float viewTan = ViewTan();
     _maxZ = -(meta.cellSize.y * 0.5f + meta.zoomOffset) / viewTan;
     _minZ = -(meta.cellSize.y * 0.5f * static_cast<float>(meta.viewRoomsHeight) + meta.zoomOffset) / viewTan;
@@ -110,9 +239,11 @@ void GameCamera::ChangeZ(float value) {
     if ((oldZ > closeView) != (clamped > closeView)) {
         CloseViewChanged(clamped > closeView);
     }
-    glm::vec3 position = TargetPosition();
-    position.z = clamped;
-    SetTargetPosition(position);
+    if (Node* node = CameraNode()) {
+        glm::vec3 position = node->LocalPosition();
+        position.z = clamped;
+        node->SetLocalPosition(position);
+    }
     if (std::abs(clamped - oldZ) >= kEpsilon) {
         CalculateScreenToWorldK();
     }
@@ -194,6 +325,9 @@ void GameCamera::LateUpdateMe() {
         _viewRect.Y = clamped.y;
     }
     _skipInterrupt = false;
+    if (CameraFollow* follow = _followCam.Get()) {
+        follow->CalculateScreenSize(ScreenSize ? ScreenSize() : glm::vec2(1280.0f, 720.0f));  // a resized window
+    }
 }
 
 void GameCamera::Drag(glm::vec2 delta) {
@@ -266,13 +400,16 @@ void GameCamera::OnTweenComplete() {
 void GameCamera::Move(glm::vec2 position, float duration, std::function<void()> onComplete) {
     if (std::abs(duration) < kEpsilon) {
         SetTargetPosition(glm::vec3(position, TargetPosition().z));
-        // TODO(CameraFollow): move the follow extension there at once too.
+        if (CameraFollow* follow = _followCam.Get()) {
+            follow->MoveTo(position);
+        }
         if (onComplete) {
             onComplete();
         }
         return;
     }
-    // TODO(CameraFollow): the follow smoothing goes to 0 for the move, and is not restored at its end.
+    // No smoothing while the move runs; only an interrupt or the end of a carry sets it again.
+    SetSmoothness(0.0f);
     _skipInterrupt = true;
     _startPos = glm::vec2(TargetPosition());
     _deltaPos = position - *_startPos;
@@ -286,6 +423,21 @@ void GameCamera::Move(glm::vec2 position, float duration, std::function<void()> 
 
 void GameCamera::Zoom(const SRect& rect, float zoomTime, float zoomOffset) {
     const float h = CalculateZForRect(rect, zoomOffset);
+    if (Camera* camera = _engineCamera.Get(); camera && camera->Orthographic()) {
+        // The school sets its camera to perspective; this is for a camera that draws flat.
+        _orthographicTween.Kill();
+        if (std::abs(zoomTime) < kEpsilon) {
+            camera->SetOrthographicSize(h);
+            return;
+        }
+        Ref<Camera> lens(camera);
+        _orthographicTween = Tween::Float(
+                                 *camera, [lens] { return lens->OrthographicSize(); },
+                                 [lens](float size) { lens->SetOrthographicSize(size); }, h, zoomTime)
+                                 .SetEase(Ease::OutCubic)
+                                 .SetClock(TweenClock::Manual());
+        return;
+    }
     if (std::abs(zoomTime) < kEpsilon) {
         ChangeZ(-(h / ViewTan()));
         OnTweenComplete();
@@ -362,12 +514,22 @@ void GameCamera::Interrupt() {
     }
     _tween.Kill();
     OnTweenComplete();
-    // TODO(CameraFollow): the follow smoothing back to camSmoothness.
+    SetSmoothness(GameSettings::Me().camSmoothness);
 }
 
 void GameCamera::Reset() {
     _tween.Kill();
     _tween = Tween();
+    _windowTweener.Kill();
+    _windowTweener = Tween();
+    _orthographicTween.Kill();
+    _orthographicTween = Tween();
+    _followCam = Ref<CameraFollow>();
+    _followCamWindow = Ref<CameraWindow>();
+    _target = Ref<Node>();
+    _defaultCamTarget = Ref<Node>();
+    _offset = _camWindow = glm::vec2(0.0f);
+    CameraFixer::Reset();
     _tweenUpdated.clear();
     _tweenCompleted.clear();
     _instance = Ref<GameCamera>();

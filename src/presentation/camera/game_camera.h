@@ -11,13 +11,15 @@
 
 #include "base/ref.h"
 #include "base/signal.h"
-#include "core/tools/s_rect.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "presentation/camera/s_rect.h"
 
 namespace vh {
 
 class Camera;
+class CameraFollow;
+class CameraWindow;
 class Node;
 
 /// The school's one perspective camera: panning, zooming between limits derived from the room grid, animated
@@ -47,6 +49,13 @@ public:
     void OnDestroy() override;
 
     [[nodiscard]] static GameCamera* Instance() { return _instance.Get(); }
+    /// The perspective camera, the follow extension and its window on the camera object, and that object.
+    [[nodiscard]] static Camera* EngineCamera() { return _engineCamera.Get(); }
+    [[nodiscard]] static CameraFollow* FollowCam() { return _followCam.Get(); }
+    [[nodiscard]] static CameraWindow* FollowCamWindow() { return _followCamWindow.Get(); }
+    [[nodiscard]] static Node* Transform() { return CameraNode(); }
+    /// What TargetPosition moves: the camera object itself, or the floating target while it is followed.
+    [[nodiscard]] static Node* Target();
     /// Binds the camera, computes the zoom limits and the close view from the school settings at this dpi.
     static void Init(float dpi);
     static void UpdateMe(float /*deltaTime*/) {}
@@ -61,6 +70,27 @@ public:
     [[nodiscard]] static glm::vec3 TargetPosition();
     static void SetTargetPosition(glm::vec3 position);
     [[nodiscard]] static bool IsTweening() { return _tween.IsActive(); }
+    /// The pitch: the x angle of the local rotation, the other two kept.
+    static void SetRotationX(float degrees);
+
+    /// The follow smoothing in seconds: both axes are set, the vertical one is read.
+    [[nodiscard]] static float Smoothness();
+    static void SetSmoothness(float seconds);
+    [[nodiscard]] static glm::vec2 Offset() { return _offset; }
+    static void SetOffset(glm::vec2 offset);
+    /// The camera window's size in fractions of the view: (0, 0) follows the target exactly.
+    [[nodiscard]] static glm::vec2 CamWindow() { return _camWindow; }
+    static void SetCamWindow(glm::vec2 size);
+    /// Sets the window to `from`, then tweens it to `to` over the main settings' camWindowAnimSpeed.
+    static void AnimateCamWindow(glm::vec2 from, glm::vec2 to);
+    static void RestoreDefaultCameraWindow();
+    /// The camera follows the floating target, which TargetPosition then moves (a unit carried under the finger).
+    static void EnableFloatingTarget();
+    static void DisableFloatingTarget();
+    static void RestoreOffset();
+    static void RestoreRotation();
+    /// Field of view, focus, floating target, window, offset and rotation back to the school's defaults.
+    static void RestoreAllParams();
 
     static void SetBuildingBounds(std::optional<SRect> bounds);
     [[nodiscard]] static const std::optional<SRect>& Bounds() { return _bounds; }
@@ -122,8 +152,15 @@ private:
     static inline bool _skipInterrupt = false;
     /// The halls view's offset applied on each step of its tween: the target, or none outside that view's tween.
     static inline std::optional<bool> _hallsShowing;
-    // TODO(CameraFollow): the follow extension (smoothing, offset, camera window, floating target) once the
-    // engine's follow component is bound here.
+    static inline Ref<CameraFollow> _followCam;
+    static inline Ref<CameraWindow> _followCamWindow;
+    static inline Ref<Node> _target;
+    /// "~Cam target", beside the camera object: the point the camera follows while a unit is carried.
+    static inline Ref<Node> _defaultCamTarget;
+    static inline glm::vec2 _offset{0.0f};
+    static inline glm::vec2 _camWindow{0.0f};
+    static inline Tween _windowTweener;
+    static inline Tween _orthographicTween;
 };
 
 }  // namespace vh

@@ -17,7 +17,7 @@ constexpr float kInterruptSeconds = 42.0f;
 }  // namespace
 
 void GameInput::Init(float dpi) {
-    State = TouchState::None;
+    TouchState = vh::TouchState::None;
     TapDeadZone = dpi / 2.54f * TAP_DEAD_ZONE_CM;
     DragDeadZone = dpi / 2.54f * DRAG_DEAD_ZONE_CM;
 }
@@ -30,7 +30,7 @@ void GameInput::InterruptInput() {
     _touchStartTime -= kInterruptSeconds;
 }
 
-bool GameInput::OverInteractableUi() {
+bool GameInput::IsOverInteractableGUI() {
     if (InteractableGUIItem::IsOver()) {
         return true;
     }
@@ -38,50 +38,50 @@ bool GameInput::OverInteractableUi() {
     return _sources.interactableUiAt && _sources.interactableUiAt(TouchPos);
 }
 
-void GameInput::Raise(TouchActionType action) {
+void GameInput::OnTouchAction(TouchActionType action) {
     const bool dropOverUi = action == TouchActionType::Started || action == TouchActionType::Tapped ||
                             action == TouchActionType::DragStarted || action == TouchActionType::Dragged ||
                             action == TouchActionType::Zoomed;
-    if (dropOverUi && OverInteractableUi()) {
+    if (dropOverUi && IsOverInteractableGUI()) {
         return;
     }
     TouchAction(action);
 }
 
-GameInput::Reading GameInput::ReadFinger(const vh::InputState& input) {
+GameInput::InputInfo GameInput::GetTouchInputInfo(const vh::InputState& input) {
     const Touch& touch = input.Touches().front();
     if (_fingerId < 0 || _fingerId != touch.id) {
         TouchPrevPos = touch.position;
     }
     _fingerId = touch.id;
-    Reading reading{touch.position, InputState::None};
+    InputInfo reading{touch.position, InputState::None};
     switch (touch.phase) {
         case TouchPhase::Began:
-            reading.state = InputState::JustStarted;
+            reading.State = InputState::JustStarted;
             break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            reading.state = InputState::Active;
+            reading.State = InputState::Active;
             break;
         case TouchPhase::Ended:
-            reading.state = InputState::JustEnded;
+            reading.State = InputState::JustEnded;
             break;
         case TouchPhase::Cancelled:
-            reading.state = InputState::None;
+            reading.State = InputState::None;
             break;
     }
     return reading;
 }
 
-GameInput::Reading GameInput::ReadMouse(const vh::InputState& input) {
+GameInput::InputInfo GameInput::GetMouseInputInfo(const vh::InputState& input) {
     _fingerId = -1;
     const glm::vec2 screen = _sources.screenSize ? _sources.screenSize() : glm::vec2(0.0f);
-    Reading reading;
-    reading.pos = glm::clamp(input.MousePosition(), glm::vec2(0.0f), screen);
+    InputInfo reading;
+    reading.Pos = glm::clamp(input.MousePosition(), glm::vec2(0.0f), screen);
     if (input.MouseHeld(MouseButton::Left)) {
-        reading.state = input.MouseDown(MouseButton::Left) ? InputState::JustStarted : InputState::Active;
+        reading.State = input.MouseDown(MouseButton::Left) ? InputState::JustStarted : InputState::Active;
     } else {
-        reading.state = input.MouseUp(MouseButton::Left) ? InputState::JustEnded : InputState::None;
+        reading.State = input.MouseUp(MouseButton::Left) ? InputState::JustEnded : InputState::None;
     }
     if (std::abs(input.Wheel()) >= kEpsilon) {
         const float scrollK = GameSettings::Meta().scrollK;
@@ -90,7 +90,7 @@ GameInput::Reading GameInput::ReadMouse(const vh::InputState& input) {
     return reading;
 }
 
-GameInput::Reading GameInput::ReadPinch(const vh::InputState& input) {
+GameInput::InputInfo GameInput::UpdateMultiTouchZoom(const vh::InputState& input) {
     const glm::vec2 p0 = input.Touches()[0].position;
     const glm::vec2 p1 = input.Touches()[1].position;
     const glm::vec2 mid = (p0 + p1) * 0.5f;
@@ -114,28 +114,28 @@ void GameInput::Update(float deltaTime) {
         return;
     }
     const std::size_t touches = input->Touches().size();
-    Reading reading;
+    InputInfo reading;
     if (touches > 2) {
         InterruptInput();
         return;
     }
     if (touches == 2) {
-        reading = ReadPinch(*input);
+        reading = UpdateMultiTouchZoom(*input);
     } else {
-        reading = touches == 1 ? ReadFinger(*input) : ReadMouse(*input);
+        reading = touches == 1 ? GetTouchInputInfo(*input) : GetMouseInputInfo(*input);
         if (IsZooming) {
-            TouchPrevPos = reading.pos;
+            TouchPrevPos = reading.Pos;
             IsZooming = false;
         }
     }
 
-    TouchPos = reading.pos;
+    TouchPos = reading.Pos;
     const float z = _sources.cameraZ ? _sources.cameraZ() : 0.0f;
-    TouchWorldPos = _sources.screenToWorld ? _sources.screenToWorld(glm::vec3(reading.pos, -z)) : glm::vec3(0.0f);
+    TouchWorldPos = _sources.screenToWorld ? _sources.screenToWorld(glm::vec3(reading.Pos, -z)) : glm::vec3(0.0f);
     const glm::vec2 screen = _sources.screenSize ? _sources.screenSize() : glm::vec2(0.0f);
     OutOfScreen = TouchPos.x < 0.0f || TouchPos.y < 0.0f || TouchPos.x > screen.x || TouchPos.y > screen.y;
 
-    switch (reading.state) {
+    switch (reading.State) {
         case InputState::None:
             OnTouchInactive(false, touches);
             break;
@@ -153,13 +153,13 @@ void GameInput::Update(float deltaTime) {
         ZoomDelta = 0.0f;
     }
     if (std::abs(ZoomDelta) >= kEpsilon) {
-        Raise(TouchActionType::Zoomed);
+        OnTouchAction(TouchActionType::Zoomed);
     }
     SkipTap = false;
 }
 
 void GameInput::OnTouchStarted() {
-    State = TouchState::Started;
+    TouchState = vh::TouchState::Started;
     TouchPrevPos = TouchPos;
     TouchDelta = glm::vec2(0.0f);
     TouchWorldDelta = glm::vec3(0.0f);
@@ -167,7 +167,7 @@ void GameInput::OnTouchStarted() {
     _pickedUpLeftTime = GameSettings::Meta().pickupTime;
     // A new touch starts its own path: a drag just before it must not make a still tap count as a drag.
     _sumTouchDelta = 0.0f;
-    Raise(TouchActionType::Started);
+    OnTouchAction(TouchActionType::Started);
 }
 
 void GameInput::OnTouchActive(float deltaTime) {
@@ -177,51 +177,51 @@ void GameInput::OnTouchActive(float deltaTime) {
     TouchPrevPos = TouchPos;
 
     const float moved = glm::length(TouchDelta);
-    State = moved > TapDeadZone ? TouchState::Moved : TouchState::Stationary;
+    TouchState = moved > TapDeadZone ? vh::TouchState::Moved : vh::TouchState::Stationary;
     _sumTouchDelta += moved;
 
     if (_sumTouchDelta > DragDeadZone) {
         if (!IsDragging) {
-            Raise(TouchActionType::DragStarted);
+            OnTouchAction(TouchActionType::DragStarted);
         }
         IsDragging = true;
-        Raise(TouchActionType::Dragged);
+        OnTouchAction(TouchActionType::Dragged);
     }
-    if (State == TouchState::Stationary && _pickedUpLeftTime > 0.0f) {
+    if (TouchState == vh::TouchState::Stationary && _pickedUpLeftTime > 0.0f) {
         _pickedUpLeftTime -= deltaTime;
         if (_pickedUpLeftTime <= 0.0f) {
-            Raise(TouchActionType::PickedUp);
+            OnTouchAction(TouchActionType::PickedUp);
         }
-    } else if (State == TouchState::Moved) {
+    } else if (TouchState == vh::TouchState::Moved) {
         _pickedUpLeftTime = GameSettings::Meta().pickupTime;
     }
     if (IsDragging) {
-        Raise(TouchActionType::Dragged);
+        OnTouchAction(TouchActionType::Dragged);
     }
 }
 
 void GameInput::OnTouchInactive(bool justEnded, std::size_t touchCount) {
-    if (State == TouchState::None) {
+    if (TouchState == vh::TouchState::None) {
         return;
     }
     TouchDelta = glm::vec2(0.0f);
     TouchPrevPos = TouchPos;
     if (justEnded) {
-        State = TouchState::Ended;
+        TouchState = vh::TouchState::Ended;
         _touchEndTime = Now();
         const bool tap = !SkipTap && !IsDragging && !OutOfScreen &&
-                         _touchEndTime - _touchStartTime < GameSettings::Meta().clickTime && !OverInteractableUi() &&
+                         _touchEndTime - _touchStartTime < GameSettings::Meta().clickTime && !IsOverInteractableGUI() &&
                          touchCount < 2;
-        Raise(TouchActionType::Ended);
+        OnTouchAction(TouchActionType::Ended);
         if (tap) {
-            Raise(TouchActionType::Tapped);
+            OnTouchAction(TouchActionType::Tapped);
         }
     } else {
-        State = TouchState::None;
+        TouchState = vh::TouchState::None;
         _sumTouchDelta = 0.0f;
     }
     if (IsDragging) {
-        Raise(TouchActionType::DragEnded);
+        OnTouchAction(TouchActionType::DragEnded);
         IsDragging = false;
     }
 }
@@ -229,7 +229,7 @@ void GameInput::OnTouchInactive(bool justEnded, std::size_t touchCount) {
 void GameInput::Reset() {
     _sources = {};
     TouchAction.DisconnectAll();
-    State = TouchState::None;
+    TouchState = vh::TouchState::None;
     TouchPos = TouchDelta = TouchPrevPos = glm::vec2(0.0f);
     TouchWorldPos = TouchWorldDelta = glm::vec3(0.0f);
     OutOfScreen = IsDragging = IsZooming = SkipTap = false;

@@ -56,7 +56,7 @@ public:
 
     static inline Signal<TouchActionType> TouchAction;
 
-    static inline TouchState State = TouchState::None;
+    static inline vh::TouchState TouchState = vh::TouchState::None;
     static inline glm::vec2 TouchPos{0.0f};
     static inline glm::vec2 TouchDelta{0.0f};
     static inline glm::vec2 TouchPrevPos{0.0f};
@@ -70,6 +70,8 @@ public:
     static inline float DragDeadZone = 0.0f;
     /// Set by a handler to suppress the tap of a touch ending now; lasts one step.
     static inline bool SkipTap = false;
+    // TODO(BattleFieldContainer): LastSelectedBattleUnitContainer, the battle field slot the battle screens read;
+    // nothing fills it, so it reads empty once the battle's field containers exist.
 
     /// Resets the touch and sets both dead zones to half a centimetre at this dpi.
     static void Init(float dpi);
@@ -81,19 +83,19 @@ public:
     static void Reset();
 
 private:
-    struct Reading {
-        glm::vec2 pos{0.0f};
-        InputState state = InputState::None;
+    struct InputInfo {
+        glm::vec2 Pos{0.0f};
+        InputState State = InputState::None;
     };
 
-    static Reading ReadFinger(const vh::InputState& input);
-    static Reading ReadMouse(const vh::InputState& input);
-    static Reading ReadPinch(const vh::InputState& input);
+    static InputInfo GetTouchInputInfo(const vh::InputState& input);
+    static InputInfo GetMouseInputInfo(const vh::InputState& input);
+    static InputInfo UpdateMultiTouchZoom(const vh::InputState& input);
     static void OnTouchStarted();
     static void OnTouchActive(float deltaTime);
     static void OnTouchInactive(bool justEnded, std::size_t touchCount);
-    static void Raise(TouchActionType action);
-    static bool OverInteractableUi();
+    static void OnTouchAction(TouchActionType action);
+    static bool IsOverInteractableGUI();
     static float Now();
 
     static inline Sources _sources;

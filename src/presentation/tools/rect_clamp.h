@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/tools/s_rect.h"
+#include "presentation/camera/s_rect.h"
 
 namespace vh {
 

@@ -18,13 +18,9 @@ namespace {
 constexpr int64_t kDayStartTicks = 5 * 3600 * DateTime::kTicksPerSecond;
 
 /// The game day of a moment: days begin at 5 o'clock, so a night belongs to the day before it.
-int64_t GameDay(DateTime moment) {
-    return (moment.ticks - kDayStartTicks) / DateTime::kTicksPerDay;
-}
+int64_t GameDay(DateTime moment) { return (moment.ticks - kDayStartTicks) / DateTime::kTicksPerDay; }
 
-void Tag(Bytes& bytes, GameData::DataType tag) {
-    bytes.push_back(static_cast<uint8_t>(tag));
-}
+void Tag(Bytes& bytes, GameData::DataType tag) { bytes.push_back(static_cast<uint8_t>(tag)); }
 }  // namespace
 
 GameData::GameData() : SaveDate(GameClock::Now()), NextDailyRewardDate(SaveDate) {}
@@ -140,8 +136,7 @@ void GameData::IncreaseSchoolLevel() {
 
 void GameData::PostponeNextDailyRewardDate(bool firstReward) {
     const GlobalBalance* global = GameBalance::Global();
-    const int minutes =
-        global == nullptr ? 0 : (firstReward ? global->FirstDailyRewardDelay : global->DailyRewardDelay);
+    const int minutes = global == nullptr ? 0 : (firstReward ? global->FirstDailyRewardDelay : global->DailyRewardDelay);
     NextDailyRewardDate = GameClock::Now().AddSeconds(minutes * 60.0);
 }
 
@@ -165,7 +160,7 @@ bool GameData::RemoveFromBattleTeam(uint8_t unitId) {
 int GameData::GetLevelStars(int level) const {
     const int index = level - 1;
     return index >= 0 && index < static_cast<int>(_levelsStars.size()) ? _levelsStars[static_cast<std::size_t>(index)]
-                                                                       : 0;
+                                                                        : 0;
 }
 
 void GameData::SetLevelStars(int level, int stars) {
@@ -179,6 +174,66 @@ void GameData::SetLevelStars(int level, int stars) {
     } else if (stars > _levelsStars[static_cast<std::size_t>(index)]) {
         _levelsStars[static_cast<std::size_t>(index)] = static_cast<uint8_t>(stars);
     }
+}
+
+int GameData::GetBattleReplayAttemptsCount(int level) const {
+    const int index = level - 1;
+    return index >= 0 && index < static_cast<int>(_battleReplays.size())
+               ? _battleReplays[static_cast<std::size_t>(index)]
+               : 0;
+}
+
+void GameData::IncBattleReplays(int level) {
+    const int index = level - 1;
+    if (index < 0) {
+        return;
+    }
+    if (index >= static_cast<int>(_battleReplays.size())) {
+        _battleReplays.resize(static_cast<std::size_t>(index) + 1, 0);
+    }
+    _battleReplays[static_cast<std::size_t>(index)] += 1;
+}
+
+namespace {
+int ReplayAttempts() {
+    const BattleBalance* battle = GameBalance::Battle();
+    return battle != nullptr ? battle->ReplayBattleAttempts : 0;
+}
+}  // namespace
+
+bool GameData::HasBattleReplayAttempts(int level) const {
+    return GetBattleReplayAttemptsCount(level) < ReplayAttempts();
+}
+
+std::string GameData::GetBattleReplayAttemptsCountStr(int level) const {
+    const int attempts = ReplayAttempts();
+    return fmt::format("{}/{}", attempts - GetBattleReplayAttemptsCount(level), attempts);
+}
+
+void GameData::SetMaxUnlockedLevel(uint8_t level) {
+    PveLevel = level;
+    // A level the campaign does not know keeps the location: there is no location to name.
+    if (const BattleBalance* battle = GameBalance::Battle()) {
+        if (const int location = battle->GetLocationByAbsoluteLevel(level); location >= 0) {
+            PveLocation = static_cast<uint8_t>(location);
+        }
+    }
+    for (std::vector<uint8_t>* list : {&_levelsStars, &_battleReplays}) {
+        for (std::size_t i = level; i < list->size(); ++i) {
+            (*list)[i] = 0;
+        }
+    }
+}
+
+int GameData::RemoveUnitShards(const UnitPrototype& prototype) {
+    const auto found = std::ranges::find_if(
+        _items, [&](const ItemData& item) { return item.Type == ItemType::UnitShard && item.Id == prototype.ID; });
+    if (found == _items.end()) {
+        return 0;
+    }
+    const int shards = found->ValueInt();
+    _items.erase(found);
+    return shards;
 }
 
 int GameData::GetUnitShards(const UnitPrototype& prototype) const {
@@ -203,14 +258,7 @@ std::pair<int, int> GameData::AddUnitShards(const UnitPrototype& prototype, int 
     return {0, item.ValueInt()};
 }
 
-void GameData::RemoveUnitShards(const UnitPrototype& prototype) {
-    std::erase_if(_items,
-                  [&](const ItemData& item) { return item.Type == ItemType::UnitShard && item.Id == prototype.ID; });
-}
-
-void GameData::GenerateId() {
-    ID = Random::Range(0, 2147483647);
-}
+void GameData::GenerateId() { ID = Random::Range(0, 2147483647); }
 
 Bytes GameData::Serialize() {
     ClearFlag(Flag::IsNewDay);
@@ -281,8 +329,8 @@ Bytes GameData::Serialize() {
         Tag(bytes, DataType::Missions);
         MissionStatus::Save(bytes, Missions);
     }
-    for (const auto& [tag, list] :
-         {std::pair{DataType::LevelsStars, &_levelsStars}, std::pair{DataType::BattleReplays, &_battleReplays}}) {
+    for (const auto& [tag, list] : {std::pair{DataType::LevelsStars, &_levelsStars},
+                                    std::pair{DataType::BattleReplays, &_battleReplays}}) {
         if (!list->empty()) {
             Tag(bytes, tag);
             GameSerializer::Append(bytes, static_cast<int32_t>(list->size()));
@@ -325,9 +373,7 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
     while (position < stop - 1) {
         const auto tag = static_cast<DataType>(byteOf());
         switch (tag) {
-            case DataType::SaveDate:
-                SaveDate = GameSerializer::ToDateTime(record, position);
-                break;
+            case DataType::SaveDate: SaveDate = GameSerializer::ToDateTime(record, position); break;
             case DataType::NextDailyRewardDate:
                 NextDailyRewardDate = GameSerializer::ToDateTime(record, position);
                 break;
@@ -343,100 +389,54 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
                 }
                 break;
             }
-            case DataType::PveLocation:
-                PveLocation = byteOf();
-                break;
-            case DataType::PveLevel:
-                PveLevel = byteOf();
-                break;
-            case DataType::DailyRewardDay:
-                DailyRewardDay = byteOf();
-                break;
-            case DataType::DailyRewardMonth:
-                DailyRewardMonth = byteOf();
-                break;
-            case DataType::SchoolLevel:
-                SchoolLevel = byteOf();
-                break;
-            case DataType::EmotionBubblesThisDay:
-                EmotionBubblesThisDay = byteOf();
-                break;
-            case DataType::RareEmotionBubblesThisDay:
-                RareEmotionBubblesThisDay = byteOf();
-                break;
-            case DataType::AssaultCount:
-                AssaultCount = byteOf();
-                break;
-            case DataType::Premium:
-                Premium = byteOf() == 1;
-                break;
+            case DataType::PveLocation: PveLocation = byteOf(); break;
+            case DataType::PveLevel: PveLevel = byteOf(); break;
+            case DataType::DailyRewardDay: DailyRewardDay = byteOf(); break;
+            case DataType::DailyRewardMonth: DailyRewardMonth = byteOf(); break;
+            case DataType::SchoolLevel: SchoolLevel = byteOf(); break;
+            case DataType::EmotionBubblesThisDay: EmotionBubblesThisDay = byteOf(); break;
+            case DataType::RareEmotionBubblesThisDay: RareEmotionBubblesThisDay = byteOf(); break;
+            case DataType::AssaultCount: AssaultCount = byteOf(); break;
+            case DataType::Premium: Premium = byteOf() == 1; break;
             case DataType::TutorialStep:
                 TutorialStep = SerializedDataVersion >= 2 ? GameSerializer::ToInt(record, position)
                                                           : static_cast<int8_t>(byteOf());
                 break;
-            case DataType::Items:
-                _items = ItemData::Load(record, position, SerializedDataVersion);
-                break;
-            case DataType::DataVersion:
-                SerializedDataVersion = GameSerializer::ToInt(record, position);
-                break;
-            case DataType::Flags:
-                Flags = static_cast<Flag>(byteOf());
-                break;
-            case DataType::CurrentBoss:
-                CurrentBoss = byteOf();
-                break;
+            case DataType::Items: _items = ItemData::Load(record, position, SerializedDataVersion); break;
+            case DataType::DataVersion: SerializedDataVersion = GameSerializer::ToInt(record, position); break;
+            case DataType::Flags: Flags = static_cast<Flag>(byteOf()); break;
+            case DataType::CurrentBoss: CurrentBoss = byteOf(); break;
             case DataType::VideoAds:
-                VideoAds.Deserialize(record, position, SerializedDataVersion);
+                // A damaged ad record would otherwise end the read here and drop every entry after it unseen.
+                if (!VideoAds.Deserialize(record, position, SerializedDataVersion)) {
+                    throw SerializationError("the player data's video ad record runs outside its bytes");
+                }
                 break;
-            case DataType::Name:
-                Name = GameSerializer::ToString(record, position);
-                break;
-            case DataType::ID:
-                ID = GameSerializer::ToInt(record, position);
-                break;
-            case DataType::PortalBasicK:
-                PortalBasicK = GameSerializer::ToInt(record, position);
-                break;
-            case DataType::PortalLastPassedLevel:
-                PortalLastPassedLevel = GameSerializer::ToInt(record, position);
-                break;
-            case DataType::LevelsStars:
-                readList(_levelsStars);
-                break;
-            case DataType::BattleReplays:
-                readList(_battleReplays);
-                break;
-            case DataType::Missions:
-                Missions = MissionStatus::Load(record, position, SerializedDataVersion);
-                break;
-            case DataType::DatesContainer:
-                Dates.Deserialize(record, position);
-                break;
-            case DataType::ValuesContainer:
-                Values.Deserialize(record, position);
-                break;
-            case DataType::DailyCountersContainer:
-                DailyCounters.Deserialize(record, position);
-                break;
-            case DataType::NewUnitCD:
-                GameSerializer::ToFloat(record, position);
-                break;
-            case DataType::BattleReplaysDate:
-                GameSerializer::ToDateTime(record, position);
-                break;
-            case DataType::PvpProgress:
-                GameSerializer::ToInt(record, position);
-                break;
+            case DataType::Name: Name = GameSerializer::ToString(record, position); break;
+            case DataType::ID: ID = GameSerializer::ToInt(record, position); break;
+            case DataType::PortalBasicK: PortalBasicK = GameSerializer::ToInt(record, position); break;
+            case DataType::PortalLastPassedLevel: PortalLastPassedLevel = GameSerializer::ToInt(record, position); break;
+            case DataType::LevelsStars: readList(_levelsStars); break;
+            case DataType::BattleReplays: readList(_battleReplays); break;
+            case DataType::Missions: Missions = MissionStatus::Load(record, position, SerializedDataVersion); break;
+            case DataType::DatesContainer: Dates.Deserialize(record, position); break;
+            case DataType::ValuesContainer: Values.Deserialize(record, position); break;
+            case DataType::DailyCountersContainer: DailyCounters.Deserialize(record, position); break;
+            case DataType::NewUnitCD: GameSerializer::ToFloat(record, position); break;
+            case DataType::BattleReplaysDate: GameSerializer::ToDateTime(record, position); break;
+            case DataType::PvpProgress: GameSerializer::ToInt(record, position); break;
             case DataType::QuestStatuses:
                 QuestsStatuses = QuestStatusesLoader::Load(record, position, SerializedDataVersion);
                 break;
             case DataType::OfferStatus:
                 OfferStatuses = OfferStatus::Load(record, position, SerializedDataVersion);
                 break;
-            default:
-                byteOf();
-                break;
+            default: byteOf(); break;
+        }
+        if (position > stop) {
+            // An entry that skips to its own length past the record would end the read unseen, as a smaller save.
+            throw SerializationError(
+                fmt::format("a player data entry of tag {} runs past the record", static_cast<int>(tag)));
         }
     }
     position = stop;
@@ -469,7 +469,7 @@ void GameData::CheckNewDayResets() {
     RareEmotionBubblesThisDay = 0;
     AssaultCount = 0;
     DailyCounters.Clear();
-    SetFlag(Flag::IsNewDay);
+    SetFlag(Flag::IsNewDay);  // TODO(Quests): the daily quests start afresh when they see this flag.
     Debug::Log("New day");
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/image_file.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
+#include "presentation/avatars/avatars_container.h"
 #include "presentation/avatars/avatars_manager.h"
 
 #include "characters/editor/cast_display.h"
@@ -80,6 +81,10 @@ protected:
                 }
             }
         }
+        // Every player skin besides: school units wear them, the random students' looks included.
+        for (const auto& skin : UnitSkinsContainer::Skins()) {
+            names.insert(skin->Name);
+        }
         for (const char* card : {"Default", "Boss_1", "Boss_2", "Boss_3"}) {
             names.insert(card);
         }
@@ -121,6 +126,19 @@ TEST_F(AvatarBakeOfTheShippedCast, WritesOneDistinctFilledPictureForEveryUsedSki
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     EXPECT_EQ(std::ranges::count(log.infos, std::string("All avatars generated")), 1);
 
+    // A card of every player skin finds its picture, a skin-less student's card (girl Geek, boy Bully) too.
+    presentation::AvatarsContainer::SetFolder((out / "a").string());
+    for (const auto& skin : UnitSkinsContainer::Skins()) {
+        EXPECT_TRUE(presentation::AvatarsManager::Get({skin->Hash(), skin->GetSkinGender(), skin->MainUnitType}, false))
+            << skin->Name;
+    }
+    for (const auto& [gender, type] :
+         {std::pair{UnitGender::Girl, UnitType::Geek}, {UnitGender::Boy, UnitType::Bully}}) {
+        EXPECT_TRUE(presentation::AvatarsManager::Get({-1, gender, type}, false));
+    }
+    presentation::AvatarsContainer::SetFolder(std::string(presentation::AvatarsContainer::RESOURCES_FOLDER_PATH));
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+
     const auto second = Bake(out / "b", true);
     ASSERT_TRUE(second.ok);
     for (const std::string& name : written) {
@@ -138,6 +156,20 @@ TEST_F(AvatarBakeOfTheShippedCast, WithoutTheSnapshotCameraStopsAtTheFirstSkinAn
     EXPECT_TRUE(log.ErrorContains(result.failedSkin));
     EXPECT_EQ(std::ranges::count(log.infos, std::string("All avatars generated")), 0);
     EXPECT_FALSE(presentation::AvatarsManager::TemporaryTargetAlive());
+}
+
+// The pictures the build shoots for the game: every player skin has one, so no school unit's card goes blank.
+TEST(AvatarsTheBuildBakes, HoldAPictureForEveryPlayerSkinAndTheEnemyCards) {
+    const auto skins = UnitSkinsContainer::Load(Assets() + "/figures/skins.xml");
+    ASSERT_TRUE(skins);
+    const fs::path folder = fs::path(VH_BAKED_ART_DIR) / "Avatars";
+    std::vector<std::string> names{"Default", "Boss_1", "Boss_2", "Boss_3"};
+    for (const auto& skin : skins->_skins) {
+        names.push_back(skin->Name);
+    }
+    for (const std::string& name : names) {
+        EXPECT_TRUE(fs::is_regular_file(folder / (name + ".png"))) << name;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/audio/audio.h"
@@ -143,3 +144,27 @@ TEST(Audio, TheMixerLoadsOnTheFirstSoundAndItsAbsenceOnlySilences) {
 }
 
 }  // namespace
+
+TEST(Audio, ShippedSoundsAreOggVorbisAndDecodeWhole) {
+    vh::Audio audio;
+    int sounds = 0;
+    vh::test::LogCapture log;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(VH_SOURCE_DIR) / "assets/sounds")) {
+        const auto path = entry.path();
+        EXPECT_EQ(path.extension(), ".ogg") << path;
+        std::ifstream in(path, std::ios::binary);
+        char magic[4] = {};
+        in.read(magic, 4);
+        EXPECT_EQ(std::string(magic, 4), "OggS") << path;
+        const auto clip = audio.Load(path.string());
+        ASSERT_NE(clip, nullptr) << path;
+        EXPECT_GT(clip->Length(), 0.04) << path;
+        if (path.stem() == "music_battle") {
+            EXPECT_NEAR(clip->Length(), 27.43, 0.02);  // sixteen bars at 140 beats a minute, nothing cut
+        }
+        ++sounds;
+    }
+    EXPECT_EQ(sounds, 7);
+    EXPECT_TRUE(log.lines.empty());
+}

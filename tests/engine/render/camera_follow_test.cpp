@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
+#include "engine/render/camera_window.h"
 #include "engine/scene/world.h"
 #include "support/engine/log_capture.h"
 
@@ -23,6 +25,8 @@ protected:
     }
     vh::World world;
     vh::Node& camera = world.CreateRoot("Camera");
+    vh::Camera& lens = camera.AddComponent<vh::Camera>();
+    vh::CameraWindow& window = camera.AddComponent<vh::CameraWindow>();
     vh::CameraFollow& follow = camera.AddComponent<vh::CameraFollow>();
     vh::Node& target = world.CreateRoot("Target");
 };
@@ -33,15 +37,27 @@ TEST_F(Follow, TargetsWindowInfluenceAndOffset) {
     Run(1);
     EXPECT_EQ(camera.WorldPosition(), glm::vec3(4, 2, -10));  // z stays
 
-    follow.SetWindow({2, 1});
+    window.SetSize({0.2f, 0.2f});
     target.SetLocalPosition({4.8f, 2.4f, 0});  // inside the window: the camera stays
     Run(1);
     EXPECT_EQ(camera.WorldPosition(), glm::vec3(4, 2, -10));
-    target.SetLocalPosition({8, 2, 0});  // past its right edge by 3: the camera follows to the edge
+    // At 10 units the 1280x720 view at 60 degrees is 20.53 x 11.55, so the window is 4.11 x 2.31.
+    EXPECT_NEAR(follow.WindowSize().x, 4.1056f, 1e-3f);
+    EXPECT_NEAR(follow.WindowSize().y, 2.3094f, 1e-3f);
+    target.SetLocalPosition({8, 2, 0});  // past its right edge: the camera follows to the edge
     Run(1);
-    EXPECT_FLOAT_EQ(camera.WorldPosition().x, 7.0f);
+    EXPECT_NEAR(camera.WorldPosition().x, 8.0f - 2.0528f, 1e-3f);
+    // Twice as far away the same window covers twice as much of the plane.
+    camera.SetLocalPosition({8 - 2.0528f, 2, -20});
+    target.SetLocalPosition({10, 2, 0});  // 4.05 right of the camera: inside the wider window
+    Run(1);
+    EXPECT_NEAR(camera.WorldPosition().x, 8.0f - 2.0528f, 1e-3f);
+    target.SetLocalPosition({14, 2, 0});
+    Run(1);
+    EXPECT_NEAR(camera.WorldPosition().x, 14.0f - 4.1056f, 1e-3f);
+    camera.SetLocalPosition({4, 2, -10});
 
-    follow.SetWindow({0, 0});
+    window.SetSize({0, 0});
     follow.RemoveAllTargets();
     follow.AddTarget(target, {1, 0}, 0.0f, {1, 1});  // x only, aimed one unit right
     follow.SetOffset({0, -3});

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/timer_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_follow.h"
+#include "engine/render/camera_window.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_clock.h"
+#include "presentation/camera/camera_fixer.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/settings/game_settings.h"
 
@@ -23,13 +27,17 @@ protected:
         GameCamera::ScreenSize = [] { return glm::vec2(1280.0f, 720.0f); };
         GameCamera::InBattleMode = [this] { return battleMode; };
         Node& node = world.CreateRoot("Camera");
+        node.SetLocalPosition({0.0f, 0.0f, -6.0f});
         node.AddComponent<Camera>().SetFieldOfView(60.0f);
+        node.AddComponent<CameraWindow>();
+        node.AddComponent<CameraFollow>();
         auto& camera = node.AddComponent<GameCamera>();
         camera._offsetMin = camera._offsetMax = glm::vec2(0.0f);
         GameCamera::Init(96.0f);
     }
     void TearDown() override {
         GameCamera::Reset();
+        TimerManager::Reset();
         GameCamera::ScreenSize = nullptr;
         GameCamera::InBattleMode = nullptr;
         TweenClock::ResetAll();
@@ -42,6 +50,12 @@ protected:
         return {cells * cell.x * 0.5f, floors * cell.y * 0.5f, cells * cell.x, floors * cell.y};
     }
     static void Step() { TweenClock::Manual().Advance(1.0f / 60, 1.0f / 60); }
+    /// A whole frame as the main loop runs it: the manual tweens, the follow, then the camera's late update.
+    void Frame() {
+        Step();
+        world.Tick(1.0f / 60);
+        GameCamera::LateUpdateMe();
+    }
 
     World world;
     bool battleMode = false;
@@ -130,6 +144,154 @@ TEST_F(SchoolCamera, TheHallsViewMovesTheCameraAndItsLimitsCloser) {
     EXPECT_TRUE(done);
     EXPECT_NEAR(GameCamera::Z(), -4.2f, 1e-5);
     EXPECT_FLOAT_EQ(GameCamera::ZOffset(), 1.8f);
+}
+
+TEST_F(SchoolCamera, TheFloatingTargetMovesTheCameraOnlyPastItsWindowAndNeverPastTheBounds) {
+    GameCamera::SetSmoothness(0.0f);
+    GameCamera::EnableFloatingTarget();
+    ASSERT_NE(GameCamera::Target(), GameCamera::Transform());
+    GameCamera::SetCamWindow({0.5f, 0.5f});
+    // At 6 units the view is 12.317 x 6.928 world units, so the window reaches 3.079 either side in x.
+    GameCamera::SetTargetPosition({2.0f, 1.0f, 0.0f});
+    Frame();
+    EXPECT_FLOAT_EQ(GameCamera::Transform()->LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(GameCamera::Transform()->LocalPosition().y, 0.0f);
+    GameCamera::SetTargetPosition({5.0f, 0.0f, 0.0f});
+    Frame();
+    EXPECT_NEAR(GameCamera::Transform()->LocalPosition().x, 5.0f - 3.0792f, 1e-3);
+    EXPECT_FLOAT_EQ(GameCamera::Transform()->LocalPosition().z, -6.0f);
+
+    // Within a building the camera stops at its scroll bounds however far the finger carries the target.
+    GameCamera::SetBuildingBounds(Building(12, 5));
+    GameCamera::SetTargetPosition({40.0f, 20.0f, 0.0f});
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        ASSERT_GT(GameCamera::ScrollBounds().Width, 1.0f);
+        EXPECT_NEAR(GameCamera::Transform()->LocalPosition().x, GameCamera::ScrollBounds().XMax(), 1e-4);
+        EXPECT_NEAR(GameCamera::Transform()->LocalPosition().y, GameCamera::ScrollBounds().YMax(), 1e-4);
+    }
+
+    // Given back, the camera is the target again and the floating one pulls no more.
+    GameCamera::DisableFloatingTarget();
+    EXPECT_EQ(GameCamera::Target(), GameCamera::Transform());
+    EXPECT_EQ(GameCamera::FollowCam()->TargetCount(), 0u);
+    const glm::vec3 before = GameCamera::Transform()->LocalPosition();
+    GameCamera::Drag({1.0f, 0.0f});
+    Frame();
+    EXPECT_NEAR(GameCamera::Transform()->LocalPosition().x, before.x - 1.0f, 1e-4);
+}
+
+TEST_F(SchoolCamera, TheWindowAnimatesToItsTargetAndRestoringStopsIt) {
+    GameCamera::AnimateCamWindow({1.0f, 1.0f}, {0.7f, 0.6f});
+    EXPECT_EQ(GameCamera::CamWindow(), glm::vec2(1.0f, 1.0f));
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+    }
+    const glm::vec2 halfway = GameCamera::CamWindow();
+    EXPECT_LT(halfway.x, 1.0f);
+    EXPECT_GT(halfway.x, 0.7f);
+    EXPECT_LT(halfway.y, 1.0f);
+    EXPECT_GT(halfway.y, 0.6f);
+    for (int frame = 0; frame < 31; ++frame) {  // camWindowAnimSpeed is 1 s
+        Step();
+    }
+    EXPECT_NEAR(GameCamera::CamWindow().x, 0.7f, 1e-6);
+    EXPECT_NEAR(GameCamera::CamWindow().y, 0.6f, 1e-6);
+    EXPECT_EQ(GameCamera::FollowCamWindow()->Size(), GameCamera::CamWindow());
+
+    // Restored half way through a second animation, the window stays at none.
+    GameCamera::AnimateCamWindow({1.0f, 1.0f}, {0.7f, 0.6f});
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+    }
+    GameCamera::RestoreDefaultCameraWindow();
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(GameCamera::CamWindow(), glm::vec2(0.0f));
+    EXPECT_EQ(GameCamera::FollowCamWindow()->Size(), glm::vec2(0.0f));
+}
+
+TEST_F(SchoolCamera, RestoringAllParamsUndoesACarry) {
+    bool focusEnded = false;
+    GameCamera::FocusOnRect({3.0f, 1.0f, 4.0f, 2.0f}, 0.3f, 1.0f, [&] { focusEnded = true; });
+    GameCamera::EnableFloatingTarget();
+    GameCamera::AnimateCamWindow({1.0f, 1.0f}, {0.7f, 0.6f});
+    GameCamera::SetOffset({0.5f, -0.5f});
+    GameCamera::SetRotationX(12.0f);
+    GameCamera::SetFieldOfView(40.0f);
+    EXPECT_NEAR(GameCamera::Transform()->LocalEulerAngles().x, 12.0f, 1e-3);
+
+    GameCamera::RestoreAllParams();
+    EXPECT_TRUE(focusEnded);
+    EXPECT_FALSE(GameCamera::IsTweening());
+    EXPECT_FLOAT_EQ(GameCamera::FieldOfView(), 60.0f);
+    EXPECT_FLOAT_EQ(GameCamera::EngineCamera()->FieldOfView(), 60.0f);
+    EXPECT_EQ(GameCamera::Target(), GameCamera::Transform());
+    EXPECT_EQ(GameCamera::FollowCam()->TargetCount(), 0u);
+    EXPECT_EQ(GameCamera::CamWindow(), glm::vec2(0.0f));
+    EXPECT_EQ(GameCamera::Offset(), glm::vec2(0.0f));
+    EXPECT_EQ(GameCamera::FollowCam()->Offset(), glm::vec2(0.0f));
+    EXPECT_EQ(GameCamera::Transform()->LocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(SchoolCamera, AnAnimatedMoveZeroesTheSmoothingUntilAnInterrupt) {
+    EXPECT_FLOAT_EQ(GameCamera::Smoothness(), 0.03f);  // camSmoothness, from the settings
+    GameCamera::Move({2.0f, 1.0f}, 0.3f, {});
+    EXPECT_FLOAT_EQ(GameCamera::Smoothness(), 0.0f);
+    EXPECT_EQ(GameCamera::FollowCam()->Smoothing(), glm::vec2(0.0f));
+    GameCamera::Interrupt();  // a touch in the frame the move began does not stop it
+    EXPECT_TRUE(GameCamera::IsTweening());
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(GameCamera::IsTweening());
+    EXPECT_FLOAT_EQ(GameCamera::Smoothness(), 0.0f);  // a completed move leaves it at 0
+
+    GameCamera::Move({0.0f, 0.0f}, 0.3f, {});
+    Frame();
+    GameCamera::InterruptIfTweening();
+    EXPECT_FALSE(GameCamera::IsTweening());
+    EXPECT_FLOAT_EQ(GameCamera::Smoothness(), 0.03f);
+
+    // A move of no duration puts the camera there at once, through the follow too.
+    GameCamera::Move({-1.0f, 2.0f}, 0.0f, {});
+    EXPECT_EQ(glm::vec2(GameCamera::Transform()->LocalPosition()), glm::vec2(-1.0f, 2.0f));
+}
+
+TEST_F(SchoolCamera, TheFixerListsEachCameraOnceAndSwitchesThemOffAndOn) {
+    Node& gameCamera = *GameCamera::Transform();
+    auto& gameFixer = gameCamera.AddComponent<CameraFixer>();
+    Node& ui = world.CreateRoot("UI camera");
+    Camera& uiCamera = ui.AddComponent<Camera>();
+    auto& uiFixer = ui.AddComponent<CameraFixer>();
+    ui.SetActive(false);
+    ui.SetActive(true);
+    ASSERT_EQ(CameraFixer::All().size(), 2u);
+    EXPECT_TRUE(gameFixer.IsGameCamera());
+    EXPECT_FALSE(uiFixer.IsGameCamera());
+    EXPECT_EQ(uiFixer.Camera(), &uiCamera);
+
+    CameraFixer::FixUICameras();
+    EXPECT_FALSE(ui.ActiveSelf());
+    EXPECT_FALSE(uiCamera.Enabled());
+    EXPECT_TRUE(gameCamera.ActiveSelf());
+    TimerManager::Update(1.0f / 60);  // one frame later
+    EXPECT_TRUE(ui.ActiveSelf());
+    EXPECT_TRUE(uiCamera.Enabled());
+
+    GameCamera::EngineCamera()->SetEnabled(false);
+    CameraFixer::FixCameras();
+    EXPECT_TRUE(gameCamera.ActiveInHierarchy());
+    EXPECT_TRUE(GameCamera::EngineCamera()->Enabled());
+    EXPECT_FALSE(ui.ActiveSelf());
+    TimerManager::Update(1.0f / 60);
+    EXPECT_TRUE(ui.ActiveSelf());
+
+    ui.Destroy();
+    world.Tick(1.0f / 60);
+    ASSERT_EQ(CameraFixer::All().size(), 1u);
+    EXPECT_EQ(CameraFixer::All()[0].Get(), &gameFixer);
 }
 
 }  // namespace

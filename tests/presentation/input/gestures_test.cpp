@@ -85,7 +85,7 @@ TEST_F(Gestures, ASmallMoveIsATap) {
     Up();
     Frame();
     EXPECT_EQ(actions, (std::vector<std::string>{"Started", "Ended", "Tapped"}));
-    EXPECT_EQ(GameInput::State, TouchState::None);
+    EXPECT_EQ(GameInput::TouchState, TouchState::None);
 }
 
 TEST_F(Gestures, APathPastTheDeadZoneIsADragWithTwoDraggedPerHeldFrame) {

@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 namespace vh {
 
 /// A float rectangle given by its centre and size: the camera's areas and the focus areas of the school.
@@ -14,6 +16,7 @@ struct SRect {
 
     SRect() = default;
     SRect(float x, float y, float width, float height) : X(x), Y(y), Width(width), Height(height) {}
+    SRect(glm::vec2 position, glm::vec2 size) : X(position.x), Y(position.y), Width(size.x), Height(size.y) {}
 
     /// A rectangle of infinite size about the origin: nowhere is outside it.
     static SRect Infinite() {
@@ -27,6 +30,21 @@ struct SRect {
     [[nodiscard]] float YMax() const { return Y + Height * 0.5f; }
     [[nodiscard]] float HalfWidth() const { return Width * 0.5f; }
     [[nodiscard]] float HalfHeight() const { return Height * 0.5f; }
+    /// The centre.
+    [[nodiscard]] glm::vec2 Position() const { return {X, Y}; }
+    void SetPosition(glm::vec2 position) {
+        X = position.x;
+        Y = position.y;
+    }
+    [[nodiscard]] glm::vec2 Size() const { return {Width, Height}; }
+    void SetSize(glm::vec2 size) {
+        Width = size.x;
+        Height = size.y;
+    }
+    [[nodiscard]] glm::vec2 BottomLeft() const { return {XMin(), YMin()}; }
+    [[nodiscard]] glm::vec2 BottomRight() const { return {XMax(), YMin()}; }
+    [[nodiscard]] glm::vec2 TopLeft() const { return {XMin(), YMax()}; }
+    [[nodiscard]] glm::vec2 TopRight() const { return {XMax(), YMax()}; }
     [[nodiscard]] bool IsFinite() const {
         return Width < std::numeric_limits<float>::infinity() && Height < std::numeric_limits<float>::infinity();
     }

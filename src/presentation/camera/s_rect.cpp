@@ -1,4 +1,4 @@
-#include "core/tools/s_rect.h"
+#include "presentation/camera/s_rect.h"
 
 #include <fmt/format.h>
 
