@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "base/signal.h"
-#include "core/tools/s_rect.h"
+#include "presentation/camera/s_rect.h"
 #include "school_model/building/building_model_base.h"
 
 namespace vh {

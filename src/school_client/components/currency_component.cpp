@@ -5,6 +5,7 @@
 #include "balance/localization/localization.h"
 #include "core/events/app_events_provider.h"
 #include "presentation/catalogue/game_resources.h"
+#include "presentation/gui/game_gui.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/meta_screens.h"
 #include "school_model/meta/currency.h"
@@ -47,14 +48,14 @@ void CurrencyComponent::OnNotEnoughCurrency(CurrencyType currencyType, int value
     DialogGUI* dialog = nullptr;
     switch (currencyType) {
         case CurrencyType::Builder:
-            dialog = DialogGUI::OpenDialog();
+            dialog = GameGUI::OpenDialog();
             if (dialog != nullptr) {
                 dialog->SetContent(Localization::Localized(Token::not_enough_builder))
                     .AddOption(Localization::Localized(Token::to_shop), OpenShop);
             }
             return;
         case CurrencyType::Hard:
-            dialog = DialogGUI::OpenDialog();
+            dialog = GameGUI::OpenDialog();
             if (dialog != nullptr) {
                 dialog->SetContent(GetDialogWindowContent(Token::buy_needed_resources, CurrencyType::Hard, missing))
                     .AddOption(Localization::Localized(Token::to_shop), OpenShop)
@@ -63,7 +64,7 @@ void CurrencyComponent::OnNotEnoughCurrency(CurrencyType currencyType, int value
             return;
         case CurrencyType::Soft: {
             const int neededInHard = Currency::ToHard(missing);
-            dialog = DialogGUI::OpenDialog();
+            dialog = GameGUI::OpenDialog();
             if (dialog != nullptr) {
                 dialog->SetContent(GetDialogWindowContent(Token::buy_needed_resources, CurrencyType::Soft, missing))
                     .AddOption(GameResourcesTools::AddIcon(neededInHard, CurrencyType::Hard),
@@ -73,8 +74,7 @@ void CurrencyComponent::OnNotEnoughCurrency(CurrencyType currencyType, int value
             return;
         }
         default:
-            DialogGUI::OpenDialogOk(GetDialogWindowContent(Token::not_enough_resources, currencyType, missing),
-                                    nullptr);
+            GameGUI::OpenDialogOk(GetDialogWindowContent(Token::not_enough_resources, currencyType, missing), nullptr);
             return;
     }
 }

@@ -133,7 +133,7 @@ bool MetaModel::ServeDelayedAction(const DelayedAction& action) {
         case DelayedActionType::RestoredAfterBattle:
             if (!action.Params.empty()) {
                 if (const auto* text = action.Params.front().If<std::string>()) {
-                    DialogGUI::OpenDialogOk(*text, nullptr);
+                    GameGUI::OpenDialogOk(*text, nullptr);
                 }
             }
             return true;
