@@ -8,7 +8,6 @@
 #include "app/loading/loader_model.h"
 #include "app/managers/game_scenes_manager.h"
 #include "app/save/game_save.h"
-#include "app/save/stand_in_school.h"
 #include "app/shell/game_shell.h"
 #include "base/logging/debug.h"
 #include "battle/battle_model_base.h"
@@ -21,6 +20,7 @@
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/game_gui.h"
 #include "presentation/settings/game_prefs.h"
+#include "school_client/model/meta_model.h"
 #include "school_screens/loading/loading_ui.h"
 #include "support/engine/temp_folder.h"
 #include "support/rules/log_capture.h"
@@ -168,9 +168,9 @@ TEST_F(WholeStart, AQuitSavesAndARelaunchReadsTheSave) {
     Launch({{"SKIP_TUTORIAL", true}});
     RunUntilLoaded();
     EXPECT_EQ(log.CountStartingWith("[Error]"), 0u);
-    const auto school = std::dynamic_pointer_cast<StandInSchool>(Models::Get<ISchoolRoot>());
+    const auto school = Models::Get<MetaModel>();
     ASSERT_TRUE(school);
-    EXPECT_EQ(school->Resets(), 0);  // read, not rebuilt
+    EXPECT_TRUE(school->TutorialIsFinished());  // read, not rebuilt
     EXPECT_FALSE(shell->Prefs().Has(GameSave::kResetBackup));
 }
 

@@ -55,7 +55,6 @@ void Earn(CurrencyType type, int amount) {
 
 }  // namespace
 
-// TODO(ClientSchool): the school sets PlayerData to its player record once it runs the game.
 void Cheats::AddTickets() {
     Earn(CurrencyType::BattleTickets, 100000);
 }

@@ -43,6 +43,8 @@
 #include "presentation/sound/sound_manager.h"
 #include "presentation/tools/scene_singleton.h"
 #include "school_model/commands/game_commands.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/tutorial/tutorial_model.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
@@ -149,11 +151,24 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         // TODO(ClientSchool): the world point under a screen point, once the school picks rooms and units by it.
         .screenToWorld = nullptr,
     });
-    // TODO(ClientSchool): the school steps the gesture reader from its own update and this step goes; until then
-    // the shell steps it, after the frame's input and before the game's update.
+    // TODO(ClientSchool): the school steps the gesture reader from its own update once its scene handlers read it;
+    // until then the shell steps it, after the frame's input and before the game's update.
     world.AddSystem(
         FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
-    // TODO(ClientSchool): the school's battle mode for the camera.
+    // The camera and the screens ask the school for battle mode.
+    const auto inBattleMode = [] {
+        const auto meta = Models::Get<MetaModel>();
+        return meta != nullptr && meta->HasFlag(MetaFlag::BattleMode);
+    };
+    GameCamera::InBattleMode = inBattleMode;
+    GameGUI::InBattleMode = inBattleMode;
+    MetaModel::MakeResetBackup = [] { GameSave::MakeBackup(true); };
+    MetaModel::SaveGame = [] { GameSave::Save(); };
+    TutorialModel::SkipCheat = [] { return Cheats::SkipTutorial; };
+    Cheats::PlayerData = []() -> GameData* {
+        const auto meta = Models::Get<MetaModel>();
+        return meta != nullptr ? &meta->Data() : nullptr;
+    };
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());
     SceneSingletonWorld::Install(&runtime.GetWorld());
@@ -221,6 +236,8 @@ void GameShell::WireLoader() {
         }
     };
     services.initRoots = [] { GameGUI::InitRoots(); };
+    // A new tutorial replaces any registered one and starts at the first step.
+    services.startTutorial = [] { Models::Add<TutorialModel>(true)->Start(0); };
     // TODO(BattleData): the battle's data, the avatar state's first action.
     // The avatar service is the catalogue's, made when the catalogue was read; it ends loading for its listeners.
     services.avatarsInit = [] {

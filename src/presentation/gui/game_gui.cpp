@@ -241,7 +241,6 @@ TutorialElement* GameGUI::GetTutorialElement(TutorialElementType type) {
 }
 
 TutorialTarget* GameGUI::GetTutorialTarget() {
-    // TODO(MetaModel): the school model's BattleMode flag answers InBattleMode.
     const SceneType scene = InBattleMode && InBattleMode() ? SceneType::Battle : SceneType::Meta;
     const auto it = _tutorialTargets.find(scene);
     return it == _tutorialTargets.end() ? nullptr : it->second.Get();

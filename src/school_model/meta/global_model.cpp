@@ -97,8 +97,7 @@ void GlobalModel::OnAction(const EventValue& type, const EventArgs& parameters) 
     _data->SpendSchoolExp(required);
     _data->IncreaseSchoolLevel();
     AppEventsProvider::TriggerEvent(GlobalEvents::SchoolLevelUp);
-    // TODO(SchoolClient): redraw the player information of the school HUD, then queue the school-level-up notice
-    // (MetaModel.AddDelayedAction with DelayedActionType.SchoolLevelUp).
+    // The school answers the level-up on the bus: it redraws the HUD and queues its congratulation.
 }
 
 int GlobalModel::AnnihilationPrestige(float profK, int unitLevel) {
