@@ -28,6 +28,7 @@
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input_collector.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/ui_system.h"
 #include "presentation/avatars/avatars_container.h"
@@ -45,6 +46,7 @@
 #include "school_model/commands/game_commands.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/tutorial/tutorial_model.h"
+#include "school_client/views/scene_layers.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
@@ -148,8 +150,15 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
             },
         .cameraZ = [] { return GameCamera::Instance() ? GameCamera::Z() : 0.0f; },
         .screenToWorldK = [] { return GameCamera::ScreenToWorldK(); },
-        // TODO(ClientSchool): the world point under a screen point, once the school picks rooms and units by it.
-        .screenToWorld = nullptr,
+        // The world point under a screen point at a view depth: where a carried unit hangs under the finger.
+        .screenToWorld =
+            [](glm::vec3 point) {
+                const Camera* camera = GameCamera::EngineCamera();
+                if (camera == nullptr || !GameCamera::ScreenSize) {
+                    return glm::vec3(0.0f);
+                }
+                return camera->View(GameCamera::ScreenSize()).ScreenToWorld(glm::vec2(point), point.z);
+            },
     });
     // TODO(ClientSchool): the school steps the gesture reader from its own update once its scene handlers read it;
     // until then the shell steps it, after the frame's input and before the game's update.
@@ -169,6 +178,8 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         const auto meta = Models::Get<MetaModel>();
         return meta != nullptr ? &meta->Data() : nullptr;
     };
+    // Templates name the school's touch layers, so the names come before any template loads.
+    DefineSceneLayers();
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());
     SceneSingletonWorld::Install(&runtime.GetWorld());

@@ -1,23 +1,118 @@
 #include "school_client/components/scene_interaction_component.h"
 
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "presentation/camera/game_camera.h"
+#include "presentation/framework/touchable.h"
+#include "presentation/gui/base_button.h"
+#include "presentation/input/game_input.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/meta_settings.h"
 #include "school_client/building/building_model.h"
+#include "school_client/components/collision_component.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/rooms/room_model.h"
 
 namespace vh {
+
+void SceneInteractionComponent::Start() {
+    _touchConnection = GameInput::TouchAction.Connect([this](TouchActionType action) { OnTouchAction(action); });
+    _buttonConnection = BaseButton::ButtonPressed.Connect(
+        [this](BaseButton&) { _lastBtnPressFrame = static_cast<int64_t>(CurrentFrame()); });
+}
+
+uint64_t SceneInteractionComponent::CurrentFrame() const {
+    const MetaModel* meta = TypedModel().Get();
+    return meta != nullptr && meta->ViewRoot != nullptr ? meta->ViewRoot->GetWorld().Time().frame : 0;
+}
+
+void SceneInteractionComponent::OnTouchAction(TouchActionType action) {
+    MetaModel* meta = TypedModel().Get();
+    if (meta == nullptr || meta->HasFlag(MetaFlag::BattleMode)) {
+        return;
+    }
+    const bool hasCamera = GameCamera::Instance() != nullptr;
+    if (action == TouchActionType::Started || action == TouchActionType::Tapped ||
+        action == TouchActionType::PickedUp) {
+        if (_lastBtnPressFrame == static_cast<int64_t>(CurrentFrame())) {
+            return;
+        }
+        if (!meta->IsHardTutorial() && hasCamera) {
+            GameCamera::InterruptIfTweening();
+        }
+        if (meta->HasFlag(MetaFlag::IgnoreSceneTaps)) {
+            return;
+        }
+    }
+    switch (action) {
+        case TouchActionType::Started:
+        case TouchActionType::Ended:
+        case TouchActionType::Tapped:
+        case TouchActionType::PickedUp:
+        case TouchActionType::DragStarted:
+        case TouchActionType::DragEnded: {
+            const auto collision = meta->Get<CollisionComponent>();
+            ITouchable* touchable = collision != nullptr ? collision->GetCollided(GameInput::TouchPos) : nullptr;
+            if (touchable != nullptr) {
+                touchable->OnTouchAction(action);
+            } else if (action == TouchActionType::Tapped) {
+                Interrupt(false, false);
+            }
+            break;
+        }
+        case TouchActionType::Dragged:
+            if (meta->HasAnyFlag(MetaFlag::HardTutorial | MetaFlag::IgnoreSceneDrag | MetaFlag::DraggingUnit)) {
+                return;
+            }
+            Interrupt(false, false);
+            if (hasCamera) {
+                GameCamera::InterruptIfTweening();
+                // The reader raises a drag twice a frame, so half of the movement each time follows the finger.
+                GameCamera::Drag(glm::vec2(GameInput::TouchWorldDelta) * 0.5f);
+            }
+            break;
+        case TouchActionType::Zoomed:
+            if (meta->HasAnyFlag(MetaFlag::HardTutorial | MetaFlag::PlayingHallsAnimation |
+                                 MetaFlag::IgnoreSceneDrag)) {
+                return;
+            }
+            Interrupt(false, false);
+            if (hasCamera) {
+                GameCamera::InterruptIfTweening();
+                GameCamera::SetZ(GameCamera::Z() + GameInput::ZoomDelta);
+            }
+            break;
+    }
+}
 
 void SceneInteractionComponent::Select(ModelBase& model) {
     _selected = &model;
     // TODO(SceneInteraction): the room's popup and focus, or the unit's window, open for the selection.
 }
 
-void SceneInteractionComponent::Interrupt(bool animated, bool keepCamera) {
-    (void)animated;
-    (void)keepCamera;
+void SceneInteractionComponent::Interrupt(bool becauseOfDrag, bool fromHardTutorial) {
+    (void)becauseOfDrag;
+    MetaModel* meta = TypedModel().Get();
+    if (_selected.Get() == nullptr || meta == nullptr || (meta->IsHardTutorial() && !fromHardTutorial)) {
+        return;
+    }
+    UnselectRoom();
     _selected = nullptr;
-    // TODO(SceneInteraction): closes the selection's popup and lets the camera go.
+    if (!fromHardTutorial) {
+        meta->ClearFlags({MetaFlag::IgnoreSceneDrag, MetaFlag::IgnoreSceneTaps, MetaFlag::IgnoreRoomTaps,
+                          MetaFlag::IgnoreUnitTaps, MetaFlag::IgnoreUnitDrag});
+    }
+    if (GameCamera::Instance() != nullptr) {
+        GameCamera::RestoreAllParams();
+    }
+}
+
+void SceneInteractionComponent::UnselectRoom() {
+    if (dynamic_cast<RoomModel*>(_selected.Get()) == nullptr) {
+        return;
+    }
+    // TODO(SceneInteraction): the room's popup closes and its selection frame hides.
+    _selected = nullptr;
 }
 
 void SceneInteractionComponent::OnRoomStateChanged(RoomModel& room) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "base/signal.h"
 #include "core/framework/model_base.h"
+#include "presentation/input/touch_action_type.h"
 
 namespace vh {
 
@@ -16,10 +18,18 @@ class SceneInteractionComponent final : public ComponentBaseOf<MetaModel> {
 public:
     explicit SceneInteractionComponent(MetaModel& model) : ComponentBaseOf(model) {}
 
+    /// Listens to the scene's touches and to every button press.
+    void Start() override;
+    /// Routes one touch: to the unit or room under the finger, or to the camera's drag and zoom.
+    void OnTouchAction(TouchActionType action);
+
     /// Chooses a room or a unit.
     void Select(ModelBase& model);
-    /// Drops the current selection and whatever it had started.
-    void Interrupt(bool animated, bool keepCamera);
+    /// Drops the current selection, the scene's ignore flags (unless the hard tutorial asks) and the camera's
+    /// temporary settings. Nothing without a selection, nor in the hard tutorial unless it is the one asking.
+    void Interrupt(bool becauseOfDrag, bool fromHardTutorial);
+    /// Lets go of a selected room; a selected unit stays.
+    void UnselectRoom();
     /// A room's build or upgrade state changed; the room views come before the components, so this may be called
     /// on a component that has not started.
     void OnRoomStateChanged(RoomModel& room);
@@ -30,7 +40,13 @@ public:
     [[nodiscard]] ModelBase* Selected() const { return _selected.Get(); }
 
 private:
+    [[nodiscard]] uint64_t CurrentFrame() const;
+
     Ref<ModelBase> _selected;
+    ScopedConnection _touchConnection;
+    ScopedConnection _buttonConnection;
+    /// The frame of the last press of any button: a touch in that frame belongs to the button.
+    int64_t _lastBtnPressFrame = -1;
 };
 
 }  // namespace vh

@@ -1,0 +1,14 @@
+#include "school_client/views/scene_layers.h"
+
+#include "engine/scene/node_attributes.h"
+
+namespace vh {
+
+static_assert(ROOMS_LAYER == 512 && ITEMS_LAYER == 1024);
+
+void DefineSceneLayers() {
+    NodeAttributes::DefineLayer("ROOMS_LAYER", ROOMS_LAYER_INDEX);
+    NodeAttributes::DefineLayer("ITEMS_LAYER", ITEMS_LAYER_INDEX);
+}
+
+}  // namespace vh

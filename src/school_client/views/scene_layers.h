@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vh {
+
+/// The physics layers of the school's touch targets. Templates name them by these names, never by number.
+/// Room colliders.
+inline constexpr uint8_t ROOMS_LAYER_INDEX = 9;
+inline constexpr uint32_t ROOMS_LAYER = 1u << ROOMS_LAYER_INDEX;
+/// Unit touch targets: tried before the rooms, so a unit in front of a room wins.
+inline constexpr uint8_t ITEMS_LAYER_INDEX = 10;
+inline constexpr uint32_t ITEMS_LAYER = 1u << ITEMS_LAYER_INDEX;
+
+/// Gives the two layers their names with the engine, before any template loads.
+void DefineSceneLayers();
+
+}  // namespace vh
