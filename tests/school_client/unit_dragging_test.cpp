@@ -9,8 +9,8 @@
 #include "school_client/rooms/room_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
-#include "school_model/building/building_model_base.h"
 #include "school_client_fixture.h"
+#include "school_model/building/building_model_base.h"
 
 namespace vh {
 namespace {
@@ -131,15 +131,15 @@ TEST_F(UnitDragging, ALostTouchVoidsTheCarrySoTheNextTouchDropsNothing) {
 
 TEST_F(UnitDragging, OnlyAReadyRoomThatRestoresNoNeedsAndIsAllowedTakesAUnit) {
     auto& building = meta->Building();
-    const auto ready = std::dynamic_pointer_cast<RoomModel>(
-        building.BuildRoom(RoomType::Bank, 1, 8, RoomSize::Small, 1, false));
+    const auto ready =
+        std::dynamic_pointer_cast<RoomModel>(building.BuildRoom(RoomType::Bank, 1, 8, RoomSize::Small, 1, false));
     ready->WaitDuration(0.0f, 0.0f);
     ready->AcceptUpgrade();
-    const auto building_ = std::dynamic_pointer_cast<RoomModel>(
-        building.BuildRoom(RoomType::Bank, 2, 8, RoomSize::Small, 1, false));
+    const auto building_ =
+        std::dynamic_pointer_cast<RoomModel>(building.BuildRoom(RoomType::Bank, 2, 8, RoomSize::Small, 1, false));
     building_->WaitDuration(100.0f, 100.0f);
-    const auto needs = std::dynamic_pointer_cast<RoomModel>(
-        building.BuildRoom(RoomType::Rest, 3, 8, RoomSize::Small, 1, false));
+    const auto needs =
+        std::dynamic_pointer_cast<RoomModel>(building.BuildRoom(RoomType::Rest, 3, 8, RoomSize::Small, 1, false));
     needs->WaitDuration(0.0f, 0.0f);
     needs->AcceptUpgrade();
     ASSERT_TRUE(ready->IsReady());

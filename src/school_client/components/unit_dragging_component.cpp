@@ -116,8 +116,8 @@ void UnitDraggingComponent::Update(float deltaTime) {
     if (GameCamera::Instance() != nullptr) {
         GameCamera::SetTargetPosition(fingerWorld);
     }
-    RoomModel* room = _collisionComponent != nullptr ? _collisionComponent->GetCollidedRoom(GameInput::TouchPos)
-                                                     : nullptr;
+    RoomModel* room =
+        _collisionComponent != nullptr ? _collisionComponent->GetCollidedRoom(GameInput::TouchPos) : nullptr;
     // TODO(RoomView): the room left hides its selection frame, and the room under the finger shows it green when
     // the unit may go there, red when not.
     OverlappedRoom = room;

@@ -3,8 +3,8 @@
 #include "base/ref.h"
 #include "base/signal.h"
 #include "core/framework/model_base.h"
-#include "school_client/model/meta_flag.h"
 #include "presentation/input/touch_action_type.h"
+#include "school_client/model/meta_flag.h"
 
 namespace vh {
 
