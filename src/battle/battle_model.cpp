@@ -122,7 +122,7 @@ void BattleModel::StartBattle() {
         }
     });
     _battleTimer->Play(BattleData::Balance().RoundTime);
-    AppEventsProvider::TriggerEvent(BattleEvents::Start, {Type, 0.0f});
+    AppEventsProvider::TriggerEvent(BattleEvents::Start, {Type, _clock ? _clock() : 0.0f});
     IsRun = true;
     StarsResult = BattleStarsResult{};
     LastPlayedLevel = BattleData::PVELevel;

@@ -42,6 +42,8 @@ public:
     void SetViews(IBattleViewFactory* views) { _views = views; }
     void SetScreens(IBattleScreens* screens) { _screens = screens; }
     void SetProgress(IBattleProgress* progress) { _progress = progress; }
+    /// The seconds since the game started, which the fight's start announces; without one it announces 0.
+    void SetClock(std::function<float()> clock) { _clock = std::move(clock); }
 
     /// Builds both sides and launches the fight after the start delay.
     void Play(BattleType type, const std::vector<std::shared_ptr<IBattleFighter>>& team,
@@ -102,6 +104,7 @@ private:
     HeadlessBattleViews _headless;
     IBattleScreens* _screens = nullptr;
     IBattleProgress* _progress = nullptr;
+    std::function<float()> _clock;
     std::shared_ptr<Timer> _battleTimer;
     std::shared_ptr<Timer> _startDelayTimer;
     bool _initialized = false;

@@ -106,6 +106,8 @@ protected:
         AppEventsProvider::Reset();
         BattleData::Reset();
         BattleModelBase::IsRun = false;
+        Trace.clear();
+        Frame = 0;
         Random::Seed(7);
         Balance.RoundTime = 90.0f;
         Balance.StartDelay = 0.0f;
@@ -185,6 +187,11 @@ protected:
     BattleUnitModel& PlayerUnit(std::size_t index) const { return *Battle->Player()->Units.at(index); }
     BattleUnitModel& EnemyUnit(std::size_t index) const { return *Battle->Enemy()->Units.at(index); }
     static HeadlessUnitView& ViewOf(BattleUnitModel& unit) { return dynamic_cast<HeadlessUnitView&>(*unit.View); }
+
+    /// Frames from the round's start to the fight's end.
+    [[nodiscard]] int RoundFrames() const {
+        return Events("End").front().Frame - Events("BattleStageStarted").front().Frame;
+    }
 
     [[nodiscard]] std::vector<TraceLine> Events(std::string_view name) const {
         std::vector<TraceLine> lines;

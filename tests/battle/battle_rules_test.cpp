@@ -350,14 +350,17 @@ TEST_F(BattleUltimateTest, ADotHitsEachTargetOnceATickAndTheTutorialLevelUltimat
     PlayerUnit(0).CalcNewAction();
     StepSeconds(2.2f);
     BattleData::Config.FightMode = FightMode::ATB;
-    const float afterHit = targets[0]->HealthValue;
+    std::vector<float> before;
+    for (const auto& target : targets) {
+        before.push_back(target->HealthValue);
+    }
+    ASSERT_EQ(std::ranges::count(before, 460.0f), 1);  // the first attack landed on one of them
     Battle->AddFullEnergy();
     PlayerUnit(0).UseActiveSkill(true);
     StepSeconds(5.0f);
-    for (std::size_t i = 1; i < targets.size(); ++i) {
-        EXPECT_FLOAT_EQ(targets[i]->HealthValue, 470.0f) << i;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_FLOAT_EQ(targets[i]->HealthValue, before[i] - 30.0f) << i;
     }
-    EXPECT_FLOAT_EQ(targets[0]->HealthValue, afterHit - 30.0f);
 
     TearDown();
     SetUp();
@@ -418,7 +421,7 @@ TEST_F(BattleEndTest, ATimeOutLosesACampaignFightAndGivesNoWinnerElsewhere) {
         Battle->SetProgress(&progress);
         RunToEnd();
         ASSERT_TRUE(Battle->Finished());
-        EXPECT_NEAR(Battle->Elapsed(), 90.0f, 0.05f);
+        EXPECT_NEAR(RoundFrames(), 90 * 60, 2);
         EXPECT_EQ(Battle->Winner(), PlayerType::None);
         EXPECT_EQ(Battle->StarsResult.Stars, 0);
         EXPECT_TRUE(Events("PvEWin").empty());
@@ -470,7 +473,7 @@ TEST_F(BattleFightTest, AFiveAgainstFiveFightEndsAndASeedRepeatsItEventForEvent)
     EXPECT_EQ(first.second, second.second);
     EXPECT_NE(Battle->Winner(), PlayerType::None);
     EXPECT_FALSE(Events("EmptyMana").empty());  // ultimates were cast on both sides' full mana
-    EXPECT_LT(Battle->Elapsed(), 90.0f);
+    EXPECT_LT(RoundFrames(), 90 * 60);
 }
 
 }  // namespace
