@@ -36,6 +36,8 @@ public:
     [[nodiscard]] static FieldPoint SlotPosition(int position, PlayerType side);
 
     void SetPosition(int position, PlayerType side) override;
+    /// Stands the fighter at a point of the field, off the slots.
+    void PlaceAt(FieldPoint point) { _position = point; }
     [[nodiscard]] FieldPoint GetWorldPosition() const override;
     [[nodiscard]] bool IsMove() const override { return _move != nullptr; }
     void MoveToEnemy(BattleUnitModel& enemy, std::function<void()> onArrived) override;
