@@ -20,6 +20,7 @@
 #include "balance/localization/localizations_container.h"
 #include "core/commands/game_commands.h"
 #include "core/devtools/dev_flags.h"
+#include "core/dormant/csv_reader.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
 #include "core/logging/debug.h"
@@ -149,6 +150,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     LocalizationsContainer::SetInstance(Texts().get());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");
+    CsvReader::SetResourceFolder(setup.assets + "/resources");
     // The build bakes the avatars beside the atlas pages, and an installation carries them there too.
     const std::string avatars(presentation::AvatarsContainer::RESOURCES_FOLDER_PATH);
     presentation::AvatarsContainer::SetFolder(setup.atlas.empty() ? avatars : setup.atlas + "/" + avatars);

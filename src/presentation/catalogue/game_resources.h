@@ -16,6 +16,7 @@
 #include "presentation/catalogue/battle_fx_resources.h"
 #include "presentation/catalogue/icons_texture_data.h"
 #include "presentation/catalogue/resource_enums.h"
+#include "presentation/catalogue/room_models_presets.h"
 #include "presentation/sound/sound_type.h"
 #include "school_model/enums/room_enums.h"
 #include "school_model/enums/unit_enums.h"
@@ -31,8 +32,8 @@ namespace vh {
 /// pictures with their sprite cache, social links and offer pictures. It is read once from its file and reached
 /// through `Me`.
 ///
-/// TODO(MetaUnitView): the school unit view template and the room presets (with their missing templates reloaded
-/// at start).
+/// TODO(MetaUnitView): the school unit view template, and the room presets' content as authored data (their
+/// missing templates reloaded at start).
 /// TODO(BattleFX): the battle's main configuration, legacy effect table and locations.
 /// TODO(NetConfig): the network configuration.
 class GameResources final {
@@ -126,6 +127,8 @@ public:
     std::vector<MusicTypePair> _music;
     std::vector<SocialNetworkLink> SocialNetworkLinks;
     std::vector<OfferIcon> OfferIcons;
+    /// The room presets, at most one per room type.
+    RoomModelsPresets roomPresets;
 
 private:
     /// Fills the sprite cache: the icon rows, then the equipment item names with no sprite.
