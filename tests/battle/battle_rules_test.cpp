@@ -377,6 +377,38 @@ TEST_F(BattleUltimateTest, ADotHitsEachTargetOnceATickAndTheTutorialLevelUltimat
     EXPECT_TRUE(boss->Disabled);
 }
 
+TEST_F(BattleUltimateTest, AStrongAttackIsRolledForTheNextAttackAndRestsForItsCooldown) {
+    AbilityData strong;
+    strong.AbilityType = AbilityType::Uppercut;
+    strong.Group = AbilityGroup::Strong;
+    strong.ActivationChance = 1.0f;
+    strong.Cooldown = 5.0f;
+    strong.Effects = {EffectData{}, EffectData{AbilityEffectType::DMG, AbilityTarget::Enemy, 2.0f, 0.0f, 0.0f}};
+    auto striker = Fighter("striker", 3, 100, 10);
+    striker->Melee = true;  // its first turn is a run, during which the next attack is rolled
+    striker->AbilityRows = {&strong};
+    auto target = Fighter("target", 3, 10000);
+    target->Melee = true;
+    target->Delay = 1000.0f;
+    Start({striker}, {target});
+    StepSeconds(14.0f);
+    const auto taken = Events("TakeDamage");
+    ASSERT_GE(taken.size(), 5u);
+    // The first attack is a normal one; the strong one deals its effect (1 x 2 x 10) and no direct damage.
+    EXPECT_FLOAT_EQ(taken[0].Amount, 10.0f);
+    EXPECT_FLOAT_EQ(taken[1].Amount, 20.0f);
+    EXPECT_FLOAT_EQ(taken[2].Amount, 10.0f);
+    int lastStrong = -1;
+    for (const TraceLine& line : taken) {
+        if (line.Amount == 20.0f) {
+            if (lastStrong >= 0) {
+                EXPECT_GE(line.Frame - lastStrong, 5 * 60);
+            }
+            lastStrong = line.Frame;
+        }
+    }
+}
+
 using BattleEndTest = BattleTest;
 
 class RecordingProgress final : public IBattleProgress {
