@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "base/logging/debug.h"
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
 #include "battle/battle_unit_model.h"
 #include "core/framework/timer_manager.h"
-#include "core/logging/debug.h"
 #include "core/tools/random.h"
 
 namespace vh::battle {

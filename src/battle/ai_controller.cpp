@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "balance/battle/battle_balance.h"
+#include "base/logging/debug.h"
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
 #include "battle/battle_unit_model.h"
 #include "battle/weighted_random.h"
-#include "core/logging/debug.h"
 #include "core/tools/random.h"
 
 namespace vh::battle {

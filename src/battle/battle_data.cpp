@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "balance/data/game_balance.h"
+#include "base/static_reset.h"
 
 namespace vh::battle {
 
@@ -14,6 +15,13 @@ bool BattleData::TutorialIsNotFinished = false;
 bool BattleData::HardTutorial = false;
 BattleType BattleData::CurrentType = BattleType::None;
 const BattleBalance* BattleData::_balance = nullptr;
+
+namespace {
+
+// The campaign state and settings one game set are not the next one's.
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { BattleData::Reset(); });
+
+}  // namespace
 
 const BattleBalance& BattleData::Balance() {
     if (_balance != nullptr) {

@@ -5,7 +5,7 @@
 
 #include "balance/battle/ability_data.h"
 #include "balance/battle/battle_enums.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 class MetaUnitModelBase;

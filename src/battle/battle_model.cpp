@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "balance/battle/battle_balance.h"
+#include "base/logging/debug.h"
 #include "battle/battle_data.h"
 #include "battle/battle_unit_model.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
-#include "core/logging/debug.h"
 
 namespace vh::battle {
 

@@ -7,6 +7,7 @@
 #include "base/signal.h"
 #include "battle/ai_controller.h"
 #include "battle/battle_fighter.h"
+#include "battle/battle_model_base.h"
 #include "battle/battle_player_model.h"
 #include "battle/battle_stars_result.h"
 #include "battle/battle_types.h"

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "balance/battle/battle_balance.h"
+#include "base/logging/debug.h"
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
 #include "battle/battle_unit_model.h"
 #include "core/framework/timer_manager.h"
-#include "core/logging/debug.h"
 #include "core/tools/random.h"
 
 namespace vh::battle {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "balance/battle/battle_balance.h"
+#include "base/logging/debug.h"
 #include "battle/ability_component.h"
 #include "battle/ai_controller.h"
 #include "battle/battle_data.h"
@@ -8,7 +9,6 @@
 #include "battle/battle_player_model.h"
 #include "battle/battle_unit_model.h"
 #include "core/framework/timer_manager.h"
-#include "core/logging/debug.h"
 
 namespace vh::battle {
 

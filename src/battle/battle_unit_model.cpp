@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "balance/battle/battle_balance.h"
+#include "base/logging/debug.h"
 #include "battle/ability_component.h"
 #include "battle/ai_controller.h"
 #include "battle/battle_data.h"
@@ -14,7 +15,6 @@
 #include "battle/headless_views.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
-#include "core/logging/debug.h"
 
 namespace vh::battle {
 
