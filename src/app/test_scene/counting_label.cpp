@@ -8,13 +8,9 @@ namespace vh {
 
 VH_REGISTER_COMPONENT(CountingLabel);
 
-void CountingLabel::Awake() {
-    _shown = _start;
-}
+void CountingLabel::Awake() { _shown = _start; }
 
-void CountingLabel::Start() {
-    Show(_shown);
-}
+void CountingLabel::Start() { Show(_shown); }
 
 void CountingLabel::Animate(int target) {
     _count.Kill();  // Go on from the number on screen, not from the old target.

@@ -18,7 +18,7 @@ public:
     static RuntimeOptions Options(const LaunchOptions& launch, const ContentPaths& paths, bool driven);
     /// Starts the runtime and loads the scene into it, landed and started; nullptr with the reason in `failure`.
     static std::unique_ptr<EngineRuntime> Start(const LaunchOptions& launch, const ContentPaths& paths, bool driven,
-                                                std::string* failure);
+                                                 std::string* failure);
 };
 
 }  // namespace vh

@@ -47,9 +47,9 @@ private:
     std::string _titleRussian;
     std::string _buyEnglish;  // "{}" stands for the price
     std::string _buyRussian;
-    VH_FIELDS(TestSceneController, _buy, _close, _reopen, _englishTab, _russianTab, _window, _englishList, _russianList,
-              _title, _buyCaption, _coins, _coinIcon, _figure, _sparks, _price, _titleEnglish, _titleRussian,
-              _buyEnglish, _buyRussian);
+    VH_FIELDS(TestSceneController, _buy, _close, _reopen, _englishTab, _russianTab, _window, _englishList,
+              _russianList, _title, _buyCaption, _coins, _coinIcon, _figure, _sparks, _price, _titleEnglish,
+              _titleRussian, _buyEnglish, _buyRussian);
 
     int _total = 0;
     bool _russian = false;

@@ -199,72 +199,35 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
         }
     }
     ContentRoot::Set(options.contentRoot);
-    r.templates = std::make_unique<TemplateLibrary>(options.templatesRoot.empty() ? options.contentRoot + "/templates"
-                                                                                  : options.templatesRoot);
+    r.templates = std::make_unique<TemplateLibrary>(
+        options.templatesRoot.empty() ? options.contentRoot + "/templates" : options.templatesRoot);
     r.scenes = std::make_unique<SceneManager>(
         r.world, *r.templates, options.scenesRoot.empty() ? options.contentRoot + "/scenes" : options.scenesRoot);
 
     // After the input state is built and before the UI dispatches it, every UI system gets the frame's screen.
     Impl* raw = &r;
-    r.uiBridge = r.world.AddSystem(
-        FrameStep::Input, [raw](const FrameTime&) { raw->FeedUi(); }, -500);
+    r.uiBridge = r.world.AddSystem(FrameStep::Input, [raw](const FrameTime&) { raw->FeedUi(); }, -500);
     return std::unique_ptr<EngineRuntime>(new EngineRuntime(std::move(impl)));
 }
 
-World& EngineRuntime::GetWorld() {
-    return _impl->world;
-}
-InputCollector& EngineRuntime::Input() {
-    return _impl->input;
-}
-Display* EngineRuntime::GetDisplay() {
-    return _impl->display.get();
-}
-Audio& EngineRuntime::GetAudio() {
-    return *_impl->audio;
-}
-TemplateLibrary& EngineRuntime::Templates() {
-    return *_impl->templates;
-}
-SceneManager& EngineRuntime::Scenes() {
-    return *_impl->scenes;
-}
-ErrorSink& EngineRuntime::Errors() {
-    return _impl->errors;
-}
-Preferences& EngineRuntime::Prefs() {
-    return *_impl->prefs;
-}
-HttpClient& EngineRuntime::Http() {
-    return *_impl->http;
-}
-LocalStore& EngineRuntime::Store() {
-    return *_impl->store;
-}
-LocalRewardedVideo& EngineRuntime::Video() {
-    return *_impl->video;
-}
-LocalShareSheet& EngineRuntime::Share() {
-    return *_impl->share;
-}
-LocalLinkOpener& EngineRuntime::Links() {
-    return *_impl->links;
-}
-OutsideCalls& EngineRuntime::Calls() {
-    return _impl->calls;
-}
-WallClock& EngineRuntime::Clock() {
-    return _impl->clock;
-}
-const RuntimeOptions& EngineRuntime::Options() const {
-    return _impl->options;
-}
-glm::ivec2 EngineRuntime::ScreenSize() const {
-    return _impl->size;
-}
-float EngineRuntime::Dpi() const {
-    return _impl->dpi;
-}
+World& EngineRuntime::GetWorld() { return _impl->world; }
+InputCollector& EngineRuntime::Input() { return _impl->input; }
+Display* EngineRuntime::GetDisplay() { return _impl->display.get(); }
+Audio& EngineRuntime::GetAudio() { return *_impl->audio; }
+TemplateLibrary& EngineRuntime::Templates() { return *_impl->templates; }
+SceneManager& EngineRuntime::Scenes() { return *_impl->scenes; }
+ErrorSink& EngineRuntime::Errors() { return _impl->errors; }
+Preferences& EngineRuntime::Prefs() { return *_impl->prefs; }
+HttpClient& EngineRuntime::Http() { return *_impl->http; }
+LocalStore& EngineRuntime::Store() { return *_impl->store; }
+LocalRewardedVideo& EngineRuntime::Video() { return *_impl->video; }
+LocalShareSheet& EngineRuntime::Share() { return *_impl->share; }
+LocalLinkOpener& EngineRuntime::Links() { return *_impl->links; }
+OutsideCalls& EngineRuntime::Calls() { return _impl->calls; }
+WallClock& EngineRuntime::Clock() { return _impl->clock; }
+const RuntimeOptions& EngineRuntime::Options() const { return _impl->options; }
+glm::ivec2 EngineRuntime::ScreenSize() const { return _impl->size; }
+float EngineRuntime::Dpi() const { return _impl->dpi; }
 
 void EngineRuntime::Resize(glm::ivec2 size) {
     _impl->size = size;
@@ -280,9 +243,7 @@ void EngineRuntime::SetSafeArea(glm::vec2 origin, glm::vec2 size) {
     BindUi();
 }
 
-void EngineRuntime::BindUi() {
-    _impl->FeedUi();
-}
+void EngineRuntime::BindUi() { _impl->FeedUi(); }
 
 void EngineRuntime::RunFrames(uint64_t frames) {
     for (uint64_t i = 0; i < frames && !_impl->world.QuitRequested(); ++i) {
@@ -298,9 +259,7 @@ void EngineRuntime::Away(double seconds) {
     RunFrames(1);
 }
 
-void EngineRuntime::Quit() {
-    _impl->world.PostQuit();
-}
+void EngineRuntime::Quit() { _impl->world.PostQuit(); }
 
 int EngineRuntime::RunWindowed() {
     Impl& r = *_impl;

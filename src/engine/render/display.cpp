@@ -62,8 +62,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options,
         display->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                             options.size.x, options.size.y, flags | SDL_WINDOW_OPENGL);
         if (!display->_window) {
-            display->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                options.size.x, options.size.y, flags);
+            display->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
         }
         if (!display->_window) {
             Log::Warning("no window ({}): drawing nothing", SDL_GetError());
