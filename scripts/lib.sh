@@ -32,7 +32,8 @@ vh_progress() {
     local tty=0 columns=80
     if [[ -t 2 ]]; then
         tty=1
-        columns=$(tput cols 2>/dev/null || echo 80)
+        columns=$(stty size <&2 2>/dev/null | cut -d' ' -f2)
+        [[ "$columns" =~ ^[0-9]+$ ]] || columns=80
     fi
     awk -v tty="$tty" -v columns="$columns" '
         match($0, /^\[[0-9]+\/[0-9]+\] /) {
