@@ -107,9 +107,13 @@ std::optional<std::pair<int, int>> ServerGeometry(const std::string& title) {
     return std::pair{width, height};
 }
 
-TEST(DisplayFullscreen, WithoutAWindowManagerTheWindowCoversTheScreenAndTheFrameHasItsPixels) {
+/// Opens a full-screen window on a screen of its own and says what differs from a window over the whole screen,
+/// or nothing.
+std::string FullscreenWithoutAWindowManager() {
     const VirtualScreen screen("1600x900");
-    ASSERT_FALSE(screen.Name().empty()) << "Xvfb did not start";
+    if (screen.Name().empty()) {
+        return "Xvfb did not start";
+    }
     const ScopedEnv display("DISPLAY", screen.Name());
     const ScopedEnv driver("SDL_VIDEODRIVER", "x11");
 
@@ -118,7 +122,9 @@ TEST(DisplayFullscreen, WithoutAWindowManagerTheWindowCoversTheScreenAndTheFrame
     options.size = {1280, 720};
     options.fullscreen = true;
     auto shown = vh::Display::Open(options);
-    ASSERT_NE(shown->Window(), nullptr);
+    if (!shown->Window()) {
+        return "no window";
+    }
     vh::World world;
     shown->Attach(world);
     // The window system's answers arrive as events over the next frames.
@@ -127,15 +133,33 @@ TEST(DisplayFullscreen, WithoutAWindowManagerTheWindowCoversTheScreenAndTheFrame
         SDL_Delay(10);
         world.Tick(1.0 / 60.0);
     }
-
     const auto real = ServerGeometry(options.title);
-    ASSERT_TRUE(real.has_value());
-    EXPECT_EQ(*real, (std::pair{1600, 900}));
-    EXPECT_EQ(shown->Size(), glm::ivec2(1600, 900));
     const vh::Image frame = shown->ReadFrame(world);
-    EXPECT_EQ(frame.width, 1600);
-    EXPECT_EQ(frame.height, 900);
     shown->Detach();
+    std::string faults;
+    if (!real || *real != std::pair{1600, 900}) {
+        faults += "the X server's window is not 1600x900; ";
+    }
+    if (shown->Size() != glm::ivec2(1600, 900)) {
+        faults += "the display lays out for " + std::to_string(shown->Size().x) + "x" +
+                  std::to_string(shown->Size().y) + "; ";
+    }
+    if (frame.width != 1600 || frame.height != 900) {
+        faults += "the frame is " + std::to_string(frame.width) + "x" + std::to_string(frame.height) + "; ";
+    }
+    return faults;
+}
+
+TEST(DisplayFullscreen, WithoutAWindowManagerTheWindowCoversTheScreenAndTheFrameHasItsPixels) {
+    // In a process of its own: SDL keeps the video driver an earlier test started (offscreen) for every window.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string faults = FullscreenWithoutAWindowManager();
+            std::fprintf(stderr, "%s\n", faults.c_str());
+            std::_Exit(faults.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
