@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/save/stand_in_school.h"
+#include <fmt/format.h>
+
+#include "school_client/model/meta_model.h"
+#include "school_model/meta/game_data.h"
 #include "school_model/meta/meta_byte_snapshot.h"
 #include "support/game/drive_run.h"
 
@@ -14,23 +17,27 @@ namespace {
 
 using nlohmann::json;
 
-/// The save text of a school whose tutorial is finished, marked so it can be told apart.
+/// The save text of a school whose tutorial is finished, marked by its player's name so it can be told apart.
 std::string FinishedSchool(uint8_t mark) {
-    StandInSchool school;
-    school.SetTutorialFinished(true);
-    school.SetMark(mark);
+    MetaModel school;
+    school.Data().SetFlag(GameData::Flag::TutorialFinished);
+    school.Data().Name = fmt::format("mark {}", mark);
     return school.Serialize().ToJson();
 }
 
-/// The mark of a saved school, or -1 for a save that does not read.
+/// The mark of a saved school: 0 for a school of any other name, -1 for a save that does not read.
 int MarkOf(const json& prefs, const char* key) {
     if (!prefs.contains(key)) {
         return -1;
     }
     try {
-        StandInSchool school;
-        school.Deserialize(MetaByteSnapshot::FromJson(prefs[key].get<std::string>()));
-        return school.Mark();
+        const MetaByteSnapshot snapshot = MetaByteSnapshot::FromJson(prefs[key].get<std::string>());
+        GameData data;
+        int position = 0;
+        if (!data.Deserialize(snapshot.Data, position)) {
+            return -1;
+        }
+        return data.Name.starts_with("mark ") ? std::stoi(data.Name.substr(5)) : 0;
     } catch (const std::exception&) {
         return -1;
     }
@@ -72,7 +79,7 @@ TEST(GameSaveDrive, ADamagedSaveIsReportedKeptAsideAndReplacedByAFreshSchoolForG
         json prefs = folder.Prefs();
         EXPECT_EQ(prefs.value("meta_reset_backup", ""), text);
         EXPECT_FALSE(prefs.contains("HAS_FIRST_SESSION"));
-        EXPECT_TRUE(StandInSchool::IsCleanTutorialSave(prefs.value("meta", ""))) << "a fresh school";
+        EXPECT_TRUE(MetaModel::IsCleanTutorialSave(prefs.value("meta", ""))) << "a fresh school";
 
         for (int launch = 1; launch <= 2; ++launch) {
             const auto again = folder.Run("step 1\n");
@@ -89,8 +96,8 @@ TEST(GameSaveDrive, TheRestoreAndResetSwitchesActOnTheSavedSchool) {
         std::string name;
         json prefs;
         std::string switches;
-        int markAfter;           // the school saved after the run; 0 is a fresh school
-        std::size_t warnings;    // fault lines in `errors`, each a warning
+        int markAfter;            // the school saved after the run; 0 is a fresh school
+        std::size_t warnings;     // fault lines in `errors`, each a warning
         std::string resetBackup;  // empty: none
     };
     const std::vector<Case> cases{

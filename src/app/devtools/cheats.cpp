@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "engine/scene/world.h"
 #include "school_model/meta/game_data.h"
 
@@ -54,7 +55,6 @@ void Earn(CurrencyType type, int amount) {
 
 }  // namespace
 
-// TODO(ClientSchool): the school sets PlayerData to its player record once it runs the game.
 void Cheats::AddTickets() {
     Earn(CurrencyType::BattleTickets, 100000);
 }
@@ -102,5 +102,11 @@ void Cheats::Reset() {
     _world = nullptr;
     _keyDown = nullptr;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { Cheats::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

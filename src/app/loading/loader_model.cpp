@@ -6,9 +6,10 @@
 
 #include "app/save/game_save.h"
 #include "app/save/school_root.h"
+#include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
 #include "presentation/settings/player_settings.h"
 
 namespace vh {
@@ -169,7 +170,7 @@ void LoaderModel::Halt(const std::string& error) {
 }
 
 void LoaderModel::LoadSaveAction() {
-    _meta = Models::AddIfNotExists<ISchoolRoot>(SchoolKind::Current().create());
+    _meta = SchoolKind::RegisteredOrNew();
     const auto loadStart = std::chrono::steady_clock::now();
     if (!GameSave::Exists() || DevFlags::TEST_TUTORIAL || DevFlags::RESET_SAVE) {
         GameSave::ClearFirstSessionFlag();
@@ -190,7 +191,7 @@ void LoaderModel::LoadSaveAction() {
 }
 
 void LoaderModel::LoadSave(const std::string& json, bool overwrite) {
-    _meta = Models::AddIfNotExists<ISchoolRoot>(SchoolKind::Current().create());
+    _meta = SchoolKind::RegisteredOrNew();
     _meta->DestroyView();
     GameSave::ReadSaveTo(*_meta, json);
     _meta->FinishLoading();
@@ -204,8 +205,6 @@ void LoaderModel::FinishLoading() {
     const auto tutorialUnfinished = [this] { return _meta && !_meta->TutorialIsFinished(); };
     if (tutorialUnfinished() && _services.startTutorial) {
         _services.startTutorial();
-    } else if (tutorialUnfinished()) {
-        // TODO(TutorialModel): register a new tutorial and start it at step 0.
     }
     if (_meta) {
         _meta->OnLoaded();
@@ -220,5 +219,11 @@ void LoaderModel::FinishLoading() {
         loading->Close();
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { LoaderServices::Current() = {}; });
+
+}  // namespace
 
 }  // namespace vh

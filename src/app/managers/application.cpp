@@ -1,11 +1,13 @@
 // The application object, MainApp. (Its file is not named main_app.cpp: that form is kept for programs.)
 #include "app/managers/application.h"
 
+#include "school_model/building/building_model_base.h"
+
 #include "app/devtools/dev_tools_model.h"
 #include "app/loading/loader_model.h"
 #include "app/save/game_save.h"
 #include "app/save/school_root.h"
-#include "core/commands/game_commands.h"
+#include "school_model/commands/game_commands.h"
 #include "core/framework/timer_manager.h"
 #include "engine/platform/screen_policy.h"
 #include "engine/scene/component_registry.h"
@@ -77,8 +79,10 @@ void MainApp::UpdateMe(const FrameTime& time) {
         if (i >= models.size()) {
             break;
         }
-        // TODO(OwnerSteppedModels): skip the models that their owner steps (the client building and units
-        // container), once the school model marks them.
+        // The school steps its own building and units, in its own order.
+        if (dynamic_cast<const IOwnerSteppedModel*>(models[i].get()) != nullptr) {
+            continue;
+        }
         models[i]->Update(deltaTime);
     }
     GameCommands::Update(deltaTime, static_cast<float>(GameSettings::Me().pushCommandsDelay));

@@ -4,8 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
+#include "base/static_reset.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
@@ -240,7 +241,6 @@ TutorialElement* GameGUI::GetTutorialElement(TutorialElementType type) {
 }
 
 TutorialTarget* GameGUI::GetTutorialTarget() {
-    // TODO(MetaModel): the school model's BattleMode flag answers InBattleMode.
     const SceneType scene = InBattleMode && InBattleMode() ? SceneType::Battle : SceneType::Meta;
     const auto it = _tutorialTargets.find(scene);
     return it == _tutorialTargets.end() ? nullptr : it->second.Get();
@@ -308,5 +308,14 @@ void GameGUI::Reset() {
     BaseWindow::ForceWindowAnims = false;
     Prefabs::Reset();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] {
+    GameGUI::Reset();
+    GameGUI::SceneNameOf = nullptr;
+});
+
+}  // namespace
 
 }  // namespace vh

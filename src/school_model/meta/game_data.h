@@ -17,7 +17,7 @@
 #include "core/framework/model_base.h"
 #include "core/serialization/serializable_data.h"
 #include "core/tools/date_time.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 #include "school_model/meta/currency.h"
 #include "school_model/meta/game_data_containers.h"
 #include "school_model/meta/mission_status.h"
@@ -157,6 +157,11 @@ public:
     /// Takes one away from the first equal stored item, dropping it at 0; none when no item is equal.
     std::optional<ItemData> RemoveItem(const ItemData& item, bool withoutCallback);
     void RemoveAllItems(const std::function<bool(const ItemData&)>& predicate);
+    /// The prototype and rank of the unit with an id; no prototype when no unit has it.
+    using UnitRankLookup = std::function<std::pair<const UnitPrototype*, int>(uint8_t unitId)>;
+    /// Equipment whose id the balance no longer knows is given its id again from its owner's prototype, rank and
+    /// slot; a piece that still finds no row, or has no owner to ask, is dropped.
+    void CheckChangedItemsIds(const UnitRankLookup& lookup);
     [[nodiscard]] int GetItemInsertIndex(const ItemData& item) const;
 
     void GenerateId();

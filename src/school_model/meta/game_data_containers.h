@@ -10,7 +10,7 @@
 #include "balance/data/balance_enums.h"
 #include "base/reflection.h"
 #include "base/signal.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/date_time.h"
 #include "core/tools/vector_int.h"
@@ -51,15 +51,11 @@ public:
     virtual void OnKeyAdded(int key) { (void)key; }
 
     template <typename E>
-        requires std::is_enum_v<E>
-    [[nodiscard]] T Get(E key) const {
-        return Get(static_cast<int>(key));
-    }
+    requires std::is_enum_v<E>
+    [[nodiscard]] T Get(E key) const { return Get(static_cast<int>(key)); }
     template <typename E>
-        requires std::is_enum_v<E>
-    void Set(E key, T value) {
-        Set(static_cast<int>(key), value);
-    }
+    requires std::is_enum_v<E>
+    void Set(E key, T value) { Set(static_cast<int>(key), value); }
 
     bool TryGetValue(int key, T& value) const {
         for (std::size_t i = 0; i < Keys.size(); ++i) {

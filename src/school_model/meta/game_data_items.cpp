@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "balance/items/item_configs.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "school_model/meta/game_data.h"
 
 namespace vh {
@@ -114,6 +114,25 @@ int GameData::GetItemInsertIndex(const ItemData& item) const {
         }
     }
     return end;
+}
+
+void GameData::CheckChangedItemsIds(const UnitRankLookup& lookup) {
+    for (std::size_t i = _items.size(); i-- > 0;) {
+        ItemData& item = _items[i];
+        if (item.Type != ItemType::Equip || item.Config() != nullptr) {
+            continue;
+        }
+        const auto [prototype, rank] =
+            item.OwnerUnit != 0 && lookup ? lookup(item.OwnerUnit) : std::pair<const UnitPrototype*, int>{nullptr, 0};
+        if (prototype == nullptr) {
+            _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        item.UpdateId(*prototype, rank, item.OwnerUnitSlot);
+        if (item.Config() == nullptr) {
+            _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 }  // namespace vh

@@ -32,7 +32,9 @@ MetaModelBase::MetaModelBase(std::shared_ptr<BuildingModelBase> building,
 
 MetaModelBase::~MetaModelBase() = default;
 
-std::shared_ptr<BuildingModelBase> MetaModelBase::NewBuilding() const { return std::make_shared<BuildingModelBase>(); }
+std::shared_ptr<BuildingModelBase> MetaModelBase::NewBuilding() const {
+    return std::make_shared<BuildingModelBase>();
+}
 
 std::shared_ptr<UnitsContainerModelBase> MetaModelBase::NewUnits() const {
     return std::make_shared<UnitsContainerModelBase>();
@@ -89,17 +91,23 @@ void MetaModelBase::Update(float deltaTime, bool updateComponents) {
     GamePlayModelBase::Update(deltaTime, updateComponents);
 }
 
-int MetaModelBase::UnitLevelCap() const { return _building->GetCustomValue(RoomType::BattleTraining, false); }
+int MetaModelBase::UnitLevelCap() const {
+    return _building->GetCustomValue(RoomType::BattleTraining, false);
+}
 
 int MetaModelBase::GetResourceCap(CurrencyType currencyType, bool forNextLevel) const {
     switch (currencyType) {
-        case CurrencyType::Soft: return _building->GetCustomValue(RoomType::Bank, forNextLevel);
-        case CurrencyType::Food: return _building->GetCustomValue(RoomType::FoodStorage, forNextLevel);
+        case CurrencyType::Soft:
+            return _building->GetCustomValue(RoomType::Bank, forNextLevel);
+        case CurrencyType::Food:
+            return _building->GetCustomValue(RoomType::FoodStorage, forNextLevel);
         case CurrencyType::BattleTickets: {
-            const SchoolLevelConfig* level = forNextLevel ? SchoolLevelConfig::GetNext() : SchoolLevelConfig::GetCurrent();
+            const SchoolLevelConfig* level =
+                forNextLevel ? SchoolLevelConfig::GetNext() : SchoolLevelConfig::GetCurrent();
             return level != nullptr ? level->_maxTickets : INT32_MAX;
         }
-        default: return INT32_MAX;
+        default:
+            return INT32_MAX;
     }
 }
 
@@ -156,11 +164,13 @@ bool MetaModelBase::UpgradeRoom(const PossibleRoomUpgrade& upgradeInfo, Currency
     const BuildingBalance* balance = GameBalance::Building();
     RoomModelBase* room = upgradeInfo.Room.get();
     // A second tap on an upgrade that is already running must not be paid again.
-    if (room == nullptr || balance == nullptr || !room->IsReady() || room->Level() >= balance->GetMaxLevel(room->Type())) {
+    if (room == nullptr || balance == nullptr || !room->IsReady() ||
+        room->Level() >= balance->GetMaxLevel(room->Type())) {
         return false;
     }
-    const bool paid = usedCurrency == CurrencyType::Hard ? _data->SpendCurrency(CurrencyType::Hard, upgradeInfo.HardPrice())
-                                                         : _data->SpendSoftWithHard(upgradeInfo.SoftPrice);
+    const bool paid = usedCurrency == CurrencyType::Hard
+                          ? _data->SpendCurrency(CurrencyType::Hard, upgradeInfo.HardPrice())
+                          : _data->SpendSoftWithHard(upgradeInfo.SoftPrice);
     return paid && _building->UpgradeRoom(upgradeInfo);
 }
 
@@ -183,6 +193,57 @@ bool MetaModelBase::TryPickupRoomResource(RoomModelBase& room) {
     room.OnResourcePickuped(static_cast<float>(amount));
     OnResourceCollected(type, amount);
     return true;
+}
+
+void MetaModelBase::KickUnitFromSchool(MetaUnitModelBase& unit) {
+    _units->RemoveUnit(unit);
+}
+
+bool MetaModelBase::AddToBattleTeam(MetaUnitModelBase& unit) {
+    const auto& all = _units->All();
+    if (std::ranges::none_of(all, [&](const auto& held) { return held.get() == &unit; })) {
+        return false;
+    }
+    unit.ClearFlag(UnitFlag::WaitingForDestiny);
+    return _data->AddToBattleTeam(unit.Id);
+}
+
+int MetaModelBase::BuildersTotal() const {
+    return static_cast<int>(_data->GetCurrencyObj(CurrencyType::Builder).Total());
+}
+
+int MetaModelBase::BuildersBusy() const {
+    return static_cast<int>(
+        std::ranges::count_if(_building->Rooms(), [](const auto& room) { return !room->IsReady(); }));
+}
+
+void MetaModelBase::OnUnitEmotionPressed(MetaUnitModelBase& unit) {
+    if (!unit.HasFlag(UnitFlag::ShowingEmotion)) {
+        return;
+    }
+    unit.ClearFlag(UnitFlag::ShowingEmotion);
+    const GlobalBalance* global = GameBalance::Global();
+    if (global == nullptr) {
+        return;
+    }
+    bool rare = false;
+    if (_data->RareEmotionBubblesThisDay < global->RareBubblesPerDay && Random::value() <= global->RareBubbleChance) {
+        ++_data->RareEmotionBubblesThisDay;
+        rare = true;
+    }
+    ++_data->EmotionBubblesThisDay;
+    _emotionsBubbleDelay = GetBubbleDelay();
+    CurrencyType currency = CurrencyType::None;
+    int amount = 0;
+    if (rare) {
+        currency = Random::value() <= global->HardBubbleChance ? CurrencyType::Hard : CurrencyType::SkillPoints;
+        amount = 1;
+    } else {
+        currency = Random::value() < 0.5f ? CurrencyType::Soft : CurrencyType::Food;
+        amount = global->CommonBubblesReward;
+    }
+    _data->AddCurrency(currency, amount, CurrencySource::Earned);
+    OnBubbleResourceCollected(currency, amount);
 }
 
 float MetaModelBase::GetBubbleDelay() const {
@@ -214,12 +275,12 @@ void MetaModelBase::UpdateEmotionBubbles(float deltaTime) {
         return;
     }
     std::vector<std::shared_ptr<MetaUnitModelBase>> candidates;
-    constexpr auto kBusy = static_cast<UnitFlag>(ToUnderlying(UnitFlag::Battling) |
-                                                 ToUnderlying(UnitFlag::WaitingForExpPickup) |
-                                                 ToUnderlying(UnitFlag::ShowingEmotion) |
-                                                 ToUnderlying(UnitFlag::AssaultTeam) |
-                                                 ToUnderlying(UnitFlag::OnMission) | ToUnderlying(UnitFlag::Hidden));
-    std::ranges::copy_if(all, std::back_inserter(candidates), [&](const auto& unit) { return !unit->HasAnyFlag(kBusy); });
+    constexpr auto kBusy =
+        static_cast<UnitFlag>(ToUnderlying(UnitFlag::Battling) | ToUnderlying(UnitFlag::WaitingForExpPickup) |
+                              ToUnderlying(UnitFlag::ShowingEmotion) | ToUnderlying(UnitFlag::AssaultTeam) |
+                              ToUnderlying(UnitFlag::OnMission) | ToUnderlying(UnitFlag::Hidden));
+    std::ranges::copy_if(all, std::back_inserter(candidates),
+                         [&](const auto& unit) { return !unit->HasAnyFlag(kBusy); });
     for (double i = 0; i < intervals && shown < max && !candidates.empty(); ++i) {
         const int index = Random::Range(0, static_cast<int32_t>(candidates.size()));
         candidates[static_cast<std::size_t>(index)]->SetFlag(UnitFlag::ShowingEmotion);

@@ -6,7 +6,7 @@
 #include "balance/rewards/reward.h"
 #include "core/framework/model_base.h"
 #include "school_model/building/building_options.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 #include "school_model/meta/game_data_containers.h"
 #include "school_model/meta/meta_byte_snapshot.h"
 #include "school_model/units/base_callbacks.h"
@@ -49,6 +49,24 @@ public:
     }
     virtual void Reset();
     virtual void OnDeserialized() {}
+    /// Emotion bubbles pay straight into the counters, without a collect event.
+    virtual void OnBubbleResourceCollected(CurrencyType type, int amount) {
+        (void)type;
+        (void)amount;
+    }
+    /// Takes the unit out of the school (the container's own removal).
+    virtual void KickUnitFromSchool(MetaUnitModelBase& unit);
+    /// Puts a unit of the school into the saved battle team; false when the unit is not in the school or is there.
+    virtual bool AddToBattleTeam(MetaUnitModelBase& unit);
+    /// The player tapped a unit's emotion bubble: it pays a small reward and the next bubble waits longer.
+    void OnUnitEmotionPressed(MetaUnitModelBase& unit);
+
+    /// The player's builders, busy or not.
+    [[nodiscard]] int BuildersTotal() const;
+    /// Rooms being built, upgraded or waiting for acceptance: each keeps one builder.
+    [[nodiscard]] int BuildersBusy() const;
+    [[nodiscard]] int BuildersFree() const { return BuildersTotal() - BuildersBusy(); }
+    [[nodiscard]] bool AllBuildersAreBusy() const { return BuildersBusy() == BuildersTotal(); }
 
     /// New parts of the client's own kinds, for a load.
     [[nodiscard]] virtual std::shared_ptr<BuildingModelBase> NewBuilding() const;
@@ -58,6 +76,8 @@ public:
     [[nodiscard]] UnitsContainerModelBase& Units() const { return *_units; }
     [[nodiscard]] GameData& Data() const { return *_data; }
     [[nodiscard]] DelaysDataContainer& Delays() { return _delays; }
+    /// Values that last one run, such as an assault's stat factor.
+    [[nodiscard]] GameValuesContainer& TempValues() { return _tempValues; }
     [[nodiscard]] const BaseCallbacks& Callbacks() const { return _callbacks; }
     void InitCallbacks();
 

@@ -10,9 +10,10 @@
 #include "balance/units/unit_prototype.h"
 #include "core/serialization/serializable_data.h"
 #include "school_model/building/room_position.h"
+#include "core/enums/currency_enums.h"
 #include "school_model/units/base_callbacks.h"
 #include "school_model/units/cached_unit_balance.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 #include "school_model/units/unit_model.h"
 
 namespace vh {
@@ -50,10 +51,11 @@ public:
     };
 
     /// Flags that only make sense while the scene runs, cleared when a unit is loaded.
-    static constexpr UnitFlag ENGINE_STATE_FLAGS[] = {
-        UnitFlag::Dragging,     UnitFlag::Moving,         UnitFlag::RestoringNeed,          UnitFlag::Battling,
-        UnitFlag::IsInRoom,     UnitFlag::IsVisible,      UnitFlag::RunningToDest,          UnitFlag::MovingToNewEnvironment,
-        UnitFlag::TryingRestoreNeed, UnitFlag::LevelCapReached};
+    static constexpr UnitFlag ENGINE_STATE_FLAGS[] = {UnitFlag::Dragging,          UnitFlag::Moving,
+                                                      UnitFlag::RestoringNeed,     UnitFlag::Battling,
+                                                      UnitFlag::IsInRoom,          UnitFlag::IsVisible,
+                                                      UnitFlag::RunningToDest,     UnitFlag::MovingToNewEnvironment,
+                                                      UnitFlag::TryingRestoreNeed, UnitFlag::LevelCapReached};
 
     Signal<float, float> HealthChanged;
     Signal<> Disabled;
@@ -76,6 +78,13 @@ public:
         return !HasFlag(UnitFlag::AssaultTeam) && !HasFlag(UnitFlag::WaitingForDestiny);
     }
     [[nodiscard]] bool IsInBarrack() const { return HasFlag(UnitFlag::InBarrack); }
+    /// Not a member of an assault team: the school's own hero.
+    [[nodiscard]] bool IsTolvanceHero() const { return !HasFlag(UnitFlag::AssaultTeam); }
+    [[nodiscard]] bool IsTired() { return Health() < MaxHealth(); }
+    [[nodiscard]] bool IsFree() const { return HasFlag(UnitFlag::IsFree); }
+    void SetFree(bool value) { UpdateFlag(UnitFlag::IsFree, value); }
+    /// What the unit adds to its job room in an hour, truncated.
+    [[nodiscard]] int WorkerFactorPerHour() const { return static_cast<int>(CachedBalance.WorkerFactor * 3600.0f); }
     [[nodiscard]] bool IsDisabled() const { return HasFlag(UnitFlag::Disabled); }
     void SetDisabled(bool value);
 
@@ -129,7 +138,12 @@ public:
     bool TryChangeLeftTrainingTime(float delta);
     void TryUpdateWorking(float deltaTime);
     struct ExpIncreaseResult {
-        enum class Type : int32_t { None = 0, Increased = 1, IncreasedToLevelCap = 2, NotIncreasedBecauseOfLevelCap = 3 };
+        enum class Type : int32_t {
+            None = 0,
+            Increased = 1,
+            IncreasedToLevelCap = 2,
+            NotIncreasedBecauseOfLevelCap = 3
+        };
         float AddedExp = 0.0f;
         float ExpBefore = 0.0f;
         float ExpAfter = 0.0f;

@@ -7,10 +7,10 @@
 
 #include "app/loading/loader_model.h"
 #include "app/save/game_save.h"
-#include "app/save/stand_in_school.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
 #include "support/game/app_fixture.h"
+#include "support/game/stand_in_school.h"
 
 namespace vh {
 namespace {
@@ -60,18 +60,19 @@ protected:
         return steps;
     }
 
-    [[nodiscard]] static std::shared_ptr<StandInSchool> School() {
-        return std::dynamic_pointer_cast<StandInSchool>(Models::Get<ISchoolRoot>());
+    [[nodiscard]] static std::shared_ptr<test::StandInSchool> School() {
+        return std::dynamic_pointer_cast<test::StandInSchool>(Models::Get<ISchoolRoot>());
     }
 
     /// The save text of a school whose tutorial is finished, marked so it can be told apart.
     [[nodiscard]] static std::string FinishedSchoolSave(uint8_t mark) {
-        StandInSchool school;
+        test::StandInSchool school;
         school.SetTutorialFinished(true);
         school.SetMark(mark);
         return school.Serialize().ToJson();
     }
 
+    test::StandInSchool::Installed standIn;
     RecordingScreen screen;
     std::vector<Language> languagesAsked;
     std::shared_ptr<LoaderModel> loader;
@@ -221,7 +222,7 @@ TEST_F(Loader, ADamagedSaveIsKeptInTheResetBackupAcrossRelaunches) {
         EXPECT_FALSE(prefs->Has(GameSave::kFirstSession));
         ASSERT_TRUE(School());
         EXPECT_FALSE(School()->TutorialIsFinished());
-        EXPECT_TRUE(StandInSchool::IsCleanTutorialSave(Text(GameSave::kMeta)));
+        EXPECT_TRUE(test::StandInSchool::IsCleanTutorialSave(Text(GameSave::kMeta)));
 
         for (int launch = 0; launch < 2; ++launch) {
             Relaunch();

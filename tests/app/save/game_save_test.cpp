@@ -3,27 +3,29 @@
 #include <string>
 
 #include "app/save/game_save.h"
-#include "app/save/stand_in_school.h"
 #include "core/framework/models.h"
 #include "school_model/meta/meta_byte_snapshot.h"
 #include "support/game/app_fixture.h"
+#include "support/game/stand_in_school.h"
 
 namespace vh {
 namespace {
 
 class SaveStore : public test::AppFixture {
 protected:
-    std::shared_ptr<StandInSchool> RegisterSchool() {
-        auto school = std::make_shared<StandInSchool>();
-        Models::Add<ISchoolRoot>(school);
+    std::shared_ptr<test::StandInSchool> RegisterSchool() {
+        auto school = std::make_shared<test::StandInSchool>();
+        Models::Add<test::StandInSchool>(school);
         return school;
     }
+
+    test::StandInSchool::Installed standIn;
 };
 
 TEST_F(SaveStore, ASaveWritesTheMembersInOrderWithTheDiagnosticLineAndRaisesOnce) {
     auto school = RegisterSchool();
     school->SetTutorialFinished(true);
-    school->SetFlags(StandInSchool::BackgroundFlag | StandInSchool::LoadingFlag);
+    school->SetFlags(test::StandInSchool::BackgroundFlag | test::StandInSchool::LoadingFlag);
     int saved = 0;
     GameSave::GameSavedEvent.Connect([&] { ++saved; });
     GameSave::Save();
@@ -95,9 +97,9 @@ TEST_F(SaveStore, BackupsCopyTheSaveAndRestoringNothingChangesNothing) {
 }
 
 TEST_F(SaveStore, ATutorialSchoolNeverReplacesAKeptResetBackup) {
-    StandInSchool tutorial;
+    test::StandInSchool tutorial;
     const std::string tutorialSave = tutorial.Serialize().ToJson();
-    StandInSchool finished;
+    test::StandInSchool finished;
     finished.SetTutorialFinished(true);
     const std::string finishedSave = finished.Serialize().ToJson();
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/enums/currency_enums.h"
+
+namespace vh {
+
+class MetaUnitModel;
+struct AddShardsResult;
+
+/// What the school model asks of the school's screens. The HUD and the notice windows fill these in when they are
+/// made; an empty entry means that screen is not there, and the model goes on without it. A model never holds a
+/// screen: it asks through here.
+struct MetaScreens final {
+    /// Whether the HUD is the top window of the stack (notices wait otherwise).
+    std::function<bool()> hudIsTop;
+    std::function<void()> openHud;
+    std::function<void(bool animated)> redrawHud;
+    /// Pauses or resumes the HUD's counters while the fake loading screen is up.
+    std::function<void(bool paused)> setHudPaused;
+    std::function<void(bool showingHalls)> onShowingHalls;
+
+    std::function<void(MetaUnitModel& unit, bool isNew)> openUnit;
+    std::function<void(const AddShardsResult& result)> openUnitShards;
+    std::function<void(const AddShardsResult& result, MetaUnitModel& unit)> openShardsAndNewUnit;
+    std::function<void(int schoolLevel)> openNewLevel;
+    std::function<void(int location)> openNewLocation;
+    std::function<void()> openDailyReward;
+    std::function<void()> openShop;
+
+    /// Flying currency icons from the touch or from the counter's bubble.
+    std::function<void(CurrencyType type, int amount, bool forceTouchPos)> showResourceBubbles;
+    /// A red notification bubble at the last touch.
+    std::function<void(const std::string& text)> showErrorBubble;
+    /// Hides every bubble the screens show over the scene.
+    std::function<void()> hideScreenBubbles;
+
+    /// The ones in use; the screens fill them in, the static reset empties them.
+    static MetaScreens& Current();
+};
+
+}  // namespace vh

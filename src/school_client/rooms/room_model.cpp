@@ -1,0 +1,150 @@
+#include "school_client/rooms/room_model.h"
+
+#include <fmt/format.h>
+
+#include "balance/localization/localization.h"
+#include "core/devtools/dev_flags.h"
+#include "core/events/app_events_provider.h"
+#include "core/framework/models.h"
+#include "presentation/settings/game_settings.h"
+#include "presentation/settings/meta_settings.h"
+#include "school_client/components/scene_interaction_component.h"
+#include "school_client/model/meta_model.h"
+#include "school_model/units/job_rooms.h"
+#include "school_model/units/queues.h"
+
+namespace vh {
+
+RoomModel::RoomModel(RoomType type, int8_t floor, uint8_t cell, RoomSize size, uint8_t level) {
+    Init(type, floor, cell, size, level);
+}
+
+void RoomModel::CustomInit() {
+    const glm::vec2 cell = GameSettings::Meta().cellSize;
+    Position = {cell.x * static_cast<float>(FirstCell()), cell.y * static_cast<float>(Floor()), 0.0f};
+    CenterPosition = Position + glm::vec3(cell.x * static_cast<float>(Size()) * 0.5f, cell.y * 0.5f, 0.0f);
+    CenterPosition.z = 0.0f;
+    UpdateName();
+}
+
+void RoomModel::Start() {
+    RoomModelBase::Start();
+    if (const auto meta = Models::Get<MetaModel>()) {
+        _meta = meta.get();
+        _flagConnection =
+            meta->FlagChanged.Connect(*this, [this](MetaFlag flag, bool active) { OnMetaFlagChanged(flag, active); });
+    }
+}
+
+void RoomModel::End() {
+    _flagConnection.Disconnect();
+    _meta = nullptr;
+    ProgressBubbleStateChanged(false);
+    RoomModelBase::End();
+}
+
+bool RoomModel::AcceptUpgrade() {
+    if (!RoomModelBase::AcceptUpgrade()) {
+        return false;
+    }
+    if (Level() == 1) {
+        AppEventsProvider::TriggerEvent(MetaEvents::RoomBuilt, {*this, int32_t{1}});
+    } else {
+        AppEventsProvider::TriggerEvent(MetaEvents::RoomUpgraded, {*this, static_cast<uint8_t>(Level())});
+    }
+    if (DevFlags::TOR_ROOMS_LEVEL) {
+        DevLevelUpToTop();
+    }
+    return true;
+}
+
+void RoomModel::OnFirstUnitAssigned() {
+    RoomModelBase::OnFirstUnitAssigned();
+    UpdateTrainingTip(false);
+}
+
+void RoomModel::OnProgressStateChanged() {
+    if (!IsWaitingForUpgradeAccept()) {
+        OnCustomTimerStateChanged();
+    }
+    UpdateProgressBubbleState();
+    UpgradeIndicatorStateChanged(IsReady());
+    UpdateTrainingTip(std::nullopt);
+    if (MetaModel* meta = _meta.Get()) {
+        // Room views are made before the components exist.
+        if (const auto interaction = meta->Get<SceneInteractionComponent>()) {
+            interaction->OnRoomStateChanged(*this);
+        }
+    }
+    RoomModelBase::OnProgressStateChanged();
+}
+
+void RoomModel::OnCustomTimerStateChanged() {
+    RoomModelBase::OnCustomTimerStateChanged();
+    if (IsWaitingForUpgradeAccept()) {
+        return;
+    }
+    ResourceIconStateChanged(ResourceIconShown());
+}
+
+bool RoomModel::ResourceIconShown() const {
+    const MetaModel* meta = _meta.Get();
+    return CustomValueIsReady() && !(meta != nullptr && meta->IsHardTutorial());
+}
+
+bool RoomModel::ResourceCapReached() const {
+    const MetaModel* meta = _meta.Get();
+    return meta != nullptr && meta->IsResourceCapReached(ResourceType());
+}
+
+bool RoomModel::ProgressBubbleShown() const {
+    const MetaModel* meta = _meta.Get();
+    return !IsReady() && !(meta != nullptr &&
+                           meta->HasAnyFlag(MetaFlag::BattleMode | MetaFlag::ShowingHalls | MetaFlag::HardTutorial));
+}
+
+void RoomModel::UpdateProgressBubbleState() {
+    ProgressBubbleStateChanged(ProgressBubbleShown());
+}
+
+bool RoomModel::TrainingTipShown() const {
+    return IsReady() && Level() == 1 && PurposeType() == RoomPurposeType::Trains && IsEmptyJobRoom() &&
+           !HasFlag(RoomFlag::AnyUnitWasAssigned);
+}
+
+void RoomModel::UpdateTrainingTip(std::optional<bool> show) {
+    TrainingTipStateChanged(show.value_or(TrainingTipShown()));
+}
+
+bool RoomModel::HasFreePlaces(bool inQueueToo) {
+    if (const auto jobs = Models::Get<JobRooms>(); jobs != nullptr && jobs->GetFreePlace(*this) >= 0) {
+        return true;
+    }
+    if (inQueueToo) {
+        const auto queues = Models::Get<Queues>();
+        return queues != nullptr && queues->HasFreePlaces(*this);
+    }
+    return false;
+}
+
+std::string RoomModel::GetLocalizedName() const {
+    if (Type() == RoomType::None) {
+        return {};
+    }
+    const std::string type = Localization::Localized(EnumName(Type()));
+    if (Type() == RoomType::Entrance || Type() == RoomType::Stairs) {
+        return type;
+    }
+    return fmt::format("{} {} {}", type, Level(), Localization::Localized(Token::lvl));
+}
+
+void RoomModel::OnMetaFlagChanged(MetaFlag flag, bool active) {
+    (void)active;
+    if (flag == MetaFlag::BattleMode || flag == MetaFlag::ShowingHalls) {
+        UpdateProgressBubbleState();
+    } else if (flag == MetaFlag::HardTutorial) {
+        OnCustomTimerStateChanged();
+    }
+}
+
+}  // namespace vh

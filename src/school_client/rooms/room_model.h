@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "base/signal.h"
+#include "school_model/building/room_model_base.h"
+
+namespace vh {
+
+class MetaModel;
+enum class MetaFlag : uint32_t;
+
+/// One room of the school in play: the rules' room, plus its world position, the events its acceptance raises,
+/// and the scene flags its bubbles and icons follow. The room view (its asset, doors, progress bubble, resource
+/// icon, upgrade indicator and drag-to-train tip) subscribes to the signals below; a room without a view works
+/// the same.
+class RoomModel final : public RoomModelBase {
+public:
+    RoomModel() = default;
+    RoomModel(RoomType type, int8_t floor, uint8_t cell, RoomSize size, uint8_t level);
+
+    /// World position of the lower left corner, and of the centre (z 0).
+    glm::vec3 Position{0.0f};
+    glm::vec3 CenterPosition{0.0f};
+
+    /// What the view shows follows these; each is raised with the state to show.
+    Signal<bool> ProgressBubbleStateChanged;
+    Signal<bool> ResourceIconStateChanged;
+    Signal<bool> UpgradeIndicatorStateChanged;
+    Signal<bool> TrainingTipStateChanged;
+    Signal<bool> RoomStateChanged;
+    Signal<int> DoorOpened;
+    Signal<int> DoorClosed;
+    Signal<> DoorsReset;
+
+    void Start() override;
+    void End() override;
+    void CustomInit() override;
+    bool AcceptUpgrade() override;
+    void OnFirstUnitAssigned() override;
+    void OnProgressStateChanged() override;
+    void OnCustomTimerStateChanged() override;
+    bool HasFreePlaces(bool inQueueToo) override;
+
+    /// Whether the progress bubble may show now: not ready, and none of the scene's battle, halls or tutorial flags.
+    [[nodiscard]] bool ProgressBubbleShown() const;
+    /// Whether a ready resource is shown over the room (never in the hard tutorial).
+    [[nodiscard]] bool ResourceIconShown() const;
+    /// The drag-to-train tip: a new, empty training room of level 1 that never had a unit.
+    [[nodiscard]] bool TrainingTipShown() const;
+    /// The type's text, and for rooms that have levels the level and its word.
+    [[nodiscard]] std::string GetLocalizedName() const;
+    [[nodiscard]] bool ResourceCapReached() const;
+
+    void SetRoomState(bool showHalls) { RoomStateChanged(showHalls); }
+    void OpenDoor(int doorIndex) { DoorOpened(doorIndex); }
+    void CloseDoor(int doorIndex) { DoorClosed(doorIndex); }
+    void ResetDoors() { DoorsReset(); }
+    void UpdateProgressBubbleState();
+    void UpdateTrainingTip(std::optional<bool> show);
+
+private:
+    void OnMetaFlagChanged(MetaFlag flag, bool active);
+
+    Ref<MetaModel> _meta;
+    Connection _flagConnection;
+    // TODO(RoomNodes): the room's own copy of its type's node graph, on which units stand and walk.
+    // TODO(Staff): the training room's teacher figure.
+};
+
+}  // namespace vh
