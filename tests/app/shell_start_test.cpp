@@ -104,6 +104,20 @@ TEST_F(WholeStart, SkippingTheTutorialClosesTheLoadingScreenAsLoadingEnds) {
     EXPECT_TRUE(GameGUI::Get<LoadingUI>(SceneType::Meta)->IsClosed());
 }
 
+TEST_F(WholeStart, TheSchoolAndTheBattleEachCarryTheTutorialsFrame) {
+    Launch({{"SKIP_TUTORIAL", true}});
+    RunUntilLoaded();
+    TutorialTarget* school = GameGUI::GetTutorialTarget();
+    ASSERT_TRUE(school);
+    EXPECT_EQ(school->GetNode().Parent(), GameGUI::GetSceneRootTransform(SceneType::Meta));
+    GameGUI::InBattleMode = [] { return true; };
+    TutorialTarget* battle = GameGUI::GetTutorialTarget();
+    GameGUI::InBattleMode = nullptr;
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->GetNode().Parent(), GameGUI::GetSceneRootTransform(SceneType::Battle));
+    EXPECT_FALSE(battle->GetNode().ActiveSelf());  // hidden until the tutorial places it
+}
+
 TEST_F(WholeStart, AQuitSavesAndARelaunchReadsTheSave) {
     Launch({{"SKIP_TUTORIAL", true}});
     RunUntilLoaded();
@@ -149,9 +163,9 @@ TEST_F(WholeStart, TheEmulatedLoadingClosesInTheFirstFrameAfterItsTime) {
     shell->Frame(0.5);
     auto* loading = GameGUI::Get<LoadingUI>(SceneType::Meta);
     ASSERT_TRUE(loading->IsClosed());
-    LoadingUI::EmulateLoadingScreen(1.0f);
+    GameGUI::EmulateLoading(1.0f);
     EXPECT_TRUE(loading->IsOpened());
-    LoadingUI::EmulateLoadingScreen(5.0f);  // already open: nothing changes
+    GameGUI::EmulateLoading(5.0f);  // already open: nothing changes
     for (int frame = 0; frame < 60; ++frame) {
         shell->Frame();
         EXPECT_TRUE(loading->IsOpened()) << "frame " << frame;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/game/drive_run.h"
 
@@ -71,6 +72,29 @@ TEST(ShellLooksDrive, TheSampleScreensAreOnlyReachableWhenAsked) {
         EXPECT_EQ(label["path"].get<std::string>().find("DialogGUI"), std::string::npos) << label;
     }
     EXPECT_FALSE(run.Answers().empty());
+}
+
+TEST(ShellLooksDrive, OpenReachesEveryWindowOfTheRegistryByNameAndListsThemOnAMiss) {
+    test::DriveFolder folder;
+    const auto run = folder.Run("step 2\nopen Nope\nopen OptionsUI\nopen DevSenderUI\nopen DialogGUI\nlook\n",
+                                "--switch SKIP_TUTORIAL");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto answers = run.Answers();
+    ASSERT_EQ(answers.size(), 6u);
+    EXPECT_FALSE(answers[1]["ok"].get<bool>());
+    const std::string miss = answers[1]["error"].get<std::string>();
+    for (const char* known : {"LoadingUI", "OptionsUI", "DevSenderUI"}) {
+        EXPECT_NE(miss.find(known), std::string::npos) << miss;
+    }
+    EXPECT_EQ(miss.find("DialogGUI"), std::string::npos) << miss;  // it needs content: only with samples
+    EXPECT_TRUE(answers[2]["ok"].get<bool>());
+    EXPECT_TRUE(answers[3]["ok"].get<bool>());
+    EXPECT_FALSE(answers[4]["ok"].get<bool>());
+    const json look = run.LastLook();
+    std::vector<std::string> screens = look["screens"].get<std::vector<std::string>>();
+    EXPECT_NE(std::ranges::find(screens, "OptionsUI"), screens.end());
+    EXPECT_NE(std::ranges::find(screens, "DevSenderUI"), screens.end());
+    EXPECT_TRUE(look["errors"].empty()) << look["errors"];
 }
 
 }  // namespace

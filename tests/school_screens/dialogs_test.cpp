@@ -69,7 +69,7 @@ protected:
 TEST_F(Dialogs, OptionsOfAnOpenFormRunBeforeTheDialogGoesAndReturnFiresTheFirstWhileOnTop) {
     const std::size_t objectsBefore = world.NodeCount();
     std::vector<std::string> ran;
-    DialogGUI* dialog = DialogGUI::OpenDialog(
+    DialogGUI* dialog = GameGUI::OpenDialog(
         "Title", "Content",
         {{"First", [&] { ran.push_back("first: " + std::to_string(DialogGUI::OpenedDialogs().size())); }},
          {"Second", [&] { ran.push_back("second"); }},
@@ -83,7 +83,7 @@ TEST_F(Dialogs, OptionsOfAnOpenFormRunBeforeTheDialogGoesAndReturnFiresTheFirstW
     EXPECT_EQ(options[1]->Caption(), "Second");
     EXPECT_EQ(options[2]->Caption(), "Third");
 
-    DialogGUI* above = DialogGUI::OpenDialog();
+    DialogGUI* above = GameGUI::OpenDialog();
     pressedKey = "Return";
     dialog->UpdateMe(1.0f / 60);  // not on top: nothing
     EXPECT_TRUE(ran.empty());
@@ -97,8 +97,8 @@ TEST_F(Dialogs, OptionsOfAnOpenFormRunBeforeTheDialogGoesAndReturnFiresTheFirstW
 
 TEST_F(Dialogs, AnAddedOptionClosesItsDialogBeforeItsCallback) {
     std::vector<std::size_t> openWhenCalled;
-    DialogGUI* dialog = DialogGUI::OpenDialogYesNo(
-        "question", [&] { openWhenCalled.push_back(DialogGUI::OpenedDialogs().size()); }, {});
+    DialogGUI* dialog = GameGUI::OpenDialogYesNo(
+        Token::no_place_for_room, [&] { openWhenCalled.push_back(DialogGUI::OpenedDialogs().size()); }, {});
     ASSERT_TRUE(dialog);
     const auto options = Options(*dialog);
     ASSERT_EQ(options.size(), 2u);
@@ -109,7 +109,7 @@ TEST_F(Dialogs, AnAddedOptionClosesItsDialogBeforeItsCallback) {
 
 TEST_F(Dialogs, WithoutOptionsOnlyTheCloseButtonEndsADialogAndRunsNothingThenItsCopyGoes) {
     const std::size_t objectsBefore = world.NodeCount();
-    DialogGUI* dialog = DialogGUI::OpenDialog("", "", {});
+    DialogGUI* dialog = GameGUI::OpenDialog("", "", {});
     EXPECT_TRUE(Options(*dialog).empty());
     const Ref<DialogGUI> copy(dialog);
     dialog->CloseButton()->SimulateClick();
@@ -123,6 +123,53 @@ TEST_F(Dialogs, WithoutOptionsOnlyTheCloseButtonEndsADialogAndRunsNothingThenIts
     EXPECT_FALSE(copy);
     EXPECT_EQ(world.NodeCount(), objectsBefore);
     EXPECT_NE(GameGUI::Get<DialogGUI>(), nullptr);  // the template stays
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST_F(Dialogs, TheRegistrysTokenAndTextFormsFillAFreshCopyEach) {
+    std::vector<std::string> ran;
+    // Token forms: the texts are the localized tokens (the tokens themselves while no texts are loaded).
+    DialogGUI* tokens = GameGUI::OpenDialog(Token::no_place_for_room, {{Token::ok, [&] { ran.push_back("ok"); }},
+                                                                       {Token::stop, [&] { ran.push_back("stop"); }}});
+    ASSERT_TRUE(tokens);
+    EXPECT_EQ(tokens->_content->Text(), "no_place_for_room");
+    auto options = Options(*tokens);
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_EQ(options[0]->Caption(), "ok");
+    EXPECT_EQ(options[1]->Caption(), "stop");
+
+    DialogGUI* yesNo = GameGUI::OpenDialogYesNo(Token::cant_build, [&] { ran.push_back("yes"); }, {});
+    ASSERT_TRUE(yesNo);
+    EXPECT_NE(yesNo, tokens);
+    EXPECT_EQ(yesNo->_content->Text(), "cant_build");
+    EXPECT_EQ(Options(*yesNo).size(), 2u);
+
+    // The text form with a title takes the localized yes and no as an Open form's pairs: Return fires the first.
+    DialogGUI* titled = GameGUI::OpenDialogYesNo("Title", "Content", [&] { ran.push_back("titled yes"); }, {});
+    ASSERT_TRUE(titled);
+    EXPECT_TRUE(titled->_title->GetNode().ActiveSelf());
+    EXPECT_EQ(titled->_title->Text(), "Title");
+    options = Options(*titled);
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_EQ(options[0]->Caption(), "yes");
+    EXPECT_EQ(options[1]->Caption(), "no");
+    pressedKey = "Return";
+    titled->UpdateMe(1.0f / 60);
+    EXPECT_EQ(ran, std::vector<std::string>{"titled yes"});
+
+    DialogGUI* ok = GameGUI::OpenDialogOk("cant_build", {});
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->_content->Text(), "cant_build");
+    ASSERT_EQ(Options(*ok).size(), 1u);
+    EXPECT_EQ(Options(*ok)[0]->Caption(), "ok");
+    EXPECT_EQ(DialogGUI::OpenedDialogs().size(), 3u);  // the titled one went with its option
+    EXPECT_TRUE(GameGUI::Get<DialogGUI>()->IsClosed());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace

@@ -193,10 +193,10 @@ TEST_P(ScreenLooks, LoadingDialogTooltipAndBubbleFitTheirTexts) {
     EXPECT_LT(amber[2], 120);
     loading->Close();
 
-    DialogGUI* dialog = DialogGUI::OpenDialogYesNo(
-        "no_place_for_room", [] {}, [] {});
+    DialogGUI* dialog = GameGUI::OpenDialogYesNo(
+        Token::no_place_for_room, [] {}, [] {});
     ASSERT_TRUE(dialog);
-    dialog->SetTitle(Localization::Localized("attention"));
+    dialog->SetTitle(Token::attention);
     const Image dialogShot = Shot("dialog");
     ExpectNothingClipped("dialog");
     const uint8_t* panel = InsidePanel(dialogShot, dialog->GetNode(), "Panel");

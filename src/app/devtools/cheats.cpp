@@ -78,8 +78,8 @@ void Cheats::KillEnemies() {}
 void Cheats::FullEnergy() {}
 // TODO(BattleModel): start a single battle with the pre-battle panel and the unit cards.
 void Cheats::GoToBattle() {}
-// TODO(ItemsComponent): the items cheat, which only logs its name.
-void Cheats::AddAllItems() {}
+// The items cheat hands out nothing; it only reports that it ran.
+void Cheats::AddAllItems() { Log("AddAllItems"); }
 // TODO(BattleModel): heal the battle team through the school model, then log the cheat's name.
 void Cheats::HealBattleTeam() {}
 // TODO(BattleModel): 9999 mana to each battle team unit's fighter, then log the cheat's name.

@@ -115,6 +115,8 @@ public:
     /// Opens a screen by its class name through the screen registry, as a test fixture does before the screen that
     /// opens it exists; false when no such screen can be opened.
     virtual bool OpenScreen(const std::string& /*name*/) { return false; }
+    /// The names `OpenScreen` knows, for the answer to a name it does not.
+    [[nodiscard]] virtual std::vector<std::string> OpenableScreens() { return {}; }
     /// End of input: quit as a player does.
     virtual void Quit() = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/drive/drive_protocol.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 #include <cmath>
@@ -263,7 +264,10 @@ std::string DriveProtocol::Execute(std::string_view line) {
         if (command == "open") {
             Expect(words, 1, 1, "open SCREEN");
             if (!_host.OpenScreen(std::string(words[1]))) {
-                throw CommandError(fmt::format("no screen '{}' to open", words[1]));
+                const std::vector<std::string> known = _host.OpenableScreens();
+                throw CommandError(known.empty() ? fmt::format("no screen '{}' to open", words[1])
+                                                 : fmt::format("no screen '{}' to open; the screens are: {}", words[1],
+                                                               fmt::join(known, ", ")));
             }
             _host.RunFrames(1);
             return Ok();

@@ -26,11 +26,19 @@ GameDriveHost::GameDriveHost(GameShell& shell, bool sampleScreens)
 }
 
 bool GameDriveHost::OpenScreen(const std::string& name) {
-    if (GameShell::OpenScreen(name)) {
-        return true;
+    if (SampleScreens::NeedsContent(name)) {
+        // TODO(MetaHUD): the HUD and the rooms open these with their own texts; until then only the samples do.
+        return _sampleScreens && SampleScreens::Open(name);
     }
-    // TODO(MetaHUD): the HUD and the rooms open these; until then only the sample texts do.
-    return _sampleScreens && SampleScreens::Open(name);
+    return GameShell::OpenScreen(name);
+}
+
+std::vector<std::string> GameDriveHost::OpenableScreens() {
+    std::vector<std::string> names = GameShell::OpenableScreens();
+    if (!_sampleScreens) {
+        std::erase_if(names, [](const std::string& name) { return SampleScreens::NeedsContent(name); });
+    }
+    return names;
 }
 
 void GameDriveHost::Quit() {

@@ -14,11 +14,13 @@ class GameShell;
 /// gestures the game's input reader raised).
 class GameDriveHost final : public EngineDriveHost {
 public:
-    /// With `sampleScreens`, `open` also reaches the screens only sample texts open yet.
+    /// `open` opens any window the screen registry knows; the windows that show nothing without content (the
+    /// dialog, the tooltip, the bubbles) open with sample texts, and only with `sampleScreens`.
     explicit GameDriveHost(GameShell& shell, bool sampleScreens = false);
 
     void Quit() override;
     bool OpenScreen(const std::string& name) override;
+    [[nodiscard]] std::vector<std::string> OpenableScreens() override;
 
 protected:
     void LookAtGame(LookReport& look) override;

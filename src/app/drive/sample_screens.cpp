@@ -6,19 +6,23 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/gui/game_gui.h"
 #include "school_screens/bubbles/notification_bubbles.h"
-#include "school_screens/dev/dev_sender_ui.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/tooltips/popup.h"
 #include "school_screens/tooltips/popup_ui.h"
 
 namespace vh {
 
+bool SampleScreens::NeedsContent(std::string_view name) {
+    return name == "DialogGUI" || name == PopupUI::kTypeName || name == PopupUIBattle::kTypeName ||
+           name == NotificationBubbles::kTypeName;
+}
+
 bool SampleScreens::Open(std::string_view name) {
     if (name == "DialogGUI") {
-        DialogGUI* dialog = DialogGUI::OpenDialogYesNo(
-            "no_place_for_room", [] {}, [] {});
+        DialogGUI* dialog = GameGUI::OpenDialogYesNo(
+            Token::no_place_for_room, [] {}, [] {});
         if (dialog) {
-            dialog->SetTitle(Localization::Localized("attention"));
+            dialog->SetTitle(Token::attention);
         }
         return dialog != nullptr;
     }
@@ -49,9 +53,6 @@ bool SampleScreens::Open(std::string_view name) {
             return false;
         }
         return bubbles->ShowBubble("full_storage", area->ScreenRect().Center()) != nullptr;
-    }
-    if (name == DevSenderUI::kTypeName) {
-        return DevSenderUI::Show() != nullptr;
     }
     return false;
 }

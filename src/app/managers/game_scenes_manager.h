@@ -9,6 +9,7 @@
 #include "base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "presentation/framework/base_behaviour.h"
 #include "presentation/scenes/scene_type.h"
 
 namespace vh {
@@ -18,7 +19,7 @@ class SceneManager;
 /// Loads the start-up scenes one after another, keeps the first root object of each as that scene's root (which
 /// starts deactivated: the part that shows a scene activates it) and tells the application once all are there.
 /// A battle map scene may be added while the battle screens are open.
-class GameScenesManager final : public ComponentOf<GameScenesManager> {
+class GameScenesManager final : public ComponentOf<GameScenesManager, BaseBehaviour> {
 public:
     static constexpr std::string_view kTypeName = "GameScenesManager";
     static constexpr std::string_view kBattleMapScene = vh::kBattleMapScene;

@@ -20,6 +20,7 @@
 #include "balance/localization/localizations_container.h"
 #include "core/commands/game_commands.h"
 #include "core/devtools/dev_flags.h"
+#include "core/dormant/csv_reader.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
 #include "core/logging/debug.h"
@@ -40,6 +41,7 @@
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/player_settings.h"
 #include "presentation/sound/sound_manager.h"
+#include "presentation/tools/scene_singleton.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
@@ -148,6 +150,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     LocalizationsContainer::SetInstance(Texts().get());
     PlayerSettings::SetSystemLanguage(setup.systemLanguage);
     GameSettings::SetFolder(setup.assets + "/settings");
+    CsvReader::SetResourceFolder(setup.assets + "/resources");
     // The build bakes the avatars beside the atlas pages, and an installation carries them there too.
     const std::string avatars(presentation::AvatarsContainer::RESOURCES_FOLDER_PATH);
     presentation::AvatarsContainer::SetFolder(setup.atlas.empty() ? avatars : setup.atlas + "/" + avatars);
@@ -170,10 +173,12 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     });
     // TODO(ClientSchool): the school steps the gesture reader from its own update and this step goes; until then
     // the shell steps it, after the frame's input and before the game's update.
-    world.AddSystem(FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
+    world.AddSystem(
+        FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
     // TODO(ClientSchool): the school's battle mode for the camera.
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());
+    SceneSingletonWorld::Install(&runtime.GetWorld());
     GameScenesManager::Bind(&runtime.Scenes());
     SceneManager* scenes = &runtime.Scenes();
     GameGUI::SceneNameOf = [scenes](const Node& node) {
@@ -200,6 +205,8 @@ GameShell::~GameShell() {
     // The clips go while their mixer is still open. The world's components end while the game's registries still
     // know them; then the platform goes.
     GameResources::Reset();
+    Prefabs::Reset();  // its built templates live beside this run's world
+    SceneSingletonWorld::Install(nullptr);
     _runtime.reset();
     SoundManager::UseAudio(nullptr);
     GameScenesManager::Reset();
@@ -285,14 +292,22 @@ void GameShell::Quit() {
 }
 
 bool GameShell::OpenScreen(std::string_view name) {
-    // TODO(MetaHUD): the HUD's options button opens the options window; until the HUD exists it is reached here.
-    if (name == OptionsUI::kTypeName) {
-        if (OptionsUI* options = GameGUI::Get<OptionsUI>()) {
-            options->Open();
-            return true;
-        }
+    // TODO(MetaHUD): the HUD's buttons and the rooms open these windows; until they exist they are reached here.
+    BaseWindow* window = GameGUI::GetWindow(name);
+    if (!window || dynamic_cast<DialogGUI*>(window)) {
+        return false;  // the registered dialog is only the template of the dialogs opened with content
     }
-    return false;
+    if (window->IsNotInitialized()) {
+        window->Init();  // reached before the loader initialised the roots
+    }
+    if (!window->IsOpened()) {
+        window->Open();
+    }
+    return true;
+}
+
+std::vector<std::string> GameShell::OpenableScreens() {
+    return GameGUI::WindowNames();
 }
 
 std::vector<std::string> GameShell::OpenScreens() {

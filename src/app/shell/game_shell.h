@@ -61,6 +61,8 @@ public:
     /// Opens a screen by its class name through the screen registry (the driver's `open`); false when the game has
     /// no such screen to open from outside.
     static bool OpenScreen(std::string_view name);
+    /// The class names `OpenScreen` knows.
+    [[nodiscard]] static std::vector<std::string> OpenableScreens();
     /// The class names of the open screens: the registered ones in registration order, then the open dialogs.
     [[nodiscard]] static std::vector<std::string> OpenScreens();
 

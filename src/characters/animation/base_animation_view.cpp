@@ -5,10 +5,9 @@
 
 namespace vh::characters {
 
-BaseAnimationView* BaseAnimationView::SetModel(const std::shared_ptr<AnimationModelBase>& model) {
-    _model = model;
+void BaseAnimationView::SetModel(std::shared_ptr<AnimationModelBase> model) {
     model->_view = this;
-    return model->View();
+    BaseView<AnimationModelBase>::SetModel(std::move(model));
 }
 
 void BaseAnimationView::Init() {

@@ -3,27 +3,25 @@
 #include <memory>
 
 #include "characters/animation/animation_model_base.h"
-#include "engine/scene/component.h"
+#include "presentation/framework/base_view.h"
 
 namespace vh::characters {
 
 /// The view of an animation model on a figure's node: it hands the model the node's animator and forwards the
 /// animator's state entries and exits to it.
-class BaseAnimationView : public Component {
+class BaseAnimationView : public BaseView<AnimationModelBase> {
 public:
     BaseAnimationView() = default;
     /// A copy is unbound: it has no model and forwards nothing.
-    BaseAnimationView(const BaseAnimationView& other) : Component(other) {}
+    BaseAnimationView(const BaseAnimationView& other) : BaseView<AnimationModelBase>(other) {}
     BaseAnimationView& operator=(const BaseAnimationView&) = delete;
 
-    /// Binds the view to its model and returns the model's view.
-    BaseAnimationView* SetModel(const std::shared_ptr<AnimationModelBase>& model);
-    [[nodiscard]] std::shared_ptr<AnimationModelBase> Model() const { return _model.lock(); }
+    /// Binds the view to its model, and the model to this view.
+    void SetModel(std::shared_ptr<AnimationModelBase> model) override;
     /// Gives the model the animator of this node and starts forwarding its notifications.
     virtual void Init();
 
 protected:
-    std::weak_ptr<AnimationModelBase> _model;
     ScopedConnection _entered;
     ScopedConnection _exited;
 };

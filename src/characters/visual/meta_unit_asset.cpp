@@ -9,7 +9,7 @@ namespace vh::characters {
 VH_REGISTER_COMPONENT(MetaUnitAsset);
 
 MetaUnitAsset::MetaUnitAsset(const MetaUnitAsset& other)
-    : ComponentOf<MetaUnitAsset>(other),
+    : ComponentOf<MetaUnitAsset, BaseBehaviour>(other),
       _unitClass(other._unitClass),
       _unitType(other._unitType),
       _bodyObj(other._bodyObj),

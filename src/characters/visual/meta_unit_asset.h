@@ -4,6 +4,7 @@
 #include "base/reflection.h"
 #include "engine/figures/figure_outline.h"
 #include "engine/scene/component.h"
+#include "presentation/framework/base_behaviour.h"
 #include "school_model/enums/unit_enums.h"
 
 namespace vh {
@@ -14,7 +15,7 @@ namespace vh::characters {
 
 /// The body of a school unit of one unit type: a template per type holds it with the figure, its animator and
 /// its view. The school's unit view copies the template of its unit's type.
-class MetaUnitAsset final : public ComponentOf<MetaUnitAsset> {
+class MetaUnitAsset final : public ComponentOf<MetaUnitAsset, BaseBehaviour> {
 public:
     MetaUnitAsset() = default;
     MetaUnitAsset(const MetaUnitAsset& other);

@@ -46,13 +46,8 @@ const std::array<Switch, DevFlags::kChangeableCount>& Switches() {
 
 #undef VH_DEV_SWITCH
 
-struct Constant {
-    std::string_view name;
-    bool value;
-};
-
 #define VH_DEV_CONSTANT(name) \
-    Constant {                \
+    BoolConstant {            \
 #name, DevFlags::name \
     }
 
@@ -122,12 +117,14 @@ bool DevFlags::Apply(const std::vector<std::pair<std::string, bool>>& switches) 
     return true;
 }
 
+std::span<const BoolConstant> DevFlags::BoolConstants() {
+    return kConstants;
+}
+
 std::string DevFlags::FlagsStr() {
     std::vector<std::string> on;
-    for (const Constant& constant : kConstants) {
-        if (constant.value) {
-            on.emplace_back(constant.name);
-        }
+    for (const std::string_view name : UsefulExtensionMethods::GetBoolConstants<DevFlags>(true)) {
+        on.emplace_back(name);
     }
     return LogTools::ParseIfEnumerable(on, false);
 }

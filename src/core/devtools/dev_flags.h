@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/tools/useful_extension_methods.h"
+
 namespace vh {
 
 /// The developer switches that shorten or bypass parts of play while developing. As shipped every changeable
@@ -54,6 +56,8 @@ public:
     [[nodiscard]] static std::span<const std::string_view> Names();
     /// The names of the constant switches, in declaration order.
     [[nodiscard]] static std::span<const std::string_view> ConstantNames();
+    /// The constant switches with their values, in declaration order.
+    [[nodiscard]] static std::span<const BoolConstant> BoolConstants();
 
     /// The value of a changeable switch by name; empty for any other name (a constant one included).
     [[nodiscard]] static std::optional<bool> Get(std::string_view name);

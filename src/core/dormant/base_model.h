@@ -149,7 +149,4 @@ private:
     }
 };
 
-// TODO(Presentation): ModelWithView<T> and ViewWithModel<T>, the twin's view pairs, need scene behaviours and go
-// with the game library's views.
-
 }  // namespace vh::general_tools

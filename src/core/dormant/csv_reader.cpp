@@ -1,6 +1,8 @@
 #include "core/dormant/csv_reader.h"
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,36 @@ std::optional<uint8_t> ParseByte(std::string_view text) {
 }
 
 }  // namespace
+
+void CsvReader::SetResourceFolder(std::string folder) {
+    _resourceFolder = std::move(folder);
+}
+
+std::optional<std::map<uint8_t, float>> CsvReader::ReadBaseLearnSpeed() {
+    return ReadFromResources("BattleArea/Configs/BaseLearnSpeed");
+}
+
+std::optional<std::map<uint8_t, float>> CsvReader::ReadFromResources(std::string_view path) {
+    const std::string file =
+        (_resourceFolder.empty() ? std::string() : _resourceFolder + "/") + std::string(path) + ".csv";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Read(text.str());
+}
+
+bool CsvReader::ReadFromResources(std::string_view path, std::map<uint8_t, float>& dictionary) {
+    auto read = ReadFromResources(path);
+    if (!read) {
+        dictionary.clear();
+        return false;
+    }
+    dictionary = std::move(*read);
+    return true;
+}
 
 std::optional<std::map<uint8_t, float>> CsvReader::Read(std::string_view fileData) {
     if (fileData.empty()) {

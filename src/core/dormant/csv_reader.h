@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vh {
@@ -20,7 +21,17 @@ public:
     /// value.
     static std::optional<std::map<uint8_t, float>> Read(std::string_view fileData);
 
-    // TODO(Assets): ReadFromResources and ReadBaseLearnSpeed load the text through the asset source.
+    /// The folder that resource paths are taken under; a resource "a/b" is the file "a/b.csv" there.
+    static void SetResourceFolder(std::string folder);
+    /// The base learn speeds by key, from their resource.
+    static std::optional<std::map<uint8_t, float>> ReadBaseLearnSpeed();
+    /// Read of the resource at path; nothing when there is no such resource.
+    static std::optional<std::map<uint8_t, float>> ReadFromResources(std::string_view path);
+    /// True with the read map when the resource exists and reads to one; otherwise false and an empty map.
+    static bool ReadFromResources(std::string_view path, std::map<uint8_t, float>& dictionary);
+
+private:
+    static inline std::string _resourceFolder;
 };
 
 }  // namespace vh

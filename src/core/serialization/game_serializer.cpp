@@ -61,6 +61,13 @@ void GameSerializer::Require(ByteView bytes, int index, std::size_t count) {
     }
 }
 
+void GameSerializer::RequireContainerItem(ByteView bytes, int position, int item, int count) {
+    if (position < 0 || static_cast<std::size_t>(position) >= bytes.size()) {
+        throw SerializationError(
+            fmt::format("a container counts {} items but its data ends after {} of them", count, item));
+    }
+}
+
 void GameSerializer::Append(Bytes& out, int32_t value) {
     AppendLittleEndian(out, static_cast<uint32_t>(value));
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -70,7 +71,8 @@ public:
 
     /// Fills the container from the record at `pointer` and returns the next position. A position at or past the
     /// end, or a type byte of another container, skips one byte and leaves the container as it was; an unknown item
-    /// type byte skips one byte and counts as an item.
+    /// type byte skips one byte and counts as an item. A count that promises more items than the data holds throws:
+    /// such a record is a cut save, and reading it as a smaller school would lose the rest at the next save.
     template <typename T>
     static int DeserializeContainer(ISerializedDataContainer<T>& container, ByteView bytes, int pointer,
                                     int dataVersion);
@@ -80,23 +82,32 @@ public:
 
     /// Throws unless `count` bytes can be read at `index`.
     static void Require(ByteView bytes, int index, std::size_t count);
+    /// Throws unless item `item` of a container of `count` items can begin at `position`.
+    static void RequireContainerItem(ByteView bytes, int position, int item, int count);
 };
 
 template <typename T>
 Bytes GameSerializer::SerializeContainer(ISerializedDataContainer<T>& container) {
-    Bytes bytes{container.SerializedDataType()};
     container.PrepareForSerialization();
-    const std::size_t count = container.Deserialized.size();
-    if (count > kMaxContainerItems) {
+    // An item that writes no record (a guest that is not saved) is not counted either: a reader trusts the count,
+    // so it must never promise more records than follow.
+    std::vector<Bytes> records;
+    records.reserve(container.Deserialized.size());
+    for (const auto& item : container.Deserialized) {
+        Bytes itemBytes = item->Serialize();
+        if (!itemBytes.empty()) {
+            records.push_back(std::move(itemBytes));
+        }
+    }
+    if (records.size() > kMaxContainerItems) {
         const std::string message = fmt::format("A container of type {} holds {} items, more than {} can be saved",
-                                                container.SerializedDataType(), count, kMaxContainerItems);
+                                                container.SerializedDataType(), records.size(), kMaxContainerItems);
         Debug::LogError(message);
         throw SerializationError(message);
     }
-    bytes.push_back(static_cast<uint8_t>(count));
-    for (const auto& item : container.Deserialized) {
-        const Bytes itemBytes = item->Serialize();
-        bytes.insert(bytes.end(), itemBytes.begin(), itemBytes.end());
+    Bytes bytes{container.SerializedDataType(), static_cast<uint8_t>(records.size())};
+    for (const Bytes& record : records) {
+        bytes.insert(bytes.end(), record.begin(), record.end());
     }
     return bytes;
 }
@@ -117,7 +128,8 @@ int GameSerializer::DeserializeContainer(ISerializedDataContainer<T>& container,
     container.Deserialized.reserve(count);
     int position = pointer + 2;
     const auto& types = container.DataTypes();
-    for (int i = 0; i < count && position < size; ++i) {
+    for (int i = 0; i < count; ++i) {
+        RequireContainerItem(bytes, position, i, count);
         const auto found = types.find(bytes[position]);
         if (found == types.end()) {
             ++position;

@@ -15,6 +15,12 @@
 
 namespace vh {
 
+/// One named bool constant of a class, as the class lists it for GetBoolConstants.
+struct BoolConstant {
+    std::string_view name;
+    bool value = false;
+};
+
 /// A rectangular table of rows and columns.
 template <typename T>
 struct Array2D {
@@ -201,13 +207,24 @@ public:
         return layers;
     }
 
-    // TODO(Presentation): the helpers over the engine's types live with the game library's lowest folder: float
-    // vectors (Round halves to even, Ceil, Divide, Multiply, With, IsNaN, the Vector2Int and Vector3Int conversions,
-    // ClampRect against a float rectangle and against SRect), ToVec2 and ToVec3 of a direction, the UI rectangle
-    // helpers (SetSize, PlaceInRect, GetHideDirection, GetOutOffScreenPos, GetOutOffScreenDelta), the scene object
-    // helpers (Activate, Deactivate, SetActive, IsActivate, Copy, SetParent, Destroy, DestroyComponent, DestroyGO,
-    // GetChilds, SetLayerRecursively, GetAnimation), rays, HtmlToColor, the texture tools, and the range draw over
-    // the engine's own random stream. GetRoomPreset and GetBoolConstants come with the resource catalogue.
+    // Constants.
+    /// The names, in declaration order, of a class's bool constants whose value equals `value`. The class lists its
+    /// constants (those of its bases first) in a static BoolConstants(), since C++ cannot walk its static members.
+    template <typename T>
+    requires requires { T::BoolConstants(); }
+    [[nodiscard]] static std::vector<std::string_view> GetBoolConstants(bool value = true) {
+        std::vector<std::string_view> names;
+        for (const BoolConstant& constant : T::BoolConstants()) {
+            if (constant.value == value) {
+                names.push_back(constant.name);
+            }
+        }
+        return names;
+    }
+
+    // The helpers over the engine's types (vectors, rays, colours, scene objects, textures, the range draw) are in
+    // EngineExtensionMethods, and those over the game's screens and catalogue (directions as vectors, UI rectangles,
+    // room presets) in GameExtensions, both with the game library.
 };
 
 }  // namespace vh

@@ -16,6 +16,17 @@ uint32_t EffectRandom::NextSeed() {
     return static_cast<uint32_t>(Stream()());
 }
 
+int32_t EffectRandom::Range(int32_t min, int32_t max) {
+    if (max <= min) {
+        return min;
+    }
+    // The distribution's own algorithm differs between standard libraries; the modulo of 64 random bits reads the
+    // same everywhere and its bias is far below anything a picture shows.
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+    const uint64_t draw = (static_cast<uint64_t>(Stream()()) << 32) | Stream()();
+    return static_cast<int32_t>(min + static_cast<int64_t>(draw % span));
+}
+
 float EffectGenerator::Range(float low, float high) {
     if (high <= low) {
         return low;

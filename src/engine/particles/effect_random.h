@@ -13,6 +13,8 @@ public:
     static void Reseed(uint32_t seed);
     /// A seed for one emitter's own generator.
     [[nodiscard]] static uint32_t NextSeed();
+    /// An int in [min, max) from the same stream; min itself when the range is empty.
+    [[nodiscard]] static int32_t Range(int32_t min, int32_t max);
 };
 
 /// One emitter's generator: floats in [low, high], points in the unit disc.

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "presentation/avatars/snapshots_settings.h"
+#include "presentation/tools/editor_asset_tools.h"
 
 namespace vh::presentation {
 namespace {
@@ -58,7 +59,7 @@ SpriteHandle AvatarsManager::TextureToSprite(const TextureHandle& texture) {
         Log::Error("Can't create texture for null sprite");
         return nullptr;
     }
-    return Sprite::WholeTexture(texture->Name(), texture, {0.5f, 0.5f});
+    return EditorAssetTools::CreateSprite(texture);
 }
 
 SpriteHandle AvatarsManager::Get(const AvatarUnit& unit, bool mask) {

@@ -5,6 +5,7 @@
 #include "base/ref.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "presentation/framework/base_behaviour.h"
 
 namespace vh {
 class World;
@@ -14,7 +15,7 @@ namespace vh::presentation {
 
 /// The set-up of avatar shots, on the snapshot camera's node: the camera, the layer the shot figure goes on and
 /// the picture's size.
-class SnapshotsSettings final : public ComponentOf<SnapshotsSettings> {
+class SnapshotsSettings final : public ComponentOf<SnapshotsSettings, BaseBehaviour> {
 public:
     int ObjectImageLayer = 0;
     Ref<Camera> _snapshotCamera;

@@ -1,4 +1,5 @@
 #include "presentation/catalogue/game_resources.h"
+#include "presentation/catalogue/promo_battle_setup.h"
 
 #include <algorithm>
 #include <charconv>
@@ -229,6 +230,8 @@ GameResources& GameResources::Me() {
 void GameResources::Reset() {
     _instance.reset();
     AvatarsManager.reset();
+    BattleFXResources::Reset();
+    PromoBattleSetup::Reset();
 }
 
 std::shared_ptr<const characters::AnimationInfoObject> GameResources::AnimationInfo() {

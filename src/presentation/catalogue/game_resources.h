@@ -13,8 +13,10 @@
 #include "engine/render/sprite.h"
 #include "presentation/avatars/avatars_manager.h"
 #include "presentation/avatars/snapshots_settings.h"
+#include "presentation/catalogue/battle_fx_resources.h"
 #include "presentation/catalogue/icons_texture_data.h"
 #include "presentation/catalogue/resource_enums.h"
+#include "presentation/catalogue/room_models_presets.h"
 #include "presentation/sound/sound_type.h"
 #include "school_model/enums/room_enums.h"
 #include "school_model/enums/unit_enums.h"
@@ -30,9 +32,9 @@ namespace vh {
 /// pictures with their sprite cache, social links and offer pictures. It is read once from its file and reached
 /// through `Me`.
 ///
-/// TODO(MetaUnitView): the school unit view template and the room presets (with their missing templates reloaded
-/// at start).
-/// TODO(BattleFX): the battle's effect templates, main configuration, legacy effect table and locations.
+/// TODO(MetaUnitView): the school unit view template, and the room presets' content as authored data (their
+/// missing templates reloaded at start).
+/// TODO(BattleFX): the battle's main configuration, legacy effect table and locations.
 /// TODO(NetConfig): the network configuration.
 class GameResources final {
 public:
@@ -82,6 +84,8 @@ public:
     [[nodiscard]] std::shared_ptr<const characters::AnimationInfoObject> AnimationInfo();
     /// The avatar snapshot set-up.
     [[nodiscard]] const presentation::SnapshotSetup& SnapshotsSettings() const { return snapshotsSettings; }
+    /// The battle's effect templates, read from the settings folder when first asked for; null without the file.
+    [[nodiscard]] static const BattleFXResources* FXResources() { return BattleFXResources::Instance(); }
     /// The first body template of that unit type, or null.
     [[nodiscard]] static const MetaUnitAssetRow* GetMetaUnitAsset(UnitType type);
     /// The avatar service, made when the catalogue is read; null before.
@@ -123,6 +127,8 @@ public:
     std::vector<MusicTypePair> _music;
     std::vector<SocialNetworkLink> SocialNetworkLinks;
     std::vector<OfferIcon> OfferIcons;
+    /// The room presets, at most one per room type.
+    RoomModelsPresets roomPresets;
 
 private:
     /// Fills the sprite cache: the icon rows, then the equipment item names with no sprite.

@@ -2,24 +2,20 @@
 
 namespace vh {
 
-Pool::Entry* Pool::Find(std::type_index type, bool create, std::string_view name) {
-    for (Entry& entry : _entries) {
-        if (entry.type == type) {
-            if (!entry.parent && _world) {
-                entry.parent = Ref<Node>(_world->CreateRoot(std::string(name)));
+PoolEntry* Pool::GetPoolEntry(std::type_index type, bool createIfNotExists, std::string_view name) {
+    for (const std::unique_ptr<PoolEntry>& entry : _entries) {
+        if (entry->Type == type) {
+            if (!entry->_parent && _world) {
+                entry->_parent = Ref<Node>(&_world->CreateRoot(std::string(name)));  // its holder went
             }
-            return &entry;
+            return entry.get();
         }
     }
-    if (!create) {
+    if (!createIfNotExists) {
         return nullptr;
     }
-    Entry entry{type, {}, {}};
-    if (_world) {
-        entry.parent = Ref<Node>(_world->CreateRoot(std::string(name)));
-    }
-    _entries.push_back(std::move(entry));
-    return &_entries.back();
+    Node* holder = _world ? &_world->CreateRoot(std::string(name)) : nullptr;
+    return _entries.emplace_back(std::make_unique<PoolEntry>(type, holder)).get();
 }
 
 }  // namespace vh

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,19 +34,38 @@ public:
     static void Add(std::string className, std::string templateName);
     [[nodiscard]] static bool Has(std::string_view className);
     /// The names of every template of the class, in catalogue order.
-    [[nodiscard]] static std::vector<std::string> LoadAllPrefabs(std::string_view className);
+    [[nodiscard]] static std::vector<std::string> LoadAllPrefabNames(std::string_view className);
 
-    /// A copy of T's template under `parent`, active when asked; null when T has no template.
+    /// The template of class T: the first listed, or with a predicate the first in catalogue order that satisfies
+    /// it; null when there is none. Templates are built once, apart from the scene, and are never changed: read
+    /// them, copy them with `CopyPrefab`.
     template <typename T>
-    static T* CopyPrefab(Node* parent, bool active = true) {
+    [[nodiscard]] static const T* LoadPrefab(const std::function<bool(const T&)>& predicate = {});
+    /// Every template of class T in catalogue order; empty when T has none.
+    template <typename T>
+    [[nodiscard]] static std::vector<const T*> LoadAllPrefabs();
+
+    /// A copy of T's template under `parent` (as a root when null), named `name` unless it is empty, active as
+    /// asked; null when T has no template. Nothing is logged.
+    template <typename T>
+    static T* CopyPrefab(Node* parent, std::string_view name = {}, bool activate = true) {
         if constexpr (std::is_abstract_v<T>) {
             return nullptr;  // a base class has no template of its own
         } else {
-            Node* node = CopyPrefabNode(ComponentNameOf<T>(), parent, active);
+            Node* node = CopyPrefabNode(ComponentNameOf<T>(), parent, name, activate);
             return node ? node->GetComponent<T>() : nullptr;
         }
     }
-    static Node* CopyPrefabNode(std::string_view className, Node* parent, bool active);
+    /// The same with the first of T's templates that satisfies `predicate`.
+    template <typename T>
+    static T* CopyPrefab(const std::function<bool(const T&)>& predicate, Node* parent, std::string_view name = {},
+                         bool activate = true);
+    /// The first template of a class by the class's name (built as `LoadPrefab` builds it); null when none.
+    [[nodiscard]] static const Node* LoadPrefabNode(std::string_view className);
+    /// The classes that have templates, in name order.
+    [[nodiscard]] static std::vector<std::string> ClassNames();
+    /// A copy of the first template of a class, by the class's name.
+    static Node* CopyPrefabNode(std::string_view className, Node* parent, std::string_view name, bool activate);
 
     static void Reset();
 
@@ -58,10 +79,61 @@ public:
     }
 
 private:
+    /// One built template: its name in the library and its tree, kept apart from the scene.
+    struct Built {
+        std::string name;
+        Node* root = nullptr;
+    };
+    /// The class's templates, built on first request, in catalogue order (a template that fails to build is left
+    /// out).
+    static const std::vector<Built>& BuiltTemplates(std::string_view className);
+    static Node* Instantiate(const std::string& templateName, Node* parent, std::string_view name, bool activate);
+
     static inline World* _world = nullptr;
     static inline TemplateLibrary* _templates = nullptr;
     static inline bool _isInitialized = false;
     static inline std::map<std::string, std::vector<std::string>, std::less<>> _byClass;
+    // The built templates live in a world of their own: they count among no scene's objects and never run a hook.
+    static inline std::vector<std::unique_ptr<Node>> _builtNodes;
+    static inline std::map<std::string, std::vector<Built>, std::less<>> _built;
 };
+
+template <typename T>
+const T* Prefabs::LoadPrefab(const std::function<bool(const T&)>& predicate) {
+    for (const Built& built : BuiltTemplates(ComponentNameOf<T>())) {
+        const T* component = built.root->GetComponent<T>();
+        if (component && (!predicate || predicate(*component))) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<const T*> Prefabs::LoadAllPrefabs() {
+    std::vector<const T*> all;
+    for (const Built& built : BuiltTemplates(ComponentNameOf<T>())) {
+        if (const T* component = built.root->GetComponent<T>()) {
+            all.push_back(component);
+        }
+    }
+    return all;
+}
+
+template <typename T>
+T* Prefabs::CopyPrefab(const std::function<bool(const T&)>& predicate, Node* parent, std::string_view name,
+                       bool activate) {
+    if (!predicate) {
+        return CopyPrefab<T>(parent, name, activate);
+    }
+    for (const Built& built : BuiltTemplates(ComponentNameOf<T>())) {
+        const T* component = built.root->GetComponent<T>();
+        if (component && predicate(*component)) {
+            Node* node = Instantiate(built.name, parent, name, activate);
+            return node ? node->GetComponent<T>() : nullptr;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace vh

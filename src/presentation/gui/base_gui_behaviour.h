@@ -11,6 +11,7 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
+#include "presentation/framework/base_behaviour.h"
 
 namespace vh {
 
@@ -23,7 +24,7 @@ VH_ENUM(GuiAnimType, Open, Close);
 /// The base of every element of the game's screens: it caches the element's rectangle, keeps a view state, and
 /// shows or hides the element through the open/close animations attached to its object (instantly without any).
 /// Its hooks are called by the element's owner, never by the engine.
-class BaseGUIBehaviour : public Component {
+class BaseGUIBehaviour : public BaseBehaviour {
 public:
     enum class State : int32_t { None = 0, Opened = 1, Closed = 2, PlayingAnim = 3 };
 
@@ -35,13 +36,8 @@ public:
 
     BaseGUIBehaviour() = default;
     /// A copy starts with nothing cached and no view state: runtime state belongs to the original.
-    BaseGUIBehaviour(const BaseGUIBehaviour& other) : Component(other) {}
+    BaseGUIBehaviour(const BaseGUIBehaviour& other) : BaseBehaviour(other) {}
     BaseGUIBehaviour& operator=(const BaseGUIBehaviour&) = delete;
-
-    virtual void StartMe() {}
-    virtual void UpdateMe(float /*deltaTime*/) {}
-    virtual void FixedUpdateMe(float /*fixedTime*/) {}
-    virtual void LateUpdateMe() {}
 
     void PlayShow(std::function<void()> callback = {}, float delay = 0.0f) {
         PlayAnim(GuiAnimType::Open, std::move(callback), delay);

@@ -32,7 +32,7 @@ Curve ParseCurve(const std::string& text) {
 }  // namespace
 
 CustomGuiAnim::CustomGuiAnim(const CustomGuiAnim& other)
-    : Component(other),
+    : BaseBehaviour(other),
       DurationShow(other.DurationShow),
       DurationHide(other.DurationHide),
       CurveShow(other.CurveShow),

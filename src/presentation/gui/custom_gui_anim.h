@@ -19,7 +19,7 @@ class RectTransform;
 
 /// An open/close animation attached to an element's object. Its tweens run on the default clock and ignore the
 /// time scale, so a screen still opens while the game is paused.
-class CustomGuiAnim : public Component {
+class CustomGuiAnim : public BaseBehaviour {
 public:
     float DurationShow = 0.3f;
     float DurationHide = 0.1f;

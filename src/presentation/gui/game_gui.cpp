@@ -84,6 +84,56 @@ void GameGUI::InitRoots() {
     }
 }
 
+BaseWindow* GameGUI::GetWindow(std::string_view className) {
+    for (const Ref<BaseGUI>& gui : _allGuis) {
+        if (auto* window = dynamic_cast<BaseWindow*>(gui.Get()); window && window->TypeName() == className) {
+            return window;
+        }
+    }
+    for (const Ref<BaseWindow>& window : _allWindows) {
+        if (window && window->TypeName() == className) {
+            return window.Get();
+        }
+    }
+    const Node* prefab = Prefabs::LoadPrefabNode(className);
+    if (!prefab || !prefab->GetComponent<BaseWindow>()) {
+        return nullptr;
+    }
+    Node* node = Prefabs::CopyPrefabNode(className, MainSceneUIRoot(), "", true);
+    BaseWindow* made = node ? node->GetComponent<BaseWindow>() : nullptr;
+    if (!made) {
+        return nullptr;
+    }
+    made->Init();
+    Register(*made, false, true);
+    const BaseGUI& gui = *made;
+    _cachedGuis[typeid(gui)] = Ref<BaseGUI>(made);  // under its own class, where Get<T> of that class looks
+    return made;
+}
+
+std::vector<std::string> GameGUI::WindowNames() {
+    std::vector<std::string> names;
+    for (const Ref<BaseGUI>& gui : _allGuis) {
+        if (dynamic_cast<const BaseWindow*>(gui.Get())) {
+            names.emplace_back(gui->TypeName());
+        }
+    }
+    for (const Ref<BaseWindow>& window : _allWindows) {
+        if (window) {
+            names.emplace_back(window->TypeName());
+        }
+    }
+    for (const std::string& className : Prefabs::ClassNames()) {
+        const Node* prefab = Prefabs::LoadPrefabNode(className);
+        if (prefab && prefab->GetComponent<BaseWindow>()) {
+            names.push_back(className);
+        }
+    }
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 GameGUI* GameGUI::GetSceneRoot(SceneType sceneType) {
     for (const Ref<GameGUI>& root : _roots) {
         if (root && root->_sceneType == sceneType) {
@@ -167,11 +217,11 @@ void GameGUI::RegisterTutorialElement(TutorialElement* element) {
         return;
     }
     const int key = static_cast<int>(element->Type());
-    if (const auto it = _tutorialElements.find(key); it != _tutorialElements.end() && it->second) {
+    if (const auto it = TutorialElements.find(key); it != TutorialElements.end() && it->second) {
         Debug::LogWarning(fmt::format("Tutorial element {} already exists", EnumName(element->Type())));
         return;
     }
-    _tutorialElements[key] = Ref<TutorialElement>(element);
+    TutorialElements[key] = Ref<TutorialElement>(element);
 }
 
 void GameGUI::UnregisterTutorialElement(TutorialElement* element) {
@@ -179,14 +229,14 @@ void GameGUI::UnregisterTutorialElement(TutorialElement* element) {
         Debug::LogError("Cannot unregister null tutorial element");
         return;
     }
-    if (_tutorialElements.erase(static_cast<int>(element->Type())) == 0) {
+    if (TutorialElements.erase(static_cast<int>(element->Type())) == 0) {
         Debug::LogWarning(fmt::format("There is no registered {}", EnumName(element->Type())));
     }
 }
 
 TutorialElement* GameGUI::GetTutorialElement(TutorialElementType type) {
-    const auto it = _tutorialElements.find(static_cast<int>(type));
-    return it == _tutorialElements.end() ? nullptr : it->second.Get();
+    const auto it = TutorialElements.find(static_cast<int>(type));
+    return it == TutorialElements.end() ? nullptr : it->second.Get();
 }
 
 TutorialTarget* GameGUI::GetTutorialTarget() {
@@ -251,7 +301,7 @@ void GameGUI::Reset() {
     _customGuiAnims.clear();
     _allTextColors.clear();
     _allTextSizes.clear();
-    _tutorialElements.clear();
+    TutorialElements.clear();
     _tutorialTargets.clear();
     InBattleMode = nullptr;
     BaseWindow::ResetStack();

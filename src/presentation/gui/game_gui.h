@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
+#include "balance/localization/token.h"
 #include "base/ref.h"
 #include "engine/scene/component.h"
 #include "presentation/catalogue/prefabs.h"
@@ -18,6 +22,11 @@
 #include "presentation/text/text_presets.h"
 
 namespace vh {
+
+// The screens the registry's shortcuts open; their shortcuts are defined beside them, so that the framework never
+// includes a screen.
+class DialogGUI;
+class NotificationBubbleUI;
 
 /// The screen registry, on the UI root of each scene. Each root registers itself when created and reports the
 /// screens it carries to tables that all roots share; everyone else asks `Get<T>` for the one screen of a type
@@ -51,6 +60,11 @@ public:
     static T* Load(Node* parent);
     template <typename T>
     static void Destroy();
+    /// `Get` by a class name: the registered window of that class, else a copy of its template, made, initialised
+    /// and cached as `Get` makes one; null when the registry knows no window of that class.
+    [[nodiscard]] static BaseWindow* GetWindow(std::string_view className);
+    /// The class names of every window the registry knows or can make from a template, sorted, without repeats.
+    [[nodiscard]] static std::vector<std::string> WindowNames();
     template <typename T>
     static const T* GetCustomGuiAnimSetup();
 
@@ -68,6 +82,35 @@ public:
     /// Closes every open registered window of every root.
     void CloseAllWindows();
     static void UpdateLocalization();
+    /// Opens the loading screen with emulated progress over `time` seconds, unless it is open already.
+    static void EmulateLoading(float time);
+    /// Closes the windows stacked above the screen of type T.
+    template <typename T>
+    static void CloseAllAbove() {
+        BaseWindow::CloseAllAbove(Get<T>(SceneType::Meta));
+    }
+
+    /// Dialogs: each form opens a fresh copy of the registered dialog (which itself is never opened) under the
+    /// Main scene's root and returns the copy, or null when there is no dialog template.
+    using DialogOption = std::pair<std::string, std::function<void()>>;
+    using DialogTokenOption = std::pair<Token, std::function<void()>>;
+    static DialogGUI* OpenDialog();
+    static DialogGUI* OpenDialog(const std::string& title, const std::string& content,
+                                 const std::vector<DialogOption>& buttons);
+    static DialogGUI* OpenDialog(Token content, const std::vector<DialogTokenOption>& buttons);
+    static DialogGUI* OpenDialogYesNo(Token content, std::function<void()> onYes, std::function<void()> onNo);
+    static DialogGUI* OpenDialogYesNo(const std::string& title, const std::string& content, std::function<void()> onYes,
+                                      std::function<void()> onNo);
+    /// `content` is a localization key.
+    static DialogGUI* OpenDialogOk(const std::string& content, std::function<void()> onOk);
+
+    /// Notification bubbles at a screen point, or where the player last touched.
+    static NotificationBubbleUI* ShowNotificationBubble(const std::string& text,
+                                                        std::optional<glm::vec2> pos = std::nullopt);
+    /// The same, typed as an error.
+    static NotificationBubbleUI* ShowErrorNotificationBubble(const std::string& text,
+                                                             std::optional<glm::vec2> pos = std::nullopt);
+    static NotificationBubbleUI* ShowErrorNotificationBubble(Token token, std::optional<glm::vec2> pos = std::nullopt);
     /// The opening tag of the first registered colour (or size) preset of a type; empty when there is none.
     [[nodiscard]] static std::string GetColorTag(TextColorType type);
     [[nodiscard]] static std::string GetSizeTag(TextSizeType type);
@@ -105,7 +148,7 @@ private:
     static inline std::vector<Ref<CustomGuiAnim>> _customGuiAnims;
     static inline std::vector<Ref<TextColor>> _allTextColors;
     static inline std::vector<Ref<TextSize>> _allTextSizes;
-    static inline std::map<int, Ref<TutorialElement>> _tutorialElements;
+    static inline std::map<int, Ref<TutorialElement>> TutorialElements;
     static inline std::map<SceneType, Ref<TutorialTarget>> _tutorialTargets;
 
     SceneType _sceneType = SceneType::None;
@@ -134,7 +177,7 @@ T* GameGUI::Get(SceneType /*scene*/) {
         _cachedGuis[typeid(T)] = Ref<BaseGUI>(found);
         return found;
     }
-    T* made = Prefabs::CopyPrefab<T>(MainSceneUIRoot(), true);
+    T* made = Prefabs::CopyPrefab<T>(MainSceneUIRoot(), "", true);
     if (!made) {
         return nullptr;
     }
@@ -151,7 +194,7 @@ T* GameGUI::GetBeforeInit() {
             return typed;
         }
     }
-    T* made = Prefabs::CopyPrefab<T>(MainSceneUIRoot(), true);
+    T* made = Prefabs::CopyPrefab<T>(MainSceneUIRoot(), "", true);
     if (!made) {
         return nullptr;
     }
@@ -165,7 +208,7 @@ T* GameGUI::Load(Node* parent) {
     if (_cachedGuis.count(typeid(T)) != 0) {
         Destroy<T>();  // one screen of a type: the old one goes first
     }
-    T* made = Prefabs::CopyPrefab<T>(parent, true);
+    T* made = Prefabs::CopyPrefab<T>(parent, "", true);
     if (!made) {
         return nullptr;
     }

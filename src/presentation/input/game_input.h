@@ -8,23 +8,11 @@
 
 #include "base/reflection.h"
 #include "base/signal.h"
+#include "presentation/input/touch_action_type.h"
 
 namespace vh {
 
 class InputState;
-
-/// The kinds of gesture step handed to touch targets.
-enum class TouchActionType : int32_t {
-    Started = 0,
-    Ended = 1,
-    Tapped = 2,
-    PickedUp = 3,
-    DragStarted = 4,
-    Dragged = 5,
-    DragEnded = 6,
-    Zoomed = 7,
-};
-VH_ENUM(TouchActionType, Started, Ended, Tapped, PickedUp, DragStarted, Dragged, DragEnded, Zoomed);
 
 enum class TouchState : int32_t { None = 0, Started = 1, Stationary = 2, Moved = 3, Ended = 4 };
 VH_ENUM(TouchState, None, Started, Stationary, Moved, Ended);

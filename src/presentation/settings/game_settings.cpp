@@ -46,6 +46,7 @@ std::unique_ptr<T> ReadSettings(const std::string& folder, std::string_view name
 }  // namespace
 
 void GameSettings::SetFolder(std::string folder) {
+    BaseSettingsAsset::SetSettingsFolder(folder);  // the other settings assets lie beside these
     _folder = std::move(folder);
 }
 

@@ -6,6 +6,7 @@
 #include "core/events/event_args.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "presentation/framework/base_behaviour.h"
 #include "presentation/sound/sound_source.h"
 
 namespace vh {
@@ -15,7 +16,7 @@ class Audio;
 /// The game's one sound player, on the school scene: a source for short sounds and one for music. It follows the
 /// player's volume and mute options, plays a button's sound when the button announces its press, and plays music
 /// with an optional fade-out timed to end with the clip.
-class SoundManager final : public ComponentOf<SoundManager> {
+class SoundManager final : public ComponentOf<SoundManager, BaseBehaviour> {
 public:
     static constexpr std::string_view kTypeName = "SoundManager";
 

@@ -11,11 +11,12 @@
 #include "engine/scene/component.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "presentation/framework/base_behaviour.h"
 
 namespace vh {
 
 /// Resizes a background rectangle to the text it holds, so that a caption's plate grows with its language.
-class TextAutoSize final : public ComponentOf<TextAutoSize> {
+class TextAutoSize final : public ComponentOf<TextAutoSize, BaseBehaviour> {
 public:
     static constexpr std::string_view kTypeName = "TextAutoSize";
     /// How a label's text is measured within bounds (infinite for none); the label's own layout unless replaced.

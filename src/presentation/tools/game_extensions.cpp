@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
+#include "presentation/catalogue/game_resources.h"
 
 namespace vh {
 
@@ -51,7 +52,8 @@ Direction GameExtensions::GetHideDirection(const RectTransform& rect) {
     return Direction::None;
 }
 
-glm::vec2 GameExtensions::GetOutOffScreenDelta(RectTransform& rect, Direction direction) {
+/// The side the panel leaves by and how far it must go to be off screen.
+std::pair<Direction, float> GameExtensions::OffScreenMove(RectTransform& rect, Direction direction) {
     if (direction == Direction::None) {
         direction = GetHideDirection(rect);
     }
@@ -59,7 +61,26 @@ glm::vec2 GameExtensions::GetOutOffScreenDelta(RectTransform& rect, Direction di
     const glm::vec2 anchored = rect.AnchoredPosition();
     const float distance = direction == Direction::Up || direction == Direction::Down ? std::abs(anchored.y) + size.y
                                                                                       : std::abs(anchored.x) + size.x;
-    return ToVec2(direction) * distance;
+    return {direction, distance};
+}
+
+glm::vec2 GameExtensions::GetOutOffScreenDelta(RectTransform& rect, Direction direction) {
+    const auto [side, distance] = OffScreenMove(rect, direction);
+    return ToVec2(side) * distance;
+}
+
+glm::vec3 GameExtensions::GetOutOffScreenPos(RectTransform& rect, Direction direction) {
+    const auto [side, distance] = OffScreenMove(rect, direction);
+    return rect.GetNode().LocalPosition() + ToVec3(side) * distance;
+}
+
+std::shared_ptr<RoomModelPreset> GameExtensions::GetRoomPreset(RoomType roomType) {
+    return GameResources::Me().roomPresets.GetRoomPreset(roomType);
+}
+
+RectTransform& GameExtensions::SetSize(RectTransform& rect, glm::vec2 size) {
+    rect.SetSize(size);
+    return rect;
 }
 
 RectTransform& GameExtensions::PlaceInRect(RectTransform& rect, RectTransform& target, bool moveBack) {

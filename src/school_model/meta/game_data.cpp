@@ -176,6 +176,66 @@ void GameData::SetLevelStars(int level, int stars) {
     }
 }
 
+int GameData::GetBattleReplayAttemptsCount(int level) const {
+    const int index = level - 1;
+    return index >= 0 && index < static_cast<int>(_battleReplays.size())
+               ? _battleReplays[static_cast<std::size_t>(index)]
+               : 0;
+}
+
+void GameData::IncBattleReplays(int level) {
+    const int index = level - 1;
+    if (index < 0) {
+        return;
+    }
+    if (index >= static_cast<int>(_battleReplays.size())) {
+        _battleReplays.resize(static_cast<std::size_t>(index) + 1, 0);
+    }
+    _battleReplays[static_cast<std::size_t>(index)] += 1;
+}
+
+namespace {
+int ReplayAttempts() {
+    const BattleBalance* battle = GameBalance::Battle();
+    return battle != nullptr ? battle->ReplayBattleAttempts : 0;
+}
+}  // namespace
+
+bool GameData::HasBattleReplayAttempts(int level) const {
+    return GetBattleReplayAttemptsCount(level) < ReplayAttempts();
+}
+
+std::string GameData::GetBattleReplayAttemptsCountStr(int level) const {
+    const int attempts = ReplayAttempts();
+    return fmt::format("{}/{}", attempts - GetBattleReplayAttemptsCount(level), attempts);
+}
+
+void GameData::SetMaxUnlockedLevel(uint8_t level) {
+    PveLevel = level;
+    // A level the campaign does not know keeps the location: there is no location to name.
+    if (const BattleBalance* battle = GameBalance::Battle()) {
+        if (const int location = battle->GetLocationByAbsoluteLevel(level); location >= 0) {
+            PveLocation = static_cast<uint8_t>(location);
+        }
+    }
+    for (std::vector<uint8_t>* list : {&_levelsStars, &_battleReplays}) {
+        for (std::size_t i = level; i < list->size(); ++i) {
+            (*list)[i] = 0;
+        }
+    }
+}
+
+int GameData::RemoveUnitShards(const UnitPrototype& prototype) {
+    const auto found = std::ranges::find_if(
+        _items, [&](const ItemData& item) { return item.Type == ItemType::UnitShard && item.Id == prototype.ID; });
+    if (found == _items.end()) {
+        return 0;
+    }
+    const int shards = found->ValueInt();
+    _items.erase(found);
+    return shards;
+}
+
 int GameData::GetUnitShards(const UnitPrototype& prototype) const {
     const auto found = std::ranges::find_if(
         _items, [&](const ItemData& item) { return item.Type == ItemType::UnitShard && item.Id == prototype.ID; });
@@ -346,7 +406,12 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
             case DataType::DataVersion: SerializedDataVersion = GameSerializer::ToInt(record, position); break;
             case DataType::Flags: Flags = static_cast<Flag>(byteOf()); break;
             case DataType::CurrentBoss: CurrentBoss = byteOf(); break;
-            case DataType::VideoAds: VideoAds.Deserialize(record, position, SerializedDataVersion); break;
+            case DataType::VideoAds:
+                // A damaged ad record would otherwise end the read here and drop every entry after it unseen.
+                if (!VideoAds.Deserialize(record, position, SerializedDataVersion)) {
+                    throw SerializationError("the player data's video ad record runs outside its bytes");
+                }
+                break;
             case DataType::Name: Name = GameSerializer::ToString(record, position); break;
             case DataType::ID: ID = GameSerializer::ToInt(record, position); break;
             case DataType::PortalBasicK: PortalBasicK = GameSerializer::ToInt(record, position); break;
@@ -367,6 +432,11 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
                 OfferStatuses = OfferStatus::Load(record, position, SerializedDataVersion);
                 break;
             default: byteOf(); break;
+        }
+        if (position > stop) {
+            // An entry that skips to its own length past the record would end the read unseen, as a smaller save.
+            throw SerializationError(
+                fmt::format("a player data entry of tag {} runs past the record", static_cast<int>(tag)));
         }
     }
     position = stop;
@@ -399,7 +469,7 @@ void GameData::CheckNewDayResets() {
     RareEmotionBubblesThisDay = 0;
     AssaultCount = 0;
     DailyCounters.Clear();
-    SetFlag(Flag::IsNewDay);
+    SetFlag(Flag::IsNewDay);  // TODO(Quests): the daily quests start afresh when they see this flag.
     Debug::Log("New day");
 }
 

@@ -127,10 +127,20 @@ public:
     bool RemoveFromBattleTeam(uint8_t unitId);
     [[nodiscard]] int GetLevelStars(int level) const;
     void SetLevelStars(int level, int stars);
+    /// Replays of a campaign level used today.
+    [[nodiscard]] int GetBattleReplayAttemptsCount(int level) const;
+    void IncBattleReplays(int level);
+    [[nodiscard]] bool HasBattleReplayAttempts(int level) const;
+    /// The replays left today over the day's allowance, "2/3".
+    [[nodiscard]] std::string GetBattleReplayAttemptsCountStr(int level) const;
+    /// Developer tool: the campaign open up to the level, its stars and replays from there on forgotten.
+    void SetMaxUnlockedLevel(uint8_t level);
 
     // Unit shards, kept as items until the unit is recruited.
     [[nodiscard]] int GetUnitShards(const UnitPrototype& prototype) const;
     std::pair<int, int> AddUnitShards(const UnitPrototype& prototype, int shards);
+    /// Takes the prototype's stored shards away and answers how many there were.
+    int RemoveUnitShards(const UnitPrototype& prototype);
     [[nodiscard]] const std::vector<ItemData>& Items() const { return _items; }
 
     // Items: equipment (worn or in the inventory), boxes and shards. Stored items are values; the answers are
@@ -162,6 +172,7 @@ public:
     void CheckItemsCounts();
 
     /// A room was built; a hook for the client.
+    // TODO(Quests): the quests count a built room from here.
     virtual void OnRoomBuilt(RoomModelBase& room) { (void)room; }
 
     DateTime SaveDate;

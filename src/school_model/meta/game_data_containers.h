@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "balance/data/balance_enums.h"
 #include "base/reflection.h"
 #include "base/signal.h"
 #include "core/logging/debug.h"
@@ -164,7 +165,8 @@ public:
     }
 };
 
-using GameValuesContainer = FloatDataContainer;
+/// Float values by `GameValue` key: the player's saved values and the root's temporary ones.
+class GameValuesContainer final : public FloatDataContainer {};
 
 /// Countdowns by key, stepped by the school step; a finished delay stays at 0.
 class DelaysDataContainer final : public FloatDataContainer {
@@ -191,6 +193,35 @@ public:
                 Values[i] = 0.0f;
                 DelayFinishedEvent(Keys[i]);
             }
+        }
+    }
+};
+
+/// Maps the values of other enumerations onto the keys of the containers above, so that a kind of thing (a shop
+/// box) finds its date and its value without a key of its own.
+class GameDataExtensions final {
+public:
+    GameDataExtensions() = delete;
+
+    /// The date key of the value; `None` for a value without one.
+    template <typename E>
+        requires std::is_enum_v<E>
+    [[nodiscard]] static GameDate ToGameDate(E value) {
+        if constexpr (std::is_same_v<E, ShopBoxType>) {
+            return value == ShopBoxType::DailyBox ? GameDate::LastDailyBoxOpening : GameDate::None;
+        } else {
+            return GameDate::None;
+        }
+    }
+
+    /// The value key of the value; `None` for a value without one.
+    template <typename E>
+        requires std::is_enum_v<E>
+    [[nodiscard]] static GameValue ToGameValue(E value) {
+        if constexpr (std::is_same_v<E, ShopBoxType>) {
+            return value == ShopBoxType::DailyBox ? GameValue::DailyBox : GameValue::None;
+        } else {
+            return GameValue::None;
         }
     }
 };

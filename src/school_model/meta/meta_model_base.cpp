@@ -69,6 +69,7 @@ void MetaModelBase::RegisterParts(bool overwrite) {
 }
 
 void MetaModelBase::Start() {
+    // TODO(ClientSchool): the client's school registers itself as the root and catches up the time spent away.
     RegisterParts(false);
     _units->Start();
     _building->Start();

@@ -37,6 +37,7 @@ public:
     void Update(float deltaTime, bool updateComponents) override;
     using GamePlayModelBase::Update;
     /// True while the hard tutorial runs: builds start paused and no emotion bubbles appear.
+    // TODO(ClientSchool): the client's school answers from the tutorial's progress; the base school has none.
     [[nodiscard]] virtual bool IsHardTutorial() const { return false; }
     [[nodiscard]] virtual int UnitLevelCap() const;
     [[nodiscard]] virtual int GetResourceCap(CurrencyType currencyType, bool forNextLevel) const;

@@ -261,6 +261,7 @@ void MetaUnitModelBase::PrepareForSerialization() {
 }
 
 void MetaUnitModelBase::OnDeserialized() {
+    // TODO(UnitSkins): the skin hash is rebuilt from the prototype's look once a loaded unit has its client side.
     for (const UnitFlag flag : ENGINE_STATE_FLAGS) {
         ClearFlag(flag);
     }

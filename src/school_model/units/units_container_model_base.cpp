@@ -53,7 +53,8 @@ int UnitsContainerModelBase::Deserialize(ByteView bytes, int pointer, int dataVe
     const int count = bytes[static_cast<std::size_t>(pointer) + 1];
     Deserialized.clear();
     int position = pointer + 2;
-    for (int i = 0; i < count && position < size; ++i) {
+    for (int i = 0; i < count; ++i) {
+        GameSerializer::RequireContainerItem(bytes, position, i, count);
         if (bytes[static_cast<std::size_t>(position)] != static_cast<uint8_t>(MetaDataType::Unit)) {
             ++position;
             continue;
@@ -61,9 +62,9 @@ int UnitsContainerModelBase::Deserialize(ByteView bytes, int pointer, int dataVe
         UnitPtr unit = NewUnit();
         position = unit->Deserialize(bytes, position, dataVersion);
         if (unit->RecordWasCut()) {
-            // Reading on inside a cut record would take its body for further units.
-            position = size;
-            break;
+            // Reading on inside a cut record would take its body for further units, and loading without it would
+            // lose the unit for good at the next save.
+            throw SerializationError(fmt::format("unit record {} of {} runs past the units' data", i + 1, count));
         }
         Deserialized.push_back(std::move(unit));
     }

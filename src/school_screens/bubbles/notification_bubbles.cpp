@@ -1,6 +1,7 @@
 #include "school_screens/bubbles/notification_bubbles.h"
 
 #include <cmath>
+#include <string>
 
 #include "balance/localization/localization.h"
 #include "engine/animation/animator.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "presentation/gui/game_gui.h"
+#include "presentation/input/game_input.h"
 
 namespace vh {
 
@@ -105,6 +107,21 @@ void NotificationBubbleUI::UpdateMe(float deltaTime) {
     }
 }
 
+NotificationBubbleType NotificationBubbleUI::GetTypeByCurrency(CurrencyType currency) {
+    switch (currency) {
+        case CurrencyType::Soft:
+            return NotificationBubbleType::PickupSoft;
+        case CurrencyType::Hard:
+            return NotificationBubbleType::PickupHard;
+        case CurrencyType::Prestige:
+            return NotificationBubbleType::PickupPrestige;
+        case CurrencyType::BattleTickets:
+            return NotificationBubbleType::PickupTickets;
+        default:
+            return NotificationBubbleType::Default;  // aid kits and builders among them
+    }
+}
+
 std::string NotificationBubbleUI::Text() const {
     const Label* label = _text.Get();
     return label ? label->Text() : std::string();
@@ -121,7 +138,15 @@ void NotificationBubbles::Init() {
     BaseWindow::Init();
 }
 
-NotificationBubbleUI* NotificationBubbles::ShowBubble(const std::string& text, glm::vec2 screenPoint) {
+NotificationBubbleUI* NotificationBubbles::ShowBubble(Token token, std::optional<glm::vec2> screenPoint) {
+    return ShowBubble(std::string(EnumName(token)), screenPoint);
+}
+
+NotificationBubbleUI* NotificationBubbles::ShowBubble(int value, std::optional<glm::vec2> screenPoint) {
+    return ShowBubble(std::to_string(value), screenPoint);
+}
+
+NotificationBubbleUI* NotificationBubbles::ShowBubble(const std::string& text, std::optional<glm::vec2> screenPoint) {
     if (!IsOpened()) {
         Open();
     }
@@ -141,7 +166,7 @@ NotificationBubbleUI* NotificationBubbles::ShowBubble(const std::string& text, g
             return nullptr;
         }
     }
-    bubble->Open(Localization::Localized(text), screenPoint);
+    bubble->Open(Localization::Localized(text), screenPoint.value_or(GameInput::TouchPos));
     _activeBubbles.emplace_back(bubble);
     return bubble;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "balance/localization/token.h"
 #include "base/ref.h"
 #include "engine/ui/label.h"
 #include "presentation/gui/base_window.h"
+#include "school_model/enums/currency_enums.h"
 
 namespace vh {
 
@@ -43,6 +46,8 @@ public:
     /// Hides the bubble for `delay` seconds; its lifetime keeps counting meanwhile.
     NotificationBubbleUI& SetDelay(float delay);
     void UpdateMe(float deltaTime) override;
+    /// The kind of bubble that shows an amount of a currency picked up.
+    [[nodiscard]] static NotificationBubbleType GetTypeByCurrency(CurrencyType currency);
     [[nodiscard]] bool IsPlayed() const { return _playTimeLeft < 0.0f; }
     [[nodiscard]] std::string Text() const;
 
@@ -83,8 +88,12 @@ public:
     NotificationBubbles(const NotificationBubbles& other) : ComponentOf<NotificationBubbles, BaseWindow>(other) {}
 
     void Init() override;
-    /// Shows a text (a token is localized; any other text passes unchanged) at a screen point.
-    NotificationBubbleUI* ShowBubble(const std::string& text, glm::vec2 screenPoint);
+    /// Shows a text (a token is localized; any other text passes unchanged) at a screen point, or where the
+    /// player last touched when no point is given.
+    NotificationBubbleUI* ShowBubble(const std::string& text, std::optional<glm::vec2> screenPoint = std::nullopt);
+    NotificationBubbleUI* ShowBubble(Token token, std::optional<glm::vec2> screenPoint = std::nullopt);
+    /// A number, shown as it is.
+    NotificationBubbleUI* ShowBubble(int value, std::optional<glm::vec2> screenPoint = std::nullopt);
     void UpdateMe(float deltaTime) override;
     [[nodiscard]] std::size_t ActiveCount() const { return _activeBubbles.size(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "balance/localization/localization.h"
+#include "core/logging/debug.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_copy.h"
@@ -125,6 +126,23 @@ DialogGUI& DialogGUI::Open(const std::string& title, const std::string& content,
     return *this;
 }
 
+DialogGUI& DialogGUI::Open(Token title, Token content, const std::vector<TokenOption>& buttons) {
+    std::vector<Option> texts;
+    texts.reserve(buttons.size());
+    for (const auto& [token, action] : buttons) {
+        texts.emplace_back(Localization::Localized(token), action);
+    }
+    return Open(Localization::Localized(title), Localization::Localized(content), texts);
+}
+
+DialogGUI& DialogGUI::SetTitle(Token token) {
+    return SetTitle(Localization::Localized(token));
+}
+
+DialogGUI& DialogGUI::SetContent(Token token) {
+    return SetContent(Localization::Localized(token));
+}
+
 DialogGUI& DialogGUI::SetTitle(const std::string& text) {
     if (Label* label = _title.Get()) {
         label->SetText(text);
@@ -168,14 +186,18 @@ DialogGUI& DialogGUI::AddOption(const std::string& option, std::function<void()>
     return *this;
 }
 
+DialogGUI& DialogGUI::AddOption(Token option, std::function<void()> callback, DialogButtonColor color) {
+    return AddOption(std::string(EnumName(option)), std::move(callback), color);
+}
+
 DialogGUI& DialogGUI::AddOptionYes(std::function<void()> callback) {
-    return AddOption("yes", std::move(callback), DialogButtonColor::Regular);
+    return AddOption(Token::yes, std::move(callback), DialogButtonColor::Regular);
 }
 DialogGUI& DialogGUI::AddOptionNo(std::function<void()> callback) {
-    return AddOption("no", std::move(callback), DialogButtonColor::Red);
+    return AddOption(Token::no, std::move(callback), DialogButtonColor::Red);
 }
 DialogGUI& DialogGUI::AddOptionOk(std::function<void()> callback) {
-    return AddOption("ok", std::move(callback), DialogButtonColor::Regular);
+    return AddOption(Token::ok, std::move(callback), DialogButtonColor::Regular);
 }
 
 DialogGUI& DialogGUI::HideCloseButton() {
@@ -226,40 +248,8 @@ DialogGUI* DialogGUI::MakeCopy() {
     return dialog;
 }
 
-DialogGUI* DialogGUI::OpenDialog() {
-    DialogGUI* dialog = MakeCopy();
-    if (dialog) {
-        dialog->Open();
-    }
-    return dialog;
-}
-
-DialogGUI* DialogGUI::OpenDialog(const std::string& title, const std::string& content,
-                                 const std::vector<Option>& buttons) {
-    DialogGUI* dialog = MakeCopy();
-    if (dialog) {
-        dialog->Open(title, content, buttons);
-    }
-    return dialog;
-}
-
-DialogGUI* DialogGUI::OpenDialogYesNo(const std::string& contentToken, std::function<void()> onYes,
-                                      std::function<void()> onNo) {
-    DialogGUI* dialog = OpenDialog();
-    if (dialog) {
-        dialog->SetContent(Localization::Localized(contentToken))
-            .AddOptionYes(std::move(onYes))
-            .AddOptionNo(std::move(onNo));
-    }
-    return dialog;
-}
-
-DialogGUI* DialogGUI::OpenDialogOk(const std::string& contentToken, std::function<void()> onOk) {
-    DialogGUI* dialog = OpenDialog();
-    if (dialog) {
-        dialog->SetContent(Localization::Localized(contentToken)).AddOptionOk(std::move(onOk));
-    }
-    return dialog;
+void DialogGUI::Poop() {
+    Debug::Log("Poop");
 }
 
 }  // namespace vh

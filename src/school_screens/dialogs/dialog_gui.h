@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "balance/localization/token.h"
 #include "base/ref.h"
 #include "engine/ui/label.h"
 #include "presentation/gui/base_button.h"
@@ -33,6 +34,7 @@ public:
 class DialogGUI final : public ComponentOf<DialogGUI, BaseWindow> {
 public:
     using Option = std::pair<std::string, std::function<void()>>;
+    using TokenOption = std::pair<Token, std::function<void()>>;
 
     /// The copies open now.
     [[nodiscard]] static std::vector<DialogGUI*> OpenedDialogs();
@@ -45,11 +47,20 @@ public:
     DialogGUI& Open(const std::string& content, const std::vector<Option>& buttons) {
         return Open(std::string(), content, buttons);
     }
+    /// The token forms localize the title, the content and every option's token, then open as the text forms do.
+    DialogGUI& Open(Token title, Token content, const std::vector<TokenOption>& buttons);
+    DialogGUI& Open(Token content, const std::vector<TokenOption>& buttons) {
+        return Open(Token::empty, content, buttons);
+    }
     DialogGUI& SetTitle(const std::string& text);
+    DialogGUI& SetTitle(Token token);
     DialogGUI& SetContent(const std::string& text);
+    DialogGUI& SetContent(Token token);
     DialogGUI& HideTitle();
     /// An option whose press closes and destroys the dialog first, then runs the callback.
     DialogGUI& AddOption(const std::string& option, std::function<void()> callback,
+                         DialogButtonColor color = DialogButtonColor::Regular);
+    DialogGUI& AddOption(Token option, std::function<void()> callback,
                          DialogButtonColor color = DialogButtonColor::Regular);
     DialogGUI& AddOptionYes(std::function<void()> callback);
     DialogGUI& AddOptionNo(std::function<void()> callback);
@@ -62,13 +73,12 @@ public:
     /// press destroys it at once: a copy is never opened again.
     void OnClosed() override;
 
-    /// A fresh copy of the registered dialog under the Main scene's root, opened.
-    static DialogGUI* OpenDialog();
-    static DialogGUI* OpenDialog(const std::string& title, const std::string& content,
-                                 const std::vector<Option>& buttons);
-    static DialogGUI* OpenDialogYesNo(const std::string& contentToken, std::function<void()> onYes,
-                                      std::function<void()> onNo);
-    static DialogGUI* OpenDialogOk(const std::string& contentToken, std::function<void()> onOk);
+    /// Left in for the developer's own checks; nothing calls it.
+    void Poop();
+
+    /// A fresh, unopened copy of the registered dialog under the Main scene's root; the registry's `OpenDialog`
+    /// forms open it.
+    static DialogGUI* MakeCopy();
 
     // Authored in the template.
     Ref<Label> _title;
@@ -77,8 +87,6 @@ public:
     VH_FIELDS_DERIVED(DialogGUI, BaseWindow, _title, _content, _optionTemplate);
 
 private:
-    /// A fresh, unopened copy of the registered dialog under the Main scene's root.
-    static DialogGUI* MakeCopy();
     DialogButton* MakeOption(const std::string& text, std::function<void()> listener);
     void RegisterButton(DialogButton& button);
 

@@ -1,5 +1,7 @@
 #include "school_screens/loading/loading_ui.h"
 
+#include <fmt/format.h>
+
 #include "core/logging/debug.h"
 #include "core/tools/random.h"
 #include "engine/scene/component_registry.h"
@@ -128,15 +130,15 @@ void LoadingUI::UpdateMe(float deltaTime) {
     BaseWindow::UpdateMe(deltaTime);
 }
 
-void LoadingUI::EmulateLoadingScreen(float seconds) {
-    LoadingUI* loading = GameGUI::Get<LoadingUI>(SceneType::Meta);
-    if (!loading || loading->IsOpened()) {
-        return;  // a running loading, real or emulated, goes on
+void LoadingUI::OpenError(const std::string& condition, const std::string& stacktrace, LogType type) {
+    if (type != LogType::Error && type != LogType::Exception) {
+        return;
     }
-    loading->Open();
-    loading->EmulateLoading(seconds);
-    const auto siblings = loading->GetNode().Parent() ? loading->GetNode().Parent()->ChildCount() : 1;
-    loading->GetNode().SetSiblingIndex(siblings - 1);  // in front of everything beside it
+    Label* error = _errorText.Get();
+    if (!error || error->GetNode().ActiveSelf()) {
+        return;  // the first error stays readable
+    }
+    ShowError(fmt::format("{}\n{}\n{}", EnumName(type), condition, stacktrace));
 }
 
 void LoadingUI::PlayAnim(GuiAnimType animType, std::function<void()> callback, float delay) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/ref.h"
+#include "base/reflection.h"
 #include "engine/tween/curve.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
@@ -14,6 +16,10 @@
 #include "presentation/gui/loading_screen.h"
 
 namespace vh {
+
+/// The kind of a log entry handed to `LoadingUI::OpenError`.
+enum class LogType : int32_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+VH_ENUM(LogType, Error, Assert, Warning, Log, Exception);
 
 /// The school scene's full-screen loading screen: a progress slider with a caption, shown at once while the game
 /// starts and for a short emulated loading around battle switches. A hidden button on it leads to the developer
@@ -45,8 +51,9 @@ public:
     void SetLoadingText(const std::string& text);
     /// Runs an emulated progress over `seconds`, then closes.
     void EmulateLoading(float seconds);
-    /// The registry's emulated loading: opens the loading screen for `seconds` unless it is open already.
-    static void EmulateLoadingScreen(float seconds);
+    /// Shows an error or exception entry of the log ("type\ncondition\nstack trace"), once: while an error is
+    /// shown, later entries leave it as it is. Other kinds of entry are ignored.
+    void OpenError(const std::string& condition, const std::string& stacktrace, LogType type);
     [[nodiscard]] float Progress() const;
     [[nodiscard]] std::string LoadingText() const;
     [[nodiscard]] std::string ErrorText() const;

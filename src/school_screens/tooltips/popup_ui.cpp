@@ -69,23 +69,23 @@ std::optional<PopupUI::PositionConfig> PopupUI::PositionConfig::FromText(std::st
         return std::nullopt;
     }
     PositionConfig config;
-    const std::optional<Direction> direction = EnumParse<Direction>(words[0]);
+    const std::optional<vh::Direction> direction = EnumParse<vh::Direction>(words[0]);
     if (!direction) {
         return std::nullopt;
     }
-    config.direction = *direction;
+    config.Direction = *direction;
     float numbers[10];
     for (int i = 0; i < 10; ++i) {
         if (!ReadFloat(words[1 + i], numbers[i])) {
             return std::nullopt;
         }
     }
-    config.anchorMinAnc = {numbers[0], numbers[1]};
-    config.anchorMaxAnc = {numbers[2], numbers[3]};
-    config.contentMinAnc = {numbers[4], numbers[5]};
-    config.contentMaxAnc = {numbers[6], numbers[7]};
-    config.contentPivot = {numbers[8], numbers[9]};
-    if (!ReadInt(words[11], config.cornerRotation) || !ReadInt(words[12], config.contentOffset)) {
+    config.AnchorMinAnc = {numbers[0], numbers[1]};
+    config.AnchorMaxAnc = {numbers[2], numbers[3]};
+    config.ContentMinAnc = {numbers[4], numbers[5]};
+    config.ContentMaxAnc = {numbers[6], numbers[7]};
+    config.ContentPivot = {numbers[8], numbers[9]};
+    if (!ReadInt(words[11], config.CornerRotation) || !ReadInt(words[12], config.ContentOffset)) {
         return std::nullopt;
     }
     return config;
@@ -230,14 +230,14 @@ void PopupUI::Close() {
 void PopupUI::ApplyPositionConfig(Direction direction) {
     const PositionConfig* chosen = nullptr;
     for (const PositionConfig& config : _positionConfigs) {
-        if (config.direction == direction) {
+        if (config.Direction == direction) {
             chosen = &config;
             break;
         }
     }
     if (!chosen) {
         for (const PositionConfig& config : _positionConfigs) {
-            if (config.direction == Direction::Down) {
+            if (config.Direction == Direction::Down) {
                 chosen = &config;
                 break;
             }
@@ -247,16 +247,16 @@ void PopupUI::ApplyPositionConfig(Direction direction) {
         return;
     }
     if (RectTransform* anchor = _anchorRect.Get()) {
-        anchor->SetAnchors(chosen->anchorMinAnc, chosen->anchorMaxAnc);
+        anchor->SetAnchors(chosen->AnchorMinAnc, chosen->AnchorMaxAnc);
         anchor->SetAnchoredPosition(glm::vec2(0.0f));
     }
     if (RectTransform* corner = _cornerRect.Get()) {
-        corner->GetNode().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, static_cast<float>(chosen->cornerRotation)));
+        corner->GetNode().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, static_cast<float>(chosen->CornerRotation)));
     }
     if (RectTransform* content = _contentRect.Get()) {
-        content->SetAnchors(chosen->contentMinAnc, chosen->contentMaxAnc);
-        content->SetPivot(chosen->contentPivot);
-        content->SetAnchoredPosition(glm::vec2(0.0f, static_cast<float>(chosen->contentOffset)));
+        content->SetAnchors(chosen->ContentMinAnc, chosen->ContentMaxAnc);
+        content->SetPivot(chosen->ContentPivot);
+        content->SetAnchoredPosition(glm::vec2(0.0f, static_cast<float>(chosen->ContentOffset)));
     }
 }
 

@@ -28,14 +28,14 @@ public:
     static constexpr std::string_view kTypeName = "PopupUI";
     /// One placement of the bubble round its target.
     struct PositionConfig {
-        Direction direction = Direction::Down;
-        glm::vec2 anchorMinAnc{0.0f};
-        glm::vec2 anchorMaxAnc{0.0f};
-        glm::vec2 contentMinAnc{0.0f};
-        glm::vec2 contentMaxAnc{0.0f};
-        glm::vec2 contentPivot{0.5f};
-        int cornerRotation = 0;
-        int contentOffset = 0;
+        vh::Direction Direction = vh::Direction::Down;
+        glm::vec2 AnchorMinAnc{0.0f};
+        glm::vec2 AnchorMaxAnc{0.0f};
+        glm::vec2 ContentMinAnc{0.0f};
+        glm::vec2 ContentMaxAnc{0.0f};
+        glm::vec2 ContentPivot{0.5f};
+        int CornerRotation = 0;
+        int ContentOffset = 0;
 
         /// "Down amin.x amin.y amax.x amax.y cmin.x cmin.y cmax.x cmax.y pivot.x pivot.y rotation offset".
         static std::optional<PositionConfig> FromText(std::string_view text);

@@ -87,7 +87,7 @@ TEST_F(DevSwitches, TimeCheatsToggleTheTimeScale) {
     EXPECT_EQ(world.TimeScale(), 0.0f);
     Cheats::Pause();
     EXPECT_EQ(world.TimeScale(), 1.0f);
-    Cheats::Log("AddAllItems");
+    Cheats::AddAllItems();
     EXPECT_EQ(log.Lines().back(), "[Cheat] AddAllItems");
 }
 

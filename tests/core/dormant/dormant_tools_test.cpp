@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "core/dormant/bad_words_filter.h"
@@ -33,6 +35,35 @@ TEST_F(DormantTools, CsvKeepsFirstKeysAndReadsNumbersInvariantly) {
     log.Clear();
     EXPECT_EQ(*CsvReader::Read("h\r\n3;1.5\r\n\r\n"), (std::map<uint8_t, float>{{3, 1.5f}}));
     EXPECT_EQ(log.Lines().size(), 1u);  // the empty line keeps its '\r'
+}
+
+TEST_F(DormantTools, CsvResourcesAreFilesUnderTheResourceFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vh-csv-resources";
+    std::filesystem::create_directories(folder / "Configs");
+    std::ofstream(folder / "Configs" / "Speeds.csv") << "key;value\n1;0.5\n";
+    std::ofstream(folder / "Configs" / "Empty.csv");
+    CsvReader::SetResourceFolder(folder.string());
+
+    std::map<uint8_t, float> map{{9, 9.0f}};
+    EXPECT_TRUE(CsvReader::ReadFromResources("Configs/Speeds", map));
+    EXPECT_EQ(map, (std::map<uint8_t, float>{{1, 0.5f}}));
+    // A missing resource and one that reads to nothing both leave an empty map.
+    for (const char* path : {"Configs/Missing", "Configs/Empty"}) {
+        map = {{9, 9.0f}};
+        EXPECT_FALSE(CsvReader::ReadFromResources(path, map)) << path;
+        EXPECT_TRUE(map.empty()) << path;
+    }
+    EXPECT_FALSE(CsvReader::ReadBaseLearnSpeed());
+    EXPECT_TRUE(log.Lines().empty());
+
+    // The shipped learn speeds read cleanly.
+    CsvReader::SetResourceFolder(std::string(VH_SOURCE_DIR) + "/assets/resources");
+    const auto speeds = CsvReader::ReadBaseLearnSpeed();
+    ASSERT_TRUE(speeds);
+    EXPECT_FALSE(speeds->empty());
+    EXPECT_TRUE(log.Lines().empty());
+    CsvReader::SetResourceFolder({});
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DormantTools, BadWordsAreReplacedEvenInsideWords) {

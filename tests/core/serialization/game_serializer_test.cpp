@@ -209,11 +209,10 @@ TEST(GameSerializer, ContainerReadsSkipWhatTheyDoNotKnow) {
     ASSERT_EQ(notes.Deserialized.size(), 2u);
     EXPECT_EQ(notes.Deserialized[1]->value, 6);
 
-    // Fewer items than counted: the read stops at the end and still finishes the container.
-    const Bytes short_ = Hex({0x01, 0x05, 0x63});
-    EXPECT_EQ(notes.Deserialize(short_, 0, 0), 3);
-    EXPECT_TRUE(notes.Deserialized.empty());
-    EXPECT_EQ(notes.deserialized, 2);
+    // Fewer items than counted is a cut record, at a record boundary as much as inside one.
+    for (const Bytes& short_ : {Hex({0x01, 0x05, 0x63}), Hex({0x01, 0x02, 0x01, 5, 0, 0, 0}), Hex({0x01, 0x01})}) {
+        EXPECT_THROW(notes.Deserialize(short_, 0, 0), SerializationError) << short_.size();
+    }
 
     // A count byte or an item field past the end is an error the caller sees.
     EXPECT_THROW(notes.Deserialize(Hex({0x01}), 0, 0), SerializationError);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tools/useful_extension_methods.h"
@@ -76,6 +79,24 @@ TEST(UsefulExtensionMethods, ClampTestsTheMinimumFirstAndTablesResize) {
     const Array2D<int> resized = UsefulExtensionMethods::ResizeArray(table, 3, 2);
     EXPECT_EQ(resized.cells, (std::vector{1, 2, 4, 5, 0, 0}));
     EXPECT_EQ(UsefulExtensionMethods::GetLength(resized), (std::pair<std::size_t, std::size_t>{3, 2}));
+}
+
+// A class with a base, listing the base's constants first as the lookup expects.
+struct SwitchesBase {
+    static constexpr bool A = true;
+    static constexpr bool B = false;
+};
+struct Switches : SwitchesBase {
+    static constexpr bool C = true;
+    static std::span<const BoolConstant> BoolConstants() {
+        static constexpr std::array constants{BoolConstant{"A", A}, BoolConstant{"B", B}, BoolConstant{"C", C}};
+        return constants;
+    }
+};
+
+TEST(UsefulExtensionMethods, BoolConstantsAreListedByValueInDeclarationOrder) {
+    EXPECT_EQ(UsefulExtensionMethods::GetBoolConstants<Switches>(), (std::vector<std::string_view>{"A", "C"}));
+    EXPECT_EQ(UsefulExtensionMethods::GetBoolConstants<Switches>(false), (std::vector<std::string_view>{"B"}));
 }
 
 }  // namespace

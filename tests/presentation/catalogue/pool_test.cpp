@@ -7,6 +7,7 @@
 
 #include "engine/assets/template_library.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "presentation/catalogue/pool.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/close_window_button.h"
@@ -90,13 +91,57 @@ TEST_F(Pools, TheCatalogueDropsMissingTemplatesAndKeepsEveryTemplateOfAClassInOr
     Prefabs::Init(std::string(VH_SOURCE_DIR) + "/tests/presentation/fixtures/catalogue");
     EXPECT_TRUE(Prefabs::IsInitialized());
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"[Error]: Prefabs asset has null entries"});
-    EXPECT_EQ(Prefabs::LoadAllPrefabs("ScreenSpaceButton"), (std::vector<std::string>{"widget", "widget_wide"}));
+    EXPECT_EQ(Prefabs::LoadAllPrefabNames("ScreenSpaceButton"), (std::vector<std::string>{"widget", "widget_wide"}));
     EXPECT_FALSE(Prefabs::Has("Lost"));
-    auto* copy = Prefabs::CopyPrefab<ScreenSpaceButton>(nullptr, true);
+    auto* copy = Prefabs::CopyPrefab<ScreenSpaceButton>(nullptr, "", true);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->GetNode().Name(), "Widget");  // the first listed
     Prefabs::Init("/nonexistent");                // read once: a second call changes nothing
     EXPECT_TRUE(Prefabs::Has("ScreenSpaceButton"));
+}
+
+TEST_F(Pools, TemplatesAreReadWithoutCopiesAndAPredicatePicksAmongThemForCopiesAndPools) {
+    Prefabs::Add("ScreenSpaceButton", "widget_wide");
+    const std::size_t sceneObjects = world.NodeCount();
+    const auto wide = [](const ScreenSpaceButton& button) {
+        const auto* rect = button.GetNode().GetComponent<RectTransform>();
+        return rect && rect->SizeDelta().x > 300.0f;
+    };
+    const auto all = Prefabs::LoadAllPrefabs<ScreenSpaceButton>();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(Prefabs::LoadPrefab<ScreenSpaceButton>(), all[0]);
+    EXPECT_EQ(all[0]->GetNode().Name(), "Widget");
+    EXPECT_EQ(Prefabs::LoadPrefab<ScreenSpaceButton>(wide), all[1]);
+    EXPECT_EQ(Prefabs::LoadPrefab<ScreenSpaceButton>([](const ScreenSpaceButton&) { return false; }), nullptr);
+    EXPECT_EQ(Prefabs::LoadPrefab<CloseWindowButton>(), nullptr);
+    EXPECT_EQ(world.NodeCount(), sceneObjects);  // reading templates makes nothing in the scene
+
+    Node& screen = world.CreateRoot("Screen");
+    auto* named = Prefabs::CopyPrefab<ScreenSpaceButton>(wide, &screen, "Offer", false);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->GetNode().Name(), "Offer");
+    EXPECT_FALSE(named->GetNode().ActiveSelf());
+    EXPECT_EQ(named->GetNode().Parent(), &screen);
+    EXPECT_NE(&named->GetNode(), &all[1]->GetNode());  // a copy; the template stays as it was
+
+    // The entry is found by exact class, made only when asked to.
+    EXPECT_EQ(Pool::GetPoolEntry<ScreenSpaceButton>(false), nullptr);
+    Pool::Spawn<ScreenSpaceButton>(2, wide);
+    PoolEntry* entry = Pool::GetPoolEntry<ScreenSpaceButton>(false);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Type, std::type_index(typeid(ScreenSpaceButton)));
+    EXPECT_EQ(entry->Parent()->Name(), "ScreenSpaceButton");
+    EXPECT_EQ(entry->IdleCount(), 2u);
+    auto* popped = Pool::Pop<ScreenSpaceButton>(&screen, true, wide);
+    ASSERT_TRUE(popped);
+    EXPECT_EQ(popped->GetNode().Name(), "WideWidget");
+    // No parked copy satisfies this one: a new copy of the first template that does, the parked ones untouched.
+    const auto narrow = [&](const ScreenSpaceButton& button) { return !wide(button); };
+    auto* made = Pool::Pop<ScreenSpaceButton>(&screen, true, narrow);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetNode().Name(), "Widget");
+    EXPECT_EQ(entry->IdleCount(), 1u);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace

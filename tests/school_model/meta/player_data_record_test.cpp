@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "balance/battle/battle_balance.h"
+#include "balance/units/unit_prototype.h"
 #include "core/framework/models.h"
+#include "core/serialization/game_serializer.h"
 #include "core/serialization/serialization_error.h"
 #include "core/tools/game_clock.h"
 #include "school_model/meta/game_data.h"
@@ -191,6 +197,147 @@ TEST_F(PlayerDataTest, OldQuestListsAreDroppedAndCutOnesFailTheRead) {
     GameData damaged;
     position = 0;
     EXPECT_THROW(damaged.Deserialize(cut, position), SerializationError);
+}
+
+struct Entry {
+    int tag;
+    Bytes value;
+};
+
+/// One entry of every tag the record reader knows, each with a value of its own form.
+std::vector<Entry> EveryEntry() {
+    const Bytes date = Hex({0x00, 0x40, 0xB5, 0x12, 0x7C, 0x6F, 0xD6, 0x08});
+    const auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes out;
+        for (const Bytes& part : parts) {
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    };
+    const Bytes one = Hex({0x01, 0x00, 0x00, 0x00});
+    Bytes currency = Hex({0x01});
+    currency.resize(9, 0x00);
+    currency.push_back(0x64);
+    currency.resize(25, 0x00);
+    return {
+        {16, Hex({0x03, 0x00, 0x00, 0x00})},
+        {34, join({one, one, date})},
+        {35, join({one, Hex({0x02, 0, 0, 0, 0x00, 0x00, 0x80, 0x3F})})},
+        {36, join({one, Hex({0x01, 0, 0, 0, 0x05, 0, 0, 0})})},
+        {0, date},
+        {17, Hex({0x02})},
+        {1, currency},
+        {19, Hex({0x02})},
+        {3, Hex({0x02, 0x07, 0x09})},
+        {6, Hex({0x01})},
+        {7, Hex({0x04})},
+        {31, Hex({0x02, 0, 0, 0})},
+        {32, Hex({0x07, 0, 0, 0})},
+        {8, Hex({0x01})},
+        {10, Hex({0x05, 0, 0, 0})},
+        {14, date},
+        {12, Hex({0x03})},
+        {13, Hex({0x01})},
+        {23, Hex({0x02})},
+        {27, Hex({0x01})},
+        {28, Hex({0x00})},
+        {9, join({one, Hex({0x01, 0x07, 0, 0, 0, 0x00, 0x00, 0xC0, 0x3F, 0x03, 0, 0, 0, 0x01, 0, 0, 0, 0x02})})},
+        {15, join({one, Hex({0x17, 0x04, 0, 0, 0, 0x01, 0x00, 0x02}), date, date})},
+        {11, join({one, Hex({0x0C, 0x05, 0, 0, 0, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01})})},
+        {33, join({one, Hex({0x0D, 0x03, 0, 0, 0, 0x02, 0x00, 0x00, 0xC0, 0x3F, 0x02, 0x07, 0x09, 0x00})})},
+        {24, Hex({0x02, 0, 0, 0, 0x01, 0x02})},
+        {25, Hex({0x01, 0, 0, 0, 0x01})},
+        {21, Hex({0x04, 0x41, 0x00, 0x6C, 0x00})},
+        {22, Hex({0x05, 0, 0, 0})},
+        {20, Hex({0x04, 0, 0, 0, 0x01, 0x02, 0x00, 0x01})},
+        {29, Hex({0x03})},
+        {18, Hex({0x00, 0x00, 0x80, 0x3F})},
+        {26, date},
+        {30, Hex({0x09, 0, 0, 0})},
+    };
+}
+
+/// The record of the entries, with the entries' bytes cut to `size` when given.
+Bytes RecordOf(const std::vector<Entry>& entries, std::optional<std::size_t> size = std::nullopt) {
+    Bytes body;
+    for (const Entry& entry : entries) {
+        body.push_back(static_cast<uint8_t>(entry.tag));
+        body.insert(body.end(), entry.value.begin(), entry.value.end());
+    }
+    if (size) {
+        body.resize(*size);
+    }
+    Bytes record;
+    GameSerializer::Append(record, static_cast<int32_t>(body.size()));
+    record.insert(record.end(), body.begin(), body.end());
+    return record;
+}
+
+TEST_F(PlayerDataTest, AnEntryThatFailsFailsTheRecordWhereverItSits) {
+    const std::vector<Entry> entries = EveryEntry();
+    {
+        GameData whole;
+        int position = 0;
+        const Bytes record = RecordOf(entries);
+        ASSERT_TRUE(whole.Deserialize(record, position));
+        EXPECT_EQ(position, static_cast<int>(record.size()));
+        EXPECT_EQ(whole.VideoAds.GetPlayCount(VideoAdType::TrainingSpeedUp), 2);
+        EXPECT_EQ(whole.AssaultCount, 3);
+    }
+    // Each entry cut inside its value, as the last bytes of a record whose own length is right.
+    std::size_t offset = 0;
+    for (const Entry& entry : entries) {
+        offset += 1;
+        if (entry.value.size() > 1) {
+            GameData data;
+            int position = 0;
+            const Bytes record = RecordOf(entries, offset + entry.value.size() / 2);
+            EXPECT_THROW((void)data.Deserialize(record, position), SerializationError) << "tag " << entry.tag;
+        }
+        offset += entry.value.size();
+    }
+    // A video ad record whose length points back, or past the record, in front of every other entry: nothing
+    // after it may be dropped unseen.
+    for (const Bytes& badAds : {Hex({0xFC, 0xFF, 0xFF, 0xFF}), Hex({0xFF, 0x7F, 0x00, 0x00})}) {
+        for (std::size_t at = 0; at <= entries.size(); ++at) {
+            std::vector<Entry> damaged = entries;
+            damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), Entry{20, badAds});
+            GameData data;
+            int position = 0;
+            EXPECT_THROW((void)data.Deserialize(RecordOf(damaged), position), SerializationError)
+                << "before entry " << at << " of " << entries.size();
+        }
+    }
+}
+
+TEST_F(PlayerDataTest, CampaignReplaysCountPerLevelAndTheDeveloperToolForgetsFromALevelOn) {
+    balance.Balance()._battle = std::make_shared<BattleBalance>();
+    balance.Balance()._battle->ReplayBattleAttempts = 3;
+    GameData data;
+    data.IncBattleReplays(3);
+    data.IncBattleReplays(3);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCount(3), 2);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCount(1), 0);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCount(9), 0);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCountStr(3), "1/3");
+    EXPECT_TRUE(data.HasBattleReplayAttempts(3));
+    data.IncBattleReplays(3);
+    EXPECT_FALSE(data.HasBattleReplayAttempts(3));
+
+    data.SetLevelStars(2, 3);
+    data.SetLevelStars(4, 1);
+    data.SetMaxUnlockedLevel(2);
+    EXPECT_EQ(data.PveLevel, 2);
+    EXPECT_EQ(data.GetLevelStars(2), 3);
+    EXPECT_EQ(data.GetLevelStars(4), 0);
+    EXPECT_EQ(data.GetBattleReplayAttemptsCount(3), 0);
+
+    UnitPrototype ann;
+    ann.ID = 4;
+    EXPECT_EQ(data.RemoveUnitShards(ann), 0);
+    data.AddUnitShards(ann, 7);
+    EXPECT_EQ(data.RemoveUnitShards(ann), 7);
+    EXPECT_EQ(data.GetUnitShards(ann), 0);
 }
 
 TEST_F(PlayerDataTest, ANewGameDayBeginsAtFiveInTheMorning) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/framework/models.h"
@@ -82,7 +84,7 @@ TEST_F(SchoolSnapshotTest, ASchoolSavesToFiveMembersAndLoadsIntoANewRoot) {
     }
     EXPECT_EQ(members, std::vector<std::string>({"AdditionalInfo", "Building", "Units", "Data", "DateTimeStr"}));
     EXPECT_EQ(json["DateTimeStr"], "01/01/2019 00:00:00");
-    EXPECT_EQ(snapshot.Units[1], 5);
+    EXPECT_EQ(snapshot.Units[1], 4);  // the assault guest is neither written nor counted
 
     ResetStaticState();
     GameClock::SetFixed(DateTime::FromCivil(2019, 1, 1, 0, 10));
@@ -124,6 +126,33 @@ TEST_F(SchoolSnapshotTest, SavingALoadedSchoolAgainGivesTheSameText) {
     EXPECT_EQ(third->Serialize().ToJson(), second);
 }
 
+TEST_F(SchoolSnapshotTest, AStaffedRoomKeepsItsPickupTimeAcrossALoad) {
+    root->Data().SetFlag(GameData::Flag::TutorialFinished);  // rooms yield only once the tutorial is over
+    Build(RoomType::Entrance, 0, 0, RoomSize::Small);
+    const auto mine = Build(RoomType::GoldMine, 0, 2, RoomSize::Small);
+    Models::Get<JobRooms>()->Assign(mine, AddUnit(1), 0);
+    root->Update(5.0f);
+    ASSERT_FLOAT_EQ(mine->CustomValueTimer(), 5.0f);
+    const std::string text = root->Serialize().ToJson();
+
+    auto loaded = std::make_shared<MetaModelBase>();
+    loaded->Deserialize(MetaByteSnapshot::FromJson(text));
+    loaded->Start();
+    Models::Add<MetaModelBase>(loaded);
+    const auto back = loaded->Building().GetRoom(0, 2);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(Models::Get<JobRooms>()->GetCurrentUnits(*back).size(), 1u);
+    // The unit put back is the room's first again, and the time already run is not lost.
+    EXPECT_FLOAT_EQ(back->CustomValueTimer(), 5.0f);
+    loaded->Update(1.0f);
+    EXPECT_FLOAT_EQ(back->CustomValueTimer(), 6.0f);
+
+    // A unit that arrives in play starts an empty room's timer afresh.
+    Models::Get<JobRooms>()->UnAssign(*loaded->Units().All()[0]);
+    Models::Get<JobRooms>()->Assign(back, loaded->Units().All()[0], 0);
+    EXPECT_FLOAT_EQ(back->CustomValueTimer(), 0.0f);
+}
+
 TEST_F(SchoolSnapshotTest, ADamagedSnapshotFailsWholeAndLeavesTheSchoolAsItWas) {
     FillSchool();
     const MetaByteSnapshot good = root->Serialize();
@@ -138,7 +167,16 @@ TEST_F(SchoolSnapshotTest, ADamagedSnapshotFailsWholeAndLeavesTheSchoolAsItWas) 
           damage([](MetaByteSnapshot& s) { s.Building[0] = 0x03; }),
           damage([](MetaByteSnapshot& s) { s.Units.clear(); }),
           damage([](MetaByteSnapshot& s) { s.Data.pop_back(); }),
-          damage([](MetaByteSnapshot& s) { s.Building.resize(s.Building.size() - 3); })}) {
+          damage([](MetaByteSnapshot& s) { s.Building.resize(s.Building.size() - 3); }),
+          // A save cut at a record boundary: the count promises rooms or units that are not there.
+          damage([](MetaByteSnapshot& s) { s.Building = {0x02, 0x03}; }),
+          damage([](MetaByteSnapshot& s) { s.Units.resize(2); }),
+          // The video ad record near the end of the player data points back before itself.
+          damage([](MetaByteSnapshot& s) {
+              const std::size_t at = s.Data.size() - 6;
+              ASSERT_EQ(s.Data[at - 1], 0x14);
+              std::fill_n(s.Data.begin() + static_cast<std::ptrdiff_t>(at), 4, 0xFF);
+          })}) {
         EXPECT_THROW(root->Deserialize(bad), SerializationError);
         EXPECT_EQ(Models::Get<BuildingModelBase>(), building);
         EXPECT_EQ(&root->Building(), building.get());

@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include "balance/units/unit_prototype.h"
 #include "core/serialization/serialization_error.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/units/units_container_model_base.h"
+#include "support/rules/log_capture.h"
 #include "support/rules/school_fixture.h"
 
 namespace vh {
@@ -107,30 +109,52 @@ TEST_F(UnitRecordTest, ARecordPastItsDataOrPointingBackIsNoUnit) {
         EXPECT_EQ(unit.Deserialize(bad, 0, 3), 5);
         EXPECT_TRUE(unit.RecordWasCut());
     }
-    // The container stops at a cut unit rather than reading its body as further units.
-    Bytes container = Hex({0x03, 0x02});
+    // A cut unit, or a count past the records, fails the container rather than loading a smaller school.
+    Bytes container = Hex({0x03, 0x01});
     container.insert(container.end(), kTrainingUnit.begin(), kTrainingUnit.end() - 5);
-    UnitsContainerModelBase loaded;
-    loaded.Deserialize(container, 0, 3);
-    EXPECT_TRUE(loaded.All().empty());
+    Bytes short_ = Hex({0x03, 0x02});
+    short_.insert(short_.end(), kTrainingUnit.begin(), kTrainingUnit.end());
+    for (const Bytes& bad : {container, short_}) {
+        UnitsContainerModelBase loaded;
+        EXPECT_THROW(loaded.Deserialize(bad, 0, 3), SerializationError);
+    }
 
     MetaUnitModelBase inner;
     const Bytes lying = Hex({0x02, 0x04, 0x00, 0x00, 0x00, 0x0B, 0x09, 0x06});
     EXPECT_THROW(inner.Deserialize(lying, 0, 3), SerializationError);
 }
 
-TEST_F(UnitRecordTest, AssaultUnitsWriteNothingButAreCounted) {
+TEST_F(UnitRecordTest, AssaultUnitsAreNeitherWrittenNorCounted) {
     units.Deserialized.push_back(Unit(3));
     auto guest = Unit(4);
     guest->SetFlag(UnitFlag::AssaultTeam);
     units.Deserialized.push_back(guest);
     units.Deserialized.push_back(Unit(5));
     const Bytes saved = units.Serialize();
-    EXPECT_EQ(saved[1], 3);
+    EXPECT_EQ(saved[1], 2);
     UnitsContainerModelBase loaded;
     loaded.Deserialize(saved, 0, 3);
     ASSERT_EQ(loaded.All().size(), 2u);
     EXPECT_EQ(loaded.All()[1]->Id, 5);
+}
+
+TEST_F(UnitRecordTest, ASchoolWithEveryIdTakenSpawnsNoUnitUntilOneLeaves) {
+    for (int id = 1; id < UnitsContainerModelBase::MAX_UNITS_RANGE; ++id) {
+        units.Deserialized.push_back(Unit(static_cast<uint8_t>(id)));
+    }
+    ASSERT_EQ(units.All().size(), 249u);
+    UnitPrototype prototype;
+    prototype.Name = "ann";
+    test::LogCapture log;
+    EXPECT_EQ(units.SpawnUnit(prototype), nullptr);
+    EXPECT_EQ(units.SpawnUnitOld(UnitType::Geek, UnitClass::Kid, UnitGender::Boy, 0), nullptr);
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 2u);
+    EXPECT_EQ(units.All().size(), 249u);
+
+    ASSERT_TRUE(units.RemoveUnit(*units.All()[99]));
+    const auto spawned = units.SpawnUnit(prototype);
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->Id, 100);
 }
 
 TEST_F(UnitRecordTest, AJobPlaceTheRoomNoLongerHasLeavesTheUnitInItsRoomWithoutAJob) {

@@ -21,7 +21,10 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory() as work:
         assets = os.path.join(work, "assets")
-        shutil.copytree(os.path.join(ROOT, "assets", "art", "icons"), os.path.join(assets, "art", "icons"))
+        # The icon script writes the small icons and the kit's currency sprites; the kit folder holds hand-made
+        # art too, so it is copied whole.
+        for folder in ("icons", "kit"):
+            shutil.copytree(os.path.join(ROOT, "assets", "art", folder), os.path.join(assets, "art", folder))
         code, out = run(assets, "icons")
         if code != 0:
             failures.append(f"a faithful copy failed:\n{out}")
