@@ -667,8 +667,8 @@ def battle_balance():
 
 # The first evening. A new school has 500 coins, two builders and four students (the first-run rows of the
 # tutorial sheet). A gold mine, a canteen and a gym cost 60 + 60 + 150 of them, so the first rooms go up at once;
-# every level-1 build takes 20 s (a stairs piece 10 s), under the 30 s that school level 1 lets a player skip for
-# free, so the first minutes are tapping, not waiting. Two students in the mine dig 0.25 coins a second each, 30 a
+# a level-1 build takes 20 s (a stairs piece 10 s, the infirmary 16 s, the barracks 24 s), under the 30 s that
+# school level 1 lets a player skip for free, so the first minutes are tapping, not waiting. Two students in the mine dig 0.25 coins a second each, 30 a
 # minute, and the mine holds 150: a full mine is five minutes of digging and pays for the next small room or the
 # mine's own second level. Build times then grow about 2.5x a level (45 s, 2 min, 5 min, 12 min, 25 min, 50 min,
 # 1.5 h, 3 h, 6 h) while prices double, so the second levels and the principal's office at level 2 (400 coins,
