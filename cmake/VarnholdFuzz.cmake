@@ -9,8 +9,9 @@ endif()
 set(VH_FUZZ_SOURCES
     ${CMAKE_SOURCE_DIR}/tests/fuzz/byte_readers_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/src/core/serialization/game_serializer.cpp
-    ${CMAKE_SOURCE_DIR}/src/core/logging/engine_logger.cpp
-    ${CMAKE_SOURCE_DIR}/src/core/logging/debug.cpp)
+    ${CMAKE_SOURCE_DIR}/src/base/logging/engine_logger.cpp
+    ${CMAKE_SOURCE_DIR}/src/base/logging/debug.cpp
+    ${CMAKE_SOURCE_DIR}/src/base/static_reset.cpp)
 set(VH_FUZZ_BINARY ${CMAKE_BINARY_DIR}/bin/byte_readers_fuzz)
 file(GLOB_RECURSE VH_FUZZ_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/*.h ${CMAKE_SOURCE_DIR}/src/base/*.h)
 
@@ -28,9 +29,9 @@ add_custom_target(byte_readers_fuzz ALL DEPENDS ${VH_FUZZ_BINARY})
 # A few seconds from an empty corpus finds a read past the end long before it finds anything subtle.
 add_test(NAME ByteReadersFuzz.ShortRun COMMAND ${VH_FUZZ_BINARY} -max_total_time=3 -print_final_stats=0)
 
-# The fuzz target over the school snapshot reader needs the whole rules library, so its sources are compiled one by
+# The fuzz target over the school snapshot reader needs the whole of the rules, so its sources are compiled one by
 # one (in parallel, with their header dependencies) rather than in one clang call.
-file(GLOB_RECURSE VH_SNAPSHOT_FUZZ_LIB CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/*.cpp
+file(GLOB_RECURSE VH_SNAPSHOT_FUZZ_LIB CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/base/*.cpp ${CMAKE_SOURCE_DIR}/src/core/*.cpp
      ${CMAKE_SOURCE_DIR}/src/balance/*.cpp ${CMAKE_SOURCE_DIR}/src/school_model/*.cpp)
 list(FILTER VH_SNAPSHOT_FUZZ_LIB EXCLUDE REGEX "/main_[^/]*\\.cpp$")
 set(VH_SNAPSHOT_FUZZ_OBJECTS)

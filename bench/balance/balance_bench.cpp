@@ -8,7 +8,7 @@
 #include "balance/import/balance_loader.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/localizations_container.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace {
 

@@ -10,11 +10,17 @@
 #include "app/save/game_save.h"
 #include "app/save/stand_in_school.h"
 #include "app/shell/game_shell.h"
+#include "base/logging/debug.h"
+#include "battle/battle_model_base.h"
+#include "core/devtools/dev_flags.h"
+#include "core/events/app_events_provider.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
+#include "core/framework/timer_manager.h"
 #include "engine/platform/screen_policy.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/game_gui.h"
+#include "presentation/settings/game_prefs.h"
 #include "school_screens/loading/loading_ui.h"
 #include "support/engine/temp_folder.h"
 #include "support/rules/log_capture.h"
@@ -116,6 +122,41 @@ TEST_F(WholeStart, TheSchoolAndTheBattleEachCarryTheTutorialsFrame) {
     ASSERT_TRUE(battle);
     EXPECT_EQ(battle->GetNode().Parent(), GameGUI::GetSceneRootTransform(SceneType::Battle));
     EXPECT_FALSE(battle->GetNode().ActiveSelf());  // hidden until the tutorial places it
+}
+
+// A model, a timer, a bus subscriber, a log listener and a running fight that one run leaves behind.
+struct LeftBehind final : ModelBase {};
+
+TEST_F(WholeStart, ASecondShellInTheProcessFindsNothingOfTheFirst) {
+    Launch({{"SKIP_TUTORIAL", true}, {"EXTRA_MONEY", true}});
+    RunUntilLoaded();
+    int heard = 0;
+    int listened = 0;
+    Models::Add<LeftBehind>();
+    const std::shared_ptr<Timer> timer = TimerManager::StartTimer(1000.0f, [] {});
+    AppEventsProvider::Action().Connect([&heard](const EventValue&, const EventArgs&) { ++heard; });
+    Debug::RegisterLogListener(DebugType::Meta, [&listened](const std::string&) { ++listened; });
+    BattleModelBase::IsRun = true;
+
+    shell.reset();
+    // The first run's platform is gone, and nothing game-wide points into it any more.
+    EXPECT_FALSE(GamePrefs::Installed());
+    EXPECT_FALSE(GameCamera::ScreenSize);
+    EXPECT_FALSE(GameGUI::SceneNameOf);
+    EXPECT_TRUE(Models::All().empty());
+
+    Launch();
+    EXPECT_FALSE(Models::Get<LeftBehind>());
+    EXPECT_TRUE(std::ranges::find(TimerManager::Timers(), timer) == TimerManager::Timers().end());
+    EXPECT_FALSE(DevFlags::SKIP_TUTORIAL);
+    EXPECT_FALSE(DevFlags::EXTRA_MONEY);
+    EXPECT_FALSE(BattleModelBase::IsRun);
+    AppEventsProvider::TriggerEvent(GlobalEvents::SchoolLevelUp);
+    Debug::LogMeta("heard by this run's listeners only");
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(listened, 0);
+    RunUntilLoaded();
+    EXPECT_TRUE(LoadingShown()) << "the second run plays the tutorial: the first run's switch is off";
 }
 
 TEST_F(WholeStart, AQuitSavesAndARelaunchReadsTheSave) {

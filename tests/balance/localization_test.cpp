@@ -2,7 +2,7 @@
 
 #include "balance/balance_fixture.h"
 #include "balance/global/offer_config.h"
-#include "core/tools/time_and_values_drawer.h"
+#include "balance/localization/time_and_values_drawer.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <span>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 
 namespace {

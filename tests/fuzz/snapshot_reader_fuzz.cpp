@@ -10,7 +10,7 @@
 
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/serialization/serialization_error.h"
 #include "core/tools/game_clock.h"
 #include "school_model/meta/meta_model_base.h"

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "engine/scene/world.h"
 #include "school_model/meta/game_data.h"
 
@@ -102,5 +103,11 @@ void Cheats::Reset() {
     _world = nullptr;
     _keyDown = nullptr;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { Cheats::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

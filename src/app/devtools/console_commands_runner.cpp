@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/devtools/test_commands.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 namespace {

@@ -6,9 +6,10 @@
 
 #include "app/save/game_save.h"
 #include "app/save/school_root.h"
+#include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
 #include "presentation/settings/player_settings.h"
 
 namespace vh {
@@ -220,5 +221,11 @@ void LoaderModel::FinishLoading() {
         loading->Close();
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { LoaderServices::Current() = {}; });
+
+}  // namespace
 
 }  // namespace vh

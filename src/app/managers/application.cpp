@@ -5,7 +5,7 @@
 #include "app/loading/loader_model.h"
 #include "app/save/game_save.h"
 #include "app/save/school_root.h"
-#include "core/commands/game_commands.h"
+#include "school_model/commands/game_commands.h"
 #include "core/framework/timer_manager.h"
 #include "engine/platform/screen_policy.h"
 #include "engine/scene/component_registry.h"

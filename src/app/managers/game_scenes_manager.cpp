@@ -6,6 +6,7 @@
 
 #include "app/managers/application.h"
 #include "app/save/school_root.h"
+#include "base/static_reset.h"
 #include "core/framework/models.h"
 #include "core/framework/timer_manager.h"
 #include "engine/assets/scene_manager.h"
@@ -199,5 +200,11 @@ void GameScenesManager::Reset() {
     SceneUnloaded.DisconnectAll();
     AllScenesLoaded.DisconnectAll();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { GameScenesManager::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -5,9 +5,10 @@
 #include <fmt/format.h>
 
 #include "app/save/school_root.h"
+#include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
 #include "presentation/settings/game_prefs.h"
 
 namespace vh {
@@ -160,5 +161,11 @@ void GameSave::Reset() {
     _halted = false;
     GameSavedEvent.DisconnectAll();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { GameSave::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/logging/log_sink.h"
+#include "base/logging/log_sink.h"
 
 namespace vh {
 

@@ -18,12 +18,12 @@
 #include "balance/import/balance_loader.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/localizations_container.h"
-#include "core/commands/game_commands.h"
+#include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "core/devtools/dev_flags.h"
 #include "core/dormant/csv_reader.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
-#include "core/logging/debug.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio.h"
@@ -42,6 +42,7 @@
 #include "presentation/settings/player_settings.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/tools/scene_singleton.h"
+#include "school_model/commands/game_commands.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
@@ -55,36 +56,13 @@ std::unique_ptr<LocalizationsContainer>& Texts() {
     return texts;
 }
 
-/// Everything game-wide goes back to its state at start, in one place.
-void ResetGameState() {
-    ResetStaticState();
-    TweenClock::ResetAll();
-    PlayerSettings::Reset();
-    GameSave::Reset();
-    GameSettings::Reset();
-    GameScenesManager::Reset();
-    GameGUI::Reset();
-    Pool::Reset();
-    GameCamera::Reset();
-    GameInput::Reset();
-    Cheats::Reset();
-    LoaderServices::Current() = {};
-    LoadingUI::HiddenPressed = nullptr;
-    LoadingUI::HiddenPressesReset = nullptr;
-    OptionsUI::HiddenPressed = nullptr;
-    OptionsUI::HiddenPressesReset = nullptr;
-    OptionsUI::SuspendShortcuts = nullptr;
-    GameBalanceContainer::Reset();
-    LocalizationsContainer::SetInstance(nullptr);
-    Texts().reset();
-    GameResources::Reset();
-    SoundManager::Reset();
-}
+// A later shell, or a test after this one, starts without this run's texts.
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { Texts().reset(); });
 
 }  // namespace
 
 std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* error) {
-    ResetGameState();
+    ResetStaticState();
     auto fail = [error](std::string reason) {
         if (error) {
             *error = std::move(reason);
@@ -203,20 +181,12 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
 
 GameShell::~GameShell() {
     // The clips go while their mixer is still open. The world's components end while the game's registries still
-    // know them; then the platform goes.
+    // know them; then the platform goes, and with it everything game-wide that this run set up.
     GameResources::Reset();
     Prefabs::Reset();  // its built templates live beside this run's world
     SceneSingletonWorld::Install(nullptr);
     _runtime.reset();
-    SoundManager::UseAudio(nullptr);
-    GameScenesManager::Reset();
-    GameGUI::SceneNameOf = nullptr;
-    GameCamera::ScreenSize = nullptr;
-    GamePrefs::Install(nullptr);
-    // The texts were this run's: a later shell, or a test after it, starts without them.
-    LocalizationsContainer::SetInstance(nullptr);
-    Localization::Reset();
-    Texts().reset();
+    ResetStaticState();
     if (_log && Debug::Logger().Sink() == _log) {
         Debug::SetSink(_log->Previous());
     }

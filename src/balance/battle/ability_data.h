@@ -6,7 +6,7 @@
 
 #include "balance/battle/battle_enums.h"
 #include "balance/import/sheet_marks.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/reflection.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 

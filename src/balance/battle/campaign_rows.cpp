@@ -5,7 +5,7 @@
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
 #include "balance/rewards/rewards_filter.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/tools/random.h"
 
 namespace vh {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "balance/import/sheet_marks.h"
-#include "school_model/enums/currency_enums.h"
-#include "school_model/enums/room_enums.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/currency_enums.h"
+#include "core/enums/room_enums.h"
+#include "core/enums/unit_enums.h"
 
 // The rows of the building section, one per room type unless said otherwise.
 

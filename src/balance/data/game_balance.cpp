@@ -2,7 +2,7 @@
 
 #include "balance/data/game_balance_extensions.h"
 #include "balance/data/reflected_json.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 

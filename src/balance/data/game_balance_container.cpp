@@ -1,6 +1,7 @@
 #include "balance/data/game_balance_container.h"
 
 #include "balance/import/balance_loader.h"
+#include "base/static_reset.h"
 
 namespace vh {
 
@@ -52,5 +53,11 @@ void GameBalanceContainer::Reset() {
     _read = nullptr;
     _write = nullptr;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { GameBalanceContainer::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "balance/import/sheet_marks.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 // Rows of an older battle design. The battle section still declares their tables, so an old sheet would import,
 // but play never reads them and no sheet of ours fills them.

@@ -1,7 +1,7 @@
 #include "balance/dormant/legacy_items.h"
 
 #include "balance/data/game_balance.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 

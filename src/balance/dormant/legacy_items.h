@@ -7,7 +7,7 @@
 #include "balance/dormant/legacy_battle_rows.h"
 #include "core/framework/model_base.h"
 #include "core/serialization/serializable_data.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 // Items and skills of an older design. The player data keeps an empty list of consumables and nothing else uses
 // these; using one reports that it does nothing.

@@ -7,10 +7,8 @@
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
 #include "balance/rewards/rewards_filter.h"
-#include "core/logging/debug.h"
-#include "core/framework/models.h"
+#include "base/logging/debug.h"
 #include "core/tools/random.h"
-#include "school_model/meta/game_data.h"
 
 namespace vh {
 
@@ -32,16 +30,6 @@ int HardCurrencyConversion::Convert(float currentValue) const {
         return 0;
     }
     return static_cast<int>(r);
-}
-
-const SchoolLevelConfig* SchoolLevelConfig::GetCurrent() {
-    const auto data = Models::Get<GameData>();
-    return data != nullptr ? GetCurrent(data->SchoolLevel) : nullptr;
-}
-
-const SchoolLevelConfig* SchoolLevelConfig::GetNext() {
-    const auto data = Models::Get<GameData>();
-    return data != nullptr ? GetNext(data->SchoolLevel) : nullptr;
 }
 
 const SchoolLevelConfig* SchoolLevelConfig::GetCurrent(int schoolLevel) {

@@ -9,7 +9,7 @@
 #include "balance/data/parsable.h"
 #include "balance/import/sheet_marks.h"
 #include "balance/rewards/reward.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 
 namespace vh {
 

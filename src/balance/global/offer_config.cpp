@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "balance/data/enum_text.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 

@@ -8,7 +8,7 @@
 #include "balance/data/enum_text.h"
 #include "balance/import/content_check.h"
 #include "balance/import/values_importer.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 

@@ -10,7 +10,7 @@
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
 #include "balance/import/values_importer.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "balance/data/enum_text.h"
+#include "base/is_vector.h"
 #include "base/reflection.h"
 #include "core/tools/numerics.h"
 
@@ -25,12 +26,6 @@ struct CellPlace {
     int column = 0;
 };
 
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename E, typename A>
-struct IsVector<std::vector<E, A>> : std::true_type {
-    using Element = E;
-};
 template <typename T>
 struct IsSharedPtr : std::false_type {};
 template <typename E>

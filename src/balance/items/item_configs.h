@@ -12,7 +12,7 @@
 #include "balance/import/sheet_marks.h"
 #include "balance/items/item_data.h"
 #include "balance/rewards/reward.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "balance/localization/localizations_container.h"
-#include "core/tools/time_and_values_drawer.h"
+#include "balance/localization/time_and_values_drawer.h"
+#include "base/static_reset.h"
 
 namespace vh {
 
@@ -74,5 +75,11 @@ std::string Localization::Localized(const BattleSpecsModifiers& specs, TextColor
     }
     return text;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { Localization::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -15,7 +15,7 @@
 #include "balance/localization/text_color_type.h"
 #include "balance/localization/token.h"
 #include "base/reflection.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 

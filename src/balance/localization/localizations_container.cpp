@@ -6,8 +6,9 @@
 
 #include "balance/data/enum_text.h"
 #include "balance/localization/text_icons.h"
-#include "core/logging/debug.h"
-#include "school_model/enums/currency_enums.h"
+#include "base/logging/debug.h"
+#include "base/static_reset.h"
+#include "core/enums/currency_enums.h"
 
 namespace vh {
 
@@ -97,5 +98,12 @@ void LocalizationsContainer::OnParsed() {
         }
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered =
+    StaticReset::Register([] { LocalizationsContainer::SetInstance(nullptr); });
+
+}  // namespace
 
 }  // namespace vh

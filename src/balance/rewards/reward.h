@@ -7,7 +7,7 @@
 
 #include "balance/data/balance_enums.h"
 #include "balance/items/item_data.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 
 namespace vh {
 

@@ -6,7 +6,7 @@
 
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 

@@ -9,7 +9,7 @@
 #include "balance/battle/campaign_rows.h"
 #include "balance/data/balance_enums.h"
 #include "balance/import/sheet_marks.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 

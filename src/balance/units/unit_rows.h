@@ -5,7 +5,7 @@
 
 #include "balance/battle/battle_specs_modifiers.h"
 #include "balance/import/sheet_marks.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 // The small tables of the units section.
 

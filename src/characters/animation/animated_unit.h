@@ -4,8 +4,8 @@
 #include <string>
 
 #include "characters/animation/animation_type.h"
-#include "school_model/enums/room_enums.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/room_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh::characters {
 

@@ -7,7 +7,7 @@
 #include "base/ref.h"
 #include "base/signal.h"
 #include "characters/animation/animation_type.h"
-#include "school_model/enums/room_enums.h"
+#include "core/enums/room_enums.h"
 
 namespace vh {
 class Animator;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh::characters {
 

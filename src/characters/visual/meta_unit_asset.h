@@ -4,8 +4,8 @@
 #include "base/reflection.h"
 #include "engine/figures/figure_outline.h"
 #include "engine/scene/component.h"
+#include "core/enums/unit_enums.h"
 #include "presentation/framework/base_behaviour.h"
-#include "school_model/enums/unit_enums.h"
 
 namespace vh {
 class Node;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/animation/animation_type.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh::characters {
 

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "core/logging/log_tools.h"
+#include "base/logging/log_tools.h"
+#include "base/static_reset.h"
 
 namespace vh {
 namespace {
@@ -134,5 +135,11 @@ void DevFlags::Reset() {
         *entry.value = entry.atStart;
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { DevFlags::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

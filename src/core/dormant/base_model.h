@@ -7,10 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "base/logging/debug.h"
 #include "base/ref.h"
 #include "core/framework/model_slots.h"
 #include "core/framework/type_name.h"
-#include "core/logging/debug.h"
 
 // An older twin of the model framework that play never reaches. It differs in that Init, Start and End hand the
 // model back, and its registry updates its models itself.
@@ -143,10 +143,7 @@ public:
     static void Clear() { Slots().Clear(); }
 
 private:
-    static ModelSlots<BaseModel>& Slots() {
-        static ModelSlots<BaseModel> slots;
-        return slots;
-    }
+    static ModelSlots<BaseModel>& Slots();
 };
 
 }  // namespace vh::general_tools

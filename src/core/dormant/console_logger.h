@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/logging/logger.h"
+#include "base/logging/logger.h"
 
 namespace vh {
 

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/tools/numerics.h"
 
 namespace vh {

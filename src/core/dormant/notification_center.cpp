@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/static_reset.h"
+
 namespace vh {
 
 namespace {
@@ -45,5 +47,11 @@ void NotificationCenter::PostNotification(const EventValue& name, const std::any
 void NotificationCenter::Reset() {
     Callbacks().clear();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { NotificationCenter::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

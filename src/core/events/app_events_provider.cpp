@@ -1,5 +1,7 @@
 #include "core/events/app_events_provider.h"
 
+#include "base/static_reset.h"
+
 namespace vh {
 
 namespace {
@@ -29,5 +31,11 @@ void AppEventsProvider::Reset() {
     Action().DisconnectAll();
     Last().reset();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { AppEventsProvider::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

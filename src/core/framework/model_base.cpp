@@ -4,8 +4,6 @@
 
 namespace vh {
 
-bool BattleModelBase::IsRun = false;
-
 ComponentBase::ComponentBase(ModelBase& model) : _model(model) {}
 ComponentBase::~ComponentBase() = default;
 

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "base/logging/debug.h"
 #include "base/ref.h"
 #include "core/framework/type_name.h"
-#include "core/logging/debug.h"
 
 namespace vh {
 
@@ -135,12 +135,6 @@ public:
 
 private:
     std::vector<std::shared_ptr<ModelBase>> _models;
-};
-
-/// The base of the battle's model; IsRun tells everyone else whether a fight is running.
-class BattleModelBase : public GamePlayModelBase {
-public:
-    static bool IsRun;
 };
 
 template <typename T>

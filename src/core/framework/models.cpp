@@ -1,5 +1,7 @@
 #include "core/framework/models.h"
 
+#include "base/static_reset.h"
+
 namespace vh {
 
 ModelSlots<ModelBase>& Models::Slots() {
@@ -14,5 +16,11 @@ std::vector<std::shared_ptr<ModelBase>> Models::All() {
 void Models::Clear() {
     Slots().Clear();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { Models::Clear(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -2,9 +2,9 @@
 
 namespace vh {
 
-/// Puts every piece of game-wide state of the rules back as it was at start: the model registry, the timers and
-/// delayed actions, the event bus, the log's listeners, the random seed and the formatter's texts. Tests call it
-/// between cases; a new game calls it before it builds anything. Later layers add their own state here.
+/// Puts every piece of game-wide state back as it was at start: each holder (the model registry, the timers, the
+/// event bus, the log's listeners, the random seed, the screens' registries and the rest) registered its own reset
+/// beside its state with StaticReset. Tests call it between cases; a shell calls it when it starts and when it ends.
 void ResetStaticState();
 
 }  // namespace vh

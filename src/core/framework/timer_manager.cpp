@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/static_reset.h"
+
 namespace vh {
 
 namespace {
@@ -153,5 +155,11 @@ void TimerManager::Reset() {
     Manager().timers.clear();
     Manager().delayedActions.clear();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { TimerManager::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

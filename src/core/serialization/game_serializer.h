@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/serialization/serializable_data.h"
 #include "core/serialization/serialization_error.h"
 #include "core/tools/date_time.h"

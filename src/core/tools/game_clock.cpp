@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "base/static_reset.h"
+
 namespace vh {
 
 namespace {
@@ -19,8 +21,18 @@ std::function<DateTime()>& GameClock::Clock() {
     return clock;
 }
 
-DateTime GameClock::Now() { return Clock() ? Clock()() : DeviceLocalNow(); }
+DateTime GameClock::Now() {
+    return Clock() ? Clock()() : DeviceLocalNow();
+}
 
-void GameClock::Set(std::function<DateTime()> clock) { Clock() = std::move(clock); }
+void GameClock::Set(std::function<DateTime()> clock) {
+    Clock() = std::move(clock);
+}
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { GameClock::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

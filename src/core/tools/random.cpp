@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/static_reset.h"
+
 namespace vh {
 
 namespace {
@@ -74,5 +76,11 @@ int Random::GetRandomItemIndex(std::span<const float> weights) {
     }
     return WeightedIndex(weights, Range(0.0f, total));
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { Random::Seed(Random::kDefaultSeed); });
+
+}  // namespace
 
 }  // namespace vh

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "school_model/enums/room_enums.h"
+#include "core/enums/room_enums.h"
 
 namespace vh {
 

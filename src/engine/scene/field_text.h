@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/is_vector.h"
 #include "base/reflection.h"
 
 namespace vh {
@@ -40,11 +41,6 @@ enum class ListSeparator : uint8_t {
 };
 [[nodiscard]] std::vector<std::string_view> SplitList(std::string_view text, ListSeparator separator);
 [[nodiscard]] std::string_view TrimText(std::string_view text);
-
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T, typename A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <typename T>
 struct IsGlmVector : std::false_type {};

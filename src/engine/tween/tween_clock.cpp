@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/static_reset.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/node_tweens.h"
@@ -95,5 +96,11 @@ int TweenClock::Install(World& world) {
     return world.AddSystem(
         FrameStep::Tweens, [](const FrameTime& time) { Default().Advance(time.dt, time.unscaledDt); }, -100);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { TweenClock::ResetAll(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "balance/battle/campaign_rows.h"
+#include "base/static_reset.h"
 #include "characters/visual/unit_visualization_component.h"
 #include "engine/core/log.h"
 #include "engine/render/image_file.h"
@@ -20,6 +21,11 @@ std::map<std::string, TextureHandle, std::less<>>& Loaded() {
     static std::map<std::string, TextureHandle, std::less<>> loaded;
     return loaded;
 }
+
+// The loaded pictures are textures of one run's renderer: a new run loads its own, from the default folder until
+// it names one.
+[[maybe_unused]] const bool kResetRegistered =
+    StaticReset::Register([] { AvatarsContainer::SetFolder(std::string(AvatarsContainer::RESOURCES_FOLDER_PATH)); });
 
 }  // namespace
 

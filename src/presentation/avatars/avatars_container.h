@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/render/texture.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 class IUnitPrototype;

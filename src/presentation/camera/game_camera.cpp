@@ -5,6 +5,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "base/static_reset.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/render/camera_window.h"
@@ -553,5 +554,14 @@ void GameCamera::Reset() {
     CloseViewChanged.DisconnectAll();
     CmToWorldChanged.DisconnectAll();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] {
+    GameCamera::Reset();
+    GameCamera::ScreenSize = nullptr;
+});
+
+}  // namespace
 
 }  // namespace vh

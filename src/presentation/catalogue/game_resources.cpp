@@ -12,6 +12,7 @@
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
 #include "balance/items/items_balance.h"
+#include "base/static_reset.h"
 #include "characters/animation/animation_info_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/load_context.h"
@@ -378,5 +379,11 @@ SmallIcon GameResourcesTools::GetCorrespondingIcon(RoomType room, bool storage) 
 std::string GameResourcesTools::Lower(std::string text) {
     return AsciiLowerText(text);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { GameResources::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -18,8 +18,8 @@
 #include "presentation/catalogue/resource_enums.h"
 #include "presentation/catalogue/room_models_presets.h"
 #include "presentation/sound/sound_type.h"
-#include "school_model/enums/room_enums.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/room_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh::characters {
 class AnimationInfoObject;

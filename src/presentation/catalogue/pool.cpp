@@ -1,5 +1,7 @@
 #include "presentation/catalogue/pool.h"
 
+#include "base/static_reset.h"
+
 namespace vh {
 
 PoolEntry* Pool::GetPoolEntry(std::type_index type, bool createIfNotExists, std::string_view name) {
@@ -17,5 +19,11 @@ PoolEntry* Pool::GetPoolEntry(std::type_index type, bool createIfNotExists, std:
     Node* holder = _world ? &_world->CreateRoot(std::string(name)) : nullptr;
     return _entries.emplace_back(std::make_unique<PoolEntry>(type, holder)).get();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { Pool::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/assets/template_library.h"
 #include "engine/scene/load_context.h"
 #include "engine/scene/world.h"

@@ -6,7 +6,7 @@
 #include "balance/battle/campaign_rows.h"
 #include "base/reflection.h"
 #include "presentation/settings/singleton_settings_asset.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/reflection.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/tools/time_and_values_drawer.h"
+#include "balance/localization/time_and_values_drawer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"

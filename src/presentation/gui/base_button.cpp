@@ -3,7 +3,7 @@
 #include "balance/localization/localization.h"
 #include "core/events/app_events_provider.h"
 #include "core/events/event_enums.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"

@@ -5,7 +5,7 @@
 
 #include "core/events/app_events_provider.h"
 #include "core/events/event_enums.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/node.h"
 #include "presentation/gui/base_button.h"
 #include "presentation/gui/game_gui.h"

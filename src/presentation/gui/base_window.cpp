@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/node.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/rect_transform.h"

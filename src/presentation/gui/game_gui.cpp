@@ -4,8 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
+#include "base/static_reset.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
@@ -308,5 +309,14 @@ void GameGUI::Reset() {
     BaseWindow::ForceWindowAnims = false;
     Prefabs::Reset();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] {
+    GameGUI::Reset();
+    GameGUI::SceneNameOf = nullptr;
+});
+
+}  // namespace
 
 }  // namespace vh

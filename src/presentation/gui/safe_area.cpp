@@ -1,6 +1,6 @@
 #include "presentation/gui/safe_area.h"
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"

@@ -1,6 +1,6 @@
 #include "presentation/gui/tabs_gui.h"
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_copy.h"

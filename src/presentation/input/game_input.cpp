@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "base/static_reset.h"
 #include "engine/input/input_state.h"
 #include "presentation/gui/interactable_gui_item.h"
 #include "presentation/settings/game_settings.h"
@@ -237,5 +238,11 @@ void GameInput::Reset() {
     _touchStartTime = _touchEndTime = _sumTouchDelta = _pickedUpLeftTime = _prevTouchDelta = 0.0f;
     _fingerId = -1;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { GameInput::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

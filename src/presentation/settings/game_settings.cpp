@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/static_reset.h"
 #include "engine/scene/field_loader.h"
 #include "engine/scene/xml_source.h"
 
@@ -99,5 +100,11 @@ MetaSettings& GameSettings::MutableMeta() {
 const Timings& GameSettings::GetTimings() {
     return Me()._timings;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { GameSettings::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -6,7 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "presentation/settings/game_prefs.h"
 #include "presentation/settings/options_events.h"
 
@@ -137,5 +138,11 @@ bool PlayerSettings::FromJson(const std::string& text) {
     *this = read;
     return true;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { PlayerSettings::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/static_reset.h"
 #include "core/events/app_events_provider.h"
 #include "core/events/event_enums.h"
 #include "engine/scene/component_registry.h"
@@ -161,5 +162,11 @@ void SoundManager::Continue() {
         music->Continue();
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { SoundManager::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

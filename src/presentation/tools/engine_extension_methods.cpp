@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/particles/effect_random.h"

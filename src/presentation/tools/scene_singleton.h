@@ -5,7 +5,7 @@
 
 #include "base/ref.h"
 #include "base/reflection.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"

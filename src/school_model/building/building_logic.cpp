@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "balance/data/game_balance.h"
+#include "base/static_reset.h"
 #include "school_model/building/building_model_base.h"
 #include "school_model/meta/game_data.h"
 
@@ -15,8 +16,8 @@ constexpr int kLastCell = BuildingLogic::MAX_RIGHT - 1;
 
 bool IsAllowedToBuild(RoomType type) {
     const BuildingBalance* building = GameBalance::Building();
-    return building != nullptr && std::ranges::find(building->AllowedToBuildRooms, type) !=
-                                      building->AllowedToBuildRooms.end();
+    return building != nullptr &&
+           std::ranges::find(building->AllowedToBuildRooms, type) != building->AllowedToBuildRooms.end();
 }
 }  // namespace
 
@@ -266,8 +267,8 @@ void BuildingLogic::OfferStairs(BuildingModelBase& building, const RoomModelBase
     if (target < 0 || !IsAllowedToBuild(RoomType::Stairs)) {
         return;
     }
-    _options->GetOrCreatePossibleRoomToBuild(RoomType::Stairs).AddPosition(static_cast<int8_t>(target),
-                                                                           stairs.FirstCell());
+    _options->GetOrCreatePossibleRoomToBuild(RoomType::Stairs)
+        .AddPosition(static_cast<int8_t>(target), stairs.FirstCell());
 }
 
 void BuildingLogic::Offer(int8_t floor, uint8_t cell, RoomType type) {
@@ -277,5 +278,11 @@ void BuildingLogic::Offer(int8_t floor, uint8_t cell, RoomType type) {
     }
     _options->GetOrCreatePossibleRoomToBuild(type).AddPosition(floor, cell);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { BuildingLogic::Reset(); });
+
+}  // namespace
 
 }  // namespace vh

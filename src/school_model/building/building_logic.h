@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "school_model/building/room_position.h"
-#include "school_model/enums/currency_enums.h"
-#include "school_model/enums/room_enums.h"
+#include "core/enums/currency_enums.h"
+#include "core/enums/room_enums.h"
 
 namespace vh {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "balance/data/game_balance.h"
-#include "core/commands/building_commands.h"
-#include "core/commands/game_commands.h"
+#include "school_model/commands/building_commands.h"
+#include "school_model/commands/game_commands.h"
 #include "core/framework/models.h"
 #include "core/serialization/game_serializer.h"
 #include "school_model/building/building_options.h"

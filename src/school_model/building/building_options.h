@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "school_model/enums/room_enums.h"
+#include "core/enums/room_enums.h"
 
 namespace vh {
 

@@ -4,6 +4,7 @@
 
 #include "balance/building/building_balance.h"
 #include "balance/data/game_balance.h"
+#include "base/static_reset.h"
 #include "core/framework/models.h"
 #include "core/serialization/game_serializer.h"
 #include "school_model/meta/game_data.h"
@@ -59,7 +60,9 @@ RoomSize RoomModelBase::SizeType() const {
     return static_cast<RoomSize>(static_cast<uint8_t>(width));
 }
 
-bool RoomModelBase::IsWaitingForUpgradeAccept() const { return std::fabs(_upgradeTimeLeft) < kTolerance; }
+bool RoomModelBase::IsWaitingForUpgradeAccept() const {
+    return std::fabs(_upgradeTimeLeft) < kTolerance;
+}
 
 float RoomModelBase::UpgradeProgress() const {
     return _upgradeTime > 0.0f ? 1.0f - _upgradeTimeLeft / _upgradeTime : 0.0f;
@@ -70,7 +73,9 @@ bool RoomModelBase::CustomValueIsReady() const {
            _customValueTimer >= CachedBalance.CustomValueTime;
 }
 
-bool RoomModelBase::IsNeedsRoom() const { return MetaBalanceTools::IsNeedsRoom(_type); }
+bool RoomModelBase::IsNeedsRoom() const {
+    return MetaBalanceTools::IsNeedsRoom(_type);
+}
 
 bool RoomModelBase::IsJobRoom() const {
     const auto jobs = Models::Get<JobRooms>();
@@ -132,7 +137,9 @@ bool RoomModelBase::CanBeUpgradedAtAll() const {
     return std::ranges::find(BuildingBalance::DontUpgradeRooms, _type) == BuildingBalance::DontUpgradeRooms.end();
 }
 
-void RoomModelBase::OnAllUnitsUnAssigned() { StopCustomValueTimer(); }
+void RoomModelBase::OnAllUnitsUnAssigned() {
+    StopCustomValueTimer();
+}
 
 void RoomModelBase::OnResourcePickuped(float count) {
     _customValue -= count;
@@ -161,7 +168,8 @@ void RoomModelBase::UpdateCustomValueTimer(float deltaTime) {
                 OnCustomTimerStateChanged();
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -197,7 +205,9 @@ bool RoomModelBase::HasFlag(RoomFlag flag) const {
     return (ToUnderlying(_flags) & ToUnderlying(flag)) == ToUnderlying(flag);
 }
 
-bool RoomModelBase::HasAnyFlag(RoomFlag flag) const { return (ToUnderlying(_flags) & ToUnderlying(flag)) != 0; }
+bool RoomModelBase::HasAnyFlag(RoomFlag flag) const {
+    return (ToUnderlying(_flags) & ToUnderlying(flag)) != 0;
+}
 
 void RoomModelBase::SetFlag(RoomFlag flag) {
     if (HasFlag(flag)) {
@@ -217,7 +227,9 @@ void RoomModelBase::ClearFlag(RoomFlag flag) {
     OnFlagChanged(flag, false);
 }
 
-void RoomModelBase::UpdateName() { _name = std::string(EnumName(_type)); }
+void RoomModelBase::UpdateName() {
+    _name = std::string(EnumName(_type));
+}
 
 std::string RoomModelBase::ToString() const {
     return fmt::format("{}({},{})", EnumName(_type), _floor, _firstCell);
@@ -405,18 +417,28 @@ int RoomModelBase::Deserialize(ByteView bytes, int pointer, int dataVersion) {
         const auto type = static_cast<DataType>(bytes[last + 1]);
         int index = last + 2;
         switch (type) {
-            case DataType::Type: _type = static_cast<RoomType>(GameSerializer::ToByte(bytes, index)); break;
+            case DataType::Type:
+                _type = static_cast<RoomType>(GameSerializer::ToByte(bytes, index));
+                break;
             case DataType::Floor:
                 _floor = static_cast<int8_t>(GameSerializer::ToByte(bytes, index) - 128);
                 break;
-            case DataType::FirstCell: _firstCell = GameSerializer::ToByte(bytes, index); break;
-            case DataType::LastCell: _lastCell = GameSerializer::ToByte(bytes, index); break;
-            case DataType::Level: _level = GameSerializer::ToByte(bytes, index); break;
+            case DataType::FirstCell:
+                _firstCell = GameSerializer::ToByte(bytes, index);
+                break;
+            case DataType::LastCell:
+                _lastCell = GameSerializer::ToByte(bytes, index);
+                break;
+            case DataType::Level:
+                _level = GameSerializer::ToByte(bytes, index);
+                break;
             case DataType::LeftProgress:
                 _upgradeTimeLeft = GameSerializer::ToFloat(bytes, index);
                 _upgradeTime = GameSerializer::ToFloat(bytes, index);
                 break;
-            case DataType::CustomValue: _customValue = GameSerializer::ToFloat(bytes, index); break;
+            case DataType::CustomValue:
+                _customValue = GameSerializer::ToFloat(bytes, index);
+                break;
             case DataType::CustomValueDelay:
                 _customValueTimer = GameSerializer::ToFloat(bytes, index);
                 _customValueTimerFromRecord = true;
@@ -424,7 +446,9 @@ int RoomModelBase::Deserialize(ByteView bytes, int pointer, int dataVersion) {
             case DataType::Flags:
                 _flags = static_cast<RoomFlag>(GameSerializer::ToInt(bytes, index));
                 break;
-            default: GameSerializer::ToByte(bytes, index); break;
+            default:
+                GameSerializer::ToByte(bytes, index);
+                break;
         }
         last = index - 1;
     }
@@ -440,5 +464,12 @@ int BuildingBalanceTools::GetValue(const std::vector<RoomBalanceValues>& valuesL
     }
     return GetValue(valuesList, room.Type(), level);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered =
+    StaticReset::Register([] { RoomModelBase::StateChanged().DisconnectAll(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -10,8 +10,8 @@
 #include "core/serialization/serializable_data.h"
 #include "school_model/building/cached_room_balance.h"
 #include "school_model/building/room_position.h"
-#include "school_model/enums/currency_enums.h"
-#include "school_model/enums/room_enums.h"
+#include "core/enums/currency_enums.h"
+#include "core/enums/room_enums.h"
 #include "school_model/navigation/graph_node.h"
 
 namespace vh {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "school_model/enums/room_enums.h"
+#include "core/enums/room_enums.h"
 
 namespace vh {
 

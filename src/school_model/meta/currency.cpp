@@ -3,14 +3,15 @@
 #include <fmt/format.h>
 
 #include "balance/data/game_balance.h"
+#include "base/static_reset.h"
 #include "core/serialization/game_serializer.h"
 
 namespace vh {
 
 const std::vector<CurrencyType> Currency::All = {
-    CurrencyType::Soft,          CurrencyType::Hard,   CurrencyType::AidKit,    CurrencyType::Builder,
-    CurrencyType::Prestige,      CurrencyType::BattleTickets, CurrencyType::Unique, CurrencyType::SchoolExp,
-    CurrencyType::Food,          CurrencyType::SkillPoints};
+    CurrencyType::Soft,     CurrencyType::Hard,          CurrencyType::AidKit, CurrencyType::Builder,
+    CurrencyType::Prestige, CurrencyType::BattleTickets, CurrencyType::Unique, CurrencyType::SchoolExp,
+    CurrencyType::Food,     CurrencyType::SkillPoints};
 
 Signal<CurrencyType, CurrencySource, int>& Currency::CurrencyReceived() {
     static Signal<CurrencyType, CurrencySource, int> signal;
@@ -85,15 +86,20 @@ int Currency::ToHard(int soft) {
 
 int Currency::ToHard() const {
     switch (Type) {
-        case CurrencyType::Hard: return Int();
-        case CurrencyType::Soft: return ToHard(Int());
-        default: return 0;
+        case CurrencyType::Hard:
+            return Int();
+        case CurrencyType::Soft:
+            return ToHard(Int());
+        default:
+            return 0;
     }
 }
 
 void Currency::UpdateLockedState() {
     switch (Type) {
-        case CurrencyType::BattleTickets: IsUnlocked = false; break;
+        case CurrencyType::BattleTickets:
+            IsUnlocked = false;
+            break;
         case CurrencyType::Prestige:
         case CurrencyType::Food:
         case CurrencyType::SkillPoints:
@@ -103,11 +109,14 @@ void Currency::UpdateLockedState() {
                 IsUnlocked = start != Int();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-std::string Currency::ToString() const { return fmt::format("{} {}", EnumName(Type), Total()); }
+std::string Currency::ToString() const {
+    return fmt::format("{} {}", EnumName(Type), Total());
+}
 
 std::optional<Currency> operator+(const Currency& a, const Currency& b) {
     if (a.Type != b.Type) {
@@ -122,5 +131,11 @@ std::optional<Currency> operator-(const Currency& a, const Currency& b) {
     }
     return Currency(a.Type, a.Total() - b.Total());
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { Currency::ResetEvents(); });
+
+}  // namespace
 
 }  // namespace vh

@@ -7,7 +7,7 @@
 
 #include "base/signal.h"
 #include "core/serialization/serializable_data.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 
 namespace vh {
 

@@ -5,8 +5,8 @@
 #include "balance/data/game_balance.h"
 #include "balance/quests/quest_statuses_loader.h"
 #include "balance/units/unit_prototype.h"
+#include "base/logging/debug.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/game_clock.h"
 #include "core/tools/random.h"
@@ -18,9 +18,13 @@ namespace {
 constexpr int64_t kDayStartTicks = 5 * 3600 * DateTime::kTicksPerSecond;
 
 /// The game day of a moment: days begin at 5 o'clock, so a night belongs to the day before it.
-int64_t GameDay(DateTime moment) { return (moment.ticks - kDayStartTicks) / DateTime::kTicksPerDay; }
+int64_t GameDay(DateTime moment) {
+    return (moment.ticks - kDayStartTicks) / DateTime::kTicksPerDay;
+}
 
-void Tag(Bytes& bytes, GameData::DataType tag) { bytes.push_back(static_cast<uint8_t>(tag)); }
+void Tag(Bytes& bytes, GameData::DataType tag) {
+    bytes.push_back(static_cast<uint8_t>(tag));
+}
 }  // namespace
 
 GameData::GameData() : SaveDate(GameClock::Now()), NextDailyRewardDate(SaveDate) {}
@@ -136,7 +140,8 @@ void GameData::IncreaseSchoolLevel() {
 
 void GameData::PostponeNextDailyRewardDate(bool firstReward) {
     const GlobalBalance* global = GameBalance::Global();
-    const int minutes = global == nullptr ? 0 : (firstReward ? global->FirstDailyRewardDelay : global->DailyRewardDelay);
+    const int minutes =
+        global == nullptr ? 0 : (firstReward ? global->FirstDailyRewardDelay : global->DailyRewardDelay);
     NextDailyRewardDate = GameClock::Now().AddSeconds(minutes * 60.0);
 }
 
@@ -160,7 +165,7 @@ bool GameData::RemoveFromBattleTeam(uint8_t unitId) {
 int GameData::GetLevelStars(int level) const {
     const int index = level - 1;
     return index >= 0 && index < static_cast<int>(_levelsStars.size()) ? _levelsStars[static_cast<std::size_t>(index)]
-                                                                        : 0;
+                                                                       : 0;
 }
 
 void GameData::SetLevelStars(int level, int stars) {
@@ -258,7 +263,9 @@ std::pair<int, int> GameData::AddUnitShards(const UnitPrototype& prototype, int 
     return {0, item.ValueInt()};
 }
 
-void GameData::GenerateId() { ID = Random::Range(0, 2147483647); }
+void GameData::GenerateId() {
+    ID = Random::Range(0, 2147483647);
+}
 
 Bytes GameData::Serialize() {
     ClearFlag(Flag::IsNewDay);
@@ -329,8 +336,8 @@ Bytes GameData::Serialize() {
         Tag(bytes, DataType::Missions);
         MissionStatus::Save(bytes, Missions);
     }
-    for (const auto& [tag, list] : {std::pair{DataType::LevelsStars, &_levelsStars},
-                                    std::pair{DataType::BattleReplays, &_battleReplays}}) {
+    for (const auto& [tag, list] :
+         {std::pair{DataType::LevelsStars, &_levelsStars}, std::pair{DataType::BattleReplays, &_battleReplays}}) {
         if (!list->empty()) {
             Tag(bytes, tag);
             GameSerializer::Append(bytes, static_cast<int32_t>(list->size()));
@@ -373,7 +380,9 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
     while (position < stop - 1) {
         const auto tag = static_cast<DataType>(byteOf());
         switch (tag) {
-            case DataType::SaveDate: SaveDate = GameSerializer::ToDateTime(record, position); break;
+            case DataType::SaveDate:
+                SaveDate = GameSerializer::ToDateTime(record, position);
+                break;
             case DataType::NextDailyRewardDate:
                 NextDailyRewardDate = GameSerializer::ToDateTime(record, position);
                 break;
@@ -389,15 +398,33 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
                 }
                 break;
             }
-            case DataType::PveLocation: PveLocation = byteOf(); break;
-            case DataType::PveLevel: PveLevel = byteOf(); break;
-            case DataType::DailyRewardDay: DailyRewardDay = byteOf(); break;
-            case DataType::DailyRewardMonth: DailyRewardMonth = byteOf(); break;
-            case DataType::SchoolLevel: SchoolLevel = byteOf(); break;
-            case DataType::EmotionBubblesThisDay: EmotionBubblesThisDay = byteOf(); break;
-            case DataType::RareEmotionBubblesThisDay: RareEmotionBubblesThisDay = byteOf(); break;
-            case DataType::AssaultCount: AssaultCount = byteOf(); break;
-            case DataType::Premium: Premium = byteOf() == 1; break;
+            case DataType::PveLocation:
+                PveLocation = byteOf();
+                break;
+            case DataType::PveLevel:
+                PveLevel = byteOf();
+                break;
+            case DataType::DailyRewardDay:
+                DailyRewardDay = byteOf();
+                break;
+            case DataType::DailyRewardMonth:
+                DailyRewardMonth = byteOf();
+                break;
+            case DataType::SchoolLevel:
+                SchoolLevel = byteOf();
+                break;
+            case DataType::EmotionBubblesThisDay:
+                EmotionBubblesThisDay = byteOf();
+                break;
+            case DataType::RareEmotionBubblesThisDay:
+                RareEmotionBubblesThisDay = byteOf();
+                break;
+            case DataType::AssaultCount:
+                AssaultCount = byteOf();
+                break;
+            case DataType::Premium:
+                Premium = byteOf() == 1;
+                break;
             case DataType::TutorialStep:
                 TutorialStep = SerializedDataVersion >= 2 ? GameSerializer::ToInt(record, position)
                                                           : static_cast<int8_t>(byteOf());
@@ -431,7 +458,9 @@ bool GameData::Deserialize(ByteView bytes, int& position) {
             case DataType::OfferStatus:
                 OfferStatuses = OfferStatus::Load(record, position, SerializedDataVersion);
                 break;
-            default: byteOf(); break;
+            default:
+                byteOf();
+                break;
         }
         if (position > stop) {
             // An entry that skips to its own length past the record would end the read unseen, as a smaller save.
@@ -483,6 +512,18 @@ void GameData::CheckItemsCounts() {
             }
         }
     }
+}
+
+// The school level configurations of the registered player's level. They are declared with the balance, which
+// knows no player data; they live here, with the data they read.
+const SchoolLevelConfig* SchoolLevelConfig::GetCurrent() {
+    const auto data = Models::Get<GameData>();
+    return data != nullptr ? GetCurrent(data->SchoolLevel) : nullptr;
+}
+
+const SchoolLevelConfig* SchoolLevelConfig::GetNext() {
+    const auto data = Models::Get<GameData>();
+    return data != nullptr ? GetNext(data->SchoolLevel) : nullptr;
 }
 
 }  // namespace vh

@@ -17,7 +17,7 @@
 #include "core/framework/model_base.h"
 #include "core/serialization/serializable_data.h"
 #include "core/tools/date_time.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 #include "school_model/meta/currency.h"
 #include "school_model/meta/game_data_containers.h"
 #include "school_model/meta/mission_status.h"

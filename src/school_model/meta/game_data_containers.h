@@ -10,7 +10,7 @@
 #include "balance/data/balance_enums.h"
 #include "base/reflection.h"
 #include "base/signal.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/date_time.h"
 #include "core/tools/vector_int.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "balance/items/item_configs.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "school_model/meta/game_data.h"
 
 namespace vh {

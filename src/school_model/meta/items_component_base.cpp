@@ -9,7 +9,7 @@
 #include "balance/items/item_configs.h"
 #include "balance/units/unit_prototype.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/tools/random.h"
 #include "core/tools/text_case.h"
 #include "school_model/meta/game_data.h"

@@ -6,7 +6,7 @@
 #include "balance/rewards/reward.h"
 #include "core/framework/model_base.h"
 #include "school_model/building/building_options.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 #include "school_model/meta/game_data_containers.h"
 #include "school_model/meta/meta_byte_snapshot.h"
 #include "school_model/units/base_callbacks.h"

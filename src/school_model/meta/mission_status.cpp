@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "balance/data/game_balance.h"
+#include "base/static_reset.h"
 #include "core/serialization/game_serializer.h"
 
 namespace vh {
@@ -100,10 +101,14 @@ void MissionStatus::UpdateUpcomingState(bool readyToStart) {
 
 int MissionStatus::GetSortingOrder() const {
     switch (State) {
-        case MissionState::WaitingForComplete: return 1000;
-        case MissionState::UpcomingReadyToStart: return 100;
-        case MissionState::InProgress: return 10;
-        default: return 0;
+        case MissionState::WaitingForComplete:
+            return 1000;
+        case MissionState::UpcomingReadyToStart:
+            return 100;
+        case MissionState::InProgress:
+            return 10;
+        default:
+            return 0;
     }
 }
 
@@ -161,5 +166,11 @@ std::vector<MissionStatus> MissionStatus::Load(ByteView bytes, int& position, in
     }
     return missions;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { MissionStatus::ResetEvents(); });
+
+}  // namespace
 
 }  // namespace vh

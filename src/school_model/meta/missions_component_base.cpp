@@ -7,7 +7,7 @@
 #include "balance/data/game_balance.h"
 #include "balance/units/unit_prototype.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/units/meta_unit_model_base.h"
 #include "school_model/units/units_container_model_base.h"

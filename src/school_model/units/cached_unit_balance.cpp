@@ -4,7 +4,7 @@
 
 #include "balance/data/game_balance.h"
 #include "balance/units/unit_prototype.h"
-#include "core/tools/enum_tools.h"
+#include "school_model/tools/enum_tools.h"
 #include "school_model/building/room_model_base.h"
 #include "school_model/units/meta_unit_model_base.h"
 

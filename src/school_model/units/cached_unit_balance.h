@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "balance/units/unit_rows.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 

@@ -8,7 +8,7 @@
 
 #include "base/signal.h"
 #include "core/framework/model_base.h"
-#include "school_model/enums/room_enums.h"
+#include "core/enums/room_enums.h"
 
 namespace vh {
 

@@ -1,5 +1,6 @@
 #include "school_model/units/meta_unit_model_base.h"
 
+#include "base/static_reset.h"
 #include "core/framework/models.h"
 #include "core/serialization/game_serializer.h"
 #include "school_model/building/room_model_base.h"
@@ -213,24 +214,53 @@ int MetaUnitModelBase::Deserialize(ByteView bytes, int pointer, int dataVersion)
                 index += count * 5;
                 break;
             }
-            case DataType::CustomInfo: CustomInfo = GameSerializer::ToString(record, index); break;
-            case DataType::Prototype: SetPrototypeName(GameSerializer::ToString(record, index)); break;
-            case DataType::SkinHash: GameSerializer::ToInt(record, index); break;
-            case DataType::Name: GameSerializer::ToString(record, index); break;
+            case DataType::CustomInfo:
+                CustomInfo = GameSerializer::ToString(record, index);
+                break;
+            case DataType::Prototype:
+                SetPrototypeName(GameSerializer::ToString(record, index));
+                break;
+            case DataType::SkinHash:
+                GameSerializer::ToInt(record, index);
+                break;
+            case DataType::Name:
+                GameSerializer::ToString(record, index);
+                break;
             default: {
                 const uint8_t value = GameSerializer::ToByte(record, index);
                 switch (tag) {
-                    case DataType::Type: UnitType = static_cast<::vh::UnitType>(value); break;
-                    case DataType::Class: UnitClass = static_cast<::vh::UnitClass>(value); break;
-                    case DataType::Gender: UnitGender = static_cast<::vh::UnitGender>(value); break;
-                    case DataType::Tag: Tag = static_cast<UnitTag>(value); break;
-                    case DataType::Id: Id = value; break;
-                    case DataType::FieldPos: FieldPos = value; break;
-                    case DataType::Floor: SavedRoomPos.Floor = static_cast<int8_t>(value); break;
-                    case DataType::Cell: SavedRoomPos.Cell = value; break;
-                    case DataType::JobRoomPlace: _jobRoomPlace = static_cast<int8_t>(value); break;
-                    case DataType::Queue: QueuePlace = static_cast<int8_t>(value); break;
-                    default: break;  // the need and unknown tags: one value byte, not restored
+                    case DataType::Type:
+                        UnitType = static_cast<::vh::UnitType>(value);
+                        break;
+                    case DataType::Class:
+                        UnitClass = static_cast<::vh::UnitClass>(value);
+                        break;
+                    case DataType::Gender:
+                        UnitGender = static_cast<::vh::UnitGender>(value);
+                        break;
+                    case DataType::Tag:
+                        Tag = static_cast<UnitTag>(value);
+                        break;
+                    case DataType::Id:
+                        Id = value;
+                        break;
+                    case DataType::FieldPos:
+                        FieldPos = value;
+                        break;
+                    case DataType::Floor:
+                        SavedRoomPos.Floor = static_cast<int8_t>(value);
+                        break;
+                    case DataType::Cell:
+                        SavedRoomPos.Cell = value;
+                        break;
+                    case DataType::JobRoomPlace:
+                        _jobRoomPlace = static_cast<int8_t>(value);
+                        break;
+                    case DataType::Queue:
+                        QueuePlace = static_cast<int8_t>(value);
+                        break;
+                    default:
+                        break;  // the need and unknown tags: one value byte, not restored
                 }
                 break;
             }
@@ -249,8 +279,8 @@ void MetaUnitModelBase::PrepareForSerialization() {
     _jobRoom.reset();
     _jobRoomPlace = -1;
     const auto queues = Models::Get<Queues>();
-    const auto [queueRoom, place] = queues != nullptr ? queues->GetQueueRoomAndPlace(*this)
-                                                      : std::pair<std::shared_ptr<RoomModelBase>, int>{};
+    const auto [queueRoom, place] =
+        queues != nullptr ? queues->GetQueueRoomAndPlace(*this) : std::pair<std::shared_ptr<RoomModelBase>, int>{};
     if (queueRoom != nullptr) {
         SavedRoomPos = queueRoom->PositionInfo();
         QueuePlace = static_cast<int8_t>(place);
@@ -299,5 +329,12 @@ void MetaUnitModelBase::OnDeserialized() {
         Params[UnitParam::Health] = MaxHealth();
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered =
+    StaticReset::Register([] { MetaUnitModelBase::GetEquipActionsCount() = nullptr; });
+
+}  // namespace
 
 }  // namespace vh

@@ -12,7 +12,7 @@
 #include "school_model/building/room_position.h"
 #include "school_model/units/base_callbacks.h"
 #include "school_model/units/cached_unit_balance.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 #include "school_model/units/unit_model.h"
 
 namespace vh {

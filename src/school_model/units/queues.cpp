@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "balance/building/building_balance.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "school_model/building/room_model_base.h"
 #include "school_model/units/meta_unit_model_base.h"
 

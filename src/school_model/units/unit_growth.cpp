@@ -4,14 +4,16 @@
 #include <cmath>
 
 #include "balance/building/building_balance.h"
+
 #include "balance/data/game_balance.h"
+#include "base/static_reset.h"
 #include "core/framework/models.h"
-#include "core/tools/enum_tools.h"
 #include "core/tools/numerics.h"
 #include "school_model/building/room_model_base.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/meta/meta_model_base.h"
 #include "school_model/navigation/navigation_logic.h"
+#include "school_model/tools/enum_tools.h"
 #include "school_model/units/meta_unit_model_base.h"
 
 namespace vh {
@@ -69,8 +71,7 @@ std::pair<bool, MetaUnitModelBase::ExpIncreaseResult> MetaUnitModelBase::Receive
         job->PurposeParam() == UnitParam::None) {
         return {false, {}};
     }
-    const ExpIncreaseResult result =
-        AddExp(static_cast<float>(job->CachedBalance.TrainingExp), job->PurposeParam());
+    const ExpIncreaseResult result = AddExp(static_cast<float>(job->CachedBalance.TrainingExp), job->PurposeParam());
     Params[UnitParam::LeftTrainingTime] = static_cast<float>(job->CachedBalance.TrainingDuration);
     ClearFlag(UnitFlag::WaitingForExpPickup);
     return {true, result};
@@ -165,7 +166,8 @@ void MetaUnitModelBase::UpdateNeeds(float deltaTime, bool onlyHealth) {
             continue;
         }
         float rate = need.Idle;
-        if (HasFlag(UnitFlag::RestoringNeed) && CurrentRoom() != nullptr && CurrentRoom()->PurposeParam() == need.Param) {
+        if (HasFlag(UnitFlag::RestoringNeed) && CurrentRoom() != nullptr &&
+            CurrentRoom()->PurposeParam() == need.Param) {
             rate = need.Inc;
         }
         if (need.Param == UnitParam::Health) {
@@ -179,9 +181,12 @@ bool MetaUnitModelBase::CheckIfCanProceedNeed(UnitParam need) const {
         return false;
     }
     switch (need) {
-        case UnitParam::Energy: return GameData->HasFlag(GameData::Flag::UnitEnergyUnlocked);
-        case UnitParam::Food: return GameData->HasFlag(GameData::Flag::UnitFoodUnlocked);
-        default: return false;
+        case UnitParam::Energy:
+            return GameData->HasFlag(GameData::Flag::UnitEnergyUnlocked);
+        case UnitParam::Food:
+            return GameData->HasFlag(GameData::Flag::UnitFoodUnlocked);
+        default:
+            return false;
     }
 }
 
@@ -361,7 +366,8 @@ bool MetaUnitModelBase::TryToGoRestoreNeed(UnitParam param) {
         return false;
     }
     std::vector<std::shared_ptr<RoomModelBase>> rooms = Callbacks.GetRoomsByType(building->GetTargetNeedsRoom(param));
-    std::erase_if(rooms, [](const std::shared_ptr<RoomModelBase>& room) { return room == nullptr || !room->IsReady(); });
+    std::erase_if(rooms,
+                  [](const std::shared_ptr<RoomModelBase>& room) { return room == nullptr || !room->IsReady(); });
     if (rooms.empty()) {
         return false;
     }
@@ -417,5 +423,12 @@ MetaUnitModelBase::SelectNearestRoomAndPath(const std::vector<std::shared_ptr<Ro
     }
     return {best, bestPath};
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered =
+    StaticReset::Register([] { MetaUnitModelBase::LevelUpEvent().DisconnectAll(); });
+
+}  // namespace
 
 }  // namespace vh

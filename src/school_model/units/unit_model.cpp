@@ -9,9 +9,9 @@
 
 #include "balance/data/game_balance.h"
 #include "balance/units/unit_prototype.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/serialization/game_serializer.h"
-#include "core/tools/enum_tools.h"
+#include "school_model/tools/enum_tools.h"
 #include "core/tools/text_case.h"
 #include "core/tools/vector_int.h"
 

@@ -12,7 +12,7 @@
 #include "base/signal.h"
 #include "core/framework/model_base.h"
 #include "core/serialization/serializable_data.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 

@@ -1,7 +1,7 @@
 // A school unit's stars, bought with shards, and its ability levels, bought with skill points.
 
 #include "balance/data/game_balance.h"
-#include "core/tools/enum_tools.h"
+#include "school_model/tools/enum_tools.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/units/meta_unit_model_base.h"
 

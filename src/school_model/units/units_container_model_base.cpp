@@ -5,7 +5,7 @@
 #include "balance/data/game_balance.h"
 #include "balance/units/unit_prototype.h"
 #include "core/framework/models.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "core/serialization/game_serializer.h"
 #include "core/tools/random.h"
 #include "school_model/meta/game_data.h"

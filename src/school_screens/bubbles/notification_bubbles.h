@@ -13,7 +13,7 @@
 #include "base/ref.h"
 #include "engine/ui/label.h"
 #include "presentation/gui/base_window.h"
-#include "school_model/enums/currency_enums.h"
+#include "core/enums/currency_enums.h"
 
 namespace vh {
 

@@ -1,6 +1,6 @@
 #include "school_screens/dev/dev_sender_ui.h"
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "presentation/gui/game_gui.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "balance/localization/localization.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_copy.h"

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "core/tools/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
@@ -153,5 +154,14 @@ void LoadingUI::PlayAnim(GuiAnimType animType, std::function<void()> callback, f
     }
     ForceAnim(GuiAnimType::Open, {});
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] {
+    LoadingUI::HiddenPressed = nullptr;
+    LoadingUI::HiddenPressesReset = nullptr;
+});
+
+}  // namespace
 
 }  // namespace vh

@@ -1,6 +1,7 @@
 #include "school_screens/options/options_ui.h"
 
 #include "balance/localization/localization.h"
+#include "base/static_reset.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_copy.h"
@@ -164,5 +165,15 @@ OptionsUI& OptionsUI::AddDevBtn(const std::string& text, std::function<void()> c
     }
     return *this;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] {
+    OptionsUI::HiddenPressed = nullptr;
+    OptionsUI::HiddenPressesReset = nullptr;
+    OptionsUI::SuspendShortcuts = nullptr;
+});
+
+}  // namespace
 
 }  // namespace vh

@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "balance/localization/localization.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"

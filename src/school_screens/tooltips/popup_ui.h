@@ -17,7 +17,7 @@
 #include "presentation/gui/base_button.h"
 #include "presentation/gui/base_window.h"
 #include "presentation/text/text_auto_size.h"
-#include "school_model/enums/room_enums.h"
+#include "core/enums/room_enums.h"
 
 namespace vh {
 

@@ -6,7 +6,7 @@
 #include "app/shell/game_log_sink.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 #include "school_model/building/building_model_base.h"
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/queues.h"

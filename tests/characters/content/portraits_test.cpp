@@ -5,7 +5,7 @@
 #include "core/tools/text_case.h"
 #include "engine/render/atlas_loader.h"
 #include "engine/render/sprite_library.h"
-#include "school_model/enums/unit_enums.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh::characters {
 namespace {

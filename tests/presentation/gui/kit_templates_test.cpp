@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "balance/localization/time_and_values_drawer.h"
 #include "core/framework/static_state.h"
-#include "core/tools/time_and_values_drawer.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/content_root.h"
 #include "engine/particles/particle_emitter.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/framework/static_state.h"
-#include "core/tools/time_and_values_drawer.h"
+#include "balance/localization/time_and_values_drawer.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/controls/selectable.h"

@@ -9,10 +9,10 @@
 #include "balance/import/balance_loader.h"
 #include "balance/localization/localizations_container.h"
 #include "balance/localization/text_icons.h"
+#include "core/enums/currency_enums.h"
 #include "engine/render/atlas_loader.h"
 #include "engine/render/sprite_library.h"
 #include "engine/text/rich_text.h"
-#include "school_model/enums/currency_enums.h"
 
 namespace vh {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/commands/building_commands.h"
-#include "core/commands/game_commands_parser.h"
+#include "school_model/commands/building_commands.h"
+#include "school_model/commands/game_commands_parser.h"
 #include "school_model/building/building_options.h"
 #include "school_model/building/combining_logic.h"
 #include "support/rules/school_fixture.h"

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/events/app_events_provider.h"
-#include "core/events/global_model.h"
+#include "school_model/meta/global_model.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
-#include "core/tools/enum_tools.h"
+#include "school_model/tools/enum_tools.h"
 #include "core/tools/game_clock.h"
 #include "school_model/building/building_logic.h"
 #include "school_model/building/building_model_base.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/logging/debug.h"
+#include "base/logging/debug.h"
 
 namespace vh::test {
 

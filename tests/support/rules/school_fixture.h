@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/commands/game_commands.h"
+#include "school_model/commands/game_commands.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
 #include "school_model/building/building_model_base.h"

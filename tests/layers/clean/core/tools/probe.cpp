@@ -1,0 +1,5 @@
+#include "core/tools/probe.h"
+
+int ProbeValue() {
+    return kProbeValue;
+}

@@ -1,0 +1,5 @@
+#include "school_model/probe.h"
+
+int ProbeValue() {
+    return kProbeValue;
+}
