@@ -45,6 +45,7 @@
 #include "school_model/commands/game_commands.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/tutorial/tutorial_model.h"
+#include "school_client/views/scene_layers.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
@@ -169,6 +170,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         const auto meta = Models::Get<MetaModel>();
         return meta != nullptr ? &meta->Data() : nullptr;
     };
+    DefineSceneLayers();  // before any template names them
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());
     Pool::Install(&runtime.GetWorld());
     SceneSingletonWorld::Install(&runtime.GetWorld());
