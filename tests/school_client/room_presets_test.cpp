@@ -71,7 +71,11 @@ protected:
 TEST_F(RoomNodes, TwoRoomsOfOneTypeAndSizeWalkCopiesOfTheirOwn) {
     auto resources = std::make_unique<GameResources>();
     bool created = false;
-    resources->roomPresets.GetRoomPreset(RoomType::Bank, true, created)->AddNodes(Layout(RoomSize::Small, 1, 3));
+    // The balance clamps a room to its type's sizes, so every size has the layout.
+    const auto bank = resources->roomPresets.GetRoomPreset(RoomType::Bank, true, created);
+    for (RoomSize size : {RoomSize::Small, RoomSize::Medium, RoomSize::Large}) {
+        bank->AddNodes(Layout(size, 1, 3));
+    }
     GameResources::Use(std::move(resources));
 
     RoomModel first(RoomType::Bank, 1, 2, RoomSize::Small, 1);
