@@ -72,6 +72,28 @@ VH_ENUM(RoomFlag, None, AnyUnitWasAssigned);
 enum class Direction : uint8_t { Up = 0, Right = 1, Down = 2, Left = 3, None = 100 };
 VH_ENUM(Direction, Up, Right, Down, Left, None);
 
+/// The role of a point inside a room on which units stand and walk.
+enum class RoomObjectType : uint8_t {
+    None = 0,
+    Free = 1,
+    User = 2,
+    Work = 3,
+    WorkRest = 4,
+    Environment = 5,
+    Navigation = 6,
+    Door = 7,
+    FrontFace = 8,
+    QueuePlace = 9,
+    UnitSpawn = 10,
+    AfterBattle = 11,
+    TeacherSpawn = 12,
+    AssaultSpawn = 13,
+    AssaultSpot = 14,
+    OutOfScreen = 15,
+};
+VH_ENUM(RoomObjectType, None, Free, User, Work, WorkRest, Environment, Navigation, Door, FrontFace, QueuePlace,
+        UnitSpawn, AfterBattle, TeacherSpawn, AssaultSpawn, AssaultSpot, OutOfScreen);
+
 enum class DestructionType : int8_t { Denied = 0, Replace = 1, Destroy = 2 };
 VH_ENUM(DestructionType, Denied, Replace, Destroy);
 

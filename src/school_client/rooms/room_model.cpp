@@ -6,8 +6,10 @@
 #include "core/devtools/dev_flags.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/models.h"
+#include "presentation/catalogue/game_resources.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/meta_settings.h"
+#include "presentation/tools/game_extensions.h"
 #include "school_client/components/scene_interaction_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_model/units/job_rooms.h"
@@ -24,7 +26,21 @@ void RoomModel::CustomInit() {
     Position = {cell.x * static_cast<float>(FirstCell()), cell.y * static_cast<float>(Floor()), 0.0f};
     CenterPosition = Position + glm::vec3(cell.x * static_cast<float>(Size()) * 0.5f, cell.y * 0.5f, 0.0f);
     CenterPosition.z = 0.0f;
+    UpdateNodes(true);
     UpdateName();
+}
+
+void RoomModel::UpdateNodes(bool clone) {
+    // Without the resources (a school run as a bare model) no type has a preset.
+    const auto preset = GameResources::IsLoaded() ? GameExtensions::GetRoomPreset(Type()) : nullptr;
+    if (preset == nullptr) {
+        InnerNodes = std::make_shared<NodesContainerModel>();
+        return;
+    }
+    InnerNodes = preset->GetNodes(SizeType(), Level(), clone);
+    InnerNodes->UpdateConnections();
+    InnerNodes->SetRoom(this);
+    InnerNodes->SetRoomPosition(Position);
 }
 
 void RoomModel::Start() {

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "base/signal.h"
+#include "school_client/rooms/nodes_container_model.h"
 #include "school_model/building/room_model_base.h"
 
 namespace vh {
@@ -22,6 +23,9 @@ class RoomModel final : public RoomModelBase {
 public:
     RoomModel() = default;
     RoomModel(RoomType type, int8_t floor, uint8_t cell, RoomSize size, uint8_t level);
+
+    /// This room's own copy of its type's node graph, on which units stand and walk; never null once initialised.
+    std::shared_ptr<NodesContainerModel> InnerNodes = std::make_shared<NodesContainerModel>();
 
     /// World position of the lower left corner, and of the centre (z 0).
     glm::vec3 Position{0.0f};
@@ -61,6 +65,9 @@ public:
     void CloseDoor(int doorIndex) { DoorClosed(doorIndex); }
     void ResetDoors() { DoorsReset(); }
     void UpdateProgressBubbleState();
+    /// Takes the node layout of the room's type and size from its preset, a private copy when `clone` is set (the
+    /// node editor edits the preset's own), and builds its connections; a type without a preset has no nodes.
+    void UpdateNodes(bool clone);
     void UpdateTrainingTip(std::optional<bool> show);
 
 private:
@@ -68,7 +75,6 @@ private:
 
     Ref<MetaModel> _meta;
     Connection _flagConnection;
-    // TODO(RoomNodes): the room's own copy of its type's node graph, on which units stand and walk.
     // TODO(Staff): the training room's teacher figure.
 };
 
