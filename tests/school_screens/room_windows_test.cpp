@@ -53,8 +53,18 @@ protected:
     }
     /// A bank just ordered: under construction, its build time running.
     std::shared_ptr<RoomModelBase> BuildBank() {
-        return meta->Building().BuildRoom(RoomType::Bank, 1, 8, RoomSize::Small, 1, false);
+        auto room = meta->Building().BuildRoom(RoomType::Bank, 1, 8, RoomSize::Small, 1, false);
+        room->WaitDuration(100.0f, 100.0f);
+        return room;
     }
+    /// A ready bank of level 1, which has upgrades.
+    std::shared_ptr<RoomModelBase> ReadyBank() {
+        if (!_ready) {
+            _ready = meta->Building().BuildRoom(RoomType::Bank, 1, 10, RoomSize::Small, 1, false);
+        }
+        return _ready;
+    }
+    std::shared_ptr<RoomModelBase> _ready;
     static std::vector<RoomInfoBtn> Types(const std::vector<RoomOption>& options) {
         std::vector<RoomInfoBtn> types;
         for (const RoomOption& option : options) {
@@ -73,7 +83,7 @@ TEST_F(RoomWindows, TheOptionsFollowTheRoomsStateTheFreeTimeAndTheAds) {
     const auto building = BuildBank();
     ASSERT_TRUE(building && building->IsInProgress());
     const float left = building->UpgradeLeftTime();
-    const auto ready = meta->Building().PrincipalRoom();
+    const auto ready = ReadyBank();
     ASSERT_TRUE(ready && ready->IsReady() && ready->CanBeUpgradedAtAll());
 
     struct Case {
@@ -155,7 +165,7 @@ TEST_F(RoomWindows, ThePopupShowsTheOfferedOptionsAndRunsTheirActions) {
     EXPECT_EQ(pressed, (std::vector<std::string>{"speed up", "info"}));
 
     // Another room redraws the open popup in place: the speed-up and its arrow go.
-    const auto ready = meta->Building().PrincipalRoom();
+    const auto ready = ReadyBank();
     FillRoomInfoPopup(*popup, *ready, {}, actions);
     shown.clear();
     for (RoomInfoButtonUI* button : popup->ShownOptions()) {
@@ -186,7 +196,7 @@ TEST_F(RoomWindows, TheInfoWindowOffersTheUpgradeOnlyForAReadyRoom) {
     ASSERT_TRUE(description);
     EXPECT_EQ(description->Text(), Localization::LocalizedDescription(EnumName(RoomType::Bank)));
 
-    info->Open(*meta->Building().PrincipalRoom());
+    info->Open(*ReadyBank());
     EXPECT_TRUE(info->UpgradeButton()->GetNode().ActiveSelf());
     info->UpgradeButton()->SimulateClick();
     Run(0.5);
@@ -200,7 +210,7 @@ TEST_F(RoomWindows, TheUpgradeWindowShowsPricesOnlyForAnAllowedOffer) {
     std::vector<int> softPrices;
     ScopedConnection soft = window->PressedSoftUpgrade.Connect(
         [&](const PossibleRoomUpgrade& offer) { softPrices.push_back(offer.SoftPrice); });
-    const auto principal = meta->Building().PrincipalRoom();
+    const auto principal = ReadyBank();
 
     PossibleRoomUpgrade allowed(principal, principal->Level());
     allowed.Allowed = true;
