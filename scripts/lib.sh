@@ -25,3 +25,32 @@ vh_build() {
     fi
     cmake --build "build/$preset" -- -j"${VH_JOBS:-$(nproc)}" "$@"
 }
+
+# Filters a build's output: on a terminal the "[done/total] step" lines rewrite one line in place, elsewhere they
+# come out at every tenth of the way; everything else (warnings, errors) passes as it is. Writes to standard error.
+vh_progress() {
+    local tty=0 columns=80
+    if [[ -t 2 ]]; then
+        tty=1
+        columns=$(stty size <&2 2>/dev/null | cut -d' ' -f2)
+        [[ "$columns" =~ ^[0-9]+$ ]] || columns=80
+    fi
+    awk -v tty="$tty" -v columns="$columns" '
+        match($0, /^\[[0-9]+\/[0-9]+\] /) {
+            split(substr($0, 2, RLENGTH - 3), count, "/")
+            if (tty) {
+                printf "\r\033[K%s", substr($0, 1, columns - 1) > "/dev/stderr"
+                shown = 1
+            } else if (count[2] > 0 && int(count[1] * 10 / count[2]) > tenth) {
+                tenth = int(count[1] * 10 / count[2])
+                printf "Building: %d of %d steps\n", count[1], count[2] > "/dev/stderr"
+            }
+            fflush("/dev/stderr")
+            next
+        }
+        {
+            if (shown) { printf "\r\033[K" > "/dev/stderr"; shown = 0 }
+            print > "/dev/stderr"
+        }
+        END { if (shown) printf "\r\033[K" > "/dev/stderr" }'
+}

@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     std::string failure;
     if (launch.testScene) {
         vh::DevFlags::Apply(launch.switches);
-        auto runtime = vh::TestScene::Start(launch, paths, false, &failure);
+        vh::LaunchOptions scene = launch;
+        scene.language = SystemLanguage();  // the scene opens on the player's own tab
+        auto runtime = vh::TestScene::Start(scene, paths, false, &failure);
         if (!runtime) {
             std::fprintf(stderr, "varnhold: %s\n", failure.c_str());
             return 1;

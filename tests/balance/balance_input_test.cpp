@@ -73,6 +73,11 @@ TEST(BadSheets, EachFaultIsOneWarningAtItsCellAndTheRestLoads) {
         {"a missing looked-up row",
          [](const SpoiltCopy& copy) { copy.Replace("BattleBalance/PVE.tsv", "BasicBully\t3", "BasicNerd\t3"); },
          "BattleBalance/PVE.tsv:5:6: "},
+        {"a tutorial step spawning a unit no prototype makes",
+         [](const SpoiltCopy& copy) {
+             copy.Replace("TutorialBalance/Steps.tsv", "ShowBuilding\tb", "SpawnUnit\tunit_nobody_2");
+         },
+         "TutorialBalance/Steps.tsv:2:15: "},
         {"a header out of line with the fields",
          [](const SpoiltCopy& copy) { copy.Replace("GlobalBalance/Conversions.tsv", "Type\tK1", "Kind\tK1"); },
          "GlobalBalance/Conversions.tsv:1:1: "},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "balance/balance_fixture.h"
@@ -178,6 +179,107 @@ TEST_F(ShippedBalance, TheTablesHoldAPlayableGame) {
     }
 }
 
+TEST_F(ShippedBalance, ANewSchoolStandsOnItsStartRoomsAndEveryJobRoomTakesAStudent) {
+    const BuildingBalance& building = *_balance->_building;
+    ASSERT_FALSE(building.StartRooms.empty());
+    ASSERT_FALSE(building.StartRooms.front().RoomTypes.empty());
+    EXPECT_EQ(building.StartRooms.front().Floor, 0) << "the ground floor is built first";
+    EXPECT_EQ(building.StartRooms.front().RoomTypes.front(), RoomType::Entrance);
+
+    // A start room is built as Small at its cell and fitted to its type's sizes; the cells it covers after its
+    // first hold None, and every cell above the ground stands on one below.
+    std::map<std::pair<int, std::size_t>, RoomType> taken;
+    for (const StartRoom& row : building.StartRooms) {
+        for (std::size_t cell = 0; cell < row.RoomTypes.size(); ++cell) {
+            const RoomType type = row.RoomTypes[cell];
+            if (type == RoomType::None) {
+                continue;
+            }
+            const RoomSizes* sizes = building.GetSizes(type);
+            ASSERT_NE(sizes, nullptr) << EnumText(type);
+            const int small = static_cast<int>(RoomSize::Small);
+            const int least = static_cast<int>(sizes->MinSize);
+            const auto width =
+                static_cast<std::size_t>(small < least ? least : std::min(small, static_cast<int>(sizes->MaxSize)));
+            for (std::size_t c = 0; c < width; ++c) {
+                if (c > 0) {
+                    ASSERT_LT(cell + c, row.RoomTypes.size()) << EnumText(type) << " runs off floor " << row.Floor;
+                    EXPECT_EQ(row.RoomTypes[cell + c], RoomType::None)
+                        << "floor " << row.Floor << " cell " << cell + c << " is under " << EnumText(type);
+                }
+                taken[{row.Floor, cell + c}] = type;
+            }
+            if (type != RoomType::Empty) {
+                EXPECT_GE(building.GetMaxUnlockedLevel(type, 1), 1) << EnumText(type) << " is locked at the start";
+            }
+        }
+    }
+    for (const auto& [at, type] : taken) {
+        if (at.first > 0) {
+            EXPECT_TRUE(taken.contains({at.first - 1, at.second}))
+                << EnumText(type) << " hangs over nothing at floor " << at.first << " cell " << at.second;
+        }
+    }
+
+    for (const RoomType type : building.AllowedToBuildRooms) {
+        // A build asks for Small and positions take the minimum size: a one-cell type would overlap its neighbour.
+        EXPECT_NE(building.GetSizes(type)->MinSize, RoomSize::Tiny) << EnumText(type);
+        const RoomPurpose* purpose = building.GetPurpose(type);
+        if (purpose != nullptr &&
+            (purpose->PurposeType() == RoomPurposeType::Trains || purpose->PurposeType() == RoomPurposeType::Uses)) {
+            EXPECT_GE(building.GetMaxPopulation(type, 1), 1) << EnumText(type) << " has no place for a student";
+        }
+    }
+}
+
+TEST_F(ShippedBalance, TheFirstMinutesAreBuildingNotWaiting) {
+    const BuildingBalance& building = *_balance->_building;
+    const GlobalBalance& global = *_balance->_global;
+    int price = 0;
+    for (const RoomType type : {RoomType::GoldMine, RoomType::DiningRoom, RoomType::BattleTraining}) {
+        price += building.GetPrice(type, 1);
+        // A level-1 build can be finished for free at school level 1.
+        EXPECT_LE(building.GetDuration(type, 1), global.SchoolLevels.at(1)._freeUpgradeTime) << EnumText(type);
+    }
+    EXPECT_LE(price, global.GetStartCurrency(CurrencyType::Soft)) << "the first mine, canteen and gym at once";
+
+    // Nothing heals in the school yet: a level-1 student's 100 health outlasts a week away.
+    const auto& needs = _balance->_units->Needs;
+    const auto health =
+        std::find_if(needs.begin(), needs.end(), [](const Need& n) { return n.Param == UnitParam::Health; });
+    ASSERT_NE(health, needs.end());
+    EXPECT_LT(health->Idle, 0.0f);
+    EXPECT_GT(100.0f + health->Idle * 7.0f * 86400.0f, 0.0f);
+}
+
+TEST_F(ShippedBalance, TheFirstRunBringsStudentsOfDifferentKindsWithTheirLooks) {
+    std::vector<const UnitPrototype*> students;
+    for (const TutorialStep& step : _balance->_tutorial->Steps) {
+        if (step.ID >= 1000) {
+            break;  // the first-run rows come first
+        }
+        for (std::size_t i = 0; i < step.Actions.size(); ++i) {
+            if (step.Actions[i] != TutorialCustomAction::SpawnUnit) {
+                continue;
+            }
+            std::string name = step.ActionParams.at(i);
+            for (auto at = name.find("unit_"); at != std::string::npos; at = name.find("unit_", at)) {
+                name.erase(at, 5);
+            }
+            const UnitPrototype* prototype = UnitPrototype::Get(name);
+            ASSERT_NE(prototype, nullptr) << step.ToString() << " spawns " << step.ActionParams[i];
+            EXPECT_FALSE(prototype->Visual.empty()) << name;
+            students.push_back(prototype);
+        }
+    }
+    std::set<UnitType> kinds;
+    for (const UnitPrototype* student : students) {
+        kinds.insert(student->Type);
+    }
+    EXPECT_GE(students.size(), 3u);
+    EXPECT_GE(kinds.size(), 3u);
+}
+
 class ShippedTexts : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -219,6 +321,37 @@ TEST_F(ShippedTexts, EveryKeyHasATextInBothLanguages) {
     AddNames<CurrencyType>(keys, "", {"", "_desc"}, {CurrencyType::None});
     AddNames<QuestType>(keys, "", {""}, {QuestType::None});
     AddNames<ActionType>(keys, "quest_", {""}, {ActionType::None});
+    for (const UnitParam skill : {UnitParam::CrafterSkill, UnitParam::WorkerSkill, UnitParam::CollectorSkill,
+                                  UnitParam::FighterSkill, UnitParam::CookSkill, UnitParam::PointsCollectorSkill}) {
+        keys.push_back(std::string(EnumName(skill)));
+        keys.push_back(std::string(EnumName(skill)) + "_desc");
+    }
+    // The room popup's options are drawn under their own names; the room windows' value rows and the mission
+    // cards under these captions.
+    for (const char* key : {"info",
+                            "upgrade",
+                            "destroy",
+                            "stop",
+                            "speedup",
+                            "speedupads",
+                            "total_capacity",
+                            "team_power",
+                            "max_level",
+                            "mining_per_hour",
+                            "room_exp_inc",
+                            "room_exp_cycle",
+                            "max_population",
+                            "requirements",
+                            "send_to_mission",
+                            "complete",
+                            "unit_already_in_mission_team",
+                            "in_progress",
+                            "unavailable",
+                            "ready",
+                            "team",
+                            "mission_ready_to_start"}) {
+        keys.emplace_back(key);
+    }
     for (const char* key : {"loading",
                             "reward",
                             "possible_reward",
@@ -259,6 +392,9 @@ TEST_F(ShippedTexts, EveryKeyHasATextInBothLanguages) {
                 keys.push_back(row.Name);
                 keys.push_back(row.Nickname);
             }
+        }
+        for (const RoomType type : balance->_building->AllowedToBuildRooms) {
+            keys.push_back(std::string(EnumName(type)) + "_desc2");  // the build menu's card
         }
         for (const auto& row : balance->_items->Equip) {
             keys.push_back(row.Token());

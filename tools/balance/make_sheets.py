@@ -358,13 +358,14 @@ def units_balance():
     prof = []
     for l in range(MAX_LEVEL + 1):
         g = max(l, 1) - 1
-        prof.append([round(0.1 * 1.04 ** g, 4), 1.0, round(0.1 * 1.04 ** g, 4), round(0.05 * 1.04 ** g, 4),
-                     round(0.01 * 1.03 ** g, 4), nice(10 * 1.06 ** g) if l else 0])
+        dig = round(COINS_PER_SECOND * 1.04 ** g, 4)
+        prof.append([dig, 1.0, dig, round(FOOD_PER_SECOND * 1.04 ** g, 4), round(0.01 * 1.03 ** g, 4),
+                     nice(10 * 1.06 ** g) if l else 0])
     counts["Professions"] = write(folder, "Professions",
                                   ["Collector", "Fighter", "Worker", "Cook", "PointCollector", "LevelUpPrice"], prof)
 
     counts["Needs"] = write(folder, "Needs", ["Label", "Param", "Idle", "Inc", "Time", "Threshold"], [
-        ["need", "Health", -0.002, 1.0, 0.0, 30.0],
+        ["need", "Health", HEALTH_DRAIN_PER_SECOND, 1.0, 0.0, 30.0],
         ["need", "Food", 0.0, 0.0, 0.0, 20.0],
         ["need", "Energy", 0.0, 0.0, 0.0, 20.0],
         ["need", "Toilet", 0.0, 0.0, 0.0, 20.0],
@@ -664,7 +665,22 @@ def battle_balance():
 # ---------------------------------------------------------------------------------------------------------------
 # Building
 
-DURATIONS = [0, 10, 60, 240, 600, 1200, 2400, 4800, 9600, 18000, 28800]
+# The first evening. A new school has 500 coins, two builders and four students (the first-run rows of the
+# tutorial sheet). A gold mine, a canteen and a gym cost 60 + 60 + 150 of them, so the first rooms go up at once;
+# a level-1 build takes 20 s (a stairs piece 10 s, the infirmary 16 s, the barracks 24 s), under the 30 s that
+# school level 1 lets a player skip for free, so the first minutes are tapping, not waiting. Two students in the mine dig 0.25 coins a second each, 30 a
+# minute, and the mine holds 150: a full mine is five minutes of digging and pays for the next small room or the
+# mine's own second level. Build times then grow about 2.5x a level (45 s, 2 min, 5 min, 12 min, 25 min, 50 min,
+# 1.5 h, 3 h, 6 h) while prices double, so the second levels and the principal's office at level 2 (400 coins,
+# which opens the skill classes, the barracks and a second mine) come within the first half hour, and level 4 or 5
+# rooms are what a player leaves running overnight. A gym cycle is 30 s for 10 experience at level 1: a student
+# reaches fighter level 2 in a minute and the gym's cap of 6 in about ten. Health drains by 0.0001 a second, a
+# hundred points in eleven days: nothing in the school heals yet, so a player who comes back every day never
+# finds a student laid up.
+COINS_PER_SECOND = 0.25
+FOOD_PER_SECOND = 0.08
+HEALTH_DRAIN_PER_SECOND = -0.0001
+DURATIONS = [0, 20, 45, 120, 300, 720, 1500, 3000, 5400, 10800, 21600]
 # type: min size, max size, max level, principal level that unlocks it, level-1 price, duration factor, counts by
 # principal level 0..10, menu order
 ROOMS = {
@@ -704,8 +720,8 @@ CUSTOM = {
     "PrincipalRoom": ("MaxPop", [0, 8, 12, 16, 20, 25, 30, 36, 42, 48, 55]),
     "Bank": ("Capacity", [0] + [1000 * 2 ** (k - 1) for k in range(1, 11)]),
     "FoodStorage": ("Capacity", [0, 300, 600, 1000, 1500, 2200, 3000, 4000, 5500, 7500, 10000]),
-    "GoldMine": ("Capacity", [0, 60, 150, 300, 600, 1100, 1900, 3200, 5200, 8300, 13000]),
-    "DiningRoom": ("Capacity", [0, 40, 100, 200, 380, 700, 1200, 2000, 3200, 5000, 7500]),
+    "GoldMine": ("Capacity", [0, 150, 300, 600, 1100, 1900, 3200, 5200, 8300, 13000, 20000]),
+    "DiningRoom": ("Capacity", [0, 60, 150, 300, 550, 1000, 1700, 2800, 4400, 6800, 10000]),
     "BattleTraining": ("TrainingCap", [0, 6, 12, 20, 28, 36, 46, 56, 68, 82, 100]),
     "GoldMineTraining": ("TrainingCap", [0, 10, 20, 32, 44, 56, 70, 84, 100]),
     "FoodTraining": ("TrainingCap", [0, 10, 20, 32, 44, 56, 70, 84, 100]),
@@ -762,6 +778,10 @@ def durations(room):
     return values
 
 
+ROOM_CELLS = {"Tiny": 1, "Small": 2, "Medium": 4, "Large": 6}
+START_CELLS = 14
+
+
 def pad(values):
     return values + [0] * (11 - len(values))
 
@@ -792,14 +812,19 @@ def building_balance():
     counts["Order"] = write(folder, "Order", ["Label", "Type", "Order"], [["room", r, ROOMS[r][7]] for r in ROOMS])
     purposes = [[r] + list(PURPOSES.get(r, ("None", "None", "None", "None"))) for r in ROOMS]
     counts["Purposes"] = write(folder, "Purposes", ["RoomType", "Trains", "Uses", "Restores", "Resource"], purposes)
-    start = [
-        [0, "Entrance", "None", "PrincipalRoom", "None", "None", "None", "Stairs", "None", "Empty", "None", "Empty",
-         "None", "Empty", "None"],
-        [1, "None", "None", "Empty", "None", "Empty", "None", "Stairs", "None", "None", "None", "None", "None", "None",
-         "None"],
-    ]
-    counts["StartRooms"] = write(folder, "StartRooms", ["Floor"] + repeated("RoomTypes", 14), start,
-                                 comment=["Floor"] + [f"cell {i}" for i in range(14)])
+    # The sheet is drawn as the school stands, the top floor first (the import reverses it, so the ground floor is
+    # built first and the entrance is the first room). A room is named at its first cell and the cells it covers
+    # after that hold None: the principal's office is four cells wide, every other start room two. Two floors of
+    # twelve cells: the office above the entrance, one stairs column, and Empty places for the first rooms.
+    start = []
+    for floor, rooms in ((1, ["PrincipalRoom", "Stairs", "Empty", "Empty", "Empty"]),
+                         (0, ["Entrance", "Empty", "Stairs", "Empty", "Empty", "Empty"])):
+        cells = []
+        for room in rooms:
+            cells += [room] + ["None"] * (ROOM_CELLS[ROOMS[room][0] if room in ROOMS else "Small"] - 1)
+        start.append([floor] + cells + ["None"] * (START_CELLS - len(cells)))
+    counts["StartRooms"] = write(folder, "StartRooms", ["Floor"] + repeated("RoomTypes", START_CELLS), start,
+                                 comment=["Floor"] + [f"cell {i}" for i in range(START_CELLS)])
     return counts
 
 
@@ -1055,6 +1080,30 @@ def quests_balance():
 
 CUSTOM_REWARD_FIELD = "CustomReward"
 
+# The students a new school starts with: one of each kind a first team needs (a brawler, a shooter, a medic and a
+# tank), all of them common kids whose looks every new school has.
+START_STUDENTS = ["dana", "oskar", "milo", "tor"]
+
+
+def first_run_step(sid, comment, tip="", condition="Tap", actions=(), back="Inactive"):
+    cells = []
+    for action, param in actions:
+        cells += [action, param]
+    cells += ["None", ""] * (3 - len(actions))
+    return [sid, comment, "None", False, tip, "Regular", back, "Lisa" if tip else "", "", condition, ""] + cells
+
+
+# The first-run rows (ids below 1000). The students arrive through their SpawnUnit actions, whether the rows are
+# played or skipped; the steps between them are written with the rest of the first-run script.
+FIRST_RUN_STEPS = [
+    first_run_step(10, "welcome", "tutorial_welcome", actions=[("LockAllElements", "")], back="Active"),
+    first_run_step(20, "first students", "tutorial_first_student",
+                   actions=[("FocusRoom", "Entrance")] + [("SpawnUnit", "unit_" + s) for s in START_STUDENTS[:2]]),
+    first_run_step(30, "more students", condition="None",
+                   actions=[("SpawnUnit", "unit_" + s) for s in START_STUDENTS[2:]]),
+    first_run_step(990, "finish", "tutorial_finish"),
+]
+
 
 def tutorial_balance():
     folder = os.path.join(BALANCE, "TutorialBalance")
@@ -1062,7 +1111,8 @@ def tutorial_balance():
     step = (["ID", "AnalyticsComment", "Target", "HideTargetArrow", "Tips", "TipPos", "BackState", "TipSpeaker",
              "UIUnlocks", "Condition", "ConditionParam", "_action1", "_actionParam1", "_action2", "_actionParam2",
              "_action3", "_actionParam3"])
-    for sheet in ("Steps", "SoftTutorial", "StepsDev"):
+    counts["Steps"] = write(folder, "Steps", step, FIRST_RUN_STEPS)
+    for sheet in ("SoftTutorial", "StepsDev"):
         counts[sheet] = write(folder, sheet, step, [])
     counts["MetaTips"] = write(folder, "MetaTips", ["Tip", "TutorialStep"], [])
     return counts

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "balance/import/balance_loader.h"
 #include "characters/animation/animation_info_object.h"
@@ -81,13 +83,37 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A line that every figure writes (a clip the rigs lack) is said once, with how often it came, when the tool
+    // ends.
     int errors = 0;
-    Log::AddSink([&](LogLevel level, std::string_view line) {
-        if (level != LogLevel::Info) {
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-            errors += level == LogLevel::Error ? 1 : 0;
+    std::vector<std::pair<std::string, int>> lines;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Info) {
+            return;
+        }
+        errors += level == LogLevel::Error ? 1 : 0;
+        const auto seen =
+            std::find_if(lines.begin(), lines.end(), [&](const auto& entry) { return entry.first == line; });
+        if (seen != lines.end()) {
+            ++seen->second;
+        } else {
+            lines.emplace_back(line, 1);
         }
     });
+    struct WriteLinesAtEnd {
+        int sink;
+        std::vector<std::pair<std::string, int>>& lines;
+        ~WriteLinesAtEnd() {
+            Log::RemoveSink(sink);
+            for (const auto& [line, count] : lines) {
+                if (count > 1) {
+                    std::fprintf(stderr, "%s (%d times)\n", line.c_str(), count);
+                } else {
+                    std::fprintf(stderr, "%s\n", line.c_str());
+                }
+            }
+        }
+    } const writeLinesAtEnd{sink, lines};
     Random::Seed(seed);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     DisplayOptions options;
@@ -114,10 +140,21 @@ int main(int argc, char** argv) {
         }
         result = baked.ok ? 0 : 1;
     } else {
-        const auto type = EnumParse<AnimationType>(clip);
+        auto type = EnumParse<AnimationType>(clip, true);
         if (!type) {
-            std::fprintf(stderr, "unknown animation type %s\n", clip.c_str());
+            std::string known;
+            for (const AnimationType value : EnumValues<AnimationType>()) {
+                known += fmt::format("{}{}", known.empty() ? "" : " ", EnumName(value));
+            }
+            std::fprintf(stderr, "unknown animation type %s; the types are: %s\n", clip.c_str(), known.c_str());
             return 2;
+        }
+        // A clip the school's animator does not know is said once here, not once by every figure.
+        if (const auto* row = info->GetAnimationData(*type); !row || row->AnimationNameHash == -1) {
+            std::fprintf(stderr, "the figures have no clip %s: they stand idle\n",
+                         std::string(EnumName(*type)).c_str());
+            type = AnimationType::Idle;
+            result = 1;
         }
         Node& cameraNode = world.CreateRoot("Camera");
         Camera& camera = cameraNode.AddComponent<Camera>();
@@ -131,12 +168,12 @@ int main(int argc, char** argv) {
             const int rows = cast.Populate(world, last - cell * 1.5f, 7, *type);
             Frame(world, camera, {-cell * 0.5f, last - cell * (1.5f + rows) + cell * 0.2f}, {cell * 6.5f, cell * 0.9f},
                   display->Size());
-            result = Shoot(*display, world, testScene, seconds);
+            result = std::max(result, Shoot(*display, world, testScene, seconds));
         } else {
             const int rows = cast.Populate(world, 0.0f, 11, *type);
             Frame(world, camera, {-cell * 0.5f, -cell * rows + cell * 0.2f}, {cell * 10.5f, cell * 0.9f},
                   display->Size());
-            result = Shoot(*display, world, gallery, seconds);
+            result = std::max(result, Shoot(*display, world, gallery, seconds));
         }
     }
     display->Detach();

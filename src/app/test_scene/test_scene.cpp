@@ -1,6 +1,8 @@
 #include "app/test_scene/test_scene.h"
 
+#include "app/test_scene/test_scene_controller.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/scene/world.h"
 
 namespace vh {
 
@@ -35,6 +37,9 @@ std::unique_ptr<EngineRuntime> TestScene::Start(const LaunchOptions& launch, con
     }
     runtime->Scenes().Load(kSceneName);
     runtime->RunFrames(1);  // The load lands at the start of this frame; starts run in it too.
+    for (TestSceneController* controller : runtime->GetWorld().FindObjectsOfType<TestSceneController>()) {
+        controller->ChooseLanguage(launch.language);
+    }
     runtime->BindUi();
     return runtime;
 }

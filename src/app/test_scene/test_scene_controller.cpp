@@ -38,6 +38,12 @@ void TestSceneController::ShowLanguage(bool russian) {
     _russianList->SetActive(russian);
 }
 
+void TestSceneController::ChooseLanguage(const std::string& language) {
+    const bool russian = language == "ru";
+    (russian ? _russianTab : _englishTab)->SetOn(true);  // the group turns the other tab off
+    ShowLanguage(russian);
+}
+
 void TestSceneController::Buy() {
     _total += _price;
     _coins->Animate(_total);

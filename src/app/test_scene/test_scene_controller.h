@@ -23,6 +23,8 @@ public:
     /// What a tap on the buy button does.
     void Buy();
     void ShowLanguage(bool russian);
+    /// Opens the window on the tab of the player's language, as a tap on that tab would.
+    void ChooseLanguage(const std::string& language);
     void SetWindowOpen(bool open);
 
 private:

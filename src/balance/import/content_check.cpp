@@ -1,6 +1,7 @@
 #include "balance/import/content_check.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <set>
 
@@ -73,17 +74,41 @@ std::vector<std::string> Items(const std::string& text) {
     return items;
 }
 
+/// The text with every "unit_" taken out, as unit texts are read.
+std::string WithoutUnitPrefix(std::string_view text) {
+    std::string key(text);
+    for (auto at = key.find("unit_"); at != std::string::npos; at = key.find("unit_", at)) {
+        key.erase(at, 5);
+    }
+    return key;
+}
+
 class Checker final {
 public:
     explicit Checker(const GameBalance& balance) : _balance(balance) {}
 
     bool HasPrototype(std::string_view name) const {
-        std::string key = AsciiLowerText(name);
-        for (auto at = key.find("unit_"); at != std::string::npos; at = key.find("unit_", at)) {
-            key.erase(at, 5);
-        }
+        const std::string key = AsciiLowerText(WithoutUnitPrefix(name));
         const auto& prototypes = _balance._units->Prototypes;
         return std::any_of(prototypes.begin(), prototypes.end(), [&](const auto& p) { return p.Name == key; });
+    }
+
+    /// Whether a unit text brings a unit the way the school's spawn reads it: the text without "unit_" names a
+    /// prototype, or its last part after "_" is a shard count and its first part names one.
+    bool SpawnsAUnit(std::string_view text) const {
+        if (HasPrototype(text)) {
+            return true;
+        }
+        const std::string key = WithoutUnitPrefix(text);
+        const auto first = key.find('_');
+        const auto last = key.rfind('_');
+        if (first == std::string::npos) {
+            return false;
+        }
+        int count = 0;
+        const char* end = key.data() + key.size();
+        const auto [ptr, ec] = std::from_chars(key.data() + last + 1, end, count);
+        return last + 1 < key.size() && ec == std::errc() && ptr == end && HasPrototype(key.substr(0, first));
     }
 
     void CheckReward(const DataTable& table, const DataRow& row, const DataCell& cell) const {
@@ -179,6 +204,39 @@ void ContentCheck::CheckReferences(const GameBalance& balance, const std::vector
     if (const Workbook* book = BookOf(books, "QuestsBalance")) {
         for (const char* sheet : {"Tasks", "HiddenTasks", "Achievements", "Daily"}) {
             ForEachCell<QuestConfig>(*book, sheet, "CustomReward", reward);
+        }
+    }
+    if (const Workbook* book = BookOf(books, "TutorialBalance")) {
+        // A step that spawns a unit names it by a unit text in the parameter beside its action.
+        for (const char* sheet : {"Steps", "SoftTutorial", "StepsDev"}) {
+            const DataTable* table = book->GetTable(sheet);
+            if (table == nullptr) {
+                continue;
+            }
+            const std::pair<std::string_view, std::string_view> slots[] = {
+                {"_action1", "_actionParam1"}, {"_action2", "_actionParam2"}, {"_action3", "_actionParam3"}};
+            for (int r = 1; r < table->RowsCount(); ++r) {
+                const DataRow& row = table->Rows[static_cast<std::size_t>(r)];
+                const DataCell* lead = row.GetCell(0);
+                if (lead == nullptr || lead->IsBlank() || lead->IsComment()) {
+                    continue;
+                }
+                for (const auto& [action, param] : slots) {
+                    const DataCell* actionCell = row.GetCell(SpanOf<TutorialStep>(action).first);
+                    const auto parsed = actionCell == nullptr
+                                            ? std::nullopt
+                                            : EnumParse<TutorialCustomAction>(actionCell->RawData, true);
+                    if (parsed != TutorialCustomAction::SpawnUnit && parsed != TutorialCustomAction::SpawnUnitInside) {
+                        continue;
+                    }
+                    const DataCell* paramCell = row.GetCell(SpanOf<TutorialStep>(param).first);
+                    const std::string text = paramCell == nullptr ? std::string() : paramCell->RawData;
+                    if (!checker.SpawnsAUnit(text)) {
+                        Warn(*table, row, paramCell != nullptr ? *paramCell : *actionCell,
+                             fmt::format("the unit text \"{}\" names no unit prototype", text));
+                    }
+                }
+            }
         }
     }
     if (const Workbook* book = BookOf(books, "ItemsBalance")) {

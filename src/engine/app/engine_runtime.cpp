@@ -276,7 +276,14 @@ int EngineRuntime::RunWindowed() {
             } else if (event.type == SDL_WINDOWEVENT) {
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        Resize({event.window.data1, event.window.data2});
+                        if (r.display) {
+                            // The layout follows the window's pixels, which the event's size need not be.
+                            r.display->FollowWindow();
+                            r.size = r.display->Size();
+                            BindUi();
+                        } else {
+                            Resize({event.window.data1, event.window.data2});
+                        }
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         r.world.PostFocus(false);

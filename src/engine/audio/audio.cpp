@@ -93,6 +93,29 @@ const Mixer* LoadMixer(const std::string& soname) {
     return it->second.mixer.get();
 }
 
+/// libasound's error handler, as its header declares it; the library is never included or linked here.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// SDL's ALSA backend loads libasound at run time, and on a machine without a sound card every probe of a device
+/// writes its own "ALSA lib ... cannot find card" line to the terminal before SDL gives up on it. Loading the
+/// same library first and quieting its error handler silences that copy, which SDL's load then shares: the game
+/// says once, in its own log, that it plays silently. The handle is kept, so the handler outlives SDL's use.
+void QuietAlsaErrors() {
+    static const bool quieted = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) {
+            return false;  // no ALSA, so nothing of it will print
+        }
+        using SetHandler = int (*)(AlsaErrorHandler);
+        auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(&IgnoreAlsaError) == 0;
+    }();
+    (void)quieted;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, double seconds)
@@ -108,6 +131,7 @@ Audio::Audio(std::string mixerLibrary) : _mixerLibrary(std::move(mixerLibrary)) 
     // SDL's own audio starts here, before the window and the workers that decode pictures, as it always has; only
     // the mixer library and its device wait for the first sound.
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        QuietAlsaErrors();
         // With no device at all, the dummy driver still lets us decode and time every sound, unheard.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 && SDL_AudioInit("dummy") != 0) {
             _tried = true;  // nothing will ever decode
@@ -138,9 +162,11 @@ bool Audio::Open() {
     gMixer = mixer;
     if (mixer->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_AudioQuit();
+        const std::string why = SDL_GetError();
         if (SDL_AudioInit("dummy") != 0 || mixer->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             return false;
         }
+        Log::Info("no sound device ({}): playing silently", why);
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     _silent = driver && std::string_view(driver) == "dummy";

@@ -3,9 +3,36 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/window_system.h"
 #include "engine/scene/world.h"
 
 namespace vh {
+namespace {
+
+/// A full-screen request that nothing answers (an X display without a window manager) leaves the window at its
+/// first size while SDL lays out for the screen's; a plain window over the whole screen is what was asked.
+void CoverScreenIfUnmanaged(SDL_Window* window) {
+    if (WindowManagerRuns(window).value_or(true)) {
+        return;
+    }
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) != 0) {
+        return;
+    }
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
+    Log::Info("no window manager: covering the {}x{} screen with a window", screen.w, screen.h);
+}
+
+/// The window's drawable size in pixels, as SDL's renderer draws it.
+glm::ivec2 PixelSize(SDL_Window* window) {
+    glm::ivec2 pixels{0};
+    SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);
+    return pixels;
+}
+
+}  // namespace
 
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options,
                                        const std::function<void()>& whileRendererStarts) {
@@ -41,6 +68,13 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options,
         if (!display->_window) {
             Log::Warning("no window ({}): drawing nothing", SDL_GetError());
         } else {
+            if (options.fullscreen) {
+                CoverScreenIfUnmanaged(display->_window);
+            }
+            // Lay out for the pixels the window really has: a full-screen window's, a dense display's.
+            if (const glm::ivec2 pixels = PixelSize(display->_window); pixels.x > 0 && pixels.y > 0) {
+                display->_size = pixels;
+            }
             startBeside();
             display->_sdl =
                 SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -113,6 +147,19 @@ void Display::Resize(glm::ivec2 size) {
     MakeFrame();
 }
 
+void Display::FollowWindow() {
+    if (!_window) {
+        return;
+    }
+    const glm::ivec2 pixels = PixelSize(_window);
+    if (pixels.x > 0 && pixels.y > 0 && pixels != _size) {
+        _size = pixels;
+        MakeFrame();
+    } else if (!_frame->IsScreen() && OutputIsFrameSize()) {
+        MakeFrame();  // a resized window whose pixels have caught up with it
+    }
+}
+
 void Display::Attach(World& world) {
     Detach();
     _world = &world;
@@ -128,17 +175,7 @@ void Display::Detach() {
 }
 
 void Display::DrawFrame(World& world) {
-    if (_window) {
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowSize(_window, &w, &h);
-        if (w > 0 && h > 0 && (w != _size.x || h != _size.y)) {
-            _size = {w, h};
-            MakeFrame();
-        } else if (!_frame->IsScreen() && OutputIsFrameSize()) {
-            MakeFrame();  // a resized window whose pixels have caught up with it
-        }
-    }
+    FollowWindow();
     // Until a scene brings something to show, the window waits for its first real picture rather than spend a
     // frame on a black one.
     if (!_renderer->DrawFrame(world, _frame, !_drawnOnce)) {

@@ -61,6 +61,8 @@ public:
     /// The frame's size in pixels; follows the window.
     [[nodiscard]] glm::ivec2 Size() const { return _size; }
     void Resize(glm::ivec2 size);
+    /// Takes the size in pixels the window has now (after the player or the window system resized it).
+    void FollowWindow();
     [[nodiscard]] Renderer& GetRenderer() { return *_renderer; }
     [[nodiscard]] SDL_Window* Window() const { return _window; }
     /// The SDL renderer's name ("opengl", "software"), or "none".

@@ -41,7 +41,7 @@ std::vector<VisibleLabel> VisibleLabels(const UiSystem& system) {
         if (const auto clip = graphic->ClipRect()) {
             shown = shown.Intersect(*clip);
         }
-        if (shown.Empty()) {
+        if (shown.Empty() || system.IsCoveredAt(*graphic, shown.Center())) {
             continue;
         }
         found.push_back({graphic->GetNode().Path(), label->LabelText(), rect->ScreenRect(), label->LabelOverflows()});

@@ -28,7 +28,8 @@ struct VisibleLabel {
 /// the topmost element under the centre is the control or lies inside it. Tree order.
 [[nodiscard]] std::vector<ReachableControl> ReachableControls(const UiSystem& system);
 
-/// Every enabled label that shows on screen: not faded out, not clipped away by a mask, inside the screen.
+/// Every enabled label that shows on screen: not faded out, not clipped away by a mask, inside the screen, and
+/// not under an element that takes touches (another screen's back) at the centre of what shows of it.
 [[nodiscard]] std::vector<VisibleLabel> VisibleLabels(const UiSystem& system);
 
 }  // namespace vh

@@ -133,7 +133,7 @@ void UiSystem::SetSelected(Node* node) {
 
 // --- Hit testing ------------------------------------------------------------------------------------------------
 
-std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen) const {
+std::vector<Canvas*> UiSystem::RootCanvasesTopFirst() const {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : GetWorld().FindObjectsOfType<Canvas>()) {
         if (canvas->ActiveAndEnabled() && canvas->IsRoot()) {
@@ -151,29 +151,63 @@ std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen) const {
         }
         return a->IsScreenSpace() && a->SortOrder() > b->SortOrder();
     });
+    return canvases;
+}
 
+std::optional<UiHit> UiSystem::HitOf(Graphic& graphic, Canvas& canvas, glm::vec2 screen) {
+    Node& node = graphic.GetNode();
+    auto* rect = node.GetComponent<RectTransform>();
+    if (!graphic.Enabled() || !graphic.TakesInput() || !rect || !AlphaGroup::TakesInputAt(node)) {
+        return std::nullopt;
+    }
+    const auto local = canvas.ScreenToLocal(node, screen);
+    if (!local || !rect->Rect().Contains(local->point) || !RectMask::PassesAt(node, screen)) {
+        return std::nullopt;
+    }
+    return UiHit{&graphic, &canvas, local->distance};
+}
+
+std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen) const {
     std::vector<UiHit> screenHits;
     std::vector<UiHit> worldHits;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : RootCanvasesTopFirst()) {
         auto graphics = canvas->GetNode().GetComponentsInChildren<Graphic>();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-            Graphic* graphic = *it;
-            Node& node = graphic->GetNode();
-            auto* rect = node.GetComponent<RectTransform>();
-            if (!graphic->Enabled() || !graphic->TakesInput() || !rect || !AlphaGroup::TakesInputAt(node)) {
-                continue;
+            if (const auto hit = HitOf(**it, *canvas, screen)) {
+                (canvas->IsScreenSpace() ? screenHits : worldHits).push_back(*hit);
             }
-            const auto local = canvas->ScreenToLocal(node, screen);
-            if (!local || !rect->Rect().Contains(local->point) || !RectMask::PassesAt(node, screen)) {
-                continue;
-            }
-            (canvas->IsScreenSpace() ? screenHits : worldHits).push_back({graphic, canvas, local->distance});
         }
     }
     std::stable_sort(worldHits.begin(), worldHits.end(),
                      [](const UiHit& a, const UiHit& b) { return a.distance < b.distance; });
     screenHits.insert(screenHits.end(), worldHits.begin(), worldHits.end());
     return screenHits;
+}
+
+namespace {
+constexpr float kHidingAlpha = 0.9f;  // a back at least this opaque hides what it is drawn over
+}  // namespace
+
+bool UiSystem::IsCoveredAt(const Graphic& graphic, glm::vec2 screen) const {
+    const Node& own = graphic.GetNode();
+    for (Canvas* canvas : RootCanvasesTopFirst()) {
+        const auto graphics = canvas->GetNode().GetComponentsInChildren<Graphic>();
+        const auto at = std::find(graphics.begin(), graphics.end(), &graphic);
+        const bool holdsIt = at != graphics.end();
+        // In its own canvas only what draws after it lies over it; a canvas higher up covers all of it.
+        for (auto it = holdsIt ? std::next(at) : graphics.begin(); it != graphics.end(); ++it) {
+            const Node& other = (*it)->GetNode();
+            // Text and see-through backs (a dim behind a dialog, a touch catcher) leave what is under them seen.
+            const bool hides = (*it)->EffectiveAlpha() >= kHidingAlpha && !dynamic_cast<const LabelInfo*>(*it);
+            if (hides && &other != &own && !other.IsDescendantOf(own) && HitOf(**it, *canvas, screen)) {
+                return true;
+            }
+        }
+        if (holdsIt) {
+            return false;
+        }
+    }
+    return false;
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 screen) const {

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/input/input_state.h"
@@ -61,6 +62,9 @@ public:
     [[nodiscard]] std::vector<UiHit> RaycastAll(glm::vec2 screen) const;
     /// The topmost element under a screen point, or nullptr.
     [[nodiscard]] Graphic* Raycast(glm::vec2 screen) const;
+    /// Whether an opaque element that takes touches (not a text) is drawn over a graphic at a screen point: a label
+    /// under another screen's back is not seen, though it is laid out and enabled.
+    [[nodiscard]] bool IsCoveredAt(const Graphic& graphic, glm::vec2 screen) const;
 
     /// The selected element (a focused input field), or nullptr.
     [[nodiscard]] Node* Selected() const { return _selected.Get(); }
@@ -93,6 +97,11 @@ private:
         Ref<Node> clickHandler;  // the node that would take a click
         Ref<Node> dragHandler;
     };
+
+    /// The root canvases, the one drawn last (hit first) first.
+    [[nodiscard]] std::vector<Canvas*> RootCanvasesTopFirst() const;
+    /// A hit on a graphic at a screen point, when the graphic takes touches there.
+    [[nodiscard]] static std::optional<UiHit> HitOf(Graphic& graphic, Canvas& canvas, glm::vec2 screen);
 
     Pointer& PointerFor(int64_t id);
     void HandlePointer(Pointer& pointer, glm::vec2 position, bool down, bool up, bool keepsHover, uint64_t frame);

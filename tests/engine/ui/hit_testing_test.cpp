@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_look.h"
@@ -119,6 +120,47 @@ TEST(HitTesting, TopmostFirstAcrossCanvasesAndMasks) {
     UiImage& wideImage = wide.GetNode().AddComponent<UiImage>();
     EXPECT_EQ(scene.system->Raycast({50, 50}), &wideImage);  // inside the mask
     EXPECT_EQ(scene.system->Raycast({500, 50}), &lowImage);  // outside it the wide image is not there
+}
+
+// A window with a title and a button, and a screen's back laid over it: the driver's look tells what a player sees
+// and can press, through the same ray cast that takes the touches.
+TEST(HitTesting, LookSeesOnlyWhatNoOpaqueBackCovers) {
+    struct Case {
+        const char* what;
+        float backAlpha;
+        bool backTakesInput;
+        int backSortOrder;  // the back's own canvas; 0 puts it in the window's canvas, after the window
+        bool seen;
+        bool pressable;
+    };
+    const Case cases[] = {
+        {"an opaque back drawn after the window", 1.0f, true, 0, false, false},
+        {"an opaque back on a canvas above", 1.0f, true, 5, false, false},
+        {"an opaque back on a canvas below", 1.0f, true, -5, true, true},
+        {"a dim behind a dialog", 0.5f, true, 0, true, false},
+        {"a back that lets touches through", 1.0f, false, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ButtonScene scene;
+        auto& caption = scene.Element(scene.button->GetNode(), "Caption", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        caption.GetNode().AddComponent<Label>().SetText("Play");
+        Node* backParent = scene.canvasNode;
+        if (c.backSortOrder != 0) {
+            backParent = &scene.world.CreateRoot("Above");
+            backParent->AddComponent<RectTransform>();
+            backParent->AddComponent<Canvas>().SetSortOrder(c.backSortOrder);
+        }
+        auto& back = scene.Element(*backParent, "Loading", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        auto& image = back.GetNode().AddComponent<UiImage>();
+        image.SetColor(Color{0.2f, 0.4f, 0.9f, c.backAlpha});
+        image.SetTakesInput(c.backTakesInput);
+        scene.world.Tick(1.0 / 60.0);
+
+        const auto labels = VisibleLabels(*scene.system);
+        EXPECT_EQ(labels.size(), c.seen ? 1u : 0u);
+        EXPECT_EQ(ReachableControls(*scene.system).size(), c.pressable ? 1u : 0u);
+    }
 }
 
 // A perspective camera at (0, 0, -10) looking along +z, 60 degrees, 1280x720.

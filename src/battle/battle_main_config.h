@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/battle_types.h"
+
+namespace vh::battle {
+
+/// The fight's tuning: its mode, the level from which enemies cast on their own, the result delay and the motion
+/// constants of the unit views. The settings asset stores its own values over these defaults.
+struct BattleMainConfig final {
+    enum class TargettingType : int32_t { Formula = 0, First = 1 };
+
+    ::vh::battle::FightMode FightMode = ::vh::battle::FightMode::ATB;
+    TargettingType TtargettingType = TargettingType::Formula;
+    int AIAutoCastLevelEnabled = 6;
+    float SHOW_BATTLE_WINER_DELAY = 1.5f;
+    float AttackAnimationScale = 1.0f;
+    float TEXT_HIDE_DURATION = 0.8f;
+    float TEXT_TWEEN_DURATION = 1.0f;
+    float TEXT_TWEEN_OFFSET = 1.0f;
+    float RUN_TWEEN_OFFSET = 14.0f;
+    float RUN_TWEEN_DURATION = 2.0f;
+    float MOVE_TO_FRONT_OFFSET = 0.15f;
+    float MOVE_TO_FRONT_DURATION = 0.2f;
+    float MOVE_TO_ENEMY_OFFSET = 1.0f;
+    float MOVE_TO_ENEMY_DURATION_PER_UNIT = 0.2f;
+    bool IMPACT_ENABLED = true;
+    float IMPACT_TWEEN_DURATION = 0.15f;
+    float IMPACT_TWEEN_OFFSET = 0.25f;
+    float IMPACT_DELAY = 0.05f;
+    uint8_t UnitSortingOrder = 100;
+    // TODO(BattleCamera): the camera set-up (field of view, far plane, position, rotation, day and night colours)
+    // is read by the battle scene's camera, which lives with the views.
+    std::vector<int> NightLocations;
+};
+
+}  // namespace vh::battle

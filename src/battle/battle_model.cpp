@@ -1,0 +1,371 @@
+#include "battle/battle_model.h"
+
+#include <cmath>
+
+#include "balance/battle/battle_balance.h"
+#include "base/logging/debug.h"
+#include "battle/battle_data.h"
+#include "battle/battle_unit_model.h"
+#include "core/events/app_events_provider.h"
+#include "core/framework/timer_manager.h"
+
+namespace vh::battle {
+
+BattleModel::BattleModel() = default;
+
+BattleModel::~BattleModel() {
+    EndLifetime();
+    if (_player) {
+        _player->Clear();
+    }
+    if (_enemy) {
+        _enemy->Clear();
+    }
+}
+
+Signal<>& BattleModel::OnStart() {
+    static Signal<> signal;
+    return signal;
+}
+
+Signal<>& BattleModel::OnEnd() {
+    static Signal<> signal;
+    return signal;
+}
+
+Signal<bool>& BattleModel::OnPause() {
+    static Signal<bool> signal;
+    return signal;
+}
+
+Signal<bool>& BattleModel::OnPauseStarted() {
+    static Signal<bool> signal;
+    return signal;
+}
+
+std::unique_ptr<IBattleUnitView> BattleModel::CreateUnitView(BattleUnitModel& unit) {
+    return _views != nullptr ? _views->CreateUnitView(unit) : _headless.CreateUnitView(unit);
+}
+
+void BattleModel::Update(float deltaTime) {
+    if (IsRun && _player && _enemy) {
+        _player->Update(deltaTime);
+        _enemy->Update(deltaTime);
+    }
+}
+
+FightMode BattleModel::GetFightMode() {
+    return BattleData::Config.FightMode;
+}
+
+void BattleModel::Play(BattleType type, const std::vector<std::shared_ptr<IBattleFighter>>& team,
+                       const std::vector<std::shared_ptr<IBattleFighter>>& enemies, bool showPreBattle) {
+    Type = type;
+    BattleData::CurrentType = type;
+    if (_enemy) {
+        _enemy->Clear();
+    }
+    _enemy = std::make_shared<BattlePlayerModel>(*this, enemies, PlayerType::Enemy);
+    if (_player) {
+        _player->Clear();
+    }
+    _player = std::make_shared<BattlePlayerModel>(*this, team, PlayerType::Player);
+    _player->StartFight();
+    _enemy->StartFight();
+    Initialize();
+    _enemy->UnitPlacement();
+    _player->UnitPlacement();
+
+    const BattleBalance& balance = BattleData::Balance();
+    float delay =
+        BattleData::HardTutorial && BattleData::PVELevel == 1 ? balance.StartTutorialDelay : balance.StartDelay;
+    if (showPreBattle) {
+        // TODO(BattleScreens): the pre-battle panel shows over this extra delay.
+        delay += PRE_BATTLE_DELAY;
+    }
+    if (_screens != nullptr) {
+        _screens->SetActiveCards(true);
+    }
+    if (delay > 0.0f) {
+        _startDelayTimer = TimerManager::StartTimer(delay, *this, [this] { StartBattle(); });
+    } else {
+        StartBattle();
+    }
+    _initialized = true;
+}
+
+void BattleModel::Initialize() {
+    _winner = PlayerType::None;
+    _finished = false;
+    _pause = false;
+    _pauseTransition = false;
+    _roundStarted = false;
+    _afterFade.clear();
+    _area = _views != nullptr ? _views->CreateAreaView() : _headless.CreateAreaView();
+    _battleTimer = TimerManager::AddTimer();
+    _battleTimer->OnEnd.Connect(*this, [this] { OnTimeIsEnd(); });
+}
+
+void BattleModel::StartBattle() {
+    if (_screens != nullptr) {
+        _screens->ShowBattleUI();
+    }
+    _battleTimer->OnTick.Connect(*this, [this](float elapsed) {
+        if (!_roundStarted) {
+            _roundStarted = true;
+            OnStart()();
+            AppEventsProvider::TriggerEvent(BattleEvents::BattleStageStarted,
+                                            {static_cast<uint8_t>(BattleData::PVELevel), int32_t{1}});
+        }
+        if (_screens != nullptr) {
+            _screens->UpdateTimer(elapsed);
+        }
+    });
+    _battleTimer->Play(BattleData::Balance().RoundTime);
+    AppEventsProvider::TriggerEvent(BattleEvents::Start, {Type, _clock ? _clock() : 0.0f});
+    IsRun = true;
+    StarsResult = BattleStarsResult{};
+    LastPlayedLevel = BattleData::PVELevel;
+}
+
+bool BattleModel::TogglePause(BattleUnitModel* exceptUnit, bool animateFade, bool affectTimer) {
+    if (_pauseTransition) {
+        return false;
+    }
+    _pauseTransition = true;
+    _pause = !_pause;
+    for (BattleUnitModel* unit : Units()) {
+        if (unit != exceptUnit) {
+            unit->TogglePause();
+        } else if (_pause) {
+            unit->DismissProjectile();
+        }
+    }
+    OnPauseStarted()(_pause);
+    const float value = animateFade && _pause ? FADE_MAX_VALUE : 0.0f;
+    const float duration = animateFade ? FADE_DURATION : 0.0f;
+    if (_area != nullptr) {
+        _area->FadeTo(value, duration, [this] { OnPauseFaded(); });
+    } else if (duration > 0.0f) {
+        // No field to fade: the fade's length still holds further toggles back.
+        TimerManager::StartTimer(duration, *this, [this] { OnPauseFaded(); });
+    } else {
+        OnPauseFaded();
+    }
+    const bool paused = _pause;
+    TimerManager::StartTimer(duration, *this, [paused] { OnPause()(paused); });
+    if (affectTimer && _battleTimer != nullptr) {
+        _battleTimer->SetIsPaused(_pause);
+    }
+    return true;
+}
+
+void BattleModel::OnPauseFaded() {
+    _pauseTransition = false;
+    auto waiting = std::move(_afterFade);
+    _afterFade.clear();
+    for (auto& action : waiting) {
+        action();
+    }
+}
+
+void BattleModel::ResumeFromUltimate(BattleUnitModel& caster, std::function<void()> then) {
+    if (!_pause) {
+        if (then) {
+            then();
+        }
+        return;
+    }
+    if (_pauseTransition) {
+        _afterFade.push_back(
+            [this, &caster, then = std::move(then)]() mutable { ResumeFromUltimate(caster, std::move(then)); });
+        return;
+    }
+    TogglePause(&caster, true, false);
+    if (then) {
+        then();
+    }
+}
+
+void BattleModel::UnitTakeDamage(BattleUnitModel& unit) {
+    (void)unit;
+    if (!_player) {
+        return;
+    }
+    float health = 0.0f;
+    float maxHealth = 0.0f;
+    for (const auto& member : _player->Units) {
+        health += std::trunc(member->MetaUnit->Health());
+        maxHealth += member->MetaUnit->MaxHealth();
+    }
+    if (maxHealth > 0.0f && health / maxHealth <= 0.45f) {
+        AppEventsProvider::TriggerEvent(BattleEvents::PlayerTeamHave45PercentsHP, {});
+    }
+}
+
+PlayerType BattleModel::GetWinner() const {
+    if (_player && _player->IsAllUnitsDead()) {
+        return PlayerType::Enemy;
+    }
+    if (_enemy && _enemy->IsAllUnitsDead()) {
+        return PlayerType::Player;
+    }
+    return PlayerType::None;
+}
+
+void BattleModel::UnitDie(BattleUnitModel& unit) {
+    (void)unit;
+    if (!IsRun || _winner != PlayerType::None) {
+        return;
+    }
+    _winner = GetWinner();
+    if (_winner != PlayerType::None) {
+        PlayWinLoseAnimation(_winner);
+        OnBattleEnd(_winner);
+    }
+}
+
+void BattleModel::OnTimeIsEnd() {
+    if (!IsRun) {
+        return;
+    }
+    OnBattleEnd(Type == BattleType::Campaign ? PlayerType::Enemy : PlayerType::None);
+}
+
+float BattleModel::Elapsed() const {
+    return _battleTimer ? std::max(0.0f, _battleTimer->Elapsed()) : 0.0f;
+}
+
+void BattleModel::OnBattleEnd(PlayerType winner) {
+    TimerManager::StartTimer(BattleData::Config.SHOW_BATTLE_WINER_DELAY, *this, [this, winner] {
+        if (_screens != nullptr) {
+            _screens->OpenEnd(winner);
+        }
+    });
+    const int level = BattleData::PVELevel;
+    const int location = BattleData::PVELocation;
+    const bool replay = BattleData::IsReplay;
+    AppEventsProvider::TriggerEvent(MetaEvents::BattleEnd, {winner == PlayerType::Player, static_cast<uint8_t>(level),
+                                                            static_cast<uint8_t>(location), !replay});
+    AppEventsProvider::TriggerEvent(MetaEvents::TEST, {static_cast<uint8_t>(location)});
+    // TODO(BattleRewards): the level's reward (a randomized copy on a replay) and the assault's finish are kept
+    // here for the return to the school.
+    int dead = 0;
+    for (const auto& member : _player->Units) {
+        dead += member->IsDead() ? 1 : 0;
+    }
+    StarsResult =
+        BattleStarsResult(winner == PlayerType::Player, dead, Elapsed(), BattleData::Balance().BattleTimeForStar);
+    if (Type == BattleType::Campaign && _progress != nullptr) {
+        _progress->IncLevel(winner);
+        _progress->SetLevelStars(level, StarsResult.Stars);
+    }
+    EndBattle();
+    if (_battleTimer) {
+        _battleTimer->Stop();
+    }
+    if (_screens != nullptr) {
+        _screens->TimerSetActive(false);
+    }
+}
+
+void BattleModel::EndBattle() {
+    _player->StopFight();
+    _enemy->StopFight();
+    PlayWinLoseAnimation(_winner);
+    OnEnd()();
+    IsRun = false;
+    _finished = true;
+    AppEventsProvider::TriggerEvent(BattleEvents::End, {Type, _winner});
+    if (_winner == PlayerType::Player) {
+        AppEventsProvider::TriggerEvent(Type == BattleType::Campaign ? GlobalEvents::PvEWin : GlobalEvents::PvPWin, {});
+    }
+    BattleData::IsReplay = false;
+    // TODO(BattleMusic): the battle music fades out and the school's plays again.
+}
+
+void BattleModel::PlayWinLoseAnimation(PlayerType winner) {
+    if (winner == PlayerType::Player) {
+        _enemy->Lose();
+        _player->Win();
+    } else if (winner == PlayerType::Enemy) {
+        _player->Lose();
+        _enemy->Win();
+    }
+}
+
+void BattleModel::Finish() {
+    if (_player) {
+        _player->Clear();
+        _player.reset();
+    }
+    if (_enemy) {
+        _enemy->Clear();
+        _enemy.reset();
+    }
+    BattleData::IsReplay = false;
+    if (!_initialized) {
+        return;
+    }
+    _initialized = false;
+    // TODO(BattleRewards): the school takes the reward of a won fight and the team's energy after it.
+    _area.reset();
+    Clear();
+}
+
+void BattleModel::Clear() {
+    _winner = PlayerType::None;
+    _battleTimer.reset();
+    _startDelayTimer.reset();
+    _afterFade.clear();
+    _pause = false;
+    _pauseTransition = false;
+    TimerManager::RemoveAllTimers();
+}
+
+void BattleModel::AddFullEnergy() {
+    if (!IsRun || !_player) {
+        return;
+    }
+    for (const auto& unit : _player->Units) {
+        unit->ReceiveMana(BattleData::Balance().ManaMax, false, true);
+    }
+}
+
+void BattleModel::KillEnemies() {
+    if (!IsRun || !_enemy) {
+        return;
+    }
+    for (const auto& unit : _enemy->Units) {
+        unit->Kill();
+    }
+}
+
+BattlePlayerModel& BattleModel::GetOwner(const BattleUnitModel& unit) const {
+    for (const auto& member : _player->Units) {
+        if (member.get() == &unit) {
+            return *_player;
+        }
+    }
+    return *_enemy;
+}
+
+BattlePlayerModel& BattleModel::GetEnemy(const BattleUnitModel& unit) const {
+    return &GetOwner(unit) == _player.get() ? *_enemy : *_player;
+}
+
+std::vector<BattleUnitModel*> BattleModel::Units() const {
+    std::vector<BattleUnitModel*> units;
+    if (!_player || !_enemy) {
+        return units;
+    }
+    for (const auto& unit : _player->Units) {
+        units.push_back(unit.get());
+    }
+    for (const auto& unit : _enemy->Units) {
+        units.push_back(unit.get());
+    }
+    return units;
+}
+
+}  // namespace vh::battle

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/signal.h"
+#include "battle/ai_controller.h"
+#include "battle/battle_fighter.h"
+#include "battle/battle_model_base.h"
+#include "battle/battle_player_model.h"
+#include "battle/battle_stars_result.h"
+#include "battle/battle_types.h"
+#include "battle/battle_views.h"
+#include "battle/headless_views.h"
+#include "core/framework/model_base.h"
+#include "core/framework/timer.h"
+
+namespace vh::battle {
+
+class BattleUnitModel;
+
+/// What the campaign keeps of a fight: the advance or the replay count, and the best stars of a level.
+class IBattleProgress {
+public:
+    virtual ~IBattleProgress() = default;
+    virtual void IncLevel(PlayerType winner) = 0;
+    virtual void SetLevelStars(int level, int stars) = 0;
+};
+
+/// One real-time fight at a time between the player's team and an enemy side: it launches the fight after a start
+/// delay, runs the round timer, pauses and resumes, decides the winner and the stars, and tears the fight down.
+class BattleModel final : public BattleModelBase {
+public:
+    static constexpr float FADE_MAX_VALUE = 0.8f;
+    static constexpr float FADE_DURATION = 0.4f;
+    static constexpr float PRE_BATTLE_DELAY = 0.9f;
+
+    BattleModel();
+    ~BattleModel() override;
+
+    /// The views, the screens and the campaign keeper; any may be missing, and a fight then runs without them.
+    void SetViews(IBattleViewFactory* views) { _views = views; }
+    void SetScreens(IBattleScreens* screens) { _screens = screens; }
+    void SetProgress(IBattleProgress* progress) { _progress = progress; }
+    /// The seconds since the game started, which the fight's start announces; without one it announces 0.
+    void SetClock(std::function<float()> clock) { _clock = std::move(clock); }
+
+    /// Builds both sides and launches the fight after the start delay.
+    void Play(BattleType type, const std::vector<std::shared_ptr<IBattleFighter>>& team,
+              const std::vector<std::shared_ptr<IBattleFighter>>& enemies, bool showPreBattle = false);
+    /// The fighter's view: from the views handed in, else one without drawing.
+    std::unique_ptr<IBattleUnitView> CreateUnitView(BattleUnitModel& unit);
+    /// The fight's frame: the sides while it runs.
+    void Update(float deltaTime) override;
+    bool TogglePause(BattleUnitModel* exceptUnit, bool animateFade, bool affectTimer);
+    /// The resume at an ultimate's end: at once, or when a running fade completes, so that a short cast never
+    /// leaves the fight paused. `then` runs after the resume.
+    void ResumeFromUltimate(BattleUnitModel& caster, std::function<void()> then);
+    void UnitDie(BattleUnitModel& unit);
+    void UnitTakeDamage(BattleUnitModel& unit);
+    /// Tears the fight down: sides, area and every timer.
+    void Finish();
+    void AddFullEnergy();
+    void KillEnemies();
+
+    [[nodiscard]] BattlePlayerModel& GetOwner(const BattleUnitModel& unit) const;
+    [[nodiscard]] BattlePlayerModel& GetEnemy(const BattleUnitModel& unit) const;
+    [[nodiscard]] BattlePlayerModel* Player() const { return _player.get(); }
+    [[nodiscard]] BattlePlayerModel* Enemy() const { return _enemy.get(); }
+    /// The Player's units followed by the Enemy's.
+    [[nodiscard]] std::vector<BattleUnitModel*> Units() const;
+    [[nodiscard]] static FightMode GetFightMode();
+    [[nodiscard]] bool Pause() const { return _pause; }
+    [[nodiscard]] PlayerType GetWinner() const;
+    [[nodiscard]] PlayerType Winner() const { return _winner; }
+    [[nodiscard]] AIController& AI() { return _aiController; }
+    [[nodiscard]] float Elapsed() const;
+    [[nodiscard]] bool Finished() const { return _finished; }
+
+    BattleType Type = BattleType::Campaign;
+    int LastPlayedLevel = -1;
+    BattleStarsResult StarsResult;
+
+    static Signal<>& OnStart();
+    static Signal<>& OnEnd();
+    static Signal<bool>& OnPause();
+    static Signal<bool>& OnPauseStarted();
+
+private:
+    void Initialize();
+    void StartBattle();
+    void OnTimeIsEnd();
+    void OnBattleEnd(PlayerType winner);
+    void EndBattle();
+    void PlayWinLoseAnimation(PlayerType winner);
+    void Clear();
+    void OnPauseFaded();
+
+    AIController _aiController{*this};
+    std::shared_ptr<BattlePlayerModel> _player;
+    std::shared_ptr<BattlePlayerModel> _enemy;
+    std::unique_ptr<IBattleAreaView> _area;
+    IBattleViewFactory* _views = nullptr;
+    HeadlessBattleViews _headless;
+    IBattleScreens* _screens = nullptr;
+    IBattleProgress* _progress = nullptr;
+    std::function<float()> _clock;
+    std::shared_ptr<Timer> _battleTimer;
+    std::shared_ptr<Timer> _startDelayTimer;
+    bool _initialized = false;
+    bool _finished = false;
+    bool _pause = false;
+    bool _pauseTransition = false;
+    bool _roundStarted = false;
+    std::vector<std::function<void()>> _afterFade;
+    PlayerType _winner = PlayerType::None;
+};
+
+}  // namespace vh::battle

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "balance/battle/ability_data.h"
+#include "battle/battle_types.h"
+
+namespace vh::battle {
+
+class BattleUnitModel;
+
+/// The colour of a floating text over a unit.
+enum class TextColor : int32_t { None = 0, Red = 1, Green = 2, Blue = 3 };
+
+/// What a fighter's view and its figure do for the model. The model waits on its answers: an attack lands, a clip
+/// ends and a run arrives through the callbacks it hands over, and the view's moving state steers the rules.
+class IBattleUnitView {
+public:
+    virtual ~IBattleUnitView() = default;
+
+    // The view.
+    /// Moves into the field slot of that position (1 to 5) and side.
+    virtual void SetPosition(int position, PlayerType side) = 0;
+    [[nodiscard]] virtual FieldPoint GetWorldPosition() const = 0;
+    [[nodiscard]] virtual bool IsMove() const = 0;
+    virtual void MoveToEnemy(BattleUnitModel& enemy, std::function<void()> onArrived) = 0;
+    virtual void MoveToFront(std::function<void()> onArrived) = 0;
+    /// The stun's hold on a running move; the move runs only while neither the stun nor the battle's pause holds.
+    virtual void PauseMovement(bool pause) = 0;
+    /// The battle's hold on running moves and effects.
+    virtual void PauseVFXs(bool pause) = 0;
+    /// Plays an attack's effect on the target over `duration`; `onEnd(true, type)` when the hit lands, false when
+    /// the target is already dead. A dismissed effect never calls back.
+    virtual void PlaySpecialAttackVFX(UnitAnimationAttackType type, BattleUnitModel* target, float duration,
+                                      std::function<void(bool, UnitAnimationAttackType)> onEnd) = 0;
+    /// Plays the ultimate and answers where it is placed, which decides whom it reaches.
+    virtual VFXPosition PlayUltimateVFX(BattleUnitModel* target, float duration, const AbilityData* data) = 0;
+    virtual void SetVFXLayer(bool value) = 0;
+    /// A text token or a ready number, floating up in a colour.
+    virtual void ShowText(std::string_view text, TextColor color) = 0;
+    virtual void ShowHint(std::string_view text, bool isAi) = 0;
+    virtual void ShowTakeDamageHint(std::string_view text, bool isAi) = 0;
+    virtual void DismissProjectiles() = 0;
+    virtual void PlayShieldAbsorb() = 0;
+    virtual void ShowShield(bool active) = 0;
+    virtual void PlayStun(bool active) = 0;
+    virtual void PlayHeal() = 0;
+    virtual void PlayPerUnitVFX(FXPerUnit fx, bool active) = 0;
+    /// Death: the shadow off, the tweens and effects stopped.
+    virtual void OnDeath() = 0;
+    virtual void Clear() = 0;
+
+    // The figure.
+    /// The length of an attack clip of that kind, in seconds.
+    [[nodiscard]] virtual float GetAnimationDuration(UnitAnimationAttackType type) const = 0;
+    /// Plays an attack clip; `onShootEnd` when it reaches its shot end.
+    virtual void PlayAttack(UnitAnimationAttackType type, std::function<void()> onShootEnd) = 0;
+    virtual void SetAnimationPause(bool pause) = 0;
+    /// The red tint of a hit, for a number of frames.
+    virtual void Colorize(int frames) = 0;
+    virtual void PlayDeath() = 0;
+    virtual void PlayWin() = 0;
+    virtual void PlayLose() = 0;
+};
+
+/// The field's view: the fade of a pause.
+class IBattleAreaView {
+public:
+    virtual ~IBattleAreaView() = default;
+    virtual void FadeTo(float value, float duration, std::function<void()> done) = 0;
+};
+
+/// The fight's screens: the HUD's clock and cards, and the result window.
+class IBattleScreens {
+public:
+    virtual ~IBattleScreens() = default;
+    virtual void ShowBattleUI() = 0;
+    virtual void UpdateTimer(float elapsed) = 0;
+    virtual void TimerSetActive(bool value) = 0;
+    virtual void SetActiveCards(bool value) = 0;
+    /// The result window, after the winner delay.
+    virtual void OpenEnd(PlayerType winner) = 0;
+};
+
+/// Makes a view for each fighter as the side builds it.
+class IBattleViewFactory {
+public:
+    virtual ~IBattleViewFactory() = default;
+    virtual std::unique_ptr<IBattleUnitView> CreateUnitView(BattleUnitModel& unit) = 0;
+    virtual std::unique_ptr<IBattleAreaView> CreateAreaView() = 0;
+};
+
+}  // namespace vh::battle
