@@ -2,11 +2,16 @@
 
 #include "balance/localization/localization.h"
 #include "balance/localization/token.h"
+#include "core/framework/models.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 #include "presentation/gui/game_gui.h"
+#include "school_client/building/building_model.h"
+#include "school_client/model/meta_model.h"
 #include "school_screens/bubbles/notification_bubbles.h"
 #include "school_screens/dialogs/dialog_gui.h"
+#include "school_screens/room_windows/room_info_popup_ui.h"
+#include "school_screens/room_windows/room_info_ui.h"
 #include "school_screens/tooltips/popup.h"
 #include "school_screens/tooltips/popup_ui.h"
 
@@ -14,8 +19,43 @@ namespace vh {
 
 bool SampleScreens::NeedsContent(std::string_view name) {
     return name == "DialogGUI" || name == PopupUI::kTypeName || name == PopupUIBattle::kTypeName ||
-           name == NotificationBubbles::kTypeName;
+           name == NotificationBubbles::kTypeName || name == RoomInfoPopupUI::kTypeName ||
+           name == RoomInfoUI::kTypeName || name == RoomUpgradeUI::kTypeName;
 }
+
+namespace {
+
+/// The room the room screens' samples show: the principal's office of the school in play.
+std::shared_ptr<RoomModelBase> SampleRoom() {
+    const auto meta = Models::Get<MetaModel>();
+    return meta ? meta->Building().PrincipalRoom() : nullptr;
+}
+
+bool OpenRoomSample(std::string_view name) {
+    const auto room = SampleRoom();
+    if (!room) {
+        return false;
+    }
+    if (name == RoomInfoPopupUI::kTypeName) {
+        RoomInfoPopupUI* popup = GameGUI::Get<RoomInfoPopupUI>();
+        if (!popup) {
+            return false;
+        }
+        // TODO(SceneInteraction): a room tap opens the popup with the school's own context and actions.
+        FillRoomInfoPopup(*popup, *room, {}, {});
+        return popup->IsOpened();
+    }
+    if (name == RoomInfoUI::kTypeName) {
+        RoomInfoUI* info = GameGUI::Get<RoomInfoUI>();
+        return info && info->Open(*room).IsOpened();
+    }
+    RoomUpgradeUI* upgrade = GameGUI::Get<RoomUpgradeUI>();
+    const auto meta = Models::Get<MetaModel>();
+    const auto principal = meta->Building().PrincipalRoom();
+    return upgrade && upgrade->Open(PossibleRoomUpgrade(room, principal ? principal->Level() : 1)).IsOpened();
+}
+
+}  // namespace
 
 bool SampleScreens::Open(std::string_view name) {
     if (name == "DialogGUI") {
@@ -53,6 +93,9 @@ bool SampleScreens::Open(std::string_view name) {
             return false;
         }
         return bubbles->ShowBubble("full_storage", area->ScreenRect().Center()) != nullptr;
+    }
+    if (name == RoomInfoPopupUI::kTypeName || name == RoomInfoUI::kTypeName || name == RoomUpgradeUI::kTypeName) {
+        return OpenRoomSample(name);
     }
     return false;
 }
