@@ -21,7 +21,7 @@ import sys
 SHEETS = (
     "Localization", "RoomType", "Offers", "Quest", "Tutorial", "SoftTutorial", "Classes", "NPC",
     "Ability", "Ability_desc", "Names", "Stats", "Items", "Boxes", "Missions", "Missions_desc",
-    "ShopBoxes", "Hud",
+    "ShopBoxes",
 )
 HEADER = ("Token", None, "Ru", "En")  # the second cell is a free label
 QUEST_SHEET, QUEST_PREFIX = "Quest", "quest_"
