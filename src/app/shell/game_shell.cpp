@@ -48,6 +48,7 @@
 #include "school_client/views/scene_layers.h"
 #include "school_model/commands/game_commands.h"
 #include "school_screens/dialogs/dialog_gui.h"
+#include "school_screens/hud/meta_hud.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
 
@@ -272,6 +273,8 @@ void GameShell::WireLoader() {
     OptionsUI::HiddenPressesReset = LoadingUI::HiddenPressesReset;
     OptionsUI::SuspendShortcuts = [](bool suspend) { Cheats::Skip = suspend; };
     OptionsUI::AppVersion = std::string(GameVersion());
+    MetaHUD::ConnectScreens();
+    MetaHUD::SaveGame = [] { GameSave::Save(); };
 }
 
 void GameShell::Frame(double seconds) {
@@ -290,7 +293,7 @@ void GameShell::Quit() {
 }
 
 bool GameShell::OpenScreen(std::string_view name) {
-    // TODO(MetaHUD): the HUD's buttons and the rooms open these windows; until they exist they are reached here.
+    // TODO(RoomWindows): the rooms and the HUD's later buttons open these windows; until then they are reached here.
     BaseWindow* window = GameGUI::GetWindow(name);
     if (!window || dynamic_cast<DialogGUI*>(window)) {
         return false;  // the registered dialog is only the template of the dialogs opened with content

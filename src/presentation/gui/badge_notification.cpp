@@ -33,7 +33,6 @@ void BadgeNotificationTimer::Init() {
         return;
     }
     _isInitialized = true;
-    // TODO(BadgesComponent): take the badges component of the registered school model.
     if (!_text) {
         _text = Ref<Label>(GetNode().GetComponentInChildren<Label>(false));
     }
@@ -41,8 +40,10 @@ void BadgeNotificationTimer::Init() {
 
 void BadgeNotificationTimer::UpdateMe(float /*deltaTime*/) {
     Init();
-    // TODO(BadgesComponent): every type but Offer (the HUD's offer buttons drive those) shows the badges
-    // component's left time here.
+    // The HUD's offer buttons drive their own countdowns.
+    if (_type != BadgeNotificationType::Offer && LeftTimeOf) {
+        UpdateLeftTime(LeftTimeOf(_type));
+    }
 }
 
 void BadgeNotificationTimer::UpdateLeftTime(int leftTime) {

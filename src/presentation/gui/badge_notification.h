@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "base/ref.h"
@@ -40,6 +41,8 @@ private:
 class BadgeNotificationTimer final : public ComponentOf<BadgeNotificationTimer, BaseGUIBehaviour> {
 public:
     static constexpr std::string_view kTypeName = "BadgeNotificationTimer";
+    /// Seconds left on the school's countdown of a type; set by the school's screens.
+    static inline std::function<int(BadgeNotificationType)> LeftTimeOf;
     [[nodiscard]] BadgeNotificationType Type() const { return _type; }
     void Init();
     void UpdateMe(float deltaTime) override;

@@ -17,6 +17,12 @@ public:
         (void)type;
         return 0;
     }
+    /// Seconds left on a badge's countdown; 0 hides it.
+    [[nodiscard]] int GetLeftTime(BadgeNotificationType type) const {
+        // TODO(BadgesComponent): the daily reward's countdown.
+        (void)type;
+        return 0;
+    }
     /// Recounts one badge, or all for None.
     void Update(BadgeNotificationType type, bool redraw) {
         (void)type;

@@ -207,7 +207,9 @@ void MetaModel::SubscribeToSchoolEvents() {
         if (type == CurrencyType::BattleTickets || ViewRoot == nullptr) {
             return;
         }
-        RedrawHud(true);
+        if (const auto& redraw = MetaScreens::Current().redrawHudCurrency) {
+            redraw(true);
+        }
         UpdateCapsState(type);
     }));
     if (const auto jobs = Models::Get<JobRooms>()) {

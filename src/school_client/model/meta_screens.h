@@ -18,6 +18,8 @@ struct MetaScreens final {
     std::function<bool()> hudIsTop;
     std::function<void()> openHud;
     std::function<void(bool animated)> redrawHud;
+    /// Redraws the currency counters only; a paused HUD skips one such redraw.
+    std::function<void(bool animated)> redrawHudCurrency;
     /// Pauses or resumes the HUD's counters while the fake loading screen is up.
     std::function<void(bool paused)> setHudPaused;
     std::function<void(bool showingHalls)> onShowingHalls;

@@ -1,0 +1,404 @@
+#include "school_screens/hud/meta_hud.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/static_reset.h"
+#include "core/framework/models.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "balance/localization/localization.h"
+#include "engine/ui/label.h"
+#include "presentation/gui/game_gui.h"
+#include "core/devtools/dev_flags.h"
+#include "school_client/components/badges_component.h"
+#include "school_client/model/meta_flag.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/model/meta_screens.h"
+#include "school_model/meta/game_data.h"
+#include "school_screens/hud/hud_widgets.h"
+#include "school_screens/loading/loading_ui.h"
+#include "school_screens/options/options_ui.h"
+
+namespace vh {
+
+VH_REGISTER_COMPONENT(MetaHUD);
+VH_REGISTER_COMPONENT(HudGroup);
+VH_REGISTER_COMPONENT(HudCaption);
+
+namespace {
+
+/// The HUD's events outlive any one HUD; every run starts them without handlers.
+struct HudEvents {
+    Signal<> pressedOptions, pressedBuild, pressedInventory, pressedUnitsInfo, pressedQuestsInfo, pressedShowHalls,
+        pressedShop, pressedDailyReward, pressedBattle, pressedDevOptions;
+    Signal<BaseWindow&> overlapped, overlapEnded;
+};
+
+HudEvents& Events() {
+    static HudEvents events;
+    return events;
+}
+
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] {
+    HudEvents& events = Events();
+    for (Signal<>* event : {&events.pressedOptions, &events.pressedBuild, &events.pressedInventory,
+                            &events.pressedUnitsInfo, &events.pressedQuestsInfo, &events.pressedShowHalls,
+                            &events.pressedShop, &events.pressedDailyReward, &events.pressedBattle,
+                            &events.pressedDevOptions}) {
+        event->DisconnectAll();
+    }
+    events.overlapped.DisconnectAll();
+    events.overlapEnded.DisconnectAll();
+    MetaHUD::SaveGame = nullptr;
+    BadgeNotificationTimer::LeftTimeOf = nullptr;
+});
+
+void Wire(const Ref<BaseButton>& button, Signal<>& event) {
+    if (BaseButton* found = button.Get()) {
+        found->SetListener([&event] { event(); });
+    }
+}
+
+}  // namespace
+
+Signal<>& MetaHUD::PressedOptions() { return Events().pressedOptions; }
+Signal<>& MetaHUD::PressedBuild() { return Events().pressedBuild; }
+Signal<>& MetaHUD::PressedInventory() { return Events().pressedInventory; }
+Signal<>& MetaHUD::PressedUnitsInfo() { return Events().pressedUnitsInfo; }
+Signal<>& MetaHUD::PressedQuestsInfo() { return Events().pressedQuestsInfo; }
+Signal<>& MetaHUD::PressedShowHalls() { return Events().pressedShowHalls; }
+Signal<>& MetaHUD::PressedShop() { return Events().pressedShop; }
+Signal<>& MetaHUD::PressedDailyReward() { return Events().pressedDailyReward; }
+Signal<>& MetaHUD::PressedBattle() { return Events().pressedBattle; }
+Signal<>& MetaHUD::PressedDevOptions() { return Events().pressedDevOptions; }
+Signal<BaseWindow&>& MetaHUD::Overlapped() { return Events().overlapped; }
+Signal<BaseWindow&>& MetaHUD::OverlapEnded() { return Events().overlapEnded; }
+
+MetaHUD::MetaHUD(const MetaHUD& other)
+    : ComponentOf<MetaHUD, BaseWindow>(other),
+      _optionsBtn(other._optionsBtn),
+      _buildingBtn(other._buildingBtn),
+      _startBattleBtn(other._startBattleBtn),
+      _inventoryBtn(other._inventoryBtn),
+      _unitsInfoBtn(other._unitsInfoBtn),
+      _questsBtn(other._questsBtn),
+      _showHallsBtn(other._showHallsBtn),
+      _shopBtn(other._shopBtn),
+      _loginReward(other._loginReward),
+      _devSave(other._devSave),
+      _devOptionsBtn(other._devOptionsBtn),
+      _topElements(other._topElements),
+      _leftSide(other._leftSide),
+      _rightSide(other._rightSide),
+      _offerPanel(other._offerPanel),
+      _level(other._level),
+      _playerName(other._playerName),
+      _battlePulse(other._battlePulse) {}
+
+MetaModel* MetaHUD::Meta() {
+    return Models::Get<MetaModel>().get();
+}
+
+void MetaHUD::Init() {
+    if (!IsNotInitialized()) {
+        return;
+    }
+    Wire(_optionsBtn, PressedOptions());
+    Wire(_buildingBtn, PressedBuild());
+    Wire(_inventoryBtn, PressedInventory());
+    Wire(_unitsInfoBtn, PressedUnitsInfo());
+    Wire(_questsBtn, PressedQuestsInfo());
+    Wire(_showHallsBtn, PressedShowHalls());
+    Wire(_shopBtn, PressedShop());
+    Wire(_loginReward, PressedDailyReward());
+    // The developer options button raises its event in every build that shows it; the template shows it only in
+    // developer builds.
+    Wire(_devOptionsBtn, PressedDevOptions());
+    if (BaseButton* save = _devSave.Get()) {
+        if (Node* row = save->GetNode().Parent()) {
+            row->SetActive(DevFlags::DEV_BUILD);
+        }
+        save->SetListener([] {
+            if (SaveGame) {
+                SaveGame();
+            }
+        });
+    }
+    _currencies.clear();
+    for (MetaHUDCurrency* currency : GetNode().GetComponentsInChildren<MetaHUDCurrency>(false)) {
+        currency->Init();
+        currency->SetOnPressedShop([] { PressedShop()(); });
+        _currencies.push_back(currency);
+    }
+    // TODO(OfferHudBtn): the offer button template is found and deactivated here, beside the right side's grid.
+    Wire(_startBattleBtn, PressedBattle());
+    _items.clear();
+    const std::pair<MetaHUDItem, BaseGUIBehaviour*> groups[] = {
+        {MetaHUDItem::BuildButton, _buildingBtn.Get()}, {MetaHUDItem::BattleButton, _startBattleBtn.Get()},
+        {MetaHUDItem::Top, _topElements.Get()},         {MetaHUDItem::LeftSide, _leftSide.Get()},
+        {MetaHUDItem::RightSide, _rightSide.Get()},
+    };
+    for (const auto& [item, group] : groups) {
+        if (group) {
+            _items[item] = group;
+        }
+    }
+    // TODO(CurrenciesContainer): the currency row moves under its own screen of the school scene.
+    _badgeNotifications = GetNode().GetComponentsInChildren<BadgeNotification>(true);
+    _badgeNotificationsTimers.clear();
+    for (BadgeNotificationTimer* timer : GetNode().GetComponentsInChildren<BadgeNotificationTimer>(true)) {
+        if (timer->Type() != BadgeNotificationType::Offer) {
+            _badgeNotificationsTimers.push_back(timer);
+        }
+    }
+    for (const auto& [item, group] : _items) {
+        group->PlayShow();
+    }
+    BaseWindow::Init();
+    UpdateLocalization();
+}
+
+void MetaHUD::UpdateLocalization() {
+    for (const HudCaption* caption : GetNode().GetComponentsInChildren<HudCaption>(true)) {
+        if (Label* label = caption->GetNode().GetComponent<Label>()) {
+            label->SetText(Localization::Localized(caption->Token()));
+        }
+    }
+    BaseWindow::UpdateLocalization();
+}
+
+MetaHUD& MetaHUD::Open() {
+    BaseWindow::Open();
+    // TODO(CurrenciesContainer): the currency row's screen opens with the HUD.
+    return *this;
+}
+
+void MetaHUD::Close() {
+    // TODO(CurrenciesContainer): the currency row's screen closes with the HUD.
+    BaseWindow::Close();
+}
+
+void MetaHUD::UpdateMe(float deltaTime) {
+    for (BadgeNotificationTimer* timer : _badgeNotificationsTimers) {
+        timer->UpdateMe(deltaTime);
+    }
+    BaseWindow::UpdateMe(deltaTime);
+}
+
+void MetaHUD::OnAboveWindowOpened(BaseWindow& window) {
+    Overlapped()(window);
+    BaseWindow::OnAboveWindowOpened(window);
+}
+
+void MetaHUD::OnAboveWindowClosed(BaseWindow& window) {
+    const MetaModel* meta = Meta();
+    if (!meta || !meta->IsHardTutorial()) {
+        ShowItems(true, {});
+    }
+    if (BaseButton* build = _buildingBtn.Get(); build && build->GetNode().LocalScale().x < 1.0f) {
+        build->PlayShow();
+    }
+    OverlapEnded()(window);
+    BaseWindow::OnAboveWindowClosed(window);
+}
+
+void MetaHUD::Redraw(bool animated) {
+    _redrawIsPaused = false;
+    MetaModel* meta = Meta();
+    if (!meta) {
+        return;
+    }
+    RedrawCurrency(*meta, animated);
+    RedrawPlayerInfo();
+    RedrawBadgeNotifications(*meta);
+    if (Node* pulse = _battlePulse.Get()) {
+        pulse->SetActive(!meta->IsHardTutorial() && meta->Data().PveLocation == 0);
+    }
+}
+
+MetaHUD& MetaHUD::RedrawCurrency(MetaModel& meta, bool animated) {
+    if (_redrawIsPaused) {
+        _redrawIsPaused = false;
+        return *this;
+    }
+    if (animated) {
+        for (MetaHUDCurrency* currency : _currencies) {
+            currency->Animate(meta);
+        }
+        const LoadingUI* loading = GameGUI::Get<LoadingUI>();
+        if (loading && loading->IsOpened()) {
+            SetPaused(true);
+        }
+    } else {
+        for (MetaHUDCurrency* currency : _currencies) {
+            currency->Redraw(meta);
+        }
+    }
+    return *this;
+}
+
+void MetaHUD::RedrawPlayerInfo() {
+    if (_redrawIsPaused) {
+        _redrawIsPaused = false;
+        return;
+    }
+    MetaModel* meta = Meta();
+    if (!meta) {
+        return;
+    }
+    if (AnimatedValueTextUI* level = _level.Get()) {
+        level->Animate(meta->Data().SchoolLevel);
+    }
+    RedrawPlayerName(meta->Data().Name);
+}
+
+void MetaHUD::RedrawPlayerName(const std::string& name) {
+    Label* label = _playerName.Get();
+    if (!label) {
+        return;
+    }
+    if (!name.empty()) {
+        label->SetText(name);
+    } else if (const MetaModel* meta = Meta()) {
+        label->SetText(meta->Data().Name);
+    }
+}
+
+void MetaHUD::SetPaused(bool paused) {
+    _redrawIsPaused = paused;
+    for (MetaHUDCurrency* currency : _currencies) {
+        paused ? currency->Pause() : currency->Continue();
+    }
+    if (AnimatedValueTextUI* level = _level.Get()) {
+        paused ? level->Pause() : level->Continue();
+    }
+}
+
+void MetaHUD::RedrawBadgeNotifications(MetaModel& meta) {
+    for (BadgeNotification* badge : _badgeNotifications) {
+        badge->Redraw(meta.GetBadgeCount(badge->Type()));
+    }
+}
+
+void MetaHUD::RedrawBadgeNotification(BadgeNotificationType type, int count) {
+    for (BadgeNotification* badge : _badgeNotifications) {
+        if (badge->Type() == type) {
+            badge->Redraw(count);
+        }
+    }
+}
+
+std::vector<MetaHUDItem> MetaHUD::Listed(const std::vector<MetaHUDItem>& items) const {
+    if (!items.empty()) {
+        return items;
+    }
+    std::vector<MetaHUDItem> all;
+    for (const auto& [item, group] : _items) {
+        all.push_back(item);
+    }
+    return all;
+}
+
+void MetaHUD::ShowItems(bool /*animated*/, const std::vector<MetaHUDItem>& items) {
+    for (const MetaHUDItem item : Listed(items)) {
+        _items.at(item)->PlayShow();
+    }
+}
+
+void MetaHUD::HideItems(bool /*animated*/, const std::vector<MetaHUDItem>& items) {
+    for (const MetaHUDItem item : Listed(items)) {
+        _items.at(item)->PlayHide();
+    }
+}
+
+void MetaHUD::LeaveItems(bool /*animated*/, const std::vector<MetaHUDItem>& items) {
+    for (const auto& [item, group] : _items) {
+        if (std::find(items.begin(), items.end(), item) == items.end()) {
+            group->PlayHide();
+        }
+    }
+}
+
+void MetaHUD::AnimateBuildBtn(bool show, std::function<void()> callback) {
+    if (BaseButton* build = _buildingBtn.Get()) {
+        build->PlayAnim(show ? GuiAnimType::Open : GuiAnimType::Close, std::move(callback), 0.0f);
+    }
+}
+
+MetaHUDCurrency* MetaHUD::GetCurrencyView(CurrencyType type) const {
+    for (MetaHUDCurrency* currency : _currencies) {
+        if (currency->Type() == type) {
+            return currency;
+        }
+    }
+    return nullptr;
+}
+
+BaseGUIBehaviour* MetaHUD::Item(MetaHUDItem item) const {
+    const auto found = _items.find(item);
+    return found == _items.end() ? nullptr : found->second;
+}
+
+void MetaHUD::ConnectScreens() {
+    MetaScreens& screens = MetaScreens::Current();
+    screens.hudIsTop = [] {
+        const MetaHUD* hud = GameGUI::Get<MetaHUD>();
+        return hud && hud->IsTop();
+    };
+    screens.openHud = [] {
+        if (MetaHUD* hud = GameGUI::Get<MetaHUD>()) {
+            hud->Open();
+        }
+    };
+    screens.redrawHud = [](bool animated) {
+        if (MetaHUD* hud = GameGUI::Get<MetaHUD>()) {
+            hud->Redraw(animated);
+        }
+    };
+    screens.redrawHudCurrency = [](bool animated) {
+        MetaHUD* hud = GameGUI::Get<MetaHUD>();
+        MetaModel* meta = Meta();
+        if (hud && meta) {
+            hud->RedrawCurrency(*meta, animated);
+        }
+    };
+    BadgeNotificationTimer::LeftTimeOf = [](BadgeNotificationType type) {
+        const MetaModel* meta = Meta();
+        const auto badges = meta ? meta->Get<BadgesComponent>() : nullptr;
+        return badges ? badges->GetLeftTime(type) : 0;
+    };
+    screens.setHudPaused = [](bool paused) {
+        if (MetaHUD* hud = GameGUI::Get<MetaHUD>()) {
+            hud->SetPaused(paused);
+        }
+    };
+    PressedOptions().Connect([] {
+        if (OptionsUI* options = GameGUI::Get<OptionsUI>()) {
+            options->Open();
+        }
+    });
+    // TODO(BuildingUI): the build button enters build mode.
+    // TODO(BattleModeSelectionUI): the battle button starts a battle or opens the mode choice.
+    // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open
+    // those windows.
+    // TODO(HallsView): the halls button toggles the halls view.
+    Overlapped().Connect([](BaseWindow& /*window*/) {
+        if (MetaModel* meta = Meta(); meta && !meta->IsHardTutorial()) {
+            meta->SetFlag(MetaFlag::IgnoreSceneDrag | MetaFlag::IgnoreSceneTaps);
+        }
+    });
+    OverlapEnded().Connect([](BaseWindow& /*window*/) {
+        MetaModel* meta = Meta();
+        if (!meta) {
+            return;
+        }
+        if (!meta->IsHardTutorial()) {
+            meta->ClearFlag(MetaFlag::IgnoreSceneDrag | MetaFlag::IgnoreSceneTaps);
+        }
+        meta->RedrawHud(true);
+        meta->CheckDelayActions();
+    });
+}
+
+}  // namespace vh
