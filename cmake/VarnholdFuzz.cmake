@@ -10,6 +10,7 @@ set(VH_FUZZ_SOURCES
     ${CMAKE_SOURCE_DIR}/tests/fuzz/byte_readers_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/src/core/serialization/game_serializer.cpp
     ${CMAKE_SOURCE_DIR}/src/base/logging/engine_logger.cpp
+    ${CMAKE_SOURCE_DIR}/src/base/logging/log.cpp
     ${CMAKE_SOURCE_DIR}/src/base/logging/debug.cpp
     ${CMAKE_SOURCE_DIR}/src/base/static_reset.cpp)
 set(VH_FUZZ_BINARY ${CMAKE_BINARY_DIR}/bin/byte_readers_fuzz)

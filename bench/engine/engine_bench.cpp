@@ -17,7 +17,7 @@
 #include "app/test_scene/test_scene.h"
 #include "engine/app/engine_runtime.h"
 #include "engine/assets/scene_manager.h"
-#include "engine/core/error_sink.h"
+#include "base/logging/error_sink.h"
 #include "engine/figures/figure.h"
 #include "engine/particles/emitter_settings.h"
 #include "engine/particles/particle_emitter.h"

@@ -20,7 +20,7 @@
 #include "characters/skins/unit_skins_container.h"
 #include "core/tools/random.h"
 #include "engine/animation/animation_step.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/render/atlas_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"

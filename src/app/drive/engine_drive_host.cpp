@@ -4,7 +4,7 @@
 
 #include "engine/app/engine_runtime.h"
 #include "engine/audio/audio.h"
-#include "engine/core/error_sink.h"
+#include "base/logging/error_sink.h"
 #include "engine/input/input_collector.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"

@@ -54,9 +54,9 @@ void GameDriveHost::LookAtGame(LookReport& look) {
             look.camera = {position.x, position.y, position.z, camera->FieldOfView()};
         }
     }
-    for (std::string& line : _shell.TakeErrors()) {
-        look.errors.push_back(std::move(line));
-    }
+    // The shell gathers every fault of the one log, the engine's error lines among them, so its list replaces the
+    // runtime's.
+    look.errors = _shell.TakeErrors();
     look.gestures = std::exchange(_gestures, {});
 }
 

@@ -1,15 +1,12 @@
 #include "app/shell/game_log_sink.h"
 
 #include <array>
-#include <cstdio>
-#include <utility>
+#include <string>
 
-#include "engine/core/log.h"
+#include "base/logging/error_sink.h"
 
 namespace vh {
 namespace {
-
-constexpr std::array<std::string_view, 4> kFaultPrefixes{"[Error]", "[Warning]", "[NetError]", "[NetWarning]"};
 
 // Fault lines a normal run writes by design, matched as substrings; each entry says why it is not a fault.
 constexpr std::array<std::string_view, 1> kExpectedLines{
@@ -20,13 +17,12 @@ constexpr std::array<std::string_view, 1> kExpectedLines{
 
 }  // namespace
 
-bool GameLogSink::IsFault(std::string_view line) {
-    for (std::string_view prefix : kFaultPrefixes) {
-        if (line.starts_with(prefix)) {
-            return true;
-        }
+void GameLogSink::Watch(ErrorSink& errors, bool echo) {
+    errors.GatherWarnings(true);
+    errors.SetEcho(echo);
+    for (std::string_view expected : kExpectedLines) {
+        errors.Expect(std::string(expected));
     }
-    return false;
 }
 
 bool GameLogSink::IsExpected(std::string_view line) {
@@ -36,32 +32,6 @@ bool GameLogSink::IsExpected(std::string_view line) {
         }
     }
     return false;
-}
-
-void GameLogSink::Break() {
-    if (_previous) {
-        _previous->Break();
-    }
-}
-
-void GameLogSink::Write(std::string_view line) {
-    Log::Write(LogLevel::Info, line);
-    if (_previous) {
-        _previous->Write(line);
-    }
-    if (!IsFault(line) || IsExpected(line)) {
-        return;
-    }
-    if (_echo) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    }
-    std::lock_guard lock(_mutex);
-    _faults.emplace_back(line);
-}
-
-std::vector<std::string> GameLogSink::Take() {
-    std::lock_guard lock(_mutex);
-    return std::exchange(_faults, {});
 }
 
 }  // namespace vh

@@ -14,6 +14,7 @@
 #include "app/managers/game_scenes_manager.h"
 #include "app/save/game_save.h"
 #include "app/shell/game_log_sink.h"
+#include "base/logging/error_sink.h"
 #include "balance/data/game_balance_container.h"
 #include "balance/import/balance_loader.h"
 #include "balance/localization/localization.h"
@@ -78,9 +79,9 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         return fail("unknown developer switch");
     }
     std::unique_ptr<GameShell> shell(new GameShell());
-    // The game's lines reach the engine's log from the first one on.
-    shell->_log = std::make_shared<GameLogSink>(setup.echoErrors, Debug::Logger().Sink());
-    Debug::SetSink(shell->_log);
+    // The game's faults gather from the first line on, before the platform starts.
+    shell->_errors = std::make_unique<ErrorSink>();
+    GameLogSink::Watch(*shell->_errors, setup.echoErrors);
 
     RuntimeOptions options;
     // The texts are read while the GL driver starts: nothing else reads them before the loading screen's caption.
@@ -108,7 +109,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     options.clock = setup.clock;
     options.seed = setup.seed;
     options.appName = "varnhold";
-    options.echoErrors = setup.echoErrors;
+    options.echoErrors = false;  // the shell's own sink echoes, warnings included
     std::string refusal;
     shell->_runtime = EngineRuntime::Create(options, &refusal);
     if (!shell->_runtime) {
@@ -214,13 +215,10 @@ GameShell::~GameShell() {
     SceneSingletonWorld::Install(nullptr);
     _runtime.reset();
     ResetStaticState();
-    if (_log && Debug::Logger().Sink() == _log) {
-        Debug::SetSink(_log->Previous());
-    }
 }
 
 std::vector<std::string> GameShell::TakeErrors() {
-    return _log->Take();
+    return _errors->Take();
 }
 
 void GameShell::WireLoader() {

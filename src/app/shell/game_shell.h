@@ -14,7 +14,7 @@
 
 namespace vh {
 
-class GameLogSink;
+class ErrorSink;
 
 /// The game on the engine's platform: the world with the game's scenes, the preferences of a data folder, and
 /// every start-up piece wired into the loader. The game program, the test driver and tests all run it.
@@ -70,7 +70,7 @@ private:
     GameShell() = default;
     void WireLoader();
 
-    std::shared_ptr<GameLogSink> _log;
+    std::unique_ptr<ErrorSink> _errors;  // outlives the runtime, whose teardown may still log
     std::unique_ptr<EngineRuntime> _runtime;
     std::string _assets;
     bool _quit = false;

@@ -1,9 +1,10 @@
 #include "base/logging/engine_logger.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <fmt/format.h>
+
+#include "base/logging/log.h"
 
 namespace vh {
 
@@ -17,7 +18,7 @@ void EngineLogger::Log(std::string_view message, DebugType type) {
     const std::string_view name = EnumName(type);
     const std::string text =
         name.empty() ? fmt::format("[{}]: {}", ToUnderlying(type), message) : fmt::format("[{}]: {}", name, message);
-    Write(text);
+    Write(text, LevelOf(type));
     // A listener may register another; walk by index so the list may grow.
     for (std::size_t i = 0; i < _logListeners.size(); ++i) {
         if (_logListeners[i]->Type == type) {
@@ -27,11 +28,11 @@ void EngineLogger::Log(std::string_view message, DebugType type) {
 }
 
 void EngineLogger::Log(std::string_view message) {
-    Write(message);
+    Write(message, LogLevel::Info);
 }
 
 void EngineLogger::LogMagic(std::string_view message) {
-    Write(fmt::format("[Magic]: {}", message));
+    Write(fmt::format("[Magic]: {}", message), LogLevel::Info);
 }
 
 void EngineLogger::Break() {
@@ -68,12 +69,25 @@ ConcreteLogListener& EngineLogger::ListenerFor(DebugType type) {
     return *_logListeners.emplace_back(std::make_unique<ConcreteLogListener>(type));
 }
 
-void EngineLogger::Write(std::string_view line) {
+LogLevel EngineLogger::LevelOf(DebugType type) {
+    switch (type) {
+        case DebugType::Error:
+        case DebugType::NetError:
+            return LogLevel::Error;
+        case DebugType::Warning:
+        case DebugType::NetWarning:
+            return LogLevel::Warning;
+        default:
+            return LogLevel::Info;
+    }
+}
+
+void EngineLogger::Write(std::string_view line, LogLevel level) {
     if (_sink) {
         _sink->Write(line);
         return;
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    ::vh::Log::Write(level, line);
 }
 
 }  // namespace vh

@@ -9,6 +9,7 @@
 #include "base/signal.h"
 #include "base/logging/debug_type.h"
 #include "base/logging/log_sink.h"
+#include "base/logging/log.h"
 #include "base/logging/logger.h"
 
 namespace vh {
@@ -28,8 +29,9 @@ public:
     }
 };
 
-/// Formats categorised lines as "[Category]: message", writes every line to the sink at information level and hands
-/// categorised ones to the listeners of their category.
+/// Formats categorised lines as "[Category]: message", writes every line into the one log (`Log`, at the level its
+/// category names: errors and warnings of any kind at theirs, the rest as information) and hands categorised ones to
+/// the listeners of their category. A sink set here takes the lines instead: a test's recorder, or a quiet one.
 class EngineLogger final : public ILogger {
 public:
     using Listener = std::function<void(const std::string&)>;
@@ -54,7 +56,7 @@ public:
     Connection RegisterLogListener(DebugType type, Listener callback);
     Connection RegisterLogListener(DebugType type, const Owned& owner, Listener callback);
 
-    /// Replaces where lines go; null writes them to standard error.
+    /// Replaces where lines go; null writes them into the one log.
     void SetSink(std::shared_ptr<LogSink> sink) { _sink = std::move(sink); }
     [[nodiscard]] const std::shared_ptr<LogSink>& Sink() const { return _sink; }
 
@@ -63,7 +65,8 @@ public:
 
 private:
     ConcreteLogListener& ListenerFor(DebugType type);
-    void Write(std::string_view line);
+    void Write(std::string_view line, LogLevel level);
+    static LogLevel LevelOf(DebugType type);
 
     std::vector<DebugType> _ignoredLogs;
     std::vector<std::unique_ptr<ConcreteLogListener>> _logListeners;

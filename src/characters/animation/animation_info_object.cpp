@@ -6,7 +6,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/data_file.h"
 #include "engine/animation/state_hash.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/figures/figure_data.h"
 
 namespace vh::characters {

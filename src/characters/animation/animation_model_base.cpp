@@ -4,7 +4,7 @@
 #include "characters/animation/base_animation_view.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/state_hash.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/node.h"
 
 namespace vh::characters {

@@ -7,7 +7,7 @@
 #include "characters/animation/rig_animation_view.h"
 #include "core/tools/text_case.h"
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/figures/figure.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"

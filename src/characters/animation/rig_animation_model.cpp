@@ -4,7 +4,7 @@
 
 #include "characters/animation/animation_info_object.h"
 #include "characters/animation/rig_animation_view.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/figures/figure.h"
 #include "engine/scene/node.h"
 

@@ -13,7 +13,7 @@
 #include "characters/skins/unit_skins_container.h"
 #include "characters/visual/skins_additional_data.h"
 #include "core/tools/text_case.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/figures/figure.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"

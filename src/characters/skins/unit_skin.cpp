@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/tools/text_case.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh::characters {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/data_file.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh::characters {
 namespace {

@@ -6,7 +6,7 @@
 #include "characters/animation/animation_info_object.h"
 #include "core/tools/random.h"
 #include "core/tools/text_case.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/figures/figure.h"
 
 namespace vh::characters {

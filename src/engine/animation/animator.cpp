@@ -5,7 +5,7 @@
 
 #include "engine/animation/animation_targets.h"
 #include "engine/animation/state_hash.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh {
 namespace {

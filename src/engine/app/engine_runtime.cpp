@@ -12,7 +12,7 @@
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio.h"
 #include "engine/core/content_root.h"
-#include "engine/core/error_sink.h"
+#include "base/logging/error_sink.h"
 #include "engine/input/input_collector.h"
 #include "engine/particles/effect_random.h"
 #include "engine/platform/http_client.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/template_library.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/load_context.h"
 #include "engine/scene/world.h"
 #include "engine/scene/xml_source.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node_attributes.h"
 #include "engine/scene/node_copy.h"

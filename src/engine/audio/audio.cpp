@@ -11,7 +11,7 @@
 #include <mutex>
 
 #include "engine/assets/assets.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/platform/library_symbols.h"
 #include "engine/scene/world.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/figures/figure_outline.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"

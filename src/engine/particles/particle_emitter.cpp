@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/component_registry.h"

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh {
 

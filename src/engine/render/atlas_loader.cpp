@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/render/image_file.h"
 #include "engine/render/sprite_library.h"
 

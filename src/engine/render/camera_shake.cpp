@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh {
 namespace {

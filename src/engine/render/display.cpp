@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/platform/window_system.h"
 #include "engine/scene/world.h"
 

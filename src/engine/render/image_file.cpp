@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/world.h"

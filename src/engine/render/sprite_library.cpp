@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh {
 namespace {

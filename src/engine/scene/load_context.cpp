@@ -1,6 +1,6 @@
 #include "engine/scene/load_context.h"
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/node.h"
 
 namespace vh {

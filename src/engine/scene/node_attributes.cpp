@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/node.h"
 
 namespace vh {

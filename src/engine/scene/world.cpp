@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh {
 

@@ -1,6 +1,6 @@
 #include "engine/text/text_resources.h"
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
 

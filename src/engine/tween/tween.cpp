@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/tween/tween_clock.h"
 
 namespace vh {

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "base/static_reset.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/node_tweens.h"
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/safe_area_fitter.h"
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"

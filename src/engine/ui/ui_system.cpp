@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/alpha_group.h"

@@ -6,7 +6,7 @@
 #include "balance/battle/campaign_rows.h"
 #include "base/static_reset.h"
 #include "characters/visual/unit_visualization_component.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/render/image_file.h"
 
 namespace vh::presentation {

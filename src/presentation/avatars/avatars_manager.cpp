@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "balance/battle/campaign_rows.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/figures/figure_data.h"
 #include "engine/figures/figure_pose.h"
 #include "engine/particles/emitter_settings.h"

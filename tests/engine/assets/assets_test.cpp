@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
-#include "engine/core/error_sink.h"
-#include "engine/core/log.h"
+#include "base/logging/error_sink.h"
+#include "base/logging/log.h"
 #include "engine/scene/world.h"
 
 namespace {

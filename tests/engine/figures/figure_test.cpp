@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animation_step.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/figures/figure.h"
 #include "engine/scene/world.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animation_step.h"
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/shield_ripple.h"
 #include "engine/scene/world.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_library.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh::test {
 

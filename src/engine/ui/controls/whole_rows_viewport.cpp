@@ -1,6 +1,6 @@
 #include "engine/ui/controls/whole_rows_viewport.h"
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout_group.h"

@@ -1,4 +1,4 @@
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 #include <cstdio>
 #include <mutex>

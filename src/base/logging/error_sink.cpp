@@ -1,28 +1,28 @@
-#include "engine/core/error_sink.h"
+#include "base/logging/error_sink.h"
 
 #include <array>
 #include <cstdio>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "base/logging/log.h"
 
 namespace vh {
 namespace {
 
 // Error lines that a normal run writes by design, matched as substrings. Each entry says why it is not a fault.
-// The engine itself writes none on a normal path; the game adds its own here as its Parts require them.
+// The engine itself writes none on a normal path; the game hands its own to `Expect`.
 constexpr std::array<std::string_view, 0> kExpectedLines{};
 
 }  // namespace
 
 ErrorSink::ErrorSink(bool echo) : _echo(echo) {
     _sink = Log::AddSink([this](LogLevel level, std::string_view line) {
-        if (_echo && level != LogLevel::Info) {
+        if (level == LogLevel::Info || (level == LogLevel::Warning && !_warnings.load()) || IsExpected(line)) {
+            return;
+        }
+        if (_echo.load()) {
             std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::Error ? "error" : "warning",
                          static_cast<int>(line.size()), line.data());
-        }
-        if (level != LogLevel::Error || IsExpected(line)) {
-            return;
         }
         std::lock_guard lock(_mutex);
         _lines.emplace_back(line);
@@ -46,6 +46,14 @@ std::size_t ErrorSink::Pending() const {
 void ErrorSink::Expect(std::string text) {
     std::lock_guard lock(_mutex);
     _expected.push_back(std::move(text));
+}
+
+void ErrorSink::GatherWarnings(bool gather) {
+    _warnings = gather;
+}
+
+void ErrorSink::SetEcho(bool echo) {
+    _echo = echo;
 }
 
 bool ErrorSink::IsExpected(std::string_view line) const {

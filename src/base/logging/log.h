@@ -1,6 +1,7 @@
 #pragma once
 
-// The engine's log. Lines go to every installed sink; with none installed, warnings and errors go to standard error
+// The one log of the program: the engine's lines and the game's (through `Debug`) both end here. Lines go to every
+// installed sink; with none installed, warnings and errors go to standard error
 // and the rest is dropped, so the terminal stays quiet unless something is wrong.
 
 #include <fmt/format.h>
