@@ -75,7 +75,10 @@ std::vector<int> Numbers(std::string text) {
 
 std::vector<std::unique_ptr<RoomTemplate>> LoadRoomTemplates() {
     std::vector<std::unique_ptr<RoomTemplate>> rooms;
-    for (const auto& entry : fs::directory_iterator(kAssets / "templates" / "rooms")) {
+    for (const auto& entry : fs::directory_iterator(kAssets / "rooms")) {
+        if (!entry.path().stem().string().starts_with("X_")) {
+            continue;  // the room templates are the "X_" files
+        }
         auto room = std::make_unique<RoomTemplate>();
         room->name = entry.path().stem().string();
         const auto loaded = room->document.load_file(entry.path().c_str());
