@@ -304,7 +304,8 @@ TEST_F(RoomTemplates, DoorsOpenForTheNodesThatAddressThem) {
         for (const auto& found : room->root.select_nodes("//Object[DoorView]")) {
             const auto object = found.node();
             const auto door = object.child("DoorView");
-            EXPECT_EQ(std::string(door.attribute("transform").value()), std::string("#") + object.attribute("name").value())
+            EXPECT_EQ(std::string(door.attribute("transform").value()),
+                      std::string("#") + object.attribute("name").value())
                 << "a door moves its own object";
             doorIndex[object.attribute("name").value()] = door.attribute("index").as_int(-1);
         }

@@ -98,8 +98,8 @@ TEST_F(SceneDecoration, NeighboursTakeAwayTheWallsAndRoofsTheyCoverAndGiveThemBa
     Remove(0, 2);  // the room in the middle: both neighbours get their walls back
     EXPECT_EQ(PartsAt(0, 2), Parts{"no block"});
     EXPECT_EQ(PartsAt(0, 0), (Parts{"RightWall"}));
-    EXPECT_EQ(PartsAt(0, 4), (Parts{"Roof", "LeftWall", "LeftConnector", "LeftCorner", "RightWall", "RightConnector",
-                                    "RightCorner"}));
+    EXPECT_EQ(PartsAt(0, 4),
+              (Parts{"Roof", "LeftWall", "LeftConnector", "LeftCorner", "RightWall", "RightConnector", "RightCorner"}));
     EXPECT_EQ(log.CountStartingWith("[Error]") + log.CountStartingWith("[Warning]"), 0u);
 }
 

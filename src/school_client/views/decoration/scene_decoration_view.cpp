@@ -73,8 +73,7 @@ void SceneDecorationView::InitAndRedraw(BuildingModelBase& building) {
         _roomBuilt.Disconnect();
         _roomDestroyed.Disconnect();
         _roomBuilt = building.RoomBuilt.Connect(*this, [this](RoomModelBase& room) { OnRoomBuilt(room); });
-        _roomDestroyed =
-            building.RoomDestroyed.Connect(*this, [this](RoomModelBase& room) { OnRoomDestroyed(room); });
+        _roomDestroyed = building.RoomDestroyed.Connect(*this, [this](RoomModelBase& room) { OnRoomDestroyed(room); });
     }
     for (const auto& cell : _cells) {
         if (cell) {

@@ -7,8 +7,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "base/reflection.h"
 #include "base/ref.h"
+#include "base/reflection.h"
 #include "base/signal.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
