@@ -126,9 +126,10 @@ class Writer:
         return "\n".join(self.lines) + "\n"
 
 
-def sprite(w, depth, name, sprite_name, pos, size, order, extra=""):
-    w.add(depth, f'<Object name="{name}" pos="{vec(*pos)}"{extra}>')
-    w.add(depth + 1, f'<SpriteRenderer sprite="{sprite_name}" size="{vec(*size)}" orderInLayer="{ORDER[order]}"/>')
+def sprite(w, depth, name, sprite_name, pos, size, order, renderer=""):
+    w.add(depth, f'<Object name="{name}" pos="{vec(*pos)}">')
+    w.add(depth + 1, f'<SpriteRenderer sprite="{sprite_name}" size="{vec(*size)}" orderInLayer="{ORDER[order]}"'
+                     f'{renderer}/>')
     w.add(depth, "</Object>")
 
 
@@ -173,10 +174,13 @@ def write_hall(w, depth, width, stage):
     w.add(depth + 1, f'<Object name="ClosedRightDoorSign" pos="{vec(width - 14 * SX, 150 * SY, 0)}" active="false">')
     w.add(depth + 2, f'<SpriteRenderer sprite="room_padlock" size="{vec(0.18, 0.2)}" orderInLayer="{ORDER["frame"]}"/>')
     w.add(depth + 1, "</Object>")
-    slab = (width + 20 * SX, 20 * SY)
-    sprite(w, depth + 1, "Slab", "storey_slab", (-10 * SX, height, 0), slab, "frame")
-    sprite(w, depth + 1, "Divider", "room_divider", (width, 0, 0), (20 * SX, CELL[1]), "frame",
-           "")
+    # The slab over the storey, a tile a cell, 10 px past either end so that neighbours' slabs meet.
+    cells = int(round(width / CELL[0]))
+    tile = (width + 20 * SX) / cells
+    for i in range(cells):
+        sprite(w, depth + 1, f"Slab{i}", "storey_slab", (-10 * SX + i * tile, height, 0), (tile, 20 * SY), "frame")
+    # A nine-slice: only its middle stretches to the storey's height.
+    sprite(w, depth + 1, "Divider", "room_divider", (width, 0, 0), (20 * SX, CELL[1]), "frame", ' drawMode="Sliced"')
     w.add(depth, "</Object>")
 
 
@@ -207,6 +211,9 @@ def write_interior(w, depth, width, stage, props):
             pos, order = (x, LINES[where] * SY, 0), where
         else:
             pos, order = (x, height - where * SY, 0), "hung"
+        if lamps and len(lamps) == 1 and not isinstance(where, str) and where < 100 and abs(fraction - 0.5) < 0.15:
+            # A two-cell room hangs its one lamp in the middle: a wall-hung prop moves aside from under it.
+            pos = (0.73 * width, pos[1], pos[2])
         count = seen.get(name, 0)
         seen[name] = count + 1
         node = shots_name(name) + (str(count + 1) if count else "")
