@@ -28,6 +28,7 @@ GENERATORS = [
      ["figures/notification_bubble.animator.xml", "figures/pip.figure.xml"]),
     ("icons", "tools/icons/make_small_icons.py", ["art/icons"], []),
     ("rooms", "tools/rooms/make_room_screenshots.py", ["art/rooms_screenshots"], []),
+    ("room_templates", "tools/rooms/make_room_templates.py", ["rooms"], ["rooms/room_building_vfx.xml"]),
     ("sounds", "tools/sounds/make_sounds.py", ["sounds"], []),
 ]
 

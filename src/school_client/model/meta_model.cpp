@@ -25,6 +25,7 @@
 #include "school_client/components/scene_interaction_component.h"
 #include "school_client/components/shop_component.h"
 #include "school_client/components/timings_component.h"
+#include "school_client/views/decoration/scene_decoration_view.h"
 #include "school_client/components/unit_dragging_component.h"
 #include "school_client/components/unit_interaction_component.h"
 #include "school_client/model/meta_screens.h"
@@ -358,7 +359,7 @@ void MetaModel::InitView() {
             UnitsContainerModel::InitUnitView(*client);
         }
     }
-    // TODO(SceneDecoration): the decoration of the building's skin is made the first time and redrawn each time.
+    SceneDecorationView::ShowFor(*ViewRoot, Building());
     _viewsCreatedOnce = true;
     ViewIsInitialized = true;
 }
@@ -460,13 +461,15 @@ void MetaModel::OnPressedShowHalls() {
         interaction->Interrupt(false, false);
     }
     SetFlag(MetaFlag::PlayingHallsAnimation);
-    // TODO(SceneDecoration): the decoration slides 0 to 1.8 deep with the camera's halls tween.
     GameCamera::ZoomForHalls(showHalls, GameSettings::Meta().zoomTime, [this, showHalls] {
         if (!showHalls) {
             ClearFlag(MetaFlag::ShowingHalls);
         }
         ClearFlag(MetaFlag::PlayingHallsAnimation);
     });
+    if (ViewRoot != nullptr) {
+        SceneDecorationView::FollowHallsTween(*ViewRoot, showHalls);
+    }
 }
 
 void MetaModel::KickUnitFromSchool(MetaUnitModelBase& unit) {
