@@ -196,7 +196,7 @@ std::vector<MetaUnitViews::Seen> MetaUnitViews::Look() {
             continue;
         }
         const auto& animation = view->Animation();
-        seen.push_back({unit->Name(),
+        seen.push_back({unit->LocalizedName(),
                         {low.x, low.y, high.x - low.x, high.y - low.y},
                         animation ? std::string(EnumName(animation->LastPlayed)) : std::string()});
     }

@@ -44,8 +44,8 @@ public:
     static MetaUnitView* GetViewCopy(const MetaUnitModel& unit, std::optional<Direction> direction, bool showMask,
                                      bool showAttachments, bool applyOffset, Node& parent);
 
-    /// What a look at the school sees of one unit: its prototype name, its touch area in screen pixels from the
-    /// bottom left (x, y, width, height) and the animation it plays.
+    /// What a look at the school sees of one unit: its name as the player reads it, its touch area in screen
+    /// pixels from the bottom left (x, y, width, height) and the animation it plays.
     struct Seen {
         std::string name;
         std::array<float, 4> rect{};
