@@ -1069,11 +1069,11 @@ def write_unit_assets():
     write_drag_container()
 
 
-# The school unit's view round its body, in scene units: a student stands about 1.1 tall from its feet at the
+# The school unit's view round its body, in scene units: a student stands about 1.55 tall from its feet at the
 # view's origin. The touch box is authored at its largest; the view shrinks it to keep one finger's width on the
 # screen, down to half.
-UNIT_TOUCH_BOX = (0.7, 1.2, 0.2)
-UNIT_HEAD = 1.3
+UNIT_TOUCH_BOX = (0.9, 1.6, 0.2)
+UNIT_HEAD = 1.75
 # The health bar over the head: the kit's bar on a world canvas, 600 by 56 canvas units brought to 0.48 wide.
 HEALTH_BAR_SCALE = 0.0008
 

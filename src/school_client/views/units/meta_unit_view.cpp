@@ -210,6 +210,7 @@ void MetaUnitView::BindAnimation(std::shared_ptr<characters::RigAnimationMetaMod
     rig->SetModel(_animation);
     rig->Init();
     if (const auto unit = Model()) {
+        rig->UpdateScale(unit->FieldScaleFactor, unit->SpecialVisual);
         _speedType = unit->SpeedType();
         _animation->OnSpeedChanged(_speedType == UnitSpeed::Fast);
         _animation->SetCurrentDirection(unit->Direction());
