@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "school_client/views/scene_layers.h"
 #include "balance/localization/localization.h"
 #include "engine/assets/template_library.h"
 #include "engine/scene/world.h"
@@ -69,6 +70,7 @@ protected:
 };
 
 TEST_F(OptionsScreen, ItsControlsChangeThePlayersOptions) {
+    DefineSceneLayers();  // the unit and room templates name the school's touch layers
     EXPECT_EQ(templates.CheckAll(world), std::vector<std::string>());  // the shipped template builds cleanly
     OptionsUI& options = OpenOptions();
     EXPECT_TRUE(options.IsOpened());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "school_client/views/scene_layers.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/time_and_values_drawer.h"
 #include "engine/assets/template_library.h"
@@ -138,6 +139,7 @@ TEST_F(RoomWindows, TheOptionsFollowTheRoomsStateTheFreeTimeAndTheAds) {
 }
 
 TEST_F(RoomWindows, ThePopupShowsTheOfferedOptionsAndRunsTheirActions) {
+    DefineSceneLayers();  // the unit and room templates name the school's touch layers
     EXPECT_EQ(templates.CheckAll(world), std::vector<std::string>());
     auto* popup = GameGUI::Get<RoomInfoPopupUI>();
     ASSERT_TRUE(popup);

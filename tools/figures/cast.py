@@ -1065,6 +1065,55 @@ def write_unit_assets():
               '    </Object>\n'
               '  </Object>\n'
               '</Object>\n')
+    write_unit_view()
+    write_drag_container()
+
+
+# The school unit's view round its body, in scene units: a student stands about 1.55 tall from its feet at the
+# view's origin. The touch box is authored at its largest; the view shrinks it to keep one finger's width on the
+# screen, down to half.
+UNIT_TOUCH_BOX = (0.9, 1.6, 0.2)
+UNIT_HEAD = 1.75
+# The health bar over the head: the kit's bar on a world canvas, 600 by 56 canvas units brought to 0.48 wide.
+HEALTH_BAR_SCALE = 0.0008
+
+
+def write_unit_view():
+    w, h, d = UNIT_TOUCH_BOX
+    write(os.path.join(ROOT, "assets", "templates", "units", "meta_unit_view.xml"),
+          "<!-- The view of a school unit: written by tools/figures/cast.py. The body it carries is a stand-in, swapped\n"
+          "     for the body of the unit's type when the view is made; the touch box is on the units' touch layer,\n"
+          "     which is tried before the rooms'. -->\n"
+          '<Object name="MetaUnitView">\n'
+          '  <MetaUnitView touchTarget="#TouchTarget" healthBar="#HealthBar" gui="#Overlay" widthInCm="1"'
+          ' testAnim="Idle"/>\n'
+          f'  <Object name="TouchTarget" layer="ITEMS_LAYER" pos="0 {h / 2:g} 0">\n'
+          f'    <BoxCollider size="{w:g}, {h:g}, {d:g}"/>\n'
+          '    <TouchTarget/>\n'
+          '  </Object>\n'
+          f'  <Object name="HeadAnchor" pos="0 {UNIT_HEAD:g} 0">\n'
+          '    <BubbleAnchor anchorType="UnitHead"/>\n'
+          '  </Object>\n'
+          f'  <Object name="Overlay" pos="0 {UNIT_HEAD - 0.1:g} -0.05" scale="{HEALTH_BAR_SCALE:g} {HEALTH_BAR_SCALE:g} 1">\n'
+          '    <RectTransform sizeDelta="600, 56"/>\n'
+          '    <Canvas mode="World"/>\n'
+          '    <UnitWorldSpaceGUI/>\n'
+          '    <Object name="HealthBar" use="kit/progress_bar">\n'
+          '      <HealthBarUI healthSlider="#HealthBar" healthText="#Caption"/>\n'
+          '    </Object>\n'
+          '  </Object>\n'
+          '  <Object name="Body" use="units/meta_unit_bully"/>\n'
+          '</Object>\n')
+
+
+def write_drag_container():
+    write(os.path.join(ROOT, "assets", "templates", "units", "drag_container.xml"),
+          "<!-- The holder of the unit the finger carries: written by tools/figures/cast.py. It hangs the copy a\n"
+          "     little below the finger and in front of the rooms, and lets it swing when the finger jerks. -->\n"
+          '<Object name="DragContainer">\n'
+          '  <DragContainer yOffset="-0.6" zOffset="-1" k="40" maxAngle="45" friction="0.6" minAngle="1"'
+          ' acceleration="1.6" minSpeed="2" maxSpeed="4" changeAngleNum="3" dontScale="false"/>\n'
+          '</Object>\n')
 
 
 # Rows of the animation information: the type, and its clips when not the type's name in lower case.

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/input/game_input.h"
+#include "school_client/views/units/meta_unit_views.h"
 
 namespace vh {
 
@@ -53,6 +54,12 @@ void GameDriveHost::LookAtGame(LookReport& look) {
             const glm::vec3 position = school->GetNode().WorldPosition();
             look.camera = {position.x, position.y, position.z, camera->FieldOfView()};
         }
+    }
+    // The school's units as the school camera shows them, their touch areas in window pixels from the top.
+    const float height = static_cast<float>(Runtime().ScreenSize().y);
+    for (MetaUnitViews::Seen& unit : MetaUnitViews::Look()) {
+        const auto& [x, y, width, tall] = unit.rect;
+        look.units.push_back({std::move(unit.name), {x, height - y - tall, width, tall}, std::move(unit.anim)});
     }
     // The shell gathers every fault of the one log, the engine's error lines among them, so its list replaces the
     // runtime's.

@@ -12,6 +12,8 @@
 #include "app/loading/loader_model.h"
 #include "app/managers/application.h"
 #include "app/managers/game_scenes_manager.h"
+#include "characters/skins/unit_skins_container.h"
+#include "engine/render/drawable.h"
 #include "app/save/game_save.h"
 #include "app/shell/game_log_sink.h"
 #include "base/logging/error_sink.h"
@@ -47,6 +49,7 @@
 #include "school_client/model/meta_model.h"
 #include "school_client/tutorial/tutorial_model.h"
 #include "school_client/views/scene_layers.h"
+#include "school_client/views/units/meta_unit_views.h"
 #include "school_model/commands/game_commands.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
@@ -122,6 +125,9 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     SoundManager::UseAudio(audio);
     GameResources::Configure(setup.assets + "/catalogue",
                              [audio](const std::string& file) { return audio->Load(file); });
+    // The school's figures: the skins they wear, and the sorting layer they are drawn on.
+    characters::UnitSkinsContainer::SetDefaultPath(setup.assets + "/figures/skins.xml");
+    SortingLayers::Set({"Default", "Unit"});
     Preferences* prefs = &runtime.Prefs();
     GameBalanceContainer::Configure(
         setup.assets + "/balance", [prefs](std::string_view key) { return prefs->GetText(key); },
@@ -175,6 +181,8 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     GameGUI::InBattleMode = inBattleMode;
     MetaModel::MakeResetBackup = [] { GameSave::MakeBackup(true); };
     MetaModel::SaveGame = [] { GameSave::Save(); };
+    MetaModel::SceneRoot = [] { return GameScenesManager::GetRoot(SceneType::Meta); };
+    MetaUnitViews::Install();
     TutorialModel::SkipCheat = [] { return Cheats::SkipTutorial; };
     Cheats::PlayerData = []() -> GameData* {
         const auto meta = Models::Get<MetaModel>();

@@ -16,9 +16,9 @@ struct UnitNodeInfo {
     std::optional<RoomType> Room;
 };
 
-/// What a school unit's animation model reads of its unit.
-// TODO(ClientUnit): the school's client unit implements this and calls the model's OnFlagChanged on its own
-// flag-changed event, OnSpeedChanged on a speed-class change and CheckPostponedAnim every frame.
+/// What a school unit's animation model reads of its unit. The school unit's view provides it and calls the
+/// model's OnFlagChanged on the unit's flag changes, OnSpeedChanged on a speed-class change and
+/// CheckPostponedAnim every frame.
 class AnimatedUnit {
 public:
     virtual ~AnimatedUnit() = default;

@@ -9,9 +9,8 @@ namespace vh::characters {
 
 class RigAnimationStaffModel;
 
-/// A place in a training room that a student takes to be taught, as the room's teacher watches it.
-// TODO(ClientUnit): the training room's environment nodes implement this; the school's teacher model owns a
-// TeacherAnimation, watches the nodes of its room when it is put there and forwards its teaching state to it.
+/// A place in a training room that a student takes to be taught, as the room's teacher watches it: the school's
+/// teacher model sees each environment node of its room so and owns the TeacherAnimation that follows them.
 class TeachingPlace {
 public:
     virtual ~TeachingPlace() = default;

@@ -179,6 +179,10 @@ void GameResources::Init() {
             const std::string name = Attribute(node, "template");
             existingFile(node, "template", fmt::format("{}/../templates/{}.xml", _folder, name), "unit body template");
             resources->metaUnitAssets.push_back({ParseKey<UnitType>(node, "type", path, source), name});
+        } else if (element == "MetaUnit") {
+            const std::string name = Attribute(node, "template");
+            existingFile(node, "template", fmt::format("{}/../templates/{}.xml", _folder, name), "unit view template");
+            resources->metaUnit = name;
         } else if (element == "Sound") {
             resources->_sounds.push_back({ParseKey<SoundType>(node, "type", path, source), clip(node)});
         } else if (element == "Music") {

@@ -32,8 +32,7 @@ namespace vh {
 /// pictures with their sprite cache, social links and offer pictures. It is read once from its file and reached
 /// through `Me`.
 ///
-/// TODO(MetaUnitView): the school unit view template, and the room presets' content as authored data (their
-/// missing templates reloaded at start).
+/// TODO(MetaUnitView): the room presets' content as authored data (their missing templates reloaded at start).
 /// TODO(BattleFX): the battle's main configuration, legacy effect table and locations.
 /// TODO(NetConfig): the network configuration.
 class GameResources final {
@@ -121,6 +120,8 @@ public:
     /// The animation information's file; read by AnimationInfo.
     std::string _animationInfoFile;
     std::vector<MetaUnitAssetRow> metaUnitAssets;
+    /// The template of the school unit's view, which every unit and carried copy is made from.
+    std::string metaUnit;
     presentation::SnapshotSetup snapshotsSettings;
     IconsTextureData _iconsTextureData;
     std::vector<SoundTypePair> _sounds;

@@ -66,6 +66,12 @@ public:
     [[nodiscard]] static std::vector<std::string> ClassNames();
     /// A copy of the first template of a class, by the class's name.
     static Node* CopyPrefabNode(std::string_view className, Node* parent, std::string_view name, bool activate);
+    /// A copy of a template by its own name (a path under templates/), for catalogues that name templates
+    /// themselves; null when the template library is not installed or has no such template.
+    static Node* CopyTemplate(const std::string& templateName, Node* parent, std::string_view name = {},
+                              bool activate = true) {
+        return Instantiate(templateName, parent, name, activate);
+    }
 
     static void Reset();
 

@@ -3,6 +3,7 @@
 #include "core/framework/models.h"
 #include "engine/scene/node.h"
 #include "presentation/camera/game_camera.h"
+#include "presentation/catalogue/prefabs.h"
 #include "presentation/input/game_input.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/meta_settings.h"
@@ -18,6 +19,13 @@
 
 namespace vh {
 
+namespace {
+
+/// How long the carried copy takes to pop in under the finger.
+constexpr float kPopInSeconds = 0.1f;
+
+}  // namespace
+
 UnitDraggingComponent::~UnitDraggingComponent() = default;
 
 void UnitDraggingComponent::Start() {
@@ -28,12 +36,14 @@ void UnitDraggingComponent::Start() {
     _sceneInteractionComponent = meta->Get<SceneInteractionComponent>().get();
     _collisionComponent = meta->Get<CollisionComponent>().get();
     if (Container.Get() == nullptr && meta->ViewRoot != nullptr) {
-        // TODO(UnitViewTemplates): the container comes from its own template once the unit views ship one; until
-        // then it is made bare, with the default swing.
-        Node& node = meta->ViewRoot->CreateChild("DragContainer");
-        Container = &node.AddComponent<DragContainer>();
+        // Its template sets the swing; without one the container is made bare, with the default swing.
+        DragContainer* container = Prefabs::CopyPrefab<DragContainer>(meta->ViewRoot, "DragContainer", false);
+        if (container == nullptr) {
+            container = &meta->ViewRoot->CreateChild("DragContainer").AddComponent<DragContainer>();
+        }
+        Container = container;
         Container->Init();
-        node.SetActive(false);
+        container->GetNode().SetActive(false);
     }
     _flagConnection = meta->FlagChanged.Connect([this](MetaFlag flag, bool active) { OnFlagChanged(flag, active); });
     _started = true;
@@ -50,8 +60,8 @@ void UnitDraggingComponent::StartDraggingUnit(MetaUnitModel& unit) {
     }
     DraggingUnit = &unit;
     if (DragContainer* container = Container.Get()) {
-        // TODO(UnitViewCopy): the container carries a copy of the unit's figure, facing up, popping in over 0.1 s.
-        container->StarAt(glm::vec2(GameInput::TouchWorldPos));
+        container->Stop();
+        container->InitUnit(unit, Direction::Up).StarAt(glm::vec2(GameInput::TouchWorldPos)).PlayScale(kPopInSeconds);
     }
     if (meta->HasFlag(MetaFlag::ShowingHalls)) {
         meta->ClearFlag(MetaFlag::ShowingHalls);

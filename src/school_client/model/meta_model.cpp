@@ -157,6 +157,9 @@ void MetaModel::Start() {
     if (Data().ID == 0) {
         Data().GenerateId();
     }
+    if (SceneRoot) {
+        ViewRoot = SceneRoot();
+    }
     InitView();
     InitAndStartComponents();
     _closeView = GameCamera::CloseViewChanged.Connect(

@@ -150,6 +150,8 @@ public:
     static inline std::function<void()> MakeResetBackup;
     /// Saves the game; set by the save store.
     static inline std::function<void()> SaveGame;
+    /// The root of the school scene, which the scene manager registers; set by the shell.
+    static inline std::function<Node*()> SceneRoot;
 
     /// The scene root the views hang under; none while the school runs without a scene.
     Node* ViewRoot = nullptr;

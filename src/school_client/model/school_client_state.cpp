@@ -15,6 +15,7 @@ void ResetSchoolClientState() {
     MetaModel::GameLoadingFinished().DisconnectAll();
     MetaModel::MakeResetBackup = nullptr;
     MetaModel::SaveGame = nullptr;
+    MetaModel::SceneRoot = nullptr;
     MetaUnitModel::PlacedInRoom().DisconnectAll();
     MetaUnitModel::OnHallEntered().DisconnectAll();
     MetaScreens::Current() = {};

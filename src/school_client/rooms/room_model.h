@@ -13,6 +13,8 @@
 namespace vh {
 
 class MetaModel;
+class TeacherModel;
+class TeacherView;
 enum class MetaFlag : uint32_t;
 
 /// One room of the school in play: the rules' room, plus its world position, the events its acceptance raises,
@@ -69,13 +71,17 @@ public:
     /// node editor edits the preset's own), and builds its connections; a type without a preset has no nodes.
     void UpdateNodes(bool clone);
     void UpdateTrainingTip(std::optional<bool> show);
+    /// Gives the room a teacher when its view's template places a staff figure (none otherwise): the figure is
+    /// animated by the teacher, which follows the room's environment places.
+    void UpdateRoomStaff(TeacherView* staffFigure);
+    /// The room's teacher while its view shows one.
+    std::shared_ptr<TeacherModel> Teacher;
 
 private:
     void OnMetaFlagChanged(MetaFlag flag, bool active);
 
     Ref<MetaModel> _meta;
     Connection _flagConnection;
-    // TODO(Staff): the training room's teacher figure.
 };
 
 }  // namespace vh

@@ -266,6 +266,9 @@ TEST_F(ShippedCatalogue, UnitBodiesAnimationInformationAndTheSnapshotSetUpAreThe
         ASSERT_NE(asset, nullptr) << row->Template;
         EXPECT_EQ(asset->UnitType(), type) << row->Template << " is listed under the wrong type";
     }
+    Node* view = templates.Instantiate(world, resources.metaUnit, nullptr);
+    ASSERT_NE(view, nullptr) << "the unit view template is named and ships";
+    EXPECT_EQ(view->Name(), "MetaUnitView");
 
     const auto info = resources.AnimationInfo();
     ASSERT_NE(info, nullptr);
