@@ -13,6 +13,7 @@
 namespace vh {
 
 class MetaModel;
+class MetaUnitModelBase;
 enum class MetaFlag : uint32_t;
 
 /// One room of the school in play: the rules' room, plus its world position, the events its acceptance raises,
@@ -69,6 +70,10 @@ public:
     /// node editor edits the preset's own), and builds its connections; a type without a preset has no nodes.
     void UpdateNodes(bool clone);
     void UpdateTrainingTip(std::optional<bool> show);
+    /// The job place node of a free place of this room; null when every place is taken.
+    [[nodiscard]] NodeModel* GetFreeEnvironmentNode() const;
+    /// The job place node the unit holds in this room; null when it works elsewhere.
+    [[nodiscard]] NodeModel* GetRentedNodeForUnit(const MetaUnitModelBase& unit) const;
 
 private:
     void OnMetaFlagChanged(MetaFlag flag, bool active);
