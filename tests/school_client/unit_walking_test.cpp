@@ -10,6 +10,7 @@
 
 #include "presentation/input/game_input.h"
 #include "school_client/building/building_model.h"
+#include "school_client/components/scene_interaction_component.h"
 #include "school_client/components/unit_dragging_component.h"
 #include "school_client/rooms/node_model.h"
 #include "school_client/rooms/room_model.h"
@@ -371,6 +372,34 @@ TEST_F(UnitWalking, LoadedUnitsGoBackOnTheirJobNodesAndOneWithoutANodeNextToTheD
                                                std::string::npos;
                                     }),
               1);
+}
+
+TEST_F(UnitWalking, ATouchStartedOnAUnitReachesItOnceMoreAndATapSelectsIt) {
+    const auto unit = NewUnit();
+    unit->PlaceAtNode(&N(*entrance, FREE_A), false);
+    unit->UpdateViewStateByShowingHalls(false);
+    ASSERT_TRUE(unit->IsVisible());
+    const auto interaction = meta->Get<SceneInteractionComponent>();
+    const std::size_t listeners = GameInput::TouchAction.Count();
+
+    unit->OnTouchAction(TouchActionType::Started);
+    EXPECT_EQ(GameInput::TouchAction.Count(), listeners + 1);
+    // The unit takes its handler off before acting, so one raise reaches it once.
+    GameInput::TouchAction(TouchActionType::Tapped);
+    EXPECT_EQ(interaction->Selected(), unit.get());
+    EXPECT_EQ(GameInput::TouchAction.Count(), listeners);
+
+    // Busy or hidden units and assault members' pick-ups are left alone.
+    interaction->Interrupt(false, false);
+    unit->SetFlag(UnitFlag::OnMission);
+    unit->OnTouchAction(TouchActionType::Started);
+    unit->OnTouchAction(TouchActionType::Tapped);
+    EXPECT_EQ(interaction->Selected(), nullptr);
+    EXPECT_EQ(GameInput::TouchAction.Count(), listeners);
+    unit->ClearFlag(UnitFlag::OnMission);
+    unit->SetFlag(UnitFlag::AssaultTeam);
+    unit->OnTouchAction(TouchActionType::PickedUp);
+    EXPECT_FALSE(meta->HasFlag(MetaFlag::DraggingUnit));
 }
 
 TEST_F(UnitWalking, BattleValuesComeFromTheBalanceAndAssaultMembersAreScaled) {

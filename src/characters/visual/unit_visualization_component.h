@@ -22,8 +22,7 @@ namespace vh::characters {
 
 class AnimationInfoObject;
 
-/// What the visual component reads of its unit when it is set up.
-// TODO(ClientUnit): filled from the client unit's record (skin hash, type, class, gender, special visual).
+/// What the visual component reads of its unit when it is set up; the school's unit fills it from its record.
 struct VisualUnit {
     int32_t SkinHash = UnitSkin::NO_HASH;
     vh::UnitType UnitType = vh::UnitType::None;

@@ -13,8 +13,7 @@ class IUnitPrototype;
 
 namespace vh::presentation {
 
-/// What an avatar request knows of a school unit.
-// TODO(ClientUnit): the school's unit record passes its skin hash, gender and type.
+/// What an avatar request knows of a school unit; the school's unit fills it from its record.
 struct AvatarUnit {
     int32_t SkinHash = -1;
     UnitGender Gender = UnitGender::None;

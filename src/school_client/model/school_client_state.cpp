@@ -17,6 +17,8 @@ void ResetSchoolClientState() {
     MetaModel::SaveGame = nullptr;
     MetaUnitModel::PlacedInRoom().DisconnectAll();
     MetaUnitModel::OnHallEntered().DisconnectAll();
+    MetaUnitModel::ViewInitialized().DisconnectAll();
+    MetaUnitModel::Slots() = {};
     MetaScreens::Current() = {};
     BuildingModel::InitRoomView = nullptr;
     BuildingModel::DestroyRoomView = nullptr;

@@ -8,9 +8,11 @@
 #include "balance/units/units_balance.h"
 #include "characters/animation/base_animation_view.h"
 #include "characters/animation/rig_animation_meta_model.h"
+#include "characters/visual/unit_visualization_component.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/models.h"
 #include "engine/scene/node.h"
+#include "presentation/avatars/avatars_container.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/input/game_input.h"
 #include "presentation/settings/meta_settings.h"
@@ -282,6 +284,20 @@ std::string MetaUnitModel::GetBusinessStr() const {
         return Localization::Localized("unit_busy_in_portal");
     }
     return {};
+}
+
+characters::VisualUnit MetaUnitModel::ToVisualUnit() const {
+    characters::VisualUnit visual;
+    visual.SkinHash = UnitSkinHash;
+    visual.UnitType = UnitType;
+    visual.UnitClass = UnitClass;
+    visual.UnitGender = UnitGender;
+    visual.SpecialVisual = SpecialVisual;
+    return visual;
+}
+
+presentation::AvatarUnit MetaUnitModel::ToAvatarUnit() const {
+    return presentation::AvatarUnit{UnitSkinHash, UnitGender, UnitType};
 }
 
 std::shared_ptr<MetaUnitModel> MetaUnitModel::GetCopy() const {

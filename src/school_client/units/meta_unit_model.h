@@ -19,7 +19,11 @@ namespace vh {
 
 namespace characters {
 class RigAnimationMetaModel;
-}
+struct VisualUnit;
+}  // namespace characters
+namespace presentation {
+struct AvatarUnit;
+}  // namespace presentation
 
 class MetaModel;
 class NodeModel;
@@ -104,6 +108,9 @@ public:
     /// Developer tools: the need drops to 0 and the unit reacts to it.
     void ForceNeed(UnitParam need);
     [[nodiscard]] std::string GetBusinessStr() const;
+    /// The record the visual component and the avatars read.
+    [[nodiscard]] characters::VisualUnit ToVisualUnit() const;
+    [[nodiscard]] presentation::AvatarUnit ToAvatarUnit() const;
     /// A new unit of the same type and class with this unit's information.
     [[nodiscard]] std::shared_ptr<MetaUnitModel> GetCopy() const;
     /// `MaxHP`, `Damage` and `Power` as battle values; anything else is 0.
