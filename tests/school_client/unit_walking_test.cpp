@@ -402,6 +402,25 @@ TEST_F(UnitWalking, ATouchStartedOnAUnitReachesItOnceMoreAndATapSelectsIt) {
     EXPECT_FALSE(meta->HasFlag(MetaFlag::DraggingUnit));
 }
 
+TEST_F(UnitWalking, AwayAUnitInARoomFinishingMeanwhileAdvancesOnlyFromItsEnd) {
+    const auto upgrading = std::dynamic_pointer_cast<RoomModel>(
+        meta->Building().BuildRoom(RoomType::Bank, 0, 14, RoomSize::Small, 1, false));
+    upgrading->WaitDuration(100.0f, 100.0f);
+    const auto inside = NewUnit();
+    const auto elsewhere = NewUnit();
+    inside->SetCurrentRoom(upgrading);
+    elsewhere->PlaceAtNode(&N(*training, ENV), false);
+    const auto insideSteps = inside->AddComponent(std::make_shared<test::CountingComponent>(*inside));
+    const auto elsewhereSteps = elsewhere->AddComponent(std::make_shared<test::CountingComponent>(*elsewhere));
+
+    ASSERT_TRUE(meta->CalculateOffline(1010.0));
+    // One large step (1000 s, held back by the 900 s after the room's end for the unit inside), then 500 of 0.02 s.
+    EXPECT_EQ(insideSteps->steps, 501);
+    EXPECT_NEAR(insideSteps->seconds, 110.0, 0.01);
+    EXPECT_NEAR(elsewhereSteps->seconds, 1010.0, 0.01);
+    EXPECT_TRUE(upgrading->IsReady());
+}
+
 TEST_F(UnitWalking, BattleValuesComeFromTheBalanceAndAssaultMembersAreScaled) {
     test::AddEquipmentRows(balance);  // a level table whose MaxHP is 100 + level
     const auto unit = NewUnit();
