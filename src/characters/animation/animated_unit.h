@@ -16,9 +16,8 @@ struct UnitNodeInfo {
     std::optional<RoomType> Room;
 };
 
-/// What a school unit's animation model reads of its unit. The school unit's view provides it and calls the
-/// model's OnFlagChanged on the unit's flag changes, OnSpeedChanged on a speed-class change and
-/// CheckPostponedAnim every frame.
+/// What a school unit's animation model reads of its unit. The school's unit implements it, passes its flag
+/// changes and speed-class changes on to the model and lets it play a postponed clip every frame.
 class AnimatedUnit {
 public:
     virtual ~AnimatedUnit() = default;
@@ -26,7 +25,7 @@ public:
     /// The type of the room the unit is in; none without a room.
     [[nodiscard]] virtual std::optional<RoomType> CurrentRoomType() const = 0;
     /// The node the unit stands on; none off the node graph.
-    [[nodiscard]] virtual std::optional<UnitNodeInfo> CurrentNode() const = 0;
+    [[nodiscard]] virtual std::optional<UnitNodeInfo> CurrentNodeInfo() const = 0;
     /// The name of the unit's view object, for logs.
     [[nodiscard]] virtual std::string ViewName() const = 0;
 };

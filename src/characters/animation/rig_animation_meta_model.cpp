@@ -59,7 +59,7 @@ void RigAnimationMetaModel::UpdateAnim() {
     if (unit->HasFlag(UnitFlag::Moving)) {
         MovingHandle();
     } else {
-        CheckForNextAnimation(unit->CurrentNode());
+        CheckForNextAnimation(unit->CurrentNodeInfo());
     }
 }
 
@@ -166,7 +166,7 @@ void RigAnimationMetaModel::OnFlagChanged(UnitFlag flag, bool active) {
         Log::Error("{} has no Current Room!!! {} active: {}", unit->ViewName(), EnumName(flag), active);
         return;
     }
-    const std::optional<UnitNodeInfo> node = unit->CurrentNode();
+    const std::optional<UnitNodeInfo> node = unit->CurrentNodeInfo();
     switch (flag) {
         case UnitFlag::Moving:
             if (active) {

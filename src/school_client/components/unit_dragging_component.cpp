@@ -15,7 +15,11 @@
 #include "school_client/rooms/room_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
+#include "school_client/rooms/node_model.h"
+#include "school_client/units/free_unit_component.h"
+#include "school_client/units/unit_movement_component.h"
 #include "school_model/units/job_rooms.h"
+#include "school_model/units/queues.h"
 
 namespace vh {
 
@@ -220,53 +224,106 @@ void UnitDraggingComponent::MoveToJobRoom(MetaUnitModel& unit, RoomModel& room) 
     if (jobRooms == nullptr) {
         return;
     }
-    const auto roomPtr = std::static_pointer_cast<RoomModelBase>(room.shared_from_this());
-    const auto unitPtr = unit.SharedUnit();
-    int place = jobRooms->GetCurrentPlace(room, unit);
-    if (place < 0) {
-        place = jobRooms->GetFreePlace(room);
+    NodeModel* node = room.GetRentedNodeForUnit(unit);
+    if (node == nullptr) {
+        node = room.GetFreeEnvironmentNode();
     }
-    if (place < 0) {
+    if (node == nullptr) {
         if (!jobRooms->IsFullJobRoom(room)) {
             MakeUnitFree(unit);
             return;
         }
         const auto replaced = std::dynamic_pointer_cast<MetaUnitModel>(jobRooms->GetUnitToReplace(room));
-        if (replaced == nullptr) {
+        node = replaced != nullptr
+                   ? room.InnerNodes->Find(RoomObjectType::Environment, jobRooms->GetCurrentPlace(room, *replaced))
+                   : nullptr;
+        if (node == nullptr) {
             MakeUnitFree(unit);
             return;
         }
-        // The replaced unit takes the carried unit's old place, or becomes free when it had none.
-        place = jobRooms->GetCurrentPlace(room, *replaced);
-        const auto [oldRoom, oldPlace] = jobRooms->GetCurrentJobRoomAndPlace(unit);
-        jobRooms->UnAssign(*replaced);
-        if (oldRoom != nullptr && oldRoom.get() != &room) {
-            jobRooms->UnAssign(unit);
-            jobRooms->Assign(oldRoom, replaced, oldPlace);
-            replaced->PlaceAtRoom(oldRoom, false);
-        } else {
-            MakeUnitFree(*replaced);
-        }
+        ReplaceUnit(unit, *replaced);
     }
-    if (jobRooms->GetCurrentPlace(room, unit) != place) {
+    if (unit.JobRoom().get() != &room) {
         jobRooms->UnAssign(unit);
-        jobRooms->Assign(roomPtr, unitPtr, place);
+        jobRooms->Assign(std::static_pointer_cast<RoomModelBase>(room.shared_from_this()), unit.SharedUnit(),
+                         node->Index());
     }
-    unit.SetFree(false);
-    // TODO(UnitWalking): the unit walks to its work node with RunningToDest and MovingToNewEnvironment (placed at
-    // once in the hard tutorial); until walking lands it is placed in the room.
-    unit.PlaceAtRoom(roomPtr, false);
+    MoveUnitToNode(unit, *node, false);
+}
+
+void UnitDraggingComponent::ReplaceUnit(MetaUnitModel& unit, MetaUnitModel& replaced) {
+    const auto jobRooms = Models::Get<JobRooms>();
+    if (jobRooms == nullptr) {
+        return;
+    }
+    const auto [room, place] = jobRooms->GetCurrentJobRoomAndPlace(replaced);
+    jobRooms->UnAssign(replaced);
+    const auto [oldRoom, oldPlace] = jobRooms->GetCurrentJobRoomAndPlace(unit);
+    auto* oldClient = dynamic_cast<RoomModel*>(oldRoom.get());
+    NodeModel* oldNode =
+        oldClient != nullptr ? oldClient->InnerNodes->Find(RoomObjectType::Environment, oldPlace) : nullptr;
+    if (oldClient != nullptr) {
+        // The replaced unit takes the carried unit's old place.
+        jobRooms->UnAssign(unit);
+        jobRooms->Assign(oldRoom, replaced.SharedUnit(), oldPlace);
+        if (oldNode != nullptr) {
+            MoveUnitToNode(replaced, *oldNode, true);
+        }
+    } else {
+        MakeUnitFree(replaced);
+    }
+    if (room != nullptr) {
+        jobRooms->Assign(room, unit.SharedUnit(), place);
+    }
 }
 
 void UnitDraggingComponent::MakeUnitFree(MetaUnitModel& unit) {
-    if (const auto jobRooms = Models::Get<JobRooms>()) {
+    if (const auto jobRooms = Models::Get<JobRooms>(); jobRooms != nullptr && unit.JobRoom() != nullptr) {
         jobRooms->UnAssign(unit);
     }
     unit.ClearFlag(UnitFlag::RestoringNeed);
     unit.ClearFlag(UnitFlag::TryingRestoreNeed);
     unit.ClearFlag(UnitFlag::RunningToDest);
+    const bool stayed = unit.HasFlag(UnitFlag::StayInRoom);
     unit.SetFree(true);
-    // TODO(FreeUnits): a unit that stayed in another room looks for a new spot, the dropped-on room first.
+    RoomModel* room = OverlappedRoom.Get();
+    if (stayed && room != nullptr && unit.CurrentRoom().get() != room) {
+        unit.ClearFlag(UnitFlag::StayInRoom);
+        if (const auto free = unit.Get<FreeUnitComponent>()) {
+            free->ChangePlace(room);
+        }
+    }
+}
+
+void UnitDraggingComponent::MoveUnitToNode(MetaUnitModel& unit, NodeModel& node, bool dontInterruptNeed) {
+    unit.SetFree(false);
+    const RoomModel* room = node.Room().Get();
+    if ((unit.HasFlag(UnitFlag::TryingRestoreNeed) || unit.HasFlag(UnitFlag::RestoringNeed)) &&
+        !(room != nullptr && room->IsNeedsRoom())) {
+        if (dontInterruptNeed) {
+            return;
+        }
+        unit.ClearFlag(UnitFlag::TryingRestoreNeed);
+        unit.ClearFlag(UnitFlag::RestoringNeed);
+    }
+    MetaModel* meta = TypedModel().Get();
+    if (meta != nullptr && meta->IsHardTutorial()) {
+        if (unit.HasFlag(UnitFlag::StayingInQueue) && unit.CurrentRoom() != nullptr) {
+            if (const auto queues = Models::Get<Queues>()) {
+                queues->OnUnitLeavedQueue(*unit.CurrentRoom(), unit);
+            }
+        }
+        unit.PlaceAtNode(&node, true);
+        return;
+    }
+    const UnitMovementComponent* movement = unit.Movement();
+    const bool walkingThere = movement != nullptr && movement->IsMoving() && movement->DestNode() == &node;
+    if (walkingThere || unit.CurrentNode() == &node) {
+        return;
+    }
+    unit.GoToNode(node);
+    unit.SetFlag(UnitFlag::RunningToDest);
+    unit.SetFlag(UnitFlag::MovingToNewEnvironment);
 }
 
 }  // namespace vh

@@ -12,6 +12,7 @@ class CollisionComponent;
 class DragContainer;
 class MetaModel;
 class MetaUnitModel;
+class NodeModel;
 class RoomModel;
 class SceneInteractionComponent;
 
@@ -56,7 +57,11 @@ private:
     void MoveUnitBack();
     void MoveUnitToOverlappedRoom();
     void MoveToJobRoom(MetaUnitModel& unit, RoomModel& room);
+    void ReplaceUnit(MetaUnitModel& unit, MetaUnitModel& replaced);
     void MakeUnitFree(MetaUnitModel& unit);
+    /// Sends the unit running to a work node (at once in the hard tutorial); a need being restored is kept when
+    /// `dontInterruptNeed` is set.
+    void MoveUnitToNode(MetaUnitModel& unit, NodeModel& node, bool dontInterruptNeed);
     void OnFlagChanged(MetaFlag flag, bool active);
 
     SceneInteractionComponent* _sceneInteractionComponent = nullptr;

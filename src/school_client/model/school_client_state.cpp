@@ -18,6 +18,8 @@ void ResetSchoolClientState() {
     MetaModel::SceneRoot = nullptr;
     MetaUnitModel::PlacedInRoom().DisconnectAll();
     MetaUnitModel::OnHallEntered().DisconnectAll();
+    MetaUnitModel::ViewInitialized().DisconnectAll();
+    MetaUnitModel::Slots() = {};
     MetaScreens::Current() = {};
     BuildingModel::InitRoomView = nullptr;
     BuildingModel::DestroyRoomView = nullptr;

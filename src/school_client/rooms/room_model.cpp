@@ -13,6 +13,7 @@
 #include "school_client/components/scene_interaction_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_model/units/job_rooms.h"
+#include "school_model/units/meta_unit_model_base.h"
 #include "school_model/units/queues.h"
 
 namespace vh {
@@ -141,6 +142,19 @@ bool RoomModel::HasFreePlaces(bool inQueueToo) {
         return queues != nullptr && queues->HasFreePlaces(*this);
     }
     return false;
+}
+
+NodeModel* RoomModel::GetFreeEnvironmentNode() const {
+    const auto jobs = Models::Get<JobRooms>();
+    const int place = jobs != nullptr ? jobs->GetFreePlace(*this) : -1;
+    return place >= 0 ? InnerNodes->Find(RoomObjectType::Environment, place) : nullptr;
+}
+
+NodeModel* RoomModel::GetRentedNodeForUnit(const MetaUnitModelBase& unit) const {
+    if (unit.JobRoom().get() != this) {
+        return nullptr;
+    }
+    return InnerNodes->Find(RoomObjectType::Environment, unit.JobRoomPlace());
 }
 
 std::string RoomModel::GetLocalizedName() const {

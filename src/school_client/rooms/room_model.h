@@ -15,6 +15,7 @@ namespace vh {
 class MetaModel;
 class TeacherModel;
 class TeacherView;
+class MetaUnitModelBase;
 enum class MetaFlag : uint32_t;
 
 /// One room of the school in play: the rules' room, plus its world position, the events its acceptance raises,
@@ -76,6 +77,10 @@ public:
     void UpdateRoomStaff(TeacherView* staffFigure);
     /// The room's teacher while its view shows one.
     std::shared_ptr<TeacherModel> Teacher;
+    /// The job place node of a free place of this room; null when every place is taken.
+    [[nodiscard]] NodeModel* GetFreeEnvironmentNode() const;
+    /// The job place node the unit holds in this room; null when it works elsewhere.
+    [[nodiscard]] NodeModel* GetRentedNodeForUnit(const MetaUnitModelBase& unit) const;
 
 private:
     void OnMetaFlagChanged(MetaFlag flag, bool active);

@@ -2,17 +2,26 @@
 
 #include <fmt/format.h>
 
+#include "balance/battle/battle_balance.h"
 #include "balance/data/game_balance.h"
 #include "balance/localization/localization.h"
 #include "balance/units/units_balance.h"
+#include "characters/animation/base_animation_view.h"
+#include "characters/animation/rig_animation_meta_model.h"
+#include "characters/visual/unit_visualization_component.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/models.h"
+#include "engine/scene/node.h"
+#include "presentation/avatars/avatars_container.h"
+#include "presentation/catalogue/game_resources.h"
+#include "presentation/input/game_input.h"
 #include "presentation/settings/meta_settings.h"
-#include "school_client/building/building_model.h"
 #include "school_client/components/unit_interaction_component.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/rooms/node_model.h"
 #include "school_client/rooms/room_model.h"
-#include "school_model/building/building_model_base.h"
+#include "school_client/units/free_unit_component.h"
+#include "school_client/units/unit_movement_component.h"
 
 namespace vh {
 
@@ -26,19 +35,97 @@ Signal<MetaUnitModel&>& MetaUnitModel::OnHallEntered() {
     return signal;
 }
 
+Signal<MetaUnitModel&>& MetaUnitModel::ViewInitialized() {
+    static Signal<MetaUnitModel&> signal;
+    return signal;
+}
+
+MetaUnitModel::ComponentSlots& MetaUnitModel::Slots() {
+    static ComponentSlots slots;
+    return slots;
+}
+
+MetaUnitModel::MetaUnitModel() {
+    CreateAnimationModel();
+}
+
 MetaUnitModel::MetaUnitModel(const UnitPrototype& prototype) : MetaUnitModelBase(prototype.Type, ::vh::UnitClass::Kid) {
+    CreateAnimationModel();
+    // TODO(UnitSkins): the class and the skin hash come from the skin of the prototype's look once the game reads
+    // its skins at start; asking the skins before that reads them from nowhere.
     CopyInfoFrom(prototype);
-    UpdateMovingSpeed();
+    InitComponents();
     UpdateCachedData();
+}
+
+MetaUnitModel::MetaUnitModel(::vh::UnitType unitType, ::vh::UnitClass unitClass)
+    : MetaUnitModelBase(unitType, unitClass) {
+    CreateAnimationModel();
+    InitComponents();
+    UpdateCachedData();
+}
+
+MetaUnitModel::~MetaUnitModel() = default;
+
+void MetaUnitModel::CreateAnimationModel() {
+    // Without the resources (a school run as a bare model) the model has no clip table; it plays nothing until a
+    // view gives it an animator, which needs the resources anyway.
+    std::shared_ptr<const characters::AnimationInfoObject> info =
+        GameResources::IsLoaded() ? GameResources::Me().AnimationInfo() : nullptr;
+    AnimationModel = std::make_shared<characters::RigAnimationMetaModel>(std::move(info));
 }
 
 MetaModel* MetaUnitModel::Meta() const {
     return Models::Get<MetaModel>().get();
 }
 
+bool MetaUnitModel::IsVisualOnly() const {
+    return HasFlag(UnitFlag::IsAi) || HasFlag(UnitFlag::IsCopy);
+}
+
+void MetaUnitModel::InitComponents() {
+    if (_componentsAdded) {
+        return;
+    }
+    _componentsAdded = true;
+    const ComponentSlots& slots = Slots();
+    if (slots.visualization) {
+        slots.visualization(*this);
+    }
+    if (IsVisualOnly()) {
+        return;
+    }
+    _movement = AddComponent(std::make_shared<UnitMovementComponent>(*this));
+    if (slots.bubbles) {
+        slots.bubbles(*this);
+    }
+    AddComponent(std::make_shared<FreeUnitComponent>(*this));
+    if (slots.mission) {
+        slots.mission(*this);
+    }
+    UpdateMovingSpeed();
+}
+
+void MetaUnitModel::Start() {
+    MetaUnitModelBase::Start();
+}
+
+void MetaUnitModel::End() {
+    _touchConnection.Disconnect();
+    _animationConnections.clear();
+    MetaUnitModelBase::End();
+}
+
 void MetaUnitModel::SetPosition(glm::vec3 position) {
     _position = position;
     UpdateFlag(UnitFlag::IsInRoom, position.z < MetaSettings::ROOM_DEPTH);
+}
+
+void MetaUnitModel::SetDirection(::vh::Direction direction) {
+    _direction = direction;
+    if (AnimationModel != nullptr) {
+        AnimationModel->SetCurrentDirection(direction);
+    }
 }
 
 std::string MetaUnitModel::LocalizedName() const {
@@ -55,39 +142,10 @@ void MetaUnitModel::UpdateMovingSpeed() {
     const UnitsBalance* units = GameBalance::Units();
     _speed = units != nullptr ? units->GetSpeed(type) : 0.0f;
     _speedType = type;
+    if (AnimationModel != nullptr) {
+        AnimationModel->OnSpeedChanged(type == UnitSpeed::Fast);
+    }
     AnimationStateChanged();
-}
-
-void MetaUnitModel::Spawn(NodeModel* node) {
-    (void)node;
-    MetaModel* meta = Meta();
-    if (meta == nullptr) {
-        return;
-    }
-    // TODO(UnitMovement): the unit appears on the node (the entrance's spawn point without one) and walks in.
-    PlaceAtRoom(meta->Building().Entrance(), false);
-}
-
-void MetaUnitModel::FinishLoading() {
-    // TODO(UnitMovement): a unit goes back onto its job node, its queue place or a free spot of its saved room.
-    if (CurrentRoom() != nullptr) {
-        return;
-    }
-    if (const auto job = JobRoom()) {
-        PlaceAtRoom(job, false);
-    } else if (MetaModel* meta = Meta()) {
-        PlaceAtRoom(meta->Building().Entrance(), false);
-    }
-}
-
-void MetaUnitModel::PlaceAtRoom(const std::shared_ptr<RoomModelBase>& targetRoom, bool placeInQueue) {
-    MetaUnitModelBase::PlaceAtRoom(targetRoom, placeInQueue);
-    PlacedInRoom()(*this, dynamic_cast<RoomModel*>(targetRoom.get()));
-}
-
-void MetaUnitModel::OnRoomChanged() {
-    MetaUnitModelBase::OnRoomChanged();
-    PlacedInRoom()(*this, dynamic_cast<RoomModel*>(CurrentRoom().get()));
 }
 
 void MetaUnitModel::UpdateViewStateByShowingHalls(std::optional<bool> showingHalls) {
@@ -97,7 +155,113 @@ void MetaUnitModel::UpdateViewStateByShowingHalls(std::optional<bool> showingHal
 }
 
 void MetaUnitModel::UpdateAnimationState() {
+    if (AnimationModel != nullptr && AnimationModel->IsInitialized()) {
+        AnimationModel->UpdateAnim();
+    }
     AnimationStateChanged();
+}
+
+void MetaUnitModel::BindAnimationModel() {
+    if (AnimationModel == nullptr) {
+        return;
+    }
+    AnimationModel->SetUnitModel(std::static_pointer_cast<const MetaUnitModel>(SharedUnit()));
+    _animationConnections.clear();
+    _animationConnections.emplace_back(AnimationModel->PlayAnim.Connect(*this, [this](characters::AnimationType type) {
+        if (characters::AnimationModelBase::HasTransition(type)) {
+            SetFlag(UnitFlag::PlayingTransitionAnim);
+        }
+    }));
+    _animationConnections.emplace_back(
+        AnimationModel->AnimCompleted.Connect(*this, [this](characters::AnimationType type) {
+            if (characters::AnimationModelBase::HasTransition(type)) {
+                ClearFlag(UnitFlag::PlayingTransitionAnim);
+            }
+        }));
+    std::weak_ptr<characters::RigAnimationMetaModel> model = AnimationModel;
+    _animationConnections.emplace_back(FlagChanged.Connect(*this, [model](UnitFlag flag, bool active) {
+        if (const auto animation = model.lock()) {
+            animation->OnFlagChanged(flag, active);
+        }
+    }));
+}
+
+std::optional<RoomType> MetaUnitModel::CurrentRoomType() const {
+    if (CurrentRoom() == nullptr) {
+        return std::nullopt;
+    }
+    return CurrentRoom()->Type();
+}
+
+std::optional<characters::UnitNodeInfo> MetaUnitModel::CurrentNodeInfo() const {
+    const NodeModel* node = CurrentNode();
+    if (node == nullptr) {
+        return std::nullopt;
+    }
+    characters::UnitNodeInfo info;
+    // Only a node the unit works on has a clip of its own; walking past one plays the walk.
+    if (HasFlag(UnitFlag::DoingEnvironmentAction)) {
+        info.Animation = node->Animation();
+    }
+    if (const RoomModel* room = node->Room().Get()) {
+        info.Room = room->Type();
+    }
+    return info;
+}
+
+std::string MetaUnitModel::ViewName() const {
+    const characters::BaseAnimationView* view = AnimationModel != nullptr ? AnimationModel->View() : nullptr;
+    return view != nullptr ? view->GetNode().Name() : ToString();
+}
+
+void MetaUnitModel::Update(float deltaTime) {
+    if (HasFlag(UnitFlag::AssaultTeam)) {
+        if (_movement != nullptr) {
+            _movement->Update(deltaTime);
+        }
+        return;
+    }
+    MetaUnitModelBase::Update(deltaTime);
+    if (AnimationModel != nullptr) {
+        AnimationModel->CheckPostponedAnim();
+    }
+}
+
+void MetaUnitModel::OnTouchAction(TouchActionType action) {
+    // Taken off first: the raise runs over a snapshot, and a handler that stayed would come back on every raise.
+    _touchConnection.Disconnect();
+    if (!IsVisible() || IsBusy()) {
+        return;
+    }
+    if (HasFlag(UnitFlag::AssaultTeam) && action != TouchActionType::Tapped) {
+        return;
+    }
+    switch (action) {
+        case TouchActionType::Started:
+            _touchConnection =
+                GameInput::TouchAction.Connect(*this, [this](TouchActionType next) { OnTouchAction(next); });
+            break;
+        case TouchActionType::PickedUp:
+            if (HasFlag(UnitFlag::WaitingForExpPickup)) {
+                ReceiveTrainingRoomExp(false);
+            }
+            if (!HasFlag(UnitFlag::Dragging)) {
+                if (MetaModel* meta = Meta()) {
+                    meta->StartDraggingUnit(*this);
+                }
+            }
+            break;
+        case TouchActionType::Tapped:
+            if (HasFlag(UnitFlag::WaitingForExpPickup) && ReceiveTrainingRoomExp(false).first) {
+                break;
+            }
+            if (MetaModel* meta = Meta()) {
+                meta->Select(*this);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void MetaUnitModel::OnRoomStateChanged() {
@@ -120,6 +284,54 @@ std::string MetaUnitModel::GetBusinessStr() const {
         return Localization::Localized("unit_busy_in_portal");
     }
     return {};
+}
+
+characters::VisualUnit MetaUnitModel::ToVisualUnit() const {
+    characters::VisualUnit visual;
+    visual.SkinHash = UnitSkinHash;
+    visual.UnitType = UnitType;
+    visual.UnitClass = UnitClass;
+    visual.UnitGender = UnitGender;
+    visual.SpecialVisual = SpecialVisual;
+    return visual;
+}
+
+presentation::AvatarUnit MetaUnitModel::ToAvatarUnit() const {
+    return presentation::AvatarUnit{UnitSkinHash, UnitGender, UnitType};
+}
+
+std::shared_ptr<MetaUnitModel> MetaUnitModel::GetCopy() const {
+    auto copy = std::make_shared<MetaUnitModel>(UnitType, UnitClass);
+    copy->CopyInfoFrom(static_cast<const UnitModel&>(*this));
+    return copy;
+}
+
+float MetaUnitModel::GetBattleValue(BattleSpecs spec, bool useDmgK) const {
+    (void)useDmgK;  // the prototype's damage factor always counts
+    const BattleBalance* battle = GameBalance::Battle();
+    if (battle == nullptr) {
+        return MetaUnitModelBase::GetBattleValue(spec, useDmgK);
+    }
+    float value = battle->GetBattleValue(*this, spec, true);
+    if (HasFlag(UnitFlag::AssaultTeam)) {
+        if (MetaModel* meta = Meta()) {
+            value *= meta->TempValues().Get(static_cast<int>(GameValue::AssaultStatsK));
+        }
+    }
+    return value;
+}
+
+float MetaUnitModel::operator[](CalculatedUnitParam param) const {
+    switch (param) {
+        case CalculatedUnitParam::MaxHP:
+            return GetBattleValue(BattleSpecs::MaxHP, true);
+        case CalculatedUnitParam::Damage:
+            return GetBattleValue(BattleSpecs::Damage, true);
+        case CalculatedUnitParam::Power:
+            return GetBattleValue(BattleSpecs::Power, true);
+        default:
+            return 0.0f;
+    }
 }
 
 void MetaUnitModel::OnFlagChanged(UnitFlag flag, bool active) {
@@ -183,6 +395,25 @@ bool MetaUnitModel::UpgradeStars() {
         AppEventsProvider::TriggerEvent(MetaEvents::UnitStarUpgraded, {*this, Stars()});
     }
     return true;
+}
+
+void MetaUnitModel::PrepareForSerialization() {
+    if (HasFlag(UnitFlag::IsFree)) {
+        const auto free = Get<FreeUnitComponent>();
+        const NodeModel* rented = free != nullptr ? free->RentedNode() : nullptr;
+        if (rented != nullptr && rented->Room()) {
+            // A free unit comes back to the room of the spot it was heading for or standing on.
+            SavedRoomPos = rented->Room()->PositionInfo();
+            return;
+        }
+    }
+    MetaUnitModelBase::PrepareForSerialization();
+}
+
+void MetaUnitModel::OnDeserialized() {
+    MetaUnitModelBase::OnDeserialized();
+    InitComponents();
+    // TODO(UnitSkins): the skin hash is rebuilt from the prototype's look, as a new unit gets it.
 }
 
 }  // namespace vh

@@ -1,8 +1,14 @@
 #include "school_client/units/units_container_model.h"
 
+#include <fmt/format.h>
+
 #include "balance/rewards/rewards_filter.h"
+#include "base/logging/debug.h"
 #include "core/framework/models.h"
+#include "school_client/building/building_model.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/rooms/node_model.h"
+#include "school_client/rooms/room_model.h"
 #include "school_client/units/meta_unit_model.h"
 
 namespace vh {
@@ -13,11 +19,20 @@ void UnitsContainerModel::Start() {
     _roomStateConnection.Disconnect();
     _roomStateConnection =
         RoomModelBase::StateChanged().Connect(*this, [this](RoomModelBase& room) { OnRoomStateChanged(room); });
+    _rootStateConnection.Disconnect();
+    if (const auto meta = Models::Get<MetaModel>()) {
+        _rootStateConnection = meta->RootStateChanged.Connect(*this, [this](bool active) {
+            if (active) {
+                UpdateAnimationStates();
+            }
+        });
+    }
     UnitsContainerModelBase::Start();
 }
 
 void UnitsContainerModel::End() {
     _roomStateConnection.Disconnect();
+    _rootStateConnection.Disconnect();
     UnitsContainerModelBase::End();
 }
 
@@ -53,9 +68,11 @@ bool UnitsContainerModel::RemoveUnit(const MetaUnitModelBase& unit) {
     if (!UnitsContainerModelBase::RemoveUnit(unit)) {
         return false;
     }
-    // TODO(UnitMovement): the unit leaves its current node.
-    if (auto* client = dynamic_cast<MetaUnitModel*>(held.get()); client != nullptr && DestroyUnitView) {
-        DestroyUnitView(*client);
+    if (auto* client = dynamic_cast<MetaUnitModel*>(held.get())) {
+        client->RemoveFromNodes();
+        if (DestroyUnitView) {
+            DestroyUnitView(*client);
+        }
     }
     return true;
 }
@@ -66,7 +83,27 @@ void UnitsContainerModel::FinishLoading() {
             client->FinishLoading();
         }
     }
+    RemoveUnitWithNullNode();
     _loaded = true;
+}
+
+void UnitsContainerModel::RemoveUnitWithNullNode() {
+    const auto meta = Models::Get<MetaModel>();
+    auto* entrance = meta != nullptr ? dynamic_cast<RoomModel*>(meta->Building().Entrance().get()) : nullptr;
+    NodeModel* door =
+        entrance != nullptr ? entrance->InnerNodes->Find(RoomObjectType::Door, Direction::Right) : nullptr;
+    for (const auto& unit : All()) {
+        auto* client = dynamic_cast<MetaUnitModel*>(unit.get());
+        if (client == nullptr || client->IsFree() || client->HasFlag(UnitFlag::OnMission) ||
+            client->CurrentNode() != nullptr) {
+            continue;
+        }
+        Debug::LogError(
+            fmt::format("Placing {} next to entrance doors doors because of null node", client->ToString()));
+        if (door != nullptr) {
+            client->PlaceAtNode(door, false);
+        }
+    }
 }
 
 void UnitsContainerModel::UpdateUnitsViewStateByShowingHalls(std::optional<bool> showingHalls) {

@@ -29,7 +29,9 @@ public:
     UnitPtr SpawnUnit(const UnitPrototype& prototype) override;
     bool RemoveUnit(const MetaUnitModelBase& unit) override;
 
+    /// After the save is read: every unit back on its node, and any that found none next to the entrance doors.
     void FinishLoading();
+    void RemoveUnitWithNullNode();
     [[nodiscard]] bool Loaded() const { return _loaded; }
     void UpdateUnitsViewStateByShowingHalls(std::optional<bool> showingHalls);
     void UpdateAnimationStates();
@@ -37,6 +39,7 @@ public:
 
 private:
     Connection _roomStateConnection;
+    Connection _rootStateConnection;
     bool _loaded = false;
 };
 

@@ -115,7 +115,6 @@ public:
     virtual void PlaceAtRoom(const std::shared_ptr<RoomModelBase>& targetRoom, bool placeInQueue);
     /// Walks to a room: over the given rooms, or the room path from the current room when none are given. The
     /// school form ends the walk at once at its last room; the client walks over nodes.
-    // TODO(ClientUnit): the client's unit walks over the rooms' nodes and tells the queue when it moves in it.
     virtual void GoToRoom(const std::shared_ptr<RoomModelBase>& room, std::vector<std::shared_ptr<RoomModelBase>> path,
                           bool toEnvironment);
     virtual void OnRoomChanged() {}
@@ -127,7 +126,6 @@ public:
 
     // Growth: training, experience and stars.
     /// The unit's battle value of a spec; the base answers 1, the client's unit asks the battle balance.
-    // TODO(ClientUnit): the client's unit answers from the battle balance, scaled for assault attackers.
     [[nodiscard]] virtual float GetBattleValue(BattleSpecs spec, bool useDmgK) const {
         (void)spec;
         (void)useDmgK;

@@ -26,7 +26,7 @@ struct FixtureUnit final : AnimatedUnit {
 
     [[nodiscard]] bool HasFlag(UnitFlag flag) const override { return (flags & static_cast<int32_t>(flag)) != 0; }
     [[nodiscard]] std::optional<RoomType> CurrentRoomType() const override { return room; }
-    [[nodiscard]] std::optional<UnitNodeInfo> CurrentNode() const override { return node; }
+    [[nodiscard]] std::optional<UnitNodeInfo> CurrentNodeInfo() const override { return node; }
     [[nodiscard]] std::string ViewName() const override { return "Unit"; }
     void Set(UnitFlag flag, bool on) {
         flags = on ? (flags | static_cast<int32_t>(flag)) : (flags & ~static_cast<int32_t>(flag));
