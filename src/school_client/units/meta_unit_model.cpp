@@ -178,12 +178,7 @@ void MetaUnitModel::BindAnimationModel() {
                 ClearFlag(UnitFlag::PlayingTransitionAnim);
             }
         }));
-    std::weak_ptr<characters::RigAnimationMetaModel> model = AnimationModel;
-    _animationConnections.emplace_back(FlagChanged.Connect(*this, [model](UnitFlag flag, bool active) {
-        if (const auto animation = model.lock()) {
-            animation->OnFlagChanged(flag, active);
-        }
-    }));
+    // The flag changes reach the animation through the view, which holds them back until the unit stands in a room.
 }
 
 std::optional<RoomType> MetaUnitModel::CurrentRoomType() const {

@@ -121,7 +121,8 @@ public:
 
     // The animation model: made with the unit, bound to it once its view is made.
     std::shared_ptr<characters::RigAnimationMetaModel> AnimationModel;
-    /// Lets the animation model read this unit and follow its flags; the view calls it once its figure is made.
+    /// Lets the animation model read this unit and mark its transition clips; the view calls it once its figure is
+    /// made.
     void BindAnimationModel();
     /// The view's animation re-evaluates itself on this.
     Signal<> AnimationStateChanged;

@@ -147,41 +147,12 @@ MetaUnitView& MetaUnitView::ApplyViewOffset() {
 
 void MetaUnitView::Clear() {
     _cameraConnection = ScopedConnection();
-    _touchConnection = ScopedConnection();
 }
 
 void MetaUnitView::OnTouchAction(TouchActionType action) {
-    // The rest of a touch that began on the unit reaches it through the gesture reader, not a second ray cast.
-    _touchConnection = ScopedConnection();
-    const auto unit = Model();
-    MetaModel* meta = Models::Get<MetaModel>().get();
-    if (!unit || meta == nullptr || !unit->IsVisible() || unit->IsBusy()) {
-        return;
-    }
-    if (unit->HasFlag(UnitFlag::AssaultTeam) && action != TouchActionType::Tapped) {
-        return;
-    }
-    switch (action) {
-        case TouchActionType::Started:
-            _touchConnection =
-                GameInput::TouchAction.Connect(*this, [this](TouchActionType next) { OnTouchAction(next); });
-            break;
-        case TouchActionType::PickedUp:
-            if (unit->HasFlag(UnitFlag::WaitingForExpPickup)) {
-                unit->ReceiveTrainingRoomExp(false);
-            }
-            if (!unit->HasFlag(UnitFlag::Dragging)) {
-                meta->StartDraggingUnit(*unit);
-            }
-            break;
-        case TouchActionType::Tapped:
-            if (unit->HasFlag(UnitFlag::WaitingForExpPickup) && unit->ReceiveTrainingRoomExp(false).first) {
-                break;
-            }
-            meta->Select(*unit);
-            break;
-        default:
-            break;
+    // The unit answers the touch itself, and follows the rest of a touch that began on it.
+    if (const auto unit = Model()) {
+        unit->OnTouchAction(action);
     }
 }
 

@@ -95,7 +95,6 @@ private:
     std::shared_ptr<MetaUnitModel> _ownedModel;
     UnitSpeed _speedType = UnitSpeed::None;
     ScopedConnection _cameraConnection;
-    ScopedConnection _touchConnection;
     ScopedConnection _flagConnection;
     ScopedConnection _stateConnection;
 };

@@ -20,7 +20,6 @@
 #include "school_client/views/touch_target.h"
 #include "school_client/views/units/meta_unit_view.h"
 #include "school_client/views/units/meta_unit_visualization_component.h"
-#include "school_client/views/units/unit_animation_source.h"
 
 namespace vh {
 
@@ -47,8 +46,14 @@ void Animate(MetaUnitModel& unit, MetaUnitView& view, const std::shared_ptr<Meta
     if (!info) {
         return;  // the figure stands in its setup pose; the reader has logged why
     }
-    auto animation = std::make_shared<characters::RigAnimationMetaModel>(info);
-    view.BindAnimation(animation, std::make_shared<UnitAnimationSource>(shared));
+    // The unit's own animation model; one made while no clip table was loaded gets one now.
+    if (unit.AnimationModel == nullptr || unit.AnimationModel->AnimationsInfo == nullptr) {
+        unit.AnimationModel = std::make_shared<characters::RigAnimationMetaModel>(info);
+    }
+    const auto animation = unit.AnimationModel;
+    // The unit is what its animation reads; the view passes on its flag changes, the unit its transitions.
+    view.BindAnimation(animation, shared);
+    unit.BindAnimationModel();
     auto visual = unit.Get<MetaUnitVisualizationComponent>();
     if (!visual) {
         visual = unit.AddComponent(std::make_shared<MetaUnitVisualizationComponent>(unit, info));
