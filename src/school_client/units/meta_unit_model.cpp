@@ -12,6 +12,7 @@
 #include "school_client/components/unit_interaction_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/rooms/room_model.h"
+#include "school_client/units/bubbles/unit_bubble_components.h"
 #include "school_model/building/building_model_base.h"
 
 namespace vh {
@@ -28,8 +29,20 @@ Signal<MetaUnitModel&>& MetaUnitModel::OnHallEntered() {
 
 MetaUnitModel::MetaUnitModel(const UnitPrototype& prototype) : MetaUnitModelBase(prototype.Type, ::vh::UnitClass::Kid) {
     CopyInfoFrom(prototype);
+    AddUnitBubbleComponents(*this);
     UpdateMovingSpeed();
     UpdateCachedData();
+}
+
+MetaUnitModel::MetaUnitModel(::vh::UnitType unitType, ::vh::UnitClass unitClass)
+    : MetaUnitModelBase(unitType, unitClass) {
+    AddUnitBubbleComponents(*this);
+}
+
+void MetaUnitModel::OnDeserialized() {
+    MetaUnitModelBase::OnDeserialized();
+    // A unit read from a save is made without components.
+    AddUnitBubbleComponents(*this);
 }
 
 MetaModel* MetaUnitModel::Meta() const {

@@ -27,7 +27,7 @@ public:
 
     MetaUnitModel() = default;
     explicit MetaUnitModel(const UnitPrototype& prototype);
-    MetaUnitModel(::vh::UnitType unitType, ::vh::UnitClass unitClass) : MetaUnitModelBase(unitType, unitClass) {}
+    MetaUnitModel(::vh::UnitType unitType, ::vh::UnitClass unitClass);
 
     /// The view moves with it; the depth decides whether the unit is inside a room.
     void SetPosition(glm::vec3 position);
@@ -61,6 +61,7 @@ public:
     void OnRoomChanged() override;
     void OnRoomStateChanged() override;
     void PlaceAtRoom(const std::shared_ptr<RoomModelBase>& targetRoom, bool placeInQueue) override;
+    void OnDeserialized() override;
 
     float FieldScaleFactor = 1.0f;
     std::string SpecialVisual = "Default";
