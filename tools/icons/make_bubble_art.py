@@ -225,10 +225,12 @@ SKILLS = {
 def card_back(top, bottom, pattern):
     return [
         '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
-        f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient></defs>',
+        f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>'
+        '<clipPath id="inside"><rect x="9" y="9" width="182" height="242" rx="17"/></clipPath></defs>',
         f'<rect x="3" y="3" width="194" height="254" rx="22" fill="{INK}"/>',
         '<rect x="9" y="9" width="182" height="242" rx="17" fill="url(#g)"/>',
-    ] + pattern + ['<rect x="20" y="14" width="120" height="10" rx="5" fill="#ffffff" opacity="0.25"/>']
+        '<g clip-path="url(#inside)">',
+    ] + pattern + ['</g>','<rect x="20" y="14" width="120" height="10" rx="5" fill="#ffffff" opacity="0.25"/>']
 
 
 def rays(colour):
