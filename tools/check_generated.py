@@ -25,10 +25,12 @@ ASSETS = os.path.join(ROOT, "assets")
 GENERATORS = [
     ("sheets", "tools/balance/make_sheets.py", [], []),
     ("cast", "tools/figures/cast.py", ["art/cast_*", "art/portraits", "templates/units", "figures"],
-     ["figures/notification_bubble.animator.xml", "figures/pip.figure.xml"]),
+     ["figures/notification_bubble.animator.xml", "figures/pip.figure.xml", "figures/unit_bubble.animator.xml",
+      "figures/out_of_screen_pointer.animator.xml"]),
     ("icons", "tools/icons/make_small_icons.py", ["art/icons"], []),
     ("rooms", "tools/rooms/make_room_screenshots.py", ["art/rooms_screenshots"], []),
     ("room_templates", "tools/rooms/make_room_templates.py", ["rooms"], ["rooms/room_building_vfx.xml"]),
+    ("bubbles", "tools/icons/make_bubble_art.py", ["art/bubbles", "art/cards"], []),
     ("sounds", "tools/sounds/make_sounds.py", ["sounds"], []),
 ]
 

@@ -65,7 +65,8 @@ TEST(GesturesDrive, TouchesBecomeTapsAndDragsAndAStillTouchAfterADragIsATap) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto looks = run.Looks();
     ASSERT_EQ(looks.size(), 6u) << run.out;
-    EXPECT_EQ(looks[0]["screens"], json::array()) << "nothing covers the school";
+    // Only the layer of the scene's bubbles, which is always open and covers nothing.
+    EXPECT_EQ(looks[0]["screens"], json::array({"ScreenBubblesContainer"})) << "nothing covers the school";
     EXPECT_EQ(ActionsOf(looks[1]), (Actions{"Started", "Ended", "Tapped"}));
     EXPECT_EQ(looks[1]["gestures"][2]["at"], json::array({410.0, 300.0}));
     EXPECT_EQ(ActionsOf(looks[2]), Actions{}) << "idle frames raise nothing";

@@ -12,6 +12,8 @@
 #include "school_client/components/collision_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/rooms/room_model.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
 
 namespace vh {
 
@@ -136,6 +138,40 @@ void SceneInteractionComponent::FocusOnBuilding(std::function<void()> onComplete
     const float duration = animated ? GameSettings::Meta().zoomTime : 0.0f;
     GameCamera::FocusOnRect(meta->Building().Bounds(), duration, GameSettings::Meta().zoomOffset,
                             std::move(onComplete));
+}
+
+void SceneInteractionComponent::OnUnitBubblePressed(MetaUnitModel& unit) {
+    if (const auto& room = unit.CurrentRoom()) {
+        TryAcceptRoomUpgradeOrPickupResource(*room);
+    }
+}
+
+bool SceneInteractionComponent::TryAcceptRoomUpgradeOrPickupResource(RoomModelBase& room) {
+    MetaModel* meta = TypedModel().Get();
+    if (meta == nullptr) {
+        return false;
+    }
+    bool acted = false;
+    if (room.IsWaitingForUpgradeAccept()) {
+        room.AcceptUpgrade();
+        acted = true;
+    }
+    // Collected even when the upgrade was just accepted.
+    if (room.CustomValue() > 0.0f && meta->TryPickupRoomResource(room)) {
+        acted = true;
+    }
+    if (!acted) {
+        return false;
+    }
+    for (const auto& unit : meta->Units().All()) {
+        if (unit->CurrentRoom().get() == &room && unit->HasFlag(UnitFlag::ShowingEmotion)) {
+            meta->OnUnitEmotionPressed(*unit);
+        }
+    }
+    if (MetaModel::SaveGame) {
+        MetaModel::SaveGame();
+    }
+    return true;
 }
 
 }  // namespace vh

@@ -10,7 +10,9 @@ namespace vh {
 
 class BaseWindow;
 class MetaModel;
+class MetaUnitModel;
 class RoomModel;
+class RoomModelBase;
 
 /// The scene's taps and selections: rooms and units chosen by touch, the camera's focus on them, and what a window
 /// covering the HUD interrupts.
@@ -38,6 +40,12 @@ public:
     void FocusOnBuilding(std::function<void()> onComplete, bool animated);
 
     [[nodiscard]] ModelBase* Selected() const { return _selected.Get(); }
+
+    /// A unit's head bubble was pressed: its room's upgrade is accepted or its resource collected.
+    void OnUnitBubblePressed(MetaUnitModel& unit);
+    /// Accepts the room's finished upgrade and collects what it made; with either, the emotions of the units in it
+    /// are collected too and the game is saved. False when neither happened.
+    bool TryAcceptRoomUpgradeOrPickupResource(RoomModelBase& room);
 
 private:
     [[nodiscard]] uint64_t CurrentFrame() const;

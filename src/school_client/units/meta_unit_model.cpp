@@ -22,6 +22,8 @@
 #include "school_client/rooms/room_model.h"
 #include "school_client/units/free_unit_component.h"
 #include "school_client/units/unit_movement_component.h"
+#include "school_client/units/bubbles/unit_bubble_components.h"
+#include "school_model/building/building_model_base.h"
 
 namespace vh {
 
@@ -96,9 +98,7 @@ void MetaUnitModel::InitComponents() {
         return;
     }
     _movement = AddComponent(std::make_shared<UnitMovementComponent>(*this));
-    if (slots.bubbles) {
-        slots.bubbles(*this);
-    }
+    AddUnitBubbleComponents(*this);
     AddComponent(std::make_shared<FreeUnitComponent>(*this));
     if (slots.mission) {
         slots.mission(*this);

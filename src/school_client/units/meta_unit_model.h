@@ -46,11 +46,10 @@ public:
     static Signal<MetaUnitModel&>& ViewInitialized();
 
     /// The components that other parts of the client hang on a unit, each added in its slot by `InitComponents`:
-    /// the visual component first, the progress and head bubbles after the walking, the mission after the free
-    /// wandering. An empty slot is skipped.
+    /// the visual component first, the mission after the free wandering (the progress and head bubbles come after
+    /// the walking). An empty slot is skipped.
     struct ComponentSlots {
         std::function<void(MetaUnitModel&)> visualization;
-        std::function<void(MetaUnitModel&)> bubbles;
         std::function<void(MetaUnitModel&)> mission;
     };
     static ComponentSlots& Slots();

@@ -8,6 +8,9 @@
 #include "school_client/model/meta_screens.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_model/units/units_container_model_base.h"
+#include "school_screens/cards/shards_progress_ui.h"
+#include "school_screens/cards/stars_container.h"
+#include "school_screens/cards/unit_card_ui.h"
 
 namespace vh {
 
@@ -61,25 +64,63 @@ CongratulationsUI& CongratulationsUI::Show(CongratulationsKind kind, std::string
     return *this;
 }
 
+UnitCardUI* CongratulationsUI::Card() const {
+    return _card.Get();
+}
+
+void CongratulationsUI::ShowCard(bool shown) {
+    if (UnitCardUI* card = _card.Get()) {
+        card->GetNode().SetActive(shown);
+    }
+}
+
 CongratulationsUI& CongratulationsUI::OpenUnit(MetaUnitModel& unit, bool isNew) {
-    return Show(isNew ? CongratulationsKind::NewUnit : CongratulationsKind::UnitUpgraded,
-                isNew ? "congrats_new_unit" : "congrats_unit_upgraded", unit.Name());
+    Show(isNew ? CongratulationsKind::NewUnit : CongratulationsKind::UnitUpgraded,
+         isNew ? "congrats_new_unit" : "congrats_unit_upgraded", unit.Name());
+    ShowCard(true);
+    if (UnitCardUI* card = _card.Get()) {
+        card->Draw(&unit).DrawLevel().DrawStars();
+        if (!isNew) {
+            if (StarsContainer* stars = card->StarsRow()) {
+                stars->PlayAnimForLastStar({});  // the star just earned pops in
+            }
+        }
+    }
+    return *this;
 }
 
 CongratulationsUI& CongratulationsUI::OpenUnitShards(const AddShardsResult& result) {
     const std::string name = result.Prototype ? result.Prototype->Name : std::string();
-    return Show(CongratulationsKind::UnitShards, "congrats_shards",
-                fmt::format("{} {} / {}", name, result.ProgressAfter.Current, result.ProgressAfter.Needs));
+    Show(CongratulationsKind::UnitShards, "congrats_shards",
+         fmt::format("{} {} / {}", name, result.ProgressAfter.Current, result.ProgressAfter.Needs));
+    ShowCard(result.Prototype != nullptr);
+    if (UnitCardUI* card = _card.Get(); card != nullptr && result.Prototype != nullptr) {
+        card->Draw(result.Prototype, false).DrawLevel().DrawShardsProgress(result.ProgressBefore.Current);
+        if (ShardsProgressUI* shards = card->ShardsBar()) {
+            shards->PlayAnim(result, SHARDS_FILL_SECONDS);
+        }
+    }
+    return *this;
 }
 
 CongratulationsUI& CongratulationsUI::OpenShardsAndNewUnit(const AddShardsResult& result, MetaUnitModel& unit) {
-    return Show(CongratulationsKind::ShardsAndNewUnit, "congrats_new_unit",
-                fmt::format("{} {} / {}", unit.Name(), result.ProgressAfter.Current, result.ProgressAfter.Needs));
+    Show(CongratulationsKind::ShardsAndNewUnit, "congrats_new_unit",
+         fmt::format("{} {} / {}", unit.Name(), result.ProgressAfter.Current, result.ProgressAfter.Needs));
+    ShowCard(true);
+    if (UnitCardUI* card = _card.Get()) {
+        card->Draw(&unit).DrawLevel().DrawShardsProgress(result.ProgressBefore.Current);
+        if (ShardsProgressUI* shards = card->ShardsBar()) {
+            shards->PlayAnim(result, SHARDS_FILL_SECONDS);
+        }
+    }
+    return *this;
 }
 
 CongratulationsUI& CongratulationsUI::OpenNewLevel(int schoolLevel) {
-    return Show(CongratulationsKind::NewLevel, "congrats_new_level",
-                Localization::Localized("congrats_school_level", schoolLevel));
+    Show(CongratulationsKind::NewLevel, "congrats_new_level",
+         Localization::Localized("congrats_school_level", schoolLevel));
+    ShowCard(false);
+    return *this;
 }
 
 std::string CongratulationsUI::TitleText() const {

@@ -10,6 +10,7 @@
 namespace vh {
 
 class MetaUnitModel;
+class UnitCardUI;
 struct AddShardsResult;
 
 /// What the congratulations window shows now.
@@ -28,10 +29,15 @@ VH_ENUM(CongratulationsKind, NewUnit, UnitUpgraded, UnitShards, ShardsAndNewUnit
 class CongratulationsUI final : public ComponentOf<CongratulationsUI, BaseWindow> {
 public:
     static constexpr std::string_view kTypeName = "CongratulationsUI";
+    /// How long the card's shards bar takes to fill with a gain.
+    static constexpr float SHARDS_FILL_SECONDS = 1.0f;
 
     CongratulationsUI() = default;
     CongratulationsUI(const CongratulationsUI& other)
-        : ComponentOf<CongratulationsUI, BaseWindow>(other), _title(other._title), _info(other._info) {}
+        : ComponentOf<CongratulationsUI, BaseWindow>(other),
+          _title(other._title),
+          _info(other._info),
+          _card(other._card) {}
 
     void Init() override;
 
@@ -43,6 +49,8 @@ public:
     [[nodiscard]] CongratulationsKind Kind() const { return _kind; }
     [[nodiscard]] std::string TitleText() const;
     [[nodiscard]] std::string InfoText() const;
+    /// The unit's card, shown for every notice about a unit.
+    [[nodiscard]] UnitCardUI* Card() const;
 
     /// Points the school model's notice requests at this window.
     void ConnectScreens();
@@ -50,12 +58,15 @@ public:
 private:
     CongratulationsUI& Show(CongratulationsKind kind, std::string_view titleKey, const std::string& info);
 
-    // TODO(CongratulationsScreen): the unit's card with its star row and shards bar animating the gain, the
-    // level's rewards, the sounds and the confetti.
+    /// Shows the card, or hides it for a notice without a unit.
+    void ShowCard(bool shown);
+
+    // TODO(CongratulationsScreen): the level's rewards, the sounds and the confetti.
     Ref<Label> _title;
     Ref<Label> _info;
+    Ref<UnitCardUI> _card;
     CongratulationsKind _kind = CongratulationsKind::NewUnit;
-    VH_FIELDS_DERIVED(CongratulationsUI, BaseWindow, _title, _info);
+    VH_FIELDS_DERIVED(CongratulationsUI, BaseWindow, _title, _info, _card);
 };
 
 }  // namespace vh

@@ -201,7 +201,8 @@ protected:
     }
     static std::string Assets() { return std::string(VH_SOURCE_DIR) + "/assets"; }
 
-    static constexpr const char* kPages[] = {"kit", "options", "portraits", "icons", "rooms_screenshots"};
+    static constexpr const char* kPages[] = {"kit",     "options", "portraits", "icons", "rooms_screenshots",
+                                             "bubbles", "cards"};
     test::LogCapture log;
 
 private:

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "base/reflection.h"
+#include "engine/scene/component.h"
+#include "presentation/framework/base_behaviour.h"
+
+namespace vh {
+
+/// Where on an object a screen bubble sits.
+enum class BubbleAnchorType : int32_t { None = 0, Progress = 1, UnitHead = 2 };
+VH_ENUM(BubbleAnchorType, None, Progress, UnitHead);
+
+/// A marker in room and unit templates: the point a screen bubble of its kind follows.
+class BubbleAnchor final : public ComponentOf<BubbleAnchor, BaseBehaviour> {
+public:
+    static constexpr std::string_view kTypeName = "BubbleAnchor";
+
+    [[nodiscard]] BubbleAnchorType AnchorType() const { return _anchorType; }
+    void SetAnchorType(BubbleAnchorType type) { _anchorType = type; }
+
+private:
+    BubbleAnchorType _anchorType = BubbleAnchorType::None;
+    VH_FIELDS(BubbleAnchor, _anchorType);
+};
+
+/// A view that names its bubble anchors itself (a room through its asset, a unit through its body) instead of
+/// leaving the bubble to search its children.
+class IBubbleAnchors {
+public:
+    virtual ~IBubbleAnchors() = default;
+    [[nodiscard]] virtual std::vector<BubbleAnchor*> BubbleAnchors() const = 0;
+};
+
+}  // namespace vh
