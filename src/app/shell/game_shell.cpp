@@ -51,6 +51,7 @@
 #include "school_screens/hud/meta_hud.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
+#include "school_screens/room_windows/room_info_popup_ui.h"
 
 namespace vh {
 namespace {
@@ -274,6 +275,7 @@ void GameShell::WireLoader() {
     OptionsUI::SuspendShortcuts = [](bool suspend) { Cheats::Skip = suspend; };
     OptionsUI::AppVersion = std::string(GameVersion());
     MetaHUD::ConnectScreens();
+    ConnectRoomPopup();
     MetaHUD::SaveGame = [] { GameSave::Save(); };
 }
 

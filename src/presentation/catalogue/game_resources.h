@@ -32,8 +32,7 @@ namespace vh {
 /// pictures with their sprite cache, social links and offer pictures. It is read once from its file and reached
 /// through `Me`.
 ///
-/// TODO(MetaUnitView): the school unit view template, and the room presets' content as authored data (their
-/// missing templates reloaded at start).
+/// TODO(MetaUnitView): the school unit view template.
 /// TODO(BattleFX): the battle's main configuration, legacy effect table and locations.
 /// TODO(NetConfig): the network configuration.
 class GameResources final {
