@@ -4,13 +4,49 @@
 
 #include "app/drive/sample_screens.h"
 #include "app/shell/game_shell.h"
+#include "core/framework/models.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/input/game_input.h"
 #include "school_client/views/units/meta_unit_views.h"
+#include "presentation/settings/game_settings.h"
+#include "presentation/settings/meta_settings.h"
+#include "school_client/building/building_model.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/rooms/room_model.h"
+#include "school_client/views/rooms/room_view.h"
 
 namespace vh {
+namespace {
+
+// The rooms that stand in the shown school scene, each with its cells' rectangle on the screen.
+void LookAtRooms(LookReport& look, const Camera& camera, glm::vec2 screen) {
+    const auto meta = Models::Get<MetaModel>();
+    if (meta == nullptr || !meta->ViewIsInitialized || meta->ViewRoot == nullptr ||
+        !meta->ViewRoot->ActiveInHierarchy()) {
+        return;
+    }
+    const CameraView view = camera.View(screen);
+    const glm::vec2 cell = GameSettings::Meta().cellSize;
+    for (const auto& base : meta->Building().Rooms()) {
+        const auto* room = dynamic_cast<const RoomModel*>(base.get());
+        if (room == nullptr || room->View() == nullptr) {
+            continue;
+        }
+        const glm::vec3 low = view.WorldToScreen(room->Position);
+        const glm::vec3 high =
+            view.WorldToScreen(room->Position + glm::vec3(cell.x * static_cast<float>(room->Size()), cell.y, 0.0f));
+        if (low.z <= 0.0f || high.z <= 0.0f) {
+            continue;
+        }
+        look.rooms.push_back({std::string(EnumName(room->Type())),
+                              room->Level(),
+                              {low.x, screen.y - high.y, high.x - low.x, high.y - low.y}});
+    }
+}
+
+}  // namespace
 
 GameDriveHost::GameDriveHost(GameShell& shell, bool sampleScreens)
     : EngineDriveHost(shell.Runtime()), _shell(shell), _sampleScreens(sampleScreens) {
@@ -53,6 +89,7 @@ void GameDriveHost::LookAtGame(LookReport& look) {
         if (const Camera* camera = school->GetNode().GetComponent<Camera>()) {
             const glm::vec3 position = school->GetNode().WorldPosition();
             look.camera = {position.x, position.y, position.z, camera->FieldOfView()};
+            LookAtRooms(look, *camera, glm::vec2(Runtime().ScreenSize()));
         }
     }
     // The school's units as the school camera shows them, their touch areas in window pixels from the top.

@@ -1,3 +1,4 @@
+#include "app/managers/game_scenes_manager.h"
 #include "app/save/school_root.h"
 #include "core/framework/models.h"
 #include "school_client/model/meta_model.h"
@@ -6,7 +7,12 @@ namespace vh {
 
 SchoolKind& SchoolKind::Current() {
     static SchoolKind kind{
-        .create = [] { return Models::Add<MetaModel>(std::make_shared<MetaModel>()); },
+        .create =
+            [] {
+                auto meta = Models::Add<MetaModel>(std::make_shared<MetaModel>());
+                meta->ViewRoot = GameScenesManager::GetRoot(SceneType::Meta);  // all school views stand under it
+                return meta;
+            },
         .isCleanTutorialSave = &MetaModel::IsCleanTutorialSave,
     };
     return kind;

@@ -55,6 +55,7 @@
 #include "school_screens/hud/meta_hud.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
+#include "school_screens/room_windows/room_info_popup_ui.h"
 
 namespace vh {
 namespace {
@@ -280,6 +281,7 @@ void GameShell::WireLoader() {
     OptionsUI::SuspendShortcuts = [](bool suspend) { Cheats::Skip = suspend; };
     OptionsUI::AppVersion = std::string(GameVersion());
     MetaHUD::ConnectScreens();
+    ConnectRoomPopup();
     MetaHUD::SaveGame = [] { GameSave::Save(); };
 }
 

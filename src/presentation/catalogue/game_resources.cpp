@@ -17,6 +17,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/load_context.h"
 #include "engine/scene/xml_source.h"
+#include "presentation/catalogue/prefabs.h"
 
 namespace vh {
 namespace {
@@ -221,7 +222,10 @@ void GameResources::Init() {
 void GameResources::Use(std::unique_ptr<GameResources> resources) {
     _instance = std::move(resources);
     AvatarsManager = std::make_unique<presentation::AvatarsManager>();
-    // TODO(MetaUnitView): the room presets reload their missing room templates first.
+    if (Prefabs::IsInitialized()) {
+        _instance->roomPresets.ReadTemplates();
+    }
+    _instance->roomPresets.FixNullPrefabs();
     _instance->CacheIcons();
 }
 

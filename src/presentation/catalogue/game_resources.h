@@ -32,7 +32,6 @@ namespace vh {
 /// pictures with their sprite cache, social links and offer pictures. It is read once from its file and reached
 /// through `Me`.
 ///
-/// TODO(MetaUnitView): the room presets' content as authored data (their missing templates reloaded at start).
 /// TODO(BattleFX): the battle's main configuration, legacy effect table and locations.
 /// TODO(NetConfig): the network configuration.
 class GameResources final {

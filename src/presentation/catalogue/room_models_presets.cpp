@@ -7,6 +7,8 @@
 
 #include "base/logging/debug.h"
 #include "base/reflection.h"
+#include "presentation/catalogue/prefabs.h"
+#include "school_client/views/rooms/room_asset.h"
 
 namespace vh {
 
@@ -41,6 +43,53 @@ std::shared_ptr<NodesContainerModel> RoomModelPreset::GetNodes(RoomSize size, ui
     auto created = std::make_shared<NodesContainerModel>(size, layoutLevel);
     _nodesContainers.push_back(created);
     return clone ? copyOf(*created) : created;
+}
+
+const RoomAsset* RoomModelPreset::GetAsset(RoomSize size, uint8_t level) const {
+    const uint8_t wanted = _type == RoomType::Stairs ? level : uint8_t{1};
+    if (_assets.empty()) {
+        Debug::LogError(fmt::format("There is no assets for {}, returning null", EnumName(_type)));
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(_assets, [&](const RoomAsset* asset) {
+        return asset != nullptr && asset->Size() == size && asset->Level() == wanted;
+    });
+    if (found != _assets.end()) {
+        return *found;
+    }
+    Debug::LogError(
+        fmt::format("There is no asset for {} of size {}, returning default", EnumName(_type), EnumName(size)));
+    return _assets.front();
+}
+
+void RoomModelPreset::FixNullPrefabs() {
+    if (_assets.empty() || std::ranges::find(_assets, nullptr) != _assets.end()) {
+        Debug::LogWarning(fmt::format("Room preset of {} is empty or has null assets", EnumName(_type)));
+        _assets.clear();
+        for (const RoomAsset* asset : Prefabs::LoadAllPrefabs<RoomAsset>()) {
+            if (asset->Type() == _type) {
+                _assets.push_back(asset);
+            }
+        }
+    }
+    std::ranges::stable_sort(_assets, {}, [](const RoomAsset* asset) { return asset->Level(); });
+}
+
+void RoomModelsPresets::ReadTemplates() {
+    for (const RoomAsset* asset : Prefabs::LoadAllPrefabs<RoomAsset>()) {
+        auto preset = GetRoomPreset(asset->Type());
+        if (preset == nullptr) {
+            preset = _presets.emplace_back(std::make_shared<RoomModelPreset>(asset->Type()));
+        }
+        preset->AddAsset(asset);
+        preset->AddNodes(asset->ReadNodes());
+    }
+}
+
+void RoomModelsPresets::FixNullPrefabs() {
+    for (const auto& preset : _presets) {
+        preset->FixNullPrefabs();
+    }
 }
 
 std::shared_ptr<RoomModelPreset> RoomModelsPresets::GetRoomPreset(RoomType type) const {

@@ -8,12 +8,10 @@
 
 namespace vh {
 
-/// What the scene needs to show and fill one room type.
-///
-/// Its node layouts are kept per size (rooms of every level walk the level-1 layout of their size).
-///
-/// TODO(RoomAsset): the room templates per size and level, the template choice (by level for stairs only) and the
-/// repair of missing templates at start.
+class RoomAsset;
+
+/// What the scene needs to show and fill one room type: its room templates per size and level, and its node
+/// layouts per size (rooms of every level walk the level-1 layout of their size).
 class RoomModelPreset final {
 public:
     explicit RoomModelPreset(RoomType type) : _type(type) {}
@@ -30,9 +28,21 @@ public:
     /// one or of any other of its size; a size with no layout at all gets an empty one. `level` takes no part.
     std::shared_ptr<NodesContainerModel> GetNodes(RoomSize size, uint8_t level, bool clone);
 
+    /// Adds a room template of this type; a null one stands for a template that could not be found.
+    void AddAsset(const RoomAsset* asset) { _assets.push_back(asset); }
+    [[nodiscard]] const std::vector<const RoomAsset*>& Assets() const { return _assets; }
+    /// The template of that size; only stairs choose by level (their level is their place: 1 bottom, 2 middle, 3
+    /// top), every other type wears its level-1 look. A size without a template falls back to the first one; no
+    /// template at all gives null. Both are logged.
+    [[nodiscard]] const RoomAsset* GetAsset(RoomSize size, uint8_t level) const;
+    /// An empty list, or one with a missing template, is replaced by every registered template of the type; the list
+    /// is then sorted by level.
+    void FixNullPrefabs();
+
 private:
     RoomType _type = RoomType::None;
     std::vector<std::shared_ptr<NodesContainerModel>> _nodesContainers;
+    std::vector<const RoomAsset*> _assets;
 };
 
 /// The room presets of the resource catalogue, at most one per room type.
@@ -45,6 +55,12 @@ public:
     std::shared_ptr<RoomModelPreset> GetRoomPreset(RoomType type, bool createIfNotExists, bool& justCreated);
 
     [[nodiscard]] const std::vector<std::shared_ptr<RoomModelPreset>>& Presets() const { return _presets; }
+
+    /// Fills the presets from the registered room templates, in catalogue order: each template joins the preset of
+    /// its type (made for the first of a type) with the node layout it authors for its size and level.
+    void ReadTemplates();
+    /// Every preset repairs its template list, at game start.
+    void FixNullPrefabs();
 
 private:
     std::vector<std::shared_ptr<RoomModelPreset>> _presets;

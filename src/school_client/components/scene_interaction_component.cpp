@@ -11,9 +11,11 @@
 #include "school_client/building/building_model.h"
 #include "school_client/components/collision_component.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/model/meta_screens.h"
 #include "school_client/rooms/room_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
+#include "school_client/views/rooms/room_view.h"
 
 namespace vh {
 
@@ -88,8 +90,19 @@ void SceneInteractionComponent::OnTouchAction(TouchActionType action) {
 }
 
 void SceneInteractionComponent::Select(ModelBase& model) {
+    if (_selected.Get() != &model) {
+        UnselectRoom();  // the last room's frame and popup go before the new one's show
+    }
     _selected = &model;
-    // TODO(SceneInteraction): the room's popup and focus, or the unit's window, open for the selection.
+    if (auto* room = dynamic_cast<RoomModel*>(&model)) {
+        if (RoomView* view = room->View()) {
+            view->ShowSelectionFrame(RoomOverlay::Frame::Selection);
+        }
+        if (const auto& open = MetaScreens::Current().openRoomPopup) {
+            open(*room);
+        }
+    }
+    // TODO(SceneInteraction): the camera focuses on the selected room, or the unit's window opens.
 }
 
 void SceneInteractionComponent::Interrupt(bool becauseOfDrag, bool fromHardTutorial) {
@@ -110,10 +123,16 @@ void SceneInteractionComponent::Interrupt(bool becauseOfDrag, bool fromHardTutor
 }
 
 void SceneInteractionComponent::UnselectRoom() {
-    if (dynamic_cast<RoomModel*>(_selected.Get()) == nullptr) {
+    auto* room = dynamic_cast<RoomModel*>(_selected.Get());
+    if (room == nullptr) {
         return;
     }
-    // TODO(SceneInteraction): the room's popup closes and its selection frame hides.
+    if (RoomView* view = room->View()) {
+        view->HideSelectionFrame();
+    }
+    if (const auto& close = MetaScreens::Current().closeRoomPopup) {
+        close();
+    }
     _selected = nullptr;
 }
 

@@ -8,6 +8,7 @@
 namespace vh {
 
 class MetaUnitModel;
+class RoomModel;
 struct AddShardsResult;
 
 /// What the school model asks of the school's screens. The HUD and the notice windows fill these in when they are
@@ -38,6 +39,10 @@ struct MetaScreens final {
     std::function<void(const std::string& text)> showErrorBubble;
     /// Hides every bubble the screens show over the scene.
     std::function<void()> hideScreenBubbles;
+
+    /// The popup over a selected room, with the options the room offers now; and its closing.
+    std::function<void(RoomModel& room)> openRoomPopup;
+    std::function<void()> closeRoomPopup;
 
     /// The ones in use; the screens fill them in, the static reset empties them.
     static MetaScreens& Current();

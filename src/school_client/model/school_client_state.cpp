@@ -8,6 +8,7 @@
 #include "school_client/tutorial/tutorial_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
+#include "school_client/views/rooms/room_views.h"
 
 namespace vh {
 
@@ -21,8 +22,7 @@ void ResetSchoolClientState() {
     MetaUnitModel::ViewInitialized().DisconnectAll();
     MetaUnitModel::Slots() = {};
     MetaScreens::Current() = {};
-    BuildingModel::InitRoomView = nullptr;
-    BuildingModel::DestroyRoomView = nullptr;
+    InstallRoomViews();
     UnitsContainerModel::InitUnitView = nullptr;
     UnitsContainerModel::DestroyUnitView = nullptr;
     TutorialModel::SkipCheat = nullptr;

@@ -1,5 +1,9 @@
 #include "school_client/rooms/node_model.h"
 
+#include "engine/scene/node.h"
+#include "presentation/catalogue/prefabs.h"
+#include "school_client/views/rooms/dormant/node_view.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -71,6 +75,26 @@ std::string NodeModel::Name() const {
 
 std::string NodeModel::ToString() const {
     return _room ? fmt::format("{0} of {1}", Name(), _room->ToString()) : Name();
+}
+
+NodeView* NodeModel::InitView(vh::Node* parent) {
+    DestroyView();
+    NodeView* view = Prefabs::CopyPrefab<NodeView>(parent);
+    if (view == nullptr && parent != nullptr) {
+        view = &parent->CreateChild("Node").AddComponent<NodeView>();  // the editor works without a template too
+    }
+    if (view != nullptr) {
+        _view = view;
+        view->SetNode(*this);
+    }
+    return view;
+}
+
+void NodeModel::DestroyView() {
+    if (NodeView* view = View()) {
+        view->GetNode().Destroy();
+    }
+    _view = nullptr;
 }
 
 }  // namespace vh

@@ -17,6 +17,8 @@
 namespace vh {
 
 class MetaUnitModel;
+class Node;
+class NodeView;
 class RoomModel;
 
 /// One authored point inside a room: a job or queue place, an edge toward a neighbour, the front spot, a door or a
@@ -64,7 +66,14 @@ public:
     [[nodiscard]] std::string Name() const;
     [[nodiscard]] std::string ToString() const override;
 
-    // TODO(NodeView): the node editor's marker (InitView, DestroyView) for the editing room view.
+    /// Moves the authored point (the node editor drags it).
+    void SetPosition(const glm::vec3& position) { _position = position; }
+
+    /// The node's marker in the node editor, or none.
+    [[nodiscard]] NodeView* View() const { return _view.Get(); }
+    /// Makes the marker under `parent` from the registered node view template and gives it this node.
+    NodeView* InitView(vh::Node* parent);
+    void DestroyView();
 
 private:
     uint8_t _id = 0;
@@ -77,6 +86,7 @@ private:
     Ref<RoomModel> _room;
     std::vector<Ref<MetaUnitModel>> _currentUnits;
     std::shared_ptr<GraphNode> _node;
+    Ref<NodeView> _view;
 };
 
 }  // namespace vh

@@ -6,12 +6,19 @@
 #include "core/devtools/dev_flags.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/models.h"
+#include "engine/scene/node.h"
 #include "presentation/catalogue/game_resources.h"
+#include "presentation/catalogue/prefabs.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/meta_settings.h"
 #include "presentation/tools/game_extensions.h"
+#include "school_client/building/building_model.h"
 #include "school_client/components/scene_interaction_component.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/views/rooms/room_asset.h"
+#include "school_client/views/rooms/room_building_vfx.h"
+#include "school_client/views/rooms/room_view.h"
+#include "school_model/building/building_options.h"
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/meta_unit_model_base.h"
 #include "school_model/units/queues.h"
@@ -81,11 +88,12 @@ void RoomModel::OnFirstUnitAssigned() {
 }
 
 void RoomModel::OnProgressStateChanged() {
+    ShowBuildingSmoke(IsInProgress());
     if (!IsWaitingForUpgradeAccept()) {
         OnCustomTimerStateChanged();
     }
     UpdateProgressBubbleState();
-    UpgradeIndicatorStateChanged(IsReady());
+    UpdatePossibleUpgradeIndicator();
     UpdateTrainingTip(std::nullopt);
     if (MetaModel* meta = _meta.Get()) {
         // Room views are made before the components exist.
@@ -166,6 +174,76 @@ std::string RoomModel::GetLocalizedName() const {
         return type;
     }
     return fmt::format("{} {} {}", type, Level(), Localization::Localized(Token::lvl));
+}
+
+RoomOverlay* RoomModel::Gui() const {
+    const RoomView* view = View();
+    return view != nullptr ? view->Gui() : nullptr;
+}
+
+RoomView* RoomModel::InitView(vh::Node* parent) {
+    DestroyView();
+    RoomView* view =
+        Prefabs::CopyPrefab<RoomView>(parent, fmt::format("{} {}_{}", EnumName(Type()), Floor(), FirstCell()));
+    if (view == nullptr) {
+        return nullptr;
+    }
+    _view = view;
+    view->SetModel(std::static_pointer_cast<RoomModel>(shared_from_this()));
+    view->LoadAsset().Place();
+    if (!IsReady()) {
+        OnProgressStateChanged();
+    }
+    if (CustomValueIsReady()) {
+        OnCustomTimerStateChanged();
+    }
+    UpdateTrainingTip(std::nullopt);
+    UpdatePossibleUpgradeIndicator();
+    // TODO(Staff): the training room's teacher takes the asset's staff spot here.
+    return View();
+}
+
+void RoomModel::DestroyView() {
+    RoomView* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    ProgressBubbleStateChanged(false);
+    if (RoomAsset* asset = view->Asset()) {
+        asset->SetTouchTargetViewAndModel(nullptr, nullptr);
+    }
+    view->GetNode().Destroy();
+    _view = nullptr;
+}
+
+void RoomModel::ShowBuildingSmoke(bool show) {
+    RoomView* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    Room_Building_VFX* smoke = view->buildingVfx.Get();
+    if (show && smoke == nullptr) {
+        smoke = Prefabs::CopyPrefab<Room_Building_VFX>(&view->GetNode());
+        if (smoke == nullptr) {
+            return;
+        }
+        view->buildingVfx = smoke;
+        const glm::vec2 cell = GameSettings::Meta().cellSize;
+        smoke->Init(cell.x * static_cast<float>(Size()), cell.y, SizeType());
+    }
+    if (smoke != nullptr && smoke->GetNode().ActiveSelf() != show) {
+        smoke->GetNode().SetActive(show);
+    }
+}
+
+void RoomModel::UpdatePossibleUpgradeIndicator() {
+    bool allowed = false;
+    if (IsReady()) {
+        const auto meta = _meta.Get();
+        const auto principal = meta != nullptr ? meta->Building().PrincipalRoom() : nullptr;
+        allowed = PossibleRoomUpgrade(shared_from_this(), principal != nullptr ? principal->Level() : 0).Allowed;
+    }
+    UpgradeIndicatorStateChanged(allowed);
 }
 
 void RoomModel::OnMetaFlagChanged(MetaFlag flag, bool active) {

@@ -16,6 +16,9 @@ class MetaModel;
 class TeacherModel;
 class TeacherView;
 class MetaUnitModelBase;
+class Node;
+class RoomOverlay;
+class RoomView;
 enum class MetaFlag : uint32_t;
 
 /// One room of the school in play: the rules' room, plus its world position, the events its acceptance raises,
@@ -63,6 +66,17 @@ public:
     [[nodiscard]] std::string GetLocalizedName() const;
     [[nodiscard]] bool ResourceCapReached() const;
 
+    /// The room's view, or none.
+    [[nodiscard]] RoomView* View() const { return _view.Get(); }
+    /// The overlay of the view's look, or none.
+    [[nodiscard]] RoomOverlay* Gui() const;
+    /// Makes the room's view under `parent` from the registered room view template, wearing its look and standing
+    /// at the room's corner, and shows on it what the room shows now; none without the template.
+    RoomView* InitView(vh::Node* parent);
+    void DestroyView();
+    /// The upgrade indicator shows while the ready room may be upgraded at the principal's level.
+    void UpdatePossibleUpgradeIndicator();
+
     void SetRoomState(bool showHalls) { RoomStateChanged(showHalls); }
     void OpenDoor(int doorIndex) { DoorOpened(doorIndex); }
     void CloseDoor(int doorIndex) { DoorClosed(doorIndex); }
@@ -84,8 +98,11 @@ public:
 
 private:
     void OnMetaFlagChanged(MetaFlag flag, bool active);
+    /// The construction smoke over the view, made on the first build or upgrade it shows.
+    void ShowBuildingSmoke(bool show);
 
     Ref<MetaModel> _meta;
+    Ref<RoomView> _view;
     Connection _flagConnection;
 };
 

@@ -2,11 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "balance/global/global_rows.h"
 #include "balance/localization/localization.h"
+#include "core/framework/models.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
+#include "presentation/gui/game_gui.h"
+#include "school_client/building/building_model.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/model/meta_screens.h"
 #include "school_client/rooms/room_model.h"
+#include "school_model/building/building_options.h"
+#include "school_screens/room_windows/room_info_ui.h"
 
 namespace vh {
 
@@ -159,6 +167,47 @@ void FillRoomInfoPopup(RoomInfoPopupUI& popup, RoomModelBase& room, const RoomOp
             button->SetArrowState(option.arrow);
         }
     }
+}
+
+void ConnectRoomPopup() {
+    MetaScreens::Current().openRoomPopup = [](RoomModel& room) {
+        RoomInfoPopupUI* popup = GameGUI::Get<RoomInfoPopupUI>(SceneType::Meta);
+        const auto meta = Models::Get<MetaModel>();
+        if (popup == nullptr || meta == nullptr) {
+            return;
+        }
+        const SchoolLevelConfig* level = SchoolLevelConfig::GetCurrent();
+        const RoomOptionsContext context{
+            .tutorialFinished = meta->TutorialIsFinished(),
+            .hardTutorial = meta->IsHardTutorial(),
+            .freeUpgradeTime = level != nullptr ? static_cast<float>(level->_freeUpgradeTime) : 0.0f,
+            // TODO(SpeedUp): the hard price of finishing the room now, and the speed-up itself.
+        };
+        const std::weak_ptr<RoomModelBase> weak = room.shared_from_this();
+        RoomOptionActions actions;
+        actions.info = [weak] {
+            RoomInfoUI* info = GameGUI::Get<RoomInfoUI>(SceneType::Meta);
+            if (const auto target = weak.lock(); target != nullptr && info != nullptr) {
+                info->Open(*target);
+            }
+        };
+        actions.upgrade = [weak] {
+            RoomUpgradeUI* upgrade = GameGUI::Get<RoomUpgradeUI>(SceneType::Meta);
+            const auto school = Models::Get<MetaModel>();
+            const auto target = weak.lock();
+            if (target == nullptr || upgrade == nullptr || school == nullptr) {
+                return;
+            }
+            const auto principal = school->Building().PrincipalRoom();
+            upgrade->Open(PossibleRoomUpgrade(target, principal != nullptr ? principal->Level() : 0));
+        };
+        FillRoomInfoPopup(*popup, room, context, actions);
+    };
+    MetaScreens::Current().closeRoomPopup = [] {
+        if (RoomInfoPopupUI* popup = GameGUI::Get<RoomInfoPopupUI>(SceneType::Meta); popup != nullptr) {
+            popup->Close();
+        }
+    };
 }
 
 }  // namespace vh

@@ -126,4 +126,7 @@ struct RoomOptionActions {
 void FillRoomInfoPopup(RoomInfoPopupUI& popup, RoomModelBase& room, const RoomOptionsContext& context,
                        const RoomOptionActions& actions);
 
+/// Lets a selected room open its popup, whose Info and Upgrade lead to the room's windows.
+void ConnectRoomPopup();
+
 }  // namespace vh
