@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/reflection.h"
 #include "presentation/framework/base_behaviour.h"
@@ -18,10 +19,19 @@ public:
     static constexpr std::string_view kTypeName = "BubbleAnchor";
 
     [[nodiscard]] BubbleAnchorType AnchorType() const { return _anchorType; }
+    void SetAnchorType(BubbleAnchorType type) { _anchorType = type; }
 
 private:
     BubbleAnchorType _anchorType = BubbleAnchorType::None;
     VH_FIELDS(BubbleAnchor, _anchorType);
+};
+
+/// A view that names its bubble anchors itself (a room through its asset, a unit through its body) instead of
+/// leaving the bubble to search its children.
+class IBubbleAnchors {
+public:
+    virtual ~IBubbleAnchors() = default;
+    [[nodiscard]] virtual std::vector<BubbleAnchor*> BubbleAnchors() const = 0;
 };
 
 }  // namespace vh

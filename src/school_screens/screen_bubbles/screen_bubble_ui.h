@@ -11,7 +11,7 @@
 #include "base/ref.h"
 #include "engine/scene/node.h"
 #include "presentation/gui/base_gui_behaviour.h"
-#include "school_client/units/bubbles/bubble_anchor.h"
+#include "presentation/framework/bubble_anchor.h"
 #include "school_client/units/bubbles/unit_bubble_screens.h"
 
 namespace vh {

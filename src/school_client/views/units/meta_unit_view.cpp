@@ -20,7 +20,7 @@
 #include "presentation/input/game_input.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/units/meta_unit_model.h"
-#include "school_client/units/bubbles/bubble_anchor.h"
+#include "presentation/framework/bubble_anchor.h"
 #include "school_client/views/touch_target.h"
 #include "school_client/views/units/health_bar_ui.h"
 #include "school_client/views/units/unit_world_space_gui.h"

@@ -1,9 +1,0 @@
-#include "school_client/units/bubbles/bubble_anchor.h"
-
-#include "engine/scene/component_registry.h"
-
-namespace vh {
-
-VH_REGISTER_COMPONENT(BubbleAnchor);
-
-}  // namespace vh
