@@ -49,6 +49,7 @@
 #include "school_model/commands/game_commands.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
+#include "school_screens/icons/resource_bubbles_container.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
 
@@ -274,6 +275,7 @@ void GameShell::WireLoader() {
     OptionsUI::SuspendShortcuts = [](bool suspend) { Cheats::Skip = suspend; };
     OptionsUI::AppVersion = std::string(GameVersion());
     MetaHUD::ConnectScreens();
+    ResourceBubblesContainer::ConnectScreens();
     MetaHUD::SaveGame = [] { GameSave::Save(); };
 }
 
