@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/localization/time_and_values_drawer.h"
 #include "presentation/gui/badge_notification.h"
 #include "school_client/building/building_model.h"
 #include "school_model/meta/game_data.h"
@@ -82,6 +83,26 @@ TEST_F(SchoolHud, CountersCountOneSecondFromTheShownNumber) {
     Count(0.5f);
     EXPECT_EQ(hard.Value(), start + 2000);
     EXPECT_EQ(hard.StrValue(), std::to_string(start + 2000));
+}
+
+TEST_F(SchoolHud, ARatioIsRoundedWhenDrawnAtOnceAndPlainWhenCounted) {
+    MetaHUDCurrency& exp = Counter(CurrencyType::SchoolExp);
+    exp.RedrawInstantlyOf(1500, 2000);
+    EXPECT_EQ(exp.StrValue(), TimeAndValuesDrawer::GetRoundedValueStr(1500) + " / " +
+                                  TimeAndValuesDrawer::GetRoundedValueStr(2000));
+    EXPECT_NE(exp.StrValue(), "1500 / 2000");
+    EXPECT_FLOAT_EQ(exp.SliderValue(), 0.75f);
+
+    exp.RedrawInstantly(0);
+    exp.AnimateOf(1500, 2000);
+    EXPECT_FLOAT_EQ(exp.SliderValue(), 0.75f) << "the bar goes at once";
+    Count(1.0f);
+    EXPECT_EQ(exp.StrValue(), "1500 / 2000");
+
+    exp.AnimateOf(5, 0);
+    EXPECT_EQ(exp.SliderValue(), 0.0f) << "no fill over a target of 0";
+    exp.RedrawInstantlyOf(5, 0);
+    EXPECT_EQ(exp.SliderValue(), 0.0f);
 }
 
 TEST_F(SchoolHud, ACurrencyChangeWhilePausedChangesNoCounterAndClearsTheFlag) {

@@ -46,6 +46,8 @@ public:
     void Pause();
     void Continue();
     [[nodiscard]] bool IsCounting() const { return _tween.IsActive(); }
+    /// The bar's fill, 0 without a bar.
+    [[nodiscard]] float SliderValue() const { return _slider ? _slider->Value() : 0.0f; }
     virtual void Redraw(MetaModelBase& /*meta*/) {}
 
 protected:
