@@ -88,8 +88,8 @@ TEST_F(SchoolHud, CountersCountOneSecondFromTheShownNumber) {
 TEST_F(SchoolHud, ARatioIsRoundedWhenDrawnAtOnceAndPlainWhenCounted) {
     MetaHUDCurrency& exp = Counter(CurrencyType::SchoolExp);
     exp.RedrawInstantlyOf(1500, 2000);
-    EXPECT_EQ(exp.StrValue(), TimeAndValuesDrawer::GetRoundedValueStr(1500) + " / " +
-                                  TimeAndValuesDrawer::GetRoundedValueStr(2000));
+    EXPECT_EQ(exp.StrValue(),
+              TimeAndValuesDrawer::GetRoundedValueStr(1500) + " / " + TimeAndValuesDrawer::GetRoundedValueStr(2000));
     EXPECT_NE(exp.StrValue(), "1500 / 2000");
     EXPECT_FLOAT_EQ(exp.SliderValue(), 0.75f);
 
