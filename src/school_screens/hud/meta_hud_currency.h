@@ -62,6 +62,9 @@ private:
     Tween _tween;
 };
 
+// TODO(UnitInfoUI): the counter's mirror inside the unit window (skill points), which redraws on its currency's
+// change while that window is open.
+
 /// One currency counter of the HUD: its amount (with the cap's progress on the bar), the school experience towards
 /// the next level, or the free and total builders; with its shop button and its tooltip.
 class MetaHUDCurrency : public ComponentOf<MetaHUDCurrency, AnimatedValueTextUI> {
