@@ -23,14 +23,23 @@ namespace {
 class ShellGestures : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        shell = GameShell::Start({.assets = std::string(VH_SOURCE_DIR) + "/assets",
-                                  .dataDir = folder.Path(),
-                                  .switches = {{"SKIP_TUTORIAL", true}}},
-                                 &error);
-        ASSERT_TRUE(shell) << error;
-        for (int frame = 0; frame < 90; ++frame) {  // loaded, and the loading screen's close has ended
-            shell->Frame();
+        // The school is started once and reopened, so that no welcome of a new game covers it.
+        for (int launch = 0; launch < 2; ++launch) {
+            if (shell) {
+                shell->Quit();
+                shell.reset();
+                ResetStaticState();
+                GameGUI::Reset();
+            }
+            std::string error;
+            shell = GameShell::Start({.assets = std::string(VH_SOURCE_DIR) + "/assets",
+                                      .dataDir = folder.Path(),
+                                      .switches = {{"SKIP_TUTORIAL", true}}},
+                                     &error);
+            ASSERT_TRUE(shell) << error;
+            for (int frame = 0; frame < 90; ++frame) {  // loaded, and the loading screen's close has ended
+                shell->Frame();
+            }
         }
         const auto loader = Models::Get<LoaderModel>();
         ASSERT_TRUE(loader && loader->State() == LoaderState::Finished);

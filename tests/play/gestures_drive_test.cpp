@@ -47,12 +47,13 @@ float ScrollK() {
     return scrollK;
 }
 
-/// The school with nothing over it: the tutorial skipped, so the loading screen has closed.
+/// The school with nothing over it but the HUD: the tutorial skipped, so the loading screen has closed, and the school
+/// reopened, so no welcome waits.
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --sample-screens";
 
 TEST(GesturesDrive, TouchesBecomeTapsAndDragsAndAStillTouchAfterADragIsATap) {
     test::DriveFolder folder;
-    const auto run = folder.Run(
+    const auto run = folder.RunReopened(
         "step 2\nlook\n"
         // a 10 px move stays inside the 18.90 px dead zone
         "down 400 300\nmove 410 300\nup\nlook\n"
@@ -65,8 +66,8 @@ TEST(GesturesDrive, TouchesBecomeTapsAndDragsAndAStillTouchAfterADragIsATap) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto looks = run.Looks();
     ASSERT_EQ(looks.size(), 6u) << run.out;
-    // Only the layer of the scene's bubbles, which is always open and covers nothing.
-    EXPECT_EQ(looks[0]["screens"], json::array({"ScreenBubblesContainer"})) << "nothing covers the school";
+    // The HUD, and the layer of the scene's bubbles, which is always open and covers nothing.
+    EXPECT_EQ(looks[0]["screens"], json::array({"MetaHUD", "ScreenBubblesContainer"})) << "nothing else covers the school";
     EXPECT_EQ(ActionsOf(looks[1]), (Actions{"Started", "Ended", "Tapped"}));
     EXPECT_EQ(looks[1]["gestures"][2]["at"], json::array({410.0, 300.0}));
     EXPECT_EQ(ActionsOf(looks[2]), Actions{}) << "idle frames raise nothing";
@@ -78,7 +79,7 @@ TEST(GesturesDrive, TouchesBecomeTapsAndDragsAndAStillTouchAfterADragIsATap) {
 
 TEST(GesturesDrive, AThirdFingerChangesNothingAndAWindowClosingUnderAFingerKillsItsTap) {
     test::DriveFolder folder;
-    const auto run = folder.Run(
+    const auto run = folder.RunReopened(
         "step 2\n"
         "down 100 100 0\ndown 300 100 1\nlook\n"
         "down 500 100 2\nmove 600 300 2\nlook\n"
@@ -102,7 +103,7 @@ TEST(GesturesDrive, AThirdFingerChangesNothingAndAWindowClosingUnderAFingerKills
 
 TEST(GesturesDrive, TheWheelAndPinchesZoomAndFingersThatMeetZoomNothing) {
     test::DriveFolder folder;
-    const auto run = folder.Run(
+    const auto run = folder.RunReopened(
         "step 2\nlook\n"
         "wheel 1\nlook\nwheel -1\nlook\n"
         // 100 px apart, then 200 px apart in one frame

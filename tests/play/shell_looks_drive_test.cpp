@@ -21,9 +21,10 @@ struct ShownScreen {
     const char* arguments;  // for the driver
 };
 
-TEST(ShellLooksDrive, TheLoadingScreenDialogTooltipAndBubbleFitTheirTextsAtEverySizeAndLanguage) {
+TEST(ShellLooksDrive, TheLoadingScreenHudDialogTooltipAndBubbleFitTheirTextsAtEverySizeAndLanguage) {
     const ShownScreen shown[] = {
         {"LoadingUI", "step 2\n", ""},  // a fresh school's tutorial keeps the loading screen up
+        {"MetaHUD", "step 2\n", "--switch SKIP_TUTORIAL"},  // the school in play, under its HUD
         {"DialogGUI", "step 2\nopen DialogGUI\nstep 0.5\n", "--switch SKIP_TUTORIAL --sample-screens"},
         {"PopupUI", "step 2\nopen PopupUI\nstep 0.5\n", "--switch SKIP_TUTORIAL --sample-screens"},
         {"NotificationBubbles", "step 2\nopen NotificationBubbles\nstep 0.3\n",

@@ -31,14 +31,13 @@ constexpr const char* kArguments = "--switch SKIP_TUTORIAL --sample-screens";
 
 TEST(WindowStackDrive, ADialogOverAWindowIsAllATapReachesUntilItCloses) {
     test::DriveFolder folder;
-    const auto run = folder.Run(kDialogOverOptions, kArguments);
+    const auto run = folder.RunReopened(kDialogOverOptions, kArguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto looks = run.Looks();
     ASSERT_EQ(looks.size(), 2u) << run.out;
 
     const json& options = looks[0];
-    EXPECT_EQ(options["screens"],
-              json::array({"OptionsUI", "ScreenBubblesContainer"}));  // the bubbles' layer is always open
+    EXPECT_EQ(options["screens"], json::array({"MetaHUD", "ScreenBubblesContainer", "OptionsUI"}));
     const auto optionsButtons = Paths(options);
     ASSERT_FALSE(optionsButtons.empty());
     for (const std::string& path : optionsButtons) {
@@ -46,7 +45,7 @@ TEST(WindowStackDrive, ADialogOverAWindowIsAllATapReachesUntilItCloses) {
     }
 
     const json& dialog = looks[1];
-    EXPECT_EQ(dialog["screens"], json::array({"OptionsUI", "ScreenBubblesContainer", "DialogGUI"}));
+    EXPECT_EQ(dialog["screens"], json::array({"MetaHUD", "ScreenBubblesContainer", "OptionsUI", "DialogGUI"}));
     const auto dialogButtons = Paths(dialog);
     ASSERT_GE(dialogButtons.size(), 2u) << dialog["buttons"];  // at least its two options
     for (const std::string& path : dialogButtons) {
@@ -64,13 +63,13 @@ TEST(WindowStackDrive, ADialogOverAWindowIsAllATapReachesUntilItCloses) {
     const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
     const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
     test::DriveFolder again;  // the same start as the first run's
-    const auto closed = again.Run(
+    const auto closed = again.RunReopened(
         std::string(kDialogOverOptions) + "tap " + std::to_string(x) + " " + std::to_string(y) + "\nstep 0.5\nlook\n",
         kArguments);
     ASSERT_EQ(closed.exitCode, 0) << closed.err;
     const auto after = closed.Looks();
     ASSERT_EQ(after.size(), 3u) << closed.out;
-    EXPECT_EQ(after[2]["screens"], json::array({"OptionsUI", "ScreenBubblesContainer"}));
+    EXPECT_EQ(after[2]["screens"], json::array({"MetaHUD", "ScreenBubblesContainer", "OptionsUI"}));
     EXPECT_EQ(Paths(after[2]), optionsButtons);
     EXPECT_EQ(after[2]["objects"], after[0]["objects"]) << "the dialog's copy is gone";
     EXPECT_EQ(after[2]["errors"], json::array());

@@ -4,66 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/template_library.h"
-#include "engine/scene/world.h"
-#include "engine/tween/tween_clock.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "balance/localization/time_and_values_drawer.h"
 #include "presentation/gui/badge_notification.h"
 #include "school_client/building/building_model.h"
-#include "school_client/model/meta_screens.h"
 #include "school_model/meta/game_data.h"
-#include "school_screens/hud/meta_hud.h"
-#include "school_client/school_client_fixture.h"
+#include "school_screens/school_hud_fixture.h"
 
 namespace vh {
 namespace {
 
-/// The shipped HUD over a started school on the shipped balance, its counters stepped on the manual clock.
-class SchoolHud : public test::SchoolClientTest {
+class SchoolHud : public test::SchoolHudTest {
 protected:
-    void SetUp() override {
-        TweenClock::ResetAll();
-        StartSchool();
-        Node& root = world.CreateRoot("Meta UI");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        Node* node = templates.Instantiate(world, "screens/hud", &root);
-        ASSERT_NE(node, nullptr);
-        hud = node->GetComponent<MetaHUD>();
-        ASSERT_NE(hud, nullptr);
-        hud->Init();
-        MetaHUD::ConnectScreens();
-        MetaScreens::Current().hudIsTop = [this] { return hudIsTop; };
-        hud->Redraw(false);
-    }
-    void TearDown() override { TweenClock::ResetAll(); }
-
-    void Count(float seconds) {
-        for (float t = 0; t < seconds; t += 0.1f) {
-            TweenClock::Manual().Advance(0.1f, 0.1f);
-        }
-    }
-    /// What the school does on a currency change while its scene is shown.
-    static void CurrencyChanged() { MetaScreens::Current().redrawHudCurrency(true); }
-    MetaHUDCurrency& Counter(CurrencyType type) {
-        MetaHUDCurrency* counter = hud->GetCurrencyView(type);
-        EXPECT_NE(counter, nullptr) << EnumName(type);
-        return *counter;
-    }
     void SetBuildersTotal(int total) {
         Currency& builders = meta->Data().GetCurrencyObj(CurrencyType::Builder);
         builders.Add(total - static_cast<int>(builders.Total()), CurrencySource::Earned);
     }
-
-    World world;
-    TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};
-    MetaHUD* hud = nullptr;
 };
 
 TEST_F(SchoolHud, HasEveryCounterAndBadgeOfTheLayout) {
     for (const CurrencyType type :
-         {CurrencyType::Builder, CurrencyType::Food, CurrencyType::Hard, CurrencyType::Hard, CurrencyType::SchoolExp}) {
+         {CurrencyType::Builder, CurrencyType::Food, CurrencyType::Soft, CurrencyType::Hard, CurrencyType::SchoolExp}) {
         EXPECT_NE(Counter(type).ShopButton(), nullptr) << EnumName(type) << " has its shop button";
     }
     std::vector<BadgeNotificationType> types;
@@ -87,35 +47,79 @@ TEST_F(SchoolHud, BuildersReadFreeOverTotalAndNeverCount) {
     EXPECT_EQ(Counter(CurrencyType::Builder).StrValue(), "1 / 2") << "shown at once, not counted";
 }
 
-// TODO(CountTween): the count tween does not step on the manual clock in this fixture yet.
-TEST_F(SchoolHud, DISABLED_CountersCountOneSecondFromTheShownNumber) {
-    MetaHUDCurrency& soft = Counter(CurrencyType::Hard);
+TEST_F(SchoolHud, ALockedCurrencysCounterIsHiddenYetHoldsTheAmount) {
+    ASSERT_FALSE(meta->Data().IsUnlockedCurrency(CurrencyType::Food)) << "a new school has not found food yet";
+    ASSERT_GT(meta->Data().GetCurrency(CurrencyType::Food), 0);
+    CurrencyChanged();
+    MetaHUDCurrency& food = Counter(CurrencyType::Food);
+    EXPECT_FALSE(food.GetNode().ActiveSelf());
+    EXPECT_EQ(food.Value(), meta->Data().GetCurrency(CurrencyType::Food)) << "written at once, not counted";
+    EXPECT_TRUE(Counter(CurrencyType::Soft).GetNode().ActiveSelf());
+
+    // Earning it unlocks it: the counter shows and counts.
+    meta->Data().AddCurrency(CurrencyType::Food, 30, CurrencySource::Earned);
+    CurrencyChanged();
+    EXPECT_TRUE(food.GetNode().ActiveSelf());
+    Count(1.0f);
+    EXPECT_EQ(food.Value(), meta->Data().GetCurrency(CurrencyType::Food));
+}
+
+TEST_F(SchoolHud, CountersCountOneSecondFromTheShownNumber) {
+    // Crystals have no cap, so the amounts land as given.
+    MetaHUDCurrency& hard = Counter(CurrencyType::Hard);
     const int start = meta->Data().GetCurrency(CurrencyType::Hard);
-    EXPECT_EQ(soft.Value(), start);
+    EXPECT_EQ(hard.Value(), start);
     meta->Data().AddCurrency(CurrencyType::Hard, 1000, CurrencySource::Earned);
     CurrencyChanged();
     Count(0.5f);
-    EXPECT_GT(soft.Value(), start);
-    EXPECT_LT(soft.Value(), start + 1000) << "half way after half a second";
-    Count(0.6f);
-    EXPECT_EQ(soft.Value(), start + 1000);
-    EXPECT_EQ(soft.StrValue(), std::to_string(start + 1000));
+    EXPECT_NEAR(hard.Value(), start + 500, 1) << "linear: half way after half a second";
+
+    // A change while counting goes on from the number shown, for a whole second again.
+    meta->Data().AddCurrency(CurrencyType::Hard, 1000, CurrencySource::Earned);
+    CurrencyChanged();
+    const int shown = hard.Value();
+    Count(0.5f);
+    EXPECT_NEAR(hard.Value(), shown + (start + 2000 - shown) / 2, 1);
+    Count(0.5f);
+    EXPECT_EQ(hard.Value(), start + 2000);
+    EXPECT_EQ(hard.StrValue(), std::to_string(start + 2000));
 }
 
-TEST_F(SchoolHud, DISABLED_ACurrencyChangeWhilePausedChangesNoCounterAndClearsTheFlag) {
-    MetaHUDCurrency& soft = Counter(CurrencyType::Hard);
-    const int start = soft.Value();
+TEST_F(SchoolHud, ARatioIsRoundedWhenDrawnAtOnceAndPlainWhenCounted) {
+    MetaHUDCurrency& exp = Counter(CurrencyType::SchoolExp);
+    exp.RedrawInstantlyOf(1500, 2000);
+    EXPECT_EQ(exp.StrValue(),
+              TimeAndValuesDrawer::GetRoundedValueStr(1500) + " / " + TimeAndValuesDrawer::GetRoundedValueStr(2000));
+    EXPECT_NE(exp.StrValue(), "1500 / 2000");
+    EXPECT_FLOAT_EQ(exp.SliderValue(), 0.75f);
+
+    exp.RedrawInstantly(0);
+    exp.AnimateOf(1500, 2000);
+    EXPECT_FLOAT_EQ(exp.SliderValue(), 0.75f) << "the bar goes at once";
+    Count(1.0f);
+    EXPECT_EQ(exp.StrValue(), "1500 / 2000");
+
+    exp.AnimateOf(5, 0);
+    EXPECT_EQ(exp.SliderValue(), 0.0f) << "no fill over a target of 0";
+    exp.RedrawInstantlyOf(5, 0);
+    EXPECT_EQ(exp.SliderValue(), 0.0f);
+}
+
+TEST_F(SchoolHud, ACurrencyChangeWhilePausedChangesNoCounterAndClearsTheFlag) {
+    MetaHUDCurrency& hard = Counter(CurrencyType::Hard);
+    const int start = hard.Value();
     hud->SetPaused(true);
     meta->Data().AddCurrency(CurrencyType::Hard, 500, CurrencySource::Earned);
     CurrencyChanged();
     Count(1.5f);
-    EXPECT_EQ(soft.Value(), start) << "the paused redraw is skipped";
+    EXPECT_EQ(hard.Value(), start) << "the paused redraw is skipped";
+    EXPECT_EQ(hard.StrValue(), std::to_string(start));
     EXPECT_FALSE(hud->IsRedrawPaused()) << "and only clears the flag";
 
     meta->Data().AddCurrency(CurrencyType::Hard, 1, CurrencySource::Earned);
     CurrencyChanged();
     Count(1.1f);
-    EXPECT_EQ(soft.Value(), start + 501) << "the next change redraws";
+    EXPECT_EQ(hard.Value(), start + 501) << "the next change redraws";
 }
 
 TEST_F(SchoolHud, BadgesHideAtZeroAndShowOtherCounts) {

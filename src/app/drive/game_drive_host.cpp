@@ -64,7 +64,8 @@ GameDriveHost::GameDriveHost(GameShell& shell, bool sampleScreens)
 
 bool GameDriveHost::OpenScreen(const std::string& name) {
     if (SampleScreens::NeedsContent(name)) {
-        // TODO(MetaHUD): the HUD and the rooms open these with their own texts; until then only the samples do.
+        // These show nothing of their own: in play the HUD, the rooms and the flying icons open them with their
+        // texts, so `open` reaches them only with a sample's.
         return _sampleScreens && SampleScreens::Open(name);
     }
     return GameShell::OpenScreen(name);

@@ -53,6 +53,7 @@
 #include "school_model/commands/game_commands.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
+#include "school_screens/icons/resource_bubbles_container.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
 #include "school_screens/room_windows/room_info_popup_ui.h"
@@ -282,6 +283,7 @@ void GameShell::WireLoader() {
     OptionsUI::AppVersion = std::string(GameVersion());
     MetaHUD::ConnectScreens();
     ConnectRoomPopup();
+    ResourceBubblesContainer::ConnectScreens();
     MetaHUD::SaveGame = [] { GameSave::Save(); };
 }
 

@@ -183,8 +183,11 @@ void MetaModel::OnAction(const EventValue& type, const EventArgs& parameters) {
             AddDelayedAction(DelayedActionType::CheckPossibleBattleTeamUnitsUpgrade);
         }
     } else if (type.Is(GlobalEvents::SchoolLevelUp)) {
-        // The global model raises the level; the school redraws and congratulates.
-        RedrawHud(true);
+        // The global model raises the level; the school redraws the level and congratulates. The counters
+        // follow the currency change, so flying icons still hold them.
+        if (const auto& redraw = MetaScreens::Current().redrawHudPlayerInfo) {
+            redraw();
+        }
         AddDelayedAction(DelayedActionType::SchoolLevelUp);
     }
     // TODO(BattleMode): a completed campaign location below the last one queues NewLocation.

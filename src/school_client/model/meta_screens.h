@@ -19,6 +19,8 @@ struct MetaScreens final {
     std::function<bool()> hudIsTop;
     std::function<void()> openHud;
     std::function<void(bool animated)> redrawHud;
+    /// Redraws the school level and the player's name only; a paused HUD skips one such redraw.
+    std::function<void()> redrawHudPlayerInfo;
     /// Redraws the currency counters only; a paused HUD skips one such redraw.
     std::function<void(bool animated)> redrawHudCurrency;
     /// Pauses or resumes the HUD's counters while the fake loading screen is up.
@@ -35,6 +37,8 @@ struct MetaScreens final {
 
     /// Flying currency icons from the touch or from the counter's bubble.
     std::function<void(CurrencyType type, int amount, bool forceTouchPos)> showResourceBubbles;
+    /// Flying currency icons from the centre of a room.
+    std::function<void(const RoomModel& room, CurrencyType type, int amount)> showResourceBubblesAt;
     /// A red notification bubble at the last touch.
     std::function<void(const std::string& text)> showErrorBubble;
     /// Hides every bubble the screens show over the scene.

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "balance/localization/localization.h"
 #include "base/static_reset.h"
+#include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
-#include "balance/localization/localization.h"
+#include "engine/tween/node_tweens.h"
 #include "engine/ui/label.h"
 #include "presentation/gui/game_gui.h"
-#include "core/devtools/dev_flags.h"
 #include "school_client/components/badges_component.h"
 #include "school_client/model/meta_flag.h"
 #include "school_client/model/meta_model.h"
@@ -42,10 +43,10 @@ HudEvents& Events() {
 
 [[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] {
     HudEvents& events = Events();
-    for (Signal<>* event : {&events.pressedOptions, &events.pressedBuild, &events.pressedInventory,
-                            &events.pressedUnitsInfo, &events.pressedQuestsInfo, &events.pressedShowHalls,
-                            &events.pressedShop, &events.pressedDailyReward, &events.pressedBattle,
-                            &events.pressedDevOptions}) {
+    for (Signal<>* event :
+         {&events.pressedOptions, &events.pressedBuild, &events.pressedInventory, &events.pressedUnitsInfo,
+          &events.pressedQuestsInfo, &events.pressedShowHalls, &events.pressedShop, &events.pressedDailyReward,
+          &events.pressedBattle, &events.pressedDevOptions}) {
         event->DisconnectAll();
     }
     events.overlapped.DisconnectAll();
@@ -62,18 +63,42 @@ void Wire(const Ref<BaseButton>& button, Signal<>& event) {
 
 }  // namespace
 
-Signal<>& MetaHUD::PressedOptions() { return Events().pressedOptions; }
-Signal<>& MetaHUD::PressedBuild() { return Events().pressedBuild; }
-Signal<>& MetaHUD::PressedInventory() { return Events().pressedInventory; }
-Signal<>& MetaHUD::PressedUnitsInfo() { return Events().pressedUnitsInfo; }
-Signal<>& MetaHUD::PressedQuestsInfo() { return Events().pressedQuestsInfo; }
-Signal<>& MetaHUD::PressedShowHalls() { return Events().pressedShowHalls; }
-Signal<>& MetaHUD::PressedShop() { return Events().pressedShop; }
-Signal<>& MetaHUD::PressedDailyReward() { return Events().pressedDailyReward; }
-Signal<>& MetaHUD::PressedBattle() { return Events().pressedBattle; }
-Signal<>& MetaHUD::PressedDevOptions() { return Events().pressedDevOptions; }
-Signal<BaseWindow&>& MetaHUD::Overlapped() { return Events().overlapped; }
-Signal<BaseWindow&>& MetaHUD::OverlapEnded() { return Events().overlapEnded; }
+Signal<>& MetaHUD::PressedOptions() {
+    return Events().pressedOptions;
+}
+Signal<>& MetaHUD::PressedBuild() {
+    return Events().pressedBuild;
+}
+Signal<>& MetaHUD::PressedInventory() {
+    return Events().pressedInventory;
+}
+Signal<>& MetaHUD::PressedUnitsInfo() {
+    return Events().pressedUnitsInfo;
+}
+Signal<>& MetaHUD::PressedQuestsInfo() {
+    return Events().pressedQuestsInfo;
+}
+Signal<>& MetaHUD::PressedShowHalls() {
+    return Events().pressedShowHalls;
+}
+Signal<>& MetaHUD::PressedShop() {
+    return Events().pressedShop;
+}
+Signal<>& MetaHUD::PressedDailyReward() {
+    return Events().pressedDailyReward;
+}
+Signal<>& MetaHUD::PressedBattle() {
+    return Events().pressedBattle;
+}
+Signal<>& MetaHUD::PressedDevOptions() {
+    return Events().pressedDevOptions;
+}
+Signal<BaseWindow&>& MetaHUD::Overlapped() {
+    return Events().overlapped;
+}
+Signal<BaseWindow&>& MetaHUD::OverlapEnded() {
+    return Events().overlapEnded;
+}
 
 MetaHUD::MetaHUD(const MetaHUD& other)
     : ComponentOf<MetaHUD, BaseWindow>(other),
@@ -144,7 +169,13 @@ void MetaHUD::Init() {
             _items[item] = group;
         }
     }
-    // TODO(CurrenciesContainer): the currency row moves under its own screen of the school scene.
+    // The currency row moves to its own screen, so that build mode can hide the HUD and keep the counters.
+    _currenciesContainer = Ref<CurrenciesContainer>(GameGUI::Get<CurrenciesContainer>());
+    if (const MetaHUDCurrency* soft = GetCurrencyView(CurrencyType::Soft); soft && _currenciesContainer) {
+        if (Node* row = soft->GetNode().Parent()) {
+            row->SetParent(_currenciesContainer->Parent(), false);
+        }
+    }
     _badgeNotifications = GetNode().GetComponentsInChildren<BadgeNotification>(true);
     _badgeNotificationsTimers.clear();
     for (BadgeNotificationTimer* timer : GetNode().GetComponentsInChildren<BadgeNotificationTimer>(true)) {
@@ -170,12 +201,12 @@ void MetaHUD::UpdateLocalization() {
 
 MetaHUD& MetaHUD::Open() {
     BaseWindow::Open();
-    // TODO(CurrenciesContainer): the currency row's screen opens with the HUD.
+    SetCurrenciesState(true);
     return *this;
 }
 
 void MetaHUD::Close() {
-    // TODO(CurrenciesContainer): the currency row's screen closes with the HUD.
+    SetCurrenciesState(false);
     BaseWindow::Close();
 }
 
@@ -212,8 +243,24 @@ void MetaHUD::Redraw(bool animated) {
     RedrawCurrency(*meta, animated);
     RedrawPlayerInfo();
     RedrawBadgeNotifications(*meta);
-    if (Node* pulse = _battlePulse.Get()) {
-        pulse->SetActive(!meta->IsHardTutorial() && meta->Data().PveLocation == 0);
+    SetBattlePulse(!meta->IsHardTutorial() && meta->Data().PveLocation == 0);
+}
+
+void MetaHUD::SetBattlePulse(bool pulsing) {
+    Node* pulse = _battlePulse.Get();
+    if (!pulse) {
+        return;
+    }
+    pulse->SetActive(pulsing);
+    if (!pulsing) {
+        _pulse.Kill();
+        return;
+    }
+    if (!_pulse.IsActive()) {
+        pulse->SetLocalScale(glm::vec3(1.0f));
+        _pulse = NodeTweens::ScaleTo(*pulse, glm::vec3(PULSE_SCALE, PULSE_SCALE, 1.0f), PULSE_SECONDS)
+                     .SetEase(Ease::InOutSine)
+                     .SetLoops(-1, LoopType::Yoyo);
     }
 }
 
@@ -326,6 +373,12 @@ void MetaHUD::AnimateBuildBtn(bool show, std::function<void()> callback) {
     }
 }
 
+void MetaHUD::SetCurrenciesState(bool active) {
+    if (CurrenciesContainer* container = _currenciesContainer.Get()) {
+        container->GetNode().SetActive(active);
+    }
+}
+
 MetaHUDCurrency* MetaHUD::GetCurrencyView(CurrencyType type) const {
     for (MetaHUDCurrency* currency : _currencies) {
         if (currency->Type() == type) {
@@ -348,12 +401,21 @@ void MetaHUD::ConnectScreens() {
     };
     screens.openHud = [] {
         if (MetaHUD* hud = GameGUI::Get<MetaHUD>()) {
+            // A new school starts before the loader has initialised the scene's screens.
+            if (hud->IsNotInitialized()) {
+                hud->Init();
+            }
             hud->Open();
         }
     };
     screens.redrawHud = [](bool animated) {
         if (MetaHUD* hud = GameGUI::Get<MetaHUD>()) {
             hud->Redraw(animated);
+        }
+    };
+    screens.redrawHudPlayerInfo = [] {
+        if (MetaHUD* hud = GameGUI::Get<MetaHUD>()) {
+            hud->RedrawPlayerInfo();
         }
     };
     screens.redrawHudCurrency = [](bool animated) {

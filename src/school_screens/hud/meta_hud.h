@@ -9,10 +9,12 @@
 #include "base/reflection.h"
 #include "base/signal.h"
 #include "core/enums/currency_enums.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "presentation/gui/badge_notification.h"
 #include "presentation/gui/base_button.h"
 #include "presentation/gui/base_window.h"
+#include "school_screens/hud/currencies_container.h"
 #include "school_screens/hud/meta_hud_currency.h"
 
 namespace vh {
@@ -40,6 +42,8 @@ VH_ENUM(MetaHUDItem, BuildButton, BattleButton, SoftCurrency, HardCurrency, Buil
 class MetaHUD final : public ComponentOf<MetaHUD, BaseWindow> {
 public:
     static constexpr std::string_view kTypeName = "MetaHUD";
+    static constexpr float PULSE_SCALE = 1.08f;
+    static constexpr float PULSE_SECONDS = 0.6f;
 
     MetaHUD() = default;
     MetaHUD(const MetaHUD& other);
@@ -83,6 +87,8 @@ public:
     /// Hides every group not listed (every group for an empty list).
     void LeaveItems(bool animated, const std::vector<MetaHUDItem>& items);
     void AnimateBuildBtn(bool show, std::function<void()> callback);
+    /// Shows or hides the currency row, which lives on its own screen.
+    void SetCurrenciesState(bool active);
     [[nodiscard]] MetaHUDCurrency* GetCurrencyView(CurrencyType type) const;
     [[nodiscard]] BaseGUIBehaviour* Item(MetaHUDItem item) const;
     [[nodiscard]] std::string PlayerNameText() const { return _playerName ? _playerName->Text() : std::string(); }
@@ -94,6 +100,8 @@ public:
 
 private:
     [[nodiscard]] static MetaModel* Meta();
+    /// The battle button's glow breathes while it is shown.
+    void SetBattlePulse(bool pulsing);
     [[nodiscard]] std::vector<MetaHUDItem> Listed(const std::vector<MetaHUDItem>& items) const;
 
     Ref<BaseButton> _optionsBtn;
@@ -122,6 +130,8 @@ private:
     std::vector<BadgeNotification*> _badgeNotifications;
     std::vector<BadgeNotificationTimer*> _badgeNotificationsTimers;
     std::map<MetaHUDItem, BaseGUIBehaviour*> _items;
+    Ref<CurrenciesContainer> _currenciesContainer;
+    Tween _pulse;
     bool _redrawIsPaused = false;
 };
 

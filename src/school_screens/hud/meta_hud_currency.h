@@ -46,6 +46,8 @@ public:
     void Pause();
     void Continue();
     [[nodiscard]] bool IsCounting() const { return _tween.IsActive(); }
+    /// The bar's fill, 0 without a bar.
+    [[nodiscard]] float SliderValue() const { return _slider ? _slider->Value() : 0.0f; }
     virtual void Redraw(MetaModelBase& /*meta*/) {}
 
 protected:
@@ -59,6 +61,9 @@ private:
     int _value = 0;
     Tween _tween;
 };
+
+// TODO(UnitInfoUI): the counter's mirror inside the unit window (skill points), which redraws on its currency's
+// change while that window is open.
 
 /// One currency counter of the HUD: its amount (with the cap's progress on the bar), the school experience towards
 /// the next level, or the free and total builders; with its shop button and its tooltip.

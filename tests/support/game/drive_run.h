@@ -101,6 +101,13 @@ public:
         return run;
     }
 
+    /// Runs the script on a school started once before in this folder, so that no notice of a new game (the
+    /// starting students' welcome) waits over it.
+    [[nodiscard]] DriveRun RunReopened(const std::string& script, const std::string& arguments = {}) const {
+        (void)Run("step 1\n", arguments);
+        return Run(script, arguments);
+    }
+
 private:
     std::filesystem::path _root;
 };
