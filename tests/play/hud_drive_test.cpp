@@ -44,7 +44,8 @@ TEST(HudDrive, TheHudShowsItsCountersCaptionsAndButtonsInBothLanguages) {
         const auto run = folder.RunReopened("step 2\nlook\n", std::string(kArguments) + " --lang " + language.code);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const json look = run.LastLook();
-        EXPECT_EQ(look["screens"], json::array({"MetaHUD"})) << "the HUD is the school's bottom window";
+        EXPECT_EQ(look["screens"], json::array({"MetaHUD", "ScreenBubblesContainer"}))
+            << "the HUD is the school's bottom window, under the always open bubbles' layer";
         EXPECT_EQ(look["errors"], json::array());
 
         const auto quests = Find(look["labels"], "QuestsButton/Caption");
@@ -85,7 +86,7 @@ TEST(HudDrive, TheOptionsButtonOpensTheOptionsOverTheHud) {
     const auto run = again.RunReopened("step 2\n" + TapAt((*options)["rect"]) + "step 0.5\nlook\n", kArguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const json look = run.LastLook();
-    EXPECT_EQ(look["screens"], json::array({"MetaHUD", "OptionsUI"}));
+    EXPECT_EQ(look["screens"], json::array({"MetaHUD", "OptionsUI", "ScreenBubblesContainer"}));
     for (const json& button : look["buttons"]) {
         EXPECT_EQ(button["path"].get<std::string>().find("MetaHUD"), std::string::npos)
             << "the HUD takes no touch under a window: " << button;

@@ -37,7 +37,7 @@ TEST(WindowStackDrive, ADialogOverAWindowIsAllATapReachesUntilItCloses) {
     ASSERT_EQ(looks.size(), 2u) << run.out;
 
     const json& options = looks[0];
-    EXPECT_EQ(options["screens"], json::array({"MetaHUD", "ScreenBubblesContainer", "OptionsUI"}));
+    EXPECT_EQ(options["screens"], json::array({"MetaHUD", "OptionsUI", "ScreenBubblesContainer"}));
     const auto optionsButtons = Paths(options);
     ASSERT_FALSE(optionsButtons.empty());
     for (const std::string& path : optionsButtons) {
@@ -45,7 +45,7 @@ TEST(WindowStackDrive, ADialogOverAWindowIsAllATapReachesUntilItCloses) {
     }
 
     const json& dialog = looks[1];
-    EXPECT_EQ(dialog["screens"], json::array({"MetaHUD", "ScreenBubblesContainer", "OptionsUI", "DialogGUI"}));
+    EXPECT_EQ(dialog["screens"], json::array({"MetaHUD", "OptionsUI", "ScreenBubblesContainer", "DialogGUI"}));
     const auto dialogButtons = Paths(dialog);
     ASSERT_GE(dialogButtons.size(), 2u) << dialog["buttons"];  // at least its two options
     for (const std::string& path : dialogButtons) {
@@ -69,7 +69,7 @@ TEST(WindowStackDrive, ADialogOverAWindowIsAllATapReachesUntilItCloses) {
     ASSERT_EQ(closed.exitCode, 0) << closed.err;
     const auto after = closed.Looks();
     ASSERT_EQ(after.size(), 3u) << closed.out;
-    EXPECT_EQ(after[2]["screens"], json::array({"MetaHUD", "ScreenBubblesContainer", "OptionsUI"}));
+    EXPECT_EQ(after[2]["screens"], json::array({"MetaHUD", "OptionsUI", "ScreenBubblesContainer"}));
     EXPECT_EQ(Paths(after[2]), optionsButtons);
     EXPECT_EQ(after[2]["objects"], after[0]["objects"]) << "the dialog's copy is gone";
     EXPECT_EQ(after[2]["errors"], json::array());
