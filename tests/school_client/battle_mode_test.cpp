@@ -196,3 +196,48 @@ TEST_F(BattleModeTest, PastTheLastLevelNoFightStartsAndTheSchoolComesBack) {
 
 }  // namespace
 }  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+TEST_F(BattleModeTest, TeamSlotsAreTheLowestFreeOnesAndOutsideTheFieldNoneIsFree) {
+    // The set-up put three students on slots 0, 1 and 2.
+    const auto team = battle::BattleData::Team();
+    ASSERT_EQ(team.size(), 3u);
+    battle::BattleData::RemoveUnit(*team[1]);
+    EXPECT_EQ(battle::BattleData::Team().size(), 2u);
+    EXPECT_EQ(battle::BattleData::GetFreeTeamPosition(), 1);
+    EXPECT_FALSE(battle::BattleData::IsFreePosition(2));
+    EXPECT_FALSE(battle::BattleData::IsFreePosition(5));
+    EXPECT_FALSE(battle::BattleData::IsFreePosition(-1));
+    EXPECT_TRUE(battle::BattleData::IsFreePosition(4));
+    EXPECT_FALSE(battle::BattleData::AddToTeam(*team[1], 2));  // taken
+    EXPECT_TRUE(battle::BattleData::AddToTeam(*team[1], 4));
+    EXPECT_EQ(team[1]->FieldPos, 4);
+    EXPECT_EQ(battle::BattleData::GetAveragePlayerFighterSkill(), 30);
+    EXPECT_GT(battle::BattleData::GetTeamPower(), 0);
+}
+
+TEST_F(BattleModeTest, ALevelRewardThatOverflowsTheStorageNamesWhatWouldBeLost) {
+    EXPECT_TRUE(battle::BattleData::PlayerCanCollectLevelReward().first);
+    const int cap = meta->GetResourceCap(CurrencyType::Soft, false);
+    meta->Data().AddCurrency(CurrencyType::Soft, cap, CurrencySource::Earned);
+    const auto [fits, overflow] = battle::BattleData::PlayerCanCollectLevelReward();
+    EXPECT_FALSE(fits);
+    ASSERT_EQ(overflow.size(), 1u);
+    EXPECT_EQ(overflow[0].CurrencyType, CurrencyType::Soft);
+    EXPECT_EQ(overflow[0].Value, RewardSoft(1));
+}
+
+TEST_F(BattleModeTest, AnEmptyTeamStartsNoFightAndTheSchoolComesBack) {
+    for (const auto& unit : battle::BattleData::Team()) {
+        battle::BattleData::RemoveUnit(*unit);
+    }
+    meta->OnPressedBattle();
+    EXPECT_FALSE(screens.launched);
+    EXPECT_FALSE(BattleModelBase::IsRun);
+    EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
+}
+
+}  // namespace
+}  // namespace vh::test
