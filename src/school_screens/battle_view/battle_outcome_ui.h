@@ -35,6 +35,7 @@ public:
     void OnPressedClose() override { Leave(); }
 
     [[nodiscard]] std::string InfoText() const;
+    [[nodiscard]] BaseButton* OkButton() const { return _ok.Get(); }
 
 private:
     void Leave();
