@@ -25,6 +25,9 @@ void BattleOutcomeUI::Init() {
     if (Label* caption = _okCaption.Get()) {
         caption->SetText(Localization::Localized("ok"));
     }
+    if (Label* title = _title.Get()) {
+        title->SetText(Localization::Localized("battle_winner"));
+    }
 }
 
 BattleOutcomeUI& BattleOutcomeUI::Open(battle::PlayerType winner, const battle::BattleStarsResult& stars,
@@ -33,13 +36,13 @@ BattleOutcomeUI& BattleOutcomeUI::Open(battle::PlayerType winner, const battle::
         Init();
     }
     _onOk = std::move(onOk);
-    if (Label* title = _title.Get()) {
-        title->SetText(Localization::Localized("battle_winner"));
-    }
     if (Label* info = _info.Get()) {
         const std::string timeLine = Localization::Localized("stars_task_in_time", static_cast<int>(starSeconds));
         // A fight without a winner (a time-out outside the campaign) shows the same rows, none done.
         const bool won = winner == battle::PlayerType::Player;
+        if (Label* title = _title.Get(); title != nullptr && title->GetNode().Parent() != nullptr) {
+            title->GetNode().Parent()->SetActive(won);  // the winner's plate only over a win
+        }
         info->SetText(fmt::format("{} / 3\n{}\n{}\n{}", stars.Stars,
                                   TaskLine(won && stars.IsWin, Localization::Localized("stars_task_win")),
                                   TaskLine(stars.AllAlive, Localization::Localized("stars_task_all_alive")),
