@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "balance/battle/battle_balance.h"
+#include "balance/localization/localization.h"
 #include "base/logging/debug.h"
 #include "battle/battle_data.h"
 #include "battle/battle_unit_model.h"
@@ -414,6 +415,22 @@ void BattleModel::StartSingleBattle(bool showPreBattle, bool showUnitCards) {
 
 void BattleModel::ReturnToMeta() {
     Finish();
+}
+
+void BattleModel::RestoreLastBattleResourcesAndUnits() {
+    for (const auto& unit : BattleData::Team()) {
+        SchoolFighter(unit).FullHeal();
+    }
+    const auto& rows = BattleData::Balance().PVE;
+    const int price = LastPlayedLevel >= 0 && static_cast<std::size_t>(LastPlayedLevel) < rows.size()
+                          ? rows[static_cast<std::size_t>(LastPlayedLevel)].Price
+                          : 0;
+    if (const auto data = BattleData::Data()) {
+        data->AddCurrency(CurrencyType::Food, price, CurrencySource::Earned);
+    }
+    if (_school != nullptr) {
+        _school->OnBattleResourcesRestored(Localization::Localized("restored_resources", price));
+    }
 }
 
 std::optional<PveReward> BattleModel::TakeUngrantedReward() {

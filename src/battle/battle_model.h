@@ -60,6 +60,9 @@ public:
     void StartSingleBattle(bool showPreBattle, bool showUnitCards);
     /// Leaves the fight for the school: tears it down and hands the school its reward.
     void ReturnToMeta();
+    /// The refund of a lost fight (a rewarded video): the team healed, the last level's food price given back and
+    /// the school told.
+    void RestoreLastBattleResourcesAndUnits();
     /// The won fight's reward, once, for a school that must keep it before the fight's screens are left (the game
     /// quits or goes to the background); the return then grants nothing again.
     [[nodiscard]] std::optional<PveReward> TakeUngrantedReward();

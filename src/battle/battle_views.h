@@ -103,6 +103,8 @@ public:
     virtual void ReturnFromBattle() = 0;
     /// Clears the team's fighting flags, grants the reward (none after a loss) and saves.
     virtual void OnBattleFinished(const PveReward* reward) = 0;
+    /// The lost fight's refund was paid: the school queues its notice.
+    virtual void OnBattleResourcesRestored(const std::string& notice) = 0;
 };
 
 /// Makes a view for each fighter as the side builds it.

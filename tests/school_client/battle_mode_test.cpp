@@ -241,3 +241,24 @@ TEST_F(BattleModeTest, AnEmptyTeamStartsNoFightAndTheSchoolComesBack) {
 
 }  // namespace
 }  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+TEST_F(BattleModeTest, TheAdRefundHealsTheTeamGivesBackTheFoodPriceAndQueuesItsNotice) {
+    meta->Data().PveLevel = 2;
+    WinLevel();
+    const auto team = battle::BattleData::Team();
+    team[0]->Params[UnitParam::Health] = 1.0f;
+    const int food = meta->Data().GetCurrency(CurrencyType::Food);
+    Battle()->RestoreLastBattleResourcesAndUnits();
+    const battle::SchoolFighter fighter(team[0]);
+    EXPECT_FLOAT_EQ(fighter.Health(), fighter.MaxHealth());
+    EXPECT_EQ(meta->Data().GetCurrency(CurrencyType::Food), food + GameBalance::Battle()->PVE.at(3).Price);
+    ASSERT_FALSE(meta->DelayedActions().empty());
+    EXPECT_EQ(meta->DelayedActions().back().Type, DelayedActionType::RestoredAfterBattle);
+    Battle()->ReturnToMeta();
+}
+
+}  // namespace
+}  // namespace vh::test

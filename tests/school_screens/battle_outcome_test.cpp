@@ -9,8 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "presentation/catalogue/prefabs.h"
-#include "presentation/gui/game_gui.h"
 #include "presentation/gui/custom_gui_anim.h"
+#include "presentation/gui/game_gui.h"
 #include "school_screens/battle_view/battle_outcome_ui.h"
 #include "support/game/app_fixture.h"
 

@@ -2,6 +2,7 @@
 // reward that a fight brings home.
 
 #include <memory>
+#include <string>
 
 #include "balance/battle/campaign_rows.h"
 #include "base/logging/debug.h"
@@ -45,6 +46,11 @@ public:
     void OnBattleFinished(const PveReward* reward) override {
         if (const auto meta = _meta.lock()) {
             meta->OnBattleFinished(reward);
+        }
+    }
+    void OnBattleResourcesRestored(const std::string& notice) override {
+        if (const auto meta = _meta.lock()) {
+            meta->AddDelayedAction(DelayedActionType::RestoredAfterBattle, {notice});
         }
     }
 
