@@ -1,21 +1,63 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "balance/rewards/reward.h"
+#include "base/signal.h"
 #include "battle/battle_main_config.h"
 #include "battle/battle_types.h"
+#include "core/enums/unit_enums.h"
 
 namespace vh {
 class BattleBalance;
-}
+class GameData;
+class MetaModelBase;
+class MetaUnitModelBase;
+class MonsterPrototype;
+class PveReward;
+struct PVEProgress;
+}  // namespace vh
 
 namespace vh::battle {
 
-/// Where the campaign stands and what a fight is set up with. The fight reads the level, location, replay and
-/// tutorial state from here; the campaign's advance and the stars are written back by its progress keeper.
+/// The looks of the cast, which the fight's rules cannot read themselves: the game answers them from its skins.
+class IBattleLooks {
+public:
+    virtual ~IBattleLooks() = default;
+    /// The gender of the skin a visual names; none when there is no such skin.
+    [[nodiscard]] virtual std::optional<UnitGender> GenderOfVisual(std::string_view visual) const = 0;
+    /// A location's enemy skin for a gender and unit type.
+    [[nodiscard]] virtual int32_t EnemySkinHash(UnitGender gender, UnitType type, std::string_view location) const = 0;
+    /// The skin a visual names; -1 when none.
+    [[nodiscard]] virtual int32_t SkinHash(std::string_view visual) const = 0;
+};
+
+/// The player's battle side and the campaign, as every battle screen, the fight and the school ask about them. It
+/// keeps no saved state of its own: the team, the campaign position, stars and replays live in the player's data and
+/// the school's units. What it holds in memory is rebuilt each run: the enemy team of every campaign level, the
+/// level being replayed, and the settings.
 class BattleData final {
 public:
+    static constexpr uint8_t MONSTER_ID = 250;
+
+    /// One campaign level's enemy team in field order, each with the monster row it was built from.
+    struct LevelData final {
+        std::vector<std::shared_ptr<MetaUnitModelBase>> Units;
+        std::vector<const MonsterPrototype*> Monsters;
+        int Level = 0;
+    };
+
     BattleData() = delete;
+
+    /// Takes the battle balance and builds the enemy teams of every campaign level; the loader calls it once a run.
+    static void Init();
 
     /// The visuals that dress a fighter as one of the bosses (exact case): they take the bosses' own figures.
     [[nodiscard]] static bool IsBossVisual(std::string_view visual) {
@@ -24,32 +66,100 @@ public:
 
     /// The fight's settings asset.
     static BattleMainConfig Config;
-    /// The absolute campaign level being fought (the replayed one when replaying).
-    static int PVELevel;
-    static int PVELocation;
-    static bool IsReplay;
     /// The player's tutorial is still running; the hard tutorial is its first, scripted part.
     static bool TutorialIsNotFinished;
     static bool HardTutorial;
     /// The running fight's kind, set by the battle when it enters a fight.
     static BattleType CurrentType;
+    /// Raised when the battle team changes through this service.
+    static Signal<>& TeamUpdated();
 
     /// The balance the fight reads: the one handed in, else the game's.
     [[nodiscard]] static const BattleBalance& Balance();
     static void SetBalance(const BattleBalance* balance) { _balance = balance; }
+    /// The player's data and school the campaign is read from: those handed in, else the registered ones.
+    static void SetSchool(std::shared_ptr<GameData> data, std::shared_ptr<MetaModelBase> school = nullptr);
+    [[nodiscard]] static std::shared_ptr<GameData> Data();
+    [[nodiscard]] static std::shared_ptr<MetaModelBase> School();
+    static void SetLooks(const IBattleLooks* looks) { _looks = looks; }
 
+    // The campaign position.
+    [[nodiscard]] static std::optional<uint8_t> ReplayingPVELevel() { return _replayingLevel; }
+    static void SetReplayingPVELevel(std::optional<uint8_t> level) { _replayingLevel = level; }
+    [[nodiscard]] static bool IsReplay() { return _replayingLevel.has_value(); }
+    /// Only the end of a replay may be set; asking for one this way is a fault.
+    static void SetIsReplay(bool value);
+    /// The level fought next: the replayed one, else the first not yet passed.
+    [[nodiscard]] static int PVELevel();
+    [[nodiscard]] static int MaxUnlockedPVELevel();
+    [[nodiscard]] static int MaxUnlockedPVELocation();
+    /// The replayed level's location, else the player's, never past the last location.
+    [[nodiscard]] static int PVELocation();
+    [[nodiscard]] static int PreviousPVELocation();
+    [[nodiscard]] static bool IsAssault() { return CurrentType == BattleType::Assault; }
     /// Not replaying, not an assault, the first level of location 0.
     [[nodiscard]] static bool IsTutorialLevel() {
-        return !IsReplay && CurrentType != BattleType::Assault && PVELocation == 0 && PVELevel == 1;
+        return !IsReplay() && !IsAssault() && PVELocation() == 0 && PVELevel() == 1;
     }
-    /// Back to a new game's state (level 1 of location 0, no replay, tutorial done, the default settings).
+    /// The rows of a location; location 0 counts one less, its first row being the uncounted level 0.
+    [[nodiscard]] static int GetLevelsCountInLocation(int location);
+    /// The playable levels of every location up to the current one, that included.
+    [[nodiscard]] static int GetLevelsCountInPreviousLocations();
+    [[nodiscard]] static const PVEProgress* GetCurrentPVELevel();
+    [[nodiscard]] static std::vector<const PVEProgress*> GetLevelsInLocation(int location);
+    [[nodiscard]] static int GetLocation(int level);
+    /// The campaign's advance after a campaign fight: a replay counts an attempt, a win moves on a level and, past
+    /// the location's last level, on to the next location.
+    static void IncLevel(PlayerType winner);
+
+    // The enemy teams.
+    [[nodiscard]] static const std::vector<LevelData>& Levels() { return _levels; }
+    [[nodiscard]] static const LevelData* GetCurrentLevelData() { return GetLevelData(PVELevel()); }
+    [[nodiscard]] static const LevelData* GetLevelData(int index);
+    [[nodiscard]] static LevelData CacheLevelData(const PVEProgress& data);
+    static void CashLevels();
+    [[nodiscard]] static UnitGender GetGender(const MonsterPrototype& monster);
+
+    // Rewards.
+    /// A replayed or passed level's reward is the lesser list's; null when the chosen list is missing.
+    [[nodiscard]] static const PveReward* GetReward(int level);
+    [[nodiscard]] static const PveReward* CurrentReward() { return GetReward(PVELevel()); }
+    /// Whether the current level's currencies fit under the player's caps, with the amounts that overflow.
+    [[nodiscard]] static std::pair<bool, std::vector<Reward>> PlayerCanCollectLevelReward();
+
+    // The team.
+    /// The school's units in the order they joined the team; an id without a unit is skipped.
+    [[nodiscard]] static std::vector<std::shared_ptr<MetaUnitModelBase>> Team();
+    static bool AddToTeam(MetaUnitModelBase& unit, int position);
+    static bool AddToTeam(MetaUnitModelBase& unit);
+    [[nodiscard]] static bool IsFreePosition(int place);
+    [[nodiscard]] static int GetFreeTeamPosition();
+    static void RemoveUnit(MetaUnitModelBase& unit);
+    static void AddUnit(MetaUnitModelBase& unit);
+    [[nodiscard]] static std::vector<std::shared_ptr<MetaUnitModelBase>> GetReadyToBattleUnits();
+    [[nodiscard]] static int GetAveragePlayerFighterSkill();
+
+    // Power.
+    [[nodiscard]] static float GetUnitPower(const MetaUnitModelBase& unit);
+    [[nodiscard]] static int GetTeamPower(const std::vector<std::shared_ptr<MetaUnitModelBase>>& units);
+    [[nodiscard]] static int GetTeamPower() { return GetTeamPower(Team()); }
+    /// Zero when the current level has no enemy team.
+    [[nodiscard]] static int GetEnemyTeamPower();
+
+    static void Log(std::string_view message);
+
+    /// Back to a new game's state (nothing attached, no replay, tutorial done, the default settings).
     static void Reset();
 
-    // TODO(BattleSetup): the teams, the level data cache, the opponents and the rewards of a level join this
-    // class with the campaign screens that choose them.
+    // TODO(Arena): the generated arena opponents and the assault opponent join with the screens that show them.
 
 private:
     static const BattleBalance* _balance;
+    static std::shared_ptr<GameData> _data;
+    static std::shared_ptr<MetaModelBase> _school;
+    static const IBattleLooks* _looks;
+    static std::optional<uint8_t> _replayingLevel;
+    static std::vector<LevelData> _levels;
 };
 
 }  // namespace vh::battle

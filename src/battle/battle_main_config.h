@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/reflection.h"
 #include "battle/battle_types.h"
 
 namespace vh::battle {
@@ -10,6 +11,7 @@ namespace vh::battle {
 /// constants of the unit views. The settings asset stores its own values over these defaults.
 struct BattleMainConfig final {
     enum class TargettingType : int32_t { Formula = 0, First = 1 };
+    VH_ENUM_MEMBER(TargettingType, Formula, First);
 
     ::vh::battle::FightMode FightMode = ::vh::battle::FightMode::ATB;
     TargettingType TtargettingType = TargettingType::Formula;
@@ -33,6 +35,11 @@ struct BattleMainConfig final {
     // TODO(BattleCamera): the camera set-up (field of view, far plane, position, rotation, day and night colours)
     // is read by the battle scene's camera, which lives with the views.
     std::vector<int> NightLocations;
+    VH_FIELDS(BattleMainConfig, FightMode, TtargettingType, AIAutoCastLevelEnabled, SHOW_BATTLE_WINER_DELAY,
+              AttackAnimationScale, TEXT_HIDE_DURATION, TEXT_TWEEN_DURATION, TEXT_TWEEN_OFFSET, RUN_TWEEN_OFFSET,
+              RUN_TWEEN_DURATION, MOVE_TO_FRONT_OFFSET, MOVE_TO_FRONT_DURATION, MOVE_TO_ENEMY_OFFSET,
+              MOVE_TO_ENEMY_DURATION_PER_UNIT, IMPACT_ENABLED, IMPACT_TWEEN_DURATION, IMPACT_TWEEN_OFFSET, IMPACT_DELAY,
+              UnitSortingOrder, NightLocations);
 };
 
 }  // namespace vh::battle

@@ -1,13 +1,18 @@
 #include "battle/battle_model.h"
 
 #include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "balance/battle/battle_balance.h"
+#include "balance/localization/localization.h"
 #include "base/logging/debug.h"
 #include "battle/battle_data.h"
 #include "battle/battle_unit_model.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
+#include "school_model/meta/game_data.h"
 
 namespace vh::battle {
 
@@ -78,13 +83,16 @@ void BattleModel::Play(BattleType type, const std::vector<std::shared_ptr<IBattl
 
     const BattleBalance& balance = BattleData::Balance();
     float delay =
-        BattleData::HardTutorial && BattleData::PVELevel == 1 ? balance.StartTutorialDelay : balance.StartDelay;
+        BattleData::HardTutorial && BattleData::PVELevel() == 1 ? balance.StartTutorialDelay : balance.StartDelay;
     if (showPreBattle) {
-        // TODO(BattleScreens): the pre-battle panel shows over this extra delay.
+        if (_screens != nullptr) {
+            _screens->ShowPreBattle();
+            _screens->TimerSetActive(true);
+        }
         delay += PRE_BATTLE_DELAY;
     }
     if (_screens != nullptr) {
-        _screens->SetActiveCards(true);
+        _screens->SetActiveCards(_showUnitCards);
     }
     if (delay > 0.0f) {
         _startDelayTimer = TimerManager::StartTimer(delay, *this, [this] { StartBattle(); });
@@ -115,7 +123,7 @@ void BattleModel::StartBattle() {
             _roundStarted = true;
             OnStart()();
             AppEventsProvider::TriggerEvent(BattleEvents::BattleStageStarted,
-                                            {static_cast<uint8_t>(BattleData::PVELevel), int32_t{1}});
+                                            {static_cast<uint8_t>(BattleData::PVELevel()), int32_t{1}});
         }
         if (_screens != nullptr) {
             _screens->UpdateTimer(elapsed);
@@ -125,7 +133,7 @@ void BattleModel::StartBattle() {
     AppEventsProvider::TriggerEvent(BattleEvents::Start, {Type, _clock ? _clock() : 0.0f});
     IsRun = true;
     StarsResult = BattleStarsResult{};
-    LastPlayedLevel = BattleData::PVELevel;
+    LastPlayedLevel = BattleData::PVELevel();
 }
 
 bool BattleModel::TogglePause(BattleUnitModel* exceptUnit, bool animateFade, bool affectTimer) {
@@ -239,26 +247,39 @@ float BattleModel::Elapsed() const {
 void BattleModel::OnBattleEnd(PlayerType winner) {
     TimerManager::StartTimer(BattleData::Config.SHOW_BATTLE_WINER_DELAY, *this, [this, winner] {
         if (_screens != nullptr) {
-            _screens->OpenEnd(winner);
+            _screens->ClosePreBattle();
+            _screens->Open(UIType::End, 0, 0, winner);
         }
     });
-    const int level = BattleData::PVELevel;
-    const int location = BattleData::PVELocation;
-    const bool replay = BattleData::IsReplay;
+    const int level = BattleData::PVELevel();
+    const int location = BattleData::PVELocation();
+    const bool replay = BattleData::IsReplay();
     AppEventsProvider::TriggerEvent(MetaEvents::BattleEnd, {winner == PlayerType::Player, static_cast<uint8_t>(level),
                                                             static_cast<uint8_t>(location), !replay});
     AppEventsProvider::TriggerEvent(MetaEvents::TEST, {static_cast<uint8_t>(location)});
-    // TODO(BattleRewards): the level's reward (a randomized copy on a replay) and the assault's finish are kept
-    // here for the return to the school.
+    // TODO(AssaultReward): an assault's reward comes from its opponent, and the assault is told it finished.
+    LastLevelReward.reset();
+    if (Type == BattleType::Campaign) {
+        if (const PveReward* reward = BattleData::CurrentReward()) {
+            LastLevelReward = replay ? reward->GetCopyWithRandomizedRewards() : *reward;
+        }
+    }
     int dead = 0;
     for (const auto& member : _player->Units) {
         dead += member->IsDead() ? 1 : 0;
     }
     StarsResult =
         BattleStarsResult(winner == PlayerType::Player, dead, Elapsed(), BattleData::Balance().BattleTimeForStar);
-    if (Type == BattleType::Campaign && _progress != nullptr) {
-        _progress->IncLevel(winner);
-        _progress->SetLevelStars(level, StarsResult.Stars);
+    if (Type == BattleType::Campaign) {
+        if (_progress != nullptr) {
+            _progress->IncLevel(winner);
+            _progress->SetLevelStars(level, StarsResult.Stars);
+        } else {
+            BattleData::IncLevel(winner);
+            if (const auto data = BattleData::Data()) {
+                data->SetLevelStars(level, StarsResult.Stars);
+            }
+        }
     }
     EndBattle();
     if (_battleTimer) {
@@ -276,11 +297,13 @@ void BattleModel::EndBattle() {
     OnEnd()();
     IsRun = false;
     _finished = true;
+    _showPreBattle = true;
+    _showUnitCards = true;
     AppEventsProvider::TriggerEvent(BattleEvents::End, {Type, _winner});
     if (_winner == PlayerType::Player) {
         AppEventsProvider::TriggerEvent(Type == BattleType::Campaign ? GlobalEvents::PvEWin : GlobalEvents::PvPWin, {});
     }
-    BattleData::IsReplay = false;
+    BattleData::SetIsReplay(false);
     // TODO(BattleMusic): the battle music fades out and the school's plays again.
 }
 
@@ -303,14 +326,120 @@ void BattleModel::Finish() {
         _enemy->Clear();
         _enemy.reset();
     }
-    BattleData::IsReplay = false;
+    _enemyFighters.clear();
+    _hasEnemySide = false;
+    BattleData::SetIsReplay(false);
+    if (_school != nullptr) {
+        _school->ReturnFromBattle();
+    }
     if (!_initialized) {
         return;
     }
     _initialized = false;
-    // TODO(BattleRewards): the school takes the reward of a won fight and the team's energy after it.
+    if (_winner != PlayerType::Player) {
+        LastLevelReward.reset();
+    }
+    if (_school != nullptr) {
+        _school->OnBattleFinished(LastLevelReward ? &*LastLevelReward : nullptr);
+    }
+    LastLevelReward.reset();
+    // TODO(UnitEnergy): the team's energy after the fight is set here once units spend it in battle.
     _area.reset();
     Clear();
+}
+
+void BattleModel::Start(BattleType type, bool single) {
+    Type = type;
+    BattleData::CurrentType = type;
+    _enemyFighters.clear();
+    _hasEnemySide = false;
+    switch (type) {
+        case BattleType::Campaign:
+            if (const BattleData::LevelData* level = BattleData::GetCurrentLevelData()) {
+                for (std::size_t i = 0; i < level->Units.size(); ++i) {
+                    _enemyFighters.push_back(std::make_shared<SchoolFighter>(level->Units[i], level->Monsters[i]));
+                }
+                _hasEnemySide = true;
+            }
+            break;
+        case BattleType::None:
+            break;
+        case BattleType::PVP:
+        case BattleType::Assault:
+        case BattleType::Portal:
+            // TODO(Arena): the enemy side of these fights is the generated opponent's team.
+            _hasEnemySide = true;
+            break;
+        default:
+            throw std::out_of_range("type");
+    }
+    if (_screens != nullptr) {
+        TimerManager::ExecDelayedAction(TimerManager::DelayedAction(
+            *this, [this] { _screens->Redraw(false); }, 1));
+        if (!single) {
+            const bool team = type == BattleType::PVP || type == BattleType::Assault || type == BattleType::Portal;
+            _screens->Open(team ? UIType::Team : UIType::Levels, 0, -1, PlayerType::None);
+        }
+    }
+}
+
+bool BattleModel::Play() {
+    if (!_hasEnemySide && _school != nullptr) {
+        // A single fight from outside battle mode enters it first.
+        _school->SwitchToBattleMode(BattleType::Campaign, true);
+    }
+    std::vector<std::shared_ptr<IBattleFighter>> team;
+    for (const auto& unit : BattleData::Team()) {
+        team.push_back(std::make_shared<SchoolFighter>(unit));
+    }
+    if (team.empty() || _enemyFighters.empty()) {
+        BattleData::Log(fmt::format("No fight: {} team units against {} enemies", team.size(), _enemyFighters.size()));
+        return false;
+    }
+    Play(Type, team, _enemyFighters, _showPreBattle);
+    return true;
+}
+
+void BattleModel::StartSingleBattle(bool showPreBattle, bool showUnitCards) {
+    if (IsRun) {
+        return;
+    }
+    _showPreBattle = showPreBattle;
+    _showUnitCards = showUnitCards;
+    if (_screens != nullptr) {
+        _screens->StartBattle(0);
+    } else {
+        Play();
+    }
+}
+
+void BattleModel::ReturnToMeta() {
+    Finish();
+}
+
+void BattleModel::RestoreLastBattleResourcesAndUnits() {
+    for (const auto& unit : BattleData::Team()) {
+        SchoolFighter(unit).FullHeal();
+    }
+    const auto& rows = BattleData::Balance().PVE;
+    const int price = LastPlayedLevel >= 0 && static_cast<std::size_t>(LastPlayedLevel) < rows.size()
+                          ? rows[static_cast<std::size_t>(LastPlayedLevel)].Price
+                          : 0;
+    if (const auto data = BattleData::Data()) {
+        data->AddCurrency(CurrencyType::Food, price, CurrencySource::Earned);
+    }
+    if (_school != nullptr) {
+        _school->OnBattleResourcesRestored(Localization::Localized("restored_resources", price));
+    }
+}
+
+std::optional<PveReward> BattleModel::TakeUngrantedReward() {
+    if (!_initialized || !_finished || _winner != PlayerType::Player || !LastLevelReward) {
+        return std::nullopt;
+    }
+    std::optional<PveReward> reward = std::move(LastLevelReward);
+    LastLevelReward.reset();
+    return reward;
 }
 
 void BattleModel::Clear() {

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "balance/battle/campaign_rows.h"
 
 #include "base/signal.h"
 #include "battle/ai_controller.h"
@@ -43,9 +46,26 @@ public:
     void SetViews(IBattleViewFactory* views) { _views = views; }
     void SetScreens(IBattleScreens* screens) { _screens = screens; }
     void SetProgress(IBattleProgress* progress) { _progress = progress; }
+    void SetSchool(IBattleSchool* school) { _school = school; }
     /// The seconds since the game started, which the fight's start announces; without one it announces 0.
     void SetClock(std::function<float()> clock) { _clock = std::move(clock); }
 
+    /// Enters battle mode for a kind of fight: a campaign fight takes the current level's enemies (none when the
+    /// campaign has no row for it), and the screens open on the level choice unless the fight is a single one.
+    void Start(BattleType type, bool single);
+    /// Launches the campaign fight chosen at the start with the saved battle team; false, with nothing started,
+    /// when either side has no one. Outside battle mode it first enters it as a single fight.
+    bool Play();
+    /// A campaign fight launched directly (the tutorial and the developer tools); ignored while one runs.
+    void StartSingleBattle(bool showPreBattle, bool showUnitCards);
+    /// Leaves the fight for the school: tears it down and hands the school its reward.
+    void ReturnToMeta();
+    /// The refund of a lost fight (a rewarded video): the team healed, the last level's food price given back and
+    /// the school told.
+    void RestoreLastBattleResourcesAndUnits();
+    /// The won fight's reward, once, for a school that must keep it before the fight's screens are left (the game
+    /// quits or goes to the background); the return then grants nothing again.
+    [[nodiscard]] std::optional<PveReward> TakeUngrantedReward();
     /// Builds both sides and launches the fight after the start delay.
     void Play(BattleType type, const std::vector<std::shared_ptr<IBattleFighter>>& team,
               const std::vector<std::shared_ptr<IBattleFighter>>& enemies, bool showPreBattle = false);
@@ -81,6 +101,8 @@ public:
     BattleType Type = BattleType::Campaign;
     int LastPlayedLevel = -1;
     BattleStarsResult StarsResult;
+    /// The reward of the fight just ended: the level's, a randomized copy on a replay; none for a lost fight.
+    std::optional<PveReward> LastLevelReward;
 
     static Signal<>& OnStart();
     static Signal<>& OnEnd();
@@ -105,6 +127,11 @@ private:
     HeadlessBattleViews _headless;
     IBattleScreens* _screens = nullptr;
     IBattleProgress* _progress = nullptr;
+    IBattleSchool* _school = nullptr;
+    std::vector<std::shared_ptr<IBattleFighter>> _enemyFighters;
+    bool _hasEnemySide = false;
+    bool _showPreBattle = true;
+    bool _showUnitCards = true;
     std::function<float()> _clock;
     std::shared_ptr<Timer> _battleTimer;
     std::shared_ptr<Timer> _startDelayTimer;

@@ -38,6 +38,10 @@ VH_ENUM(VFXPosition, None, Source, Target, Enemies, Allies, EnemiesCenter, Allie
 enum class UnitAnimationAttackType : int32_t { Default = 0, Strong = 1, Ultimate = 2 };
 VH_ENUM(UnitAnimationAttackType, Default, Strong, Ultimate);
 
+/// The screens the battle's flow controller opens.
+enum class UIType : uint8_t { None = 0, Location = 1, Levels = 2, Team = 3, End = 4, PVP = 5, LevelUp = 6 };
+VH_ENUM(UIType, None, Location, Levels, Team, End, PVP, LevelUp);
+
 /// One hit: its kind and amount.
 struct Damage final {
     DamageType Type = DamageType::Normal;

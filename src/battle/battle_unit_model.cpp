@@ -286,7 +286,7 @@ void BattleUnitModel::Clear() {
 
 bool BattleUnitModel::IsEasyMode() const {
     return _battle.Type == BattleType::Campaign && !IsAi &&
-           BattleData::PVELevel < BattleData::Config.AIAutoCastLevelEnabled;
+           BattleData::PVELevel() < BattleData::Config.AIAutoCastLevelEnabled;
 }
 
 void BattleUnitModel::TakeDamage(BattleUnitModel* source, Damage damage) {
@@ -455,8 +455,8 @@ void BattleUnitModel::ReceiveMana(float value, bool empty, bool cheat) {
     if (_battle.Pause()) {
         return;
     }
-    const bool campaignLocationStart = !BattleData::IsReplay && BattleData::PVELocation == 0;
-    if (campaignLocationStart && BattleData::PVELevel == 2 && MetaUnit->Role() != BattleRole::MeleeTank) {
+    const bool campaignLocationStart = !BattleData::IsReplay() && BattleData::PVELocation() == 0;
+    if (campaignLocationStart && BattleData::PVELevel() == 2 && MetaUnit->Role() != BattleRole::MeleeTank) {
         value /= 5.0f;
     }
     if (empty) {
@@ -465,7 +465,7 @@ void BattleUnitModel::ReceiveMana(float value, bool empty, bool cheat) {
         AppEventsProvider::TriggerEvent(BattleEvents::EmptyMana, {EventArg(*this)});
         return;
     }
-    if (BattleData::TutorialIsNotFinished && BattleData::PVELocation == 0 && BattleData::PVELevel == 1) {
+    if (BattleData::TutorialIsNotFinished && BattleData::PVELocation() == 0 && BattleData::PVELevel() == 1) {
         value *= 2.0f;
     }
     const float max = BattleData::Balance().ManaMax;

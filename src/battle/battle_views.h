@@ -8,6 +8,10 @@
 #include "balance/battle/ability_data.h"
 #include "battle/battle_types.h"
 
+namespace vh {
+class PveReward;
+}
+
 namespace vh::battle {
 
 class BattleUnitModel;
@@ -73,16 +77,34 @@ public:
     virtual void FadeTo(float value, float duration, std::function<void()> done) = 0;
 };
 
-/// The fight's screens: the HUD's clock and cards, and the result window.
+/// The screens around a fight: the flow controller that opens them (the level map, team building, the result and
+/// the level-up) and the HUD's clock and cards.
 class IBattleScreens {
 public:
     virtual ~IBattleScreens() = default;
+    virtual void Open(UIType type, int level, int location, PlayerType winner) = 0;
+    virtual void Redraw(bool manual) = 0;
+    virtual void ShowPreBattle() = 0;
+    virtual void ClosePreBattle() = 0;
+    /// Launches the chosen campaign level with the saved team (the single fight of the tutorial and the cheats).
+    virtual void StartBattle(int price) = 0;
     virtual void ShowBattleUI() = 0;
     virtual void UpdateTimer(float elapsed) = 0;
     virtual void TimerSetActive(bool value) = 0;
     virtual void SetActiveCards(bool value) = 0;
-    /// The result window, after the winner delay.
-    virtual void OpenEnd(PlayerType winner) = 0;
+};
+
+/// The school the fight is entered from and returns to.
+class IBattleSchool {
+public:
+    virtual ~IBattleSchool() = default;
+    /// Hides the school and enters battle mode, which starts the battle's screens.
+    virtual void SwitchToBattleMode(BattleType type, bool single) = 0;
+    virtual void ReturnFromBattle() = 0;
+    /// Clears the team's fighting flags, grants the reward (none after a loss) and saves.
+    virtual void OnBattleFinished(const PveReward* reward) = 0;
+    /// The lost fight's refund was paid: the school queues its notice.
+    virtual void OnBattleResourcesRestored(const std::string& notice) = 0;
 };
 
 /// Makes a view for each fighter as the side builds it.

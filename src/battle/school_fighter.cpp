@@ -1,5 +1,9 @@
+#include <algorithm>
+
+#include "balance/battle/battle_balance.h"
 #include "balance/battle/campaign_rows.h"
 #include "balance/units/unit_prototype.h"
+#include "battle/battle_data.h"
 #include "battle/battle_fighter.h"
 #include "school_model/units/meta_unit_model_base.h"
 
@@ -8,14 +12,16 @@ namespace vh::battle {
 SchoolFighter::SchoolFighter(std::shared_ptr<MetaUnitModelBase> unit, const MonsterPrototype* monster)
     : _unit(std::move(unit)), _monster(monster) {}
 
+// The fight reads the balance's formula itself: the school's unit answers its battle values only for the school.
+// TODO(AssaultTeam): an assault attacker's values carry the assault's stat factor.
 float SchoolFighter::GetBattleValue(BattleSpecs spec, bool useDmgK) const {
-    return _unit->GetBattleValue(spec, useDmgK);
+    return BattleData::Balance().GetBattleValue(*_unit, spec, useDmgK);
 }
 float SchoolFighter::Health() const {
     return _unit->Params[UnitParam::Health];
 }
 float SchoolFighter::MaxHealth() const {
-    return _unit->MaxHealth();
+    return GetBattleValue(BattleSpecs::MaxHP, true);
 }
 bool SchoolFighter::IsDisabled() const {
     return _unit->IsDisabled();
@@ -24,11 +30,20 @@ void SchoolFighter::TakeDamage(float delta) {
     _unit->TakeDamage(delta);
 }
 void SchoolFighter::ChangeHealth(float delta) {
-    _unit->ChangeHealth(delta);
+    if (delta <= 0.0f) {
+        _unit->ChangeHealth(delta);
+        return;
+    }
+    const float value = std::min(_unit->Params[UnitParam::Health] + delta, MaxHealth());
+    if (_unit->IsDisabled() && value > 0.0f) {
+        _unit->SetDisabled(false);
+    }
+    _unit->Params[UnitParam::Health] = value;
+    _unit->HealthChanged(delta, value);
 }
 
 void SchoolFighter::FullHeal() {
-    _unit->ChangeHealth(_unit->MaxHealth());
+    _unit->Params[UnitParam::Health] = MaxHealth();
     _unit->SetDisabled(false);
 }
 

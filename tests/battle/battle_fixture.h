@@ -16,6 +16,7 @@
 #include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
 #include "core/tools/random.h"
+#include "school_model/meta/game_data.h"
 
 namespace vh::battle::test {
 
@@ -126,7 +127,9 @@ protected:
         BattleData::Config.FightMode = FightMode::Cooldown;
         BattleData::Config.MOVE_TO_ENEMY_DURATION_PER_UNIT = 8.0f;
         BattleData::Config.MOVE_TO_FRONT_DURATION = 0.6f;
-        BattleData::PVELevel = 7;
+        Data = std::make_shared<GameData>();
+        BattleData::SetSchool(Data);
+        SetLevel(7);
         _trace = AppEventsProvider::Action().Connect(
             [this](const EventValue& type, const EventArgs& arguments) { Record(type, arguments); });
     }
@@ -138,6 +141,9 @@ protected:
         BattleData::Reset();
         BattleModelBase::IsRun = false;
     }
+
+    /// The campaign level fought next: the levels before it passed.
+    void SetLevel(int level) { Data->PveLevel = static_cast<uint8_t>(level - 1); }
 
     std::shared_ptr<TestFighter> Fighter(const std::string& name, int fieldPos, float health, float damage = 0.0f) {
         auto fighter = std::make_shared<TestFighter>(name, fieldPos, health);
@@ -204,6 +210,7 @@ protected:
     }
 
     BattleBalance Balance;
+    std::shared_ptr<GameData> Data;
     HeadlessBattleViews Views;
     std::unique_ptr<BattleModel> Battle;
     std::vector<TraceLine> Trace;

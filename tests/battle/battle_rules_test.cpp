@@ -128,7 +128,7 @@ TEST_F(BattleHitTest, AHitMeetsAvoidanceTheShieldTheCapsAndHealth) {
         TearDown();
         SetUp();
         BattleData::Config.FightMode = FightMode::ATB;
-        BattleData::PVELevel = c.level;
+        SetLevel(c.level);
         auto target = Fighter("target", 3, c.health);
         target->Specs[BattleSpecs::MaxHP] = 150;
         target->HealthValue = c.health;
@@ -365,7 +365,7 @@ TEST_F(BattleUltimateTest, ADotHitsEachTargetOnceATickAndTheTutorialLevelUltimat
     TearDown();
     SetUp();
     BattleData::Config.FightMode = FightMode::ATB;
-    BattleData::PVELevel = 1;
+    SetLevel(1);
     const AbilityData strike = UltimateRow(AbilityType::LightningStrike, 1.0f, 1.0f, 0.0f);
     auto tutor = Fighter("tutor", 3, 150, 1);
     tutor->AbilityRows = {&strike};
@@ -420,7 +420,7 @@ public:
 };
 
 TEST_F(BattleEndTest, AWipedOutSideDecidesTheWinnerAndTheEndEventsComeInOrder) {
-    BattleData::PVELevel = 5;
+    SetLevel(5);
     RecordingProgress progress;
     auto lost = Fighter("lost", 2, 10, 0);
     Start({Fighter("hero", 3, 500, 100), lost}, {Fighter("monster", 3, 150, 0)});

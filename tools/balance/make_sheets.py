@@ -478,7 +478,9 @@ def monster_rows():
             if tier < 3:
                 add(f"Loc{loc}_T{tier}_Boss", "MiniBoss", f"Tier{tier}", True, "Uppercut", 1.15)
             else:
-                add(f"Loc{loc}_T3_Boss", "Boss", "Tier3", True, "Smash", 1.3)
+                # The bosses of locations 1 to 3 wear the boss figures; the first location's boss is a dressed foe.
+                visual = f"Boss_{loc - 1}" if loc > 1 else "Default"
+                add(f"Loc{loc}_T3_Boss", "Boss", "Tier3", True, "Smash", 1.3, visual=visual)
     for name, (utype, role, melee, ability, klass) in HERO_MONSTERS.items():
         add(name, utype, role, melee, ability, 1.0, klass=klass)
     return rows
@@ -551,8 +553,8 @@ def battle_balance():
     folder = os.path.join(BALANCE, "BattleBalance")
     counts = {}
     counts["Constants"] = constants(folder, [
-        ("EZModeK", 0.35), ("PlayerLeaderName", "Boss_2"), ("RoundTime", 90.0), ("StartDelay", 1.5),
-        ("StartTutorialDelay", 3.0), ("InitiativeFactor", 1.0), ("CritChance", 0.1), ("CritMultiplier", 1.75),
+        ("EZModeK", 0.3), ("PlayerLeaderName", "Boss_2"), ("RoundTime", 90.0), ("StartDelay", 2.0),
+        ("StartTutorialDelay", 3.0), ("InitiativeFactor", 1.0), ("CritChance", 0.1), ("CritMultiplier", 1.5),
         ("Hit", 1.0), ("Avoid", 1.0), ("Cover", 1.0), ("Double", 1.0), ("Reflect", 1.0), ("MaxHP", 1.0),
         ("DMG", 1.0), ("SchoolLevelCoeff", 0.05), ("CostInTickets", 0), ("MaxUnitsInTeam", 5), ("PVPOpenLevel", 3),
         ("PVPReRollPrice", 10), ("LastLocation", LOCATIONS - 1), ("ManaOnDamageDeal", 10.0),

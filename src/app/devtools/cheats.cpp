@@ -4,7 +4,12 @@
 
 #include "base/logging/debug.h"
 #include "base/static_reset.h"
+#include "battle/battle_data.h"
+#include "battle/battle_model.h"
+#include "battle/battle_unit_model.h"
+#include "core/framework/models.h"
 #include "engine/scene/world.h"
+#include "school_client/model/meta_model.h"
 #include "school_model/meta/game_data.h"
 
 namespace vh {
@@ -72,18 +77,47 @@ void Cheats::EmptyMoney() {
         data->SpendCurrency(CurrencyType::Soft, data->GetCurrency(CurrencyType::Soft));
     }
 }
-// TODO(BattleModel): kill every enemy unit of a running battle.
-void Cheats::KillEnemies() {}
-// TODO(BattleModel): fill the mana of every player unit of a running battle.
-void Cheats::FullEnergy() {}
-// TODO(BattleModel): start a single battle with the pre-battle panel and the unit cards.
-void Cheats::GoToBattle() {}
+void Cheats::KillEnemies() {
+    if (const auto battle = Models::Get<battle::BattleModel>()) {
+        battle->KillEnemies();
+    }
+}
+
+void Cheats::FullEnergy() {
+    if (const auto battle = Models::Get<battle::BattleModel>()) {
+        battle->AddFullEnergy();
+    }
+}
+
+void Cheats::GoToBattle() {
+    if (auto battle = Models::Get<battle::BattleModel>()) {
+        battle->StartSingleBattle(true, true);
+    } else if (const auto meta = Models::Get<MetaModel>()) {
+        // No fight was entered yet this run: the single fight enters battle mode itself.
+        meta->SwitchToBattleMode(battle::BattleType::Campaign, true);
+        if ((battle = Models::Get<battle::BattleModel>())) {
+            battle->StartSingleBattle(true, true);
+        }
+    }
+}
 // The items cheat hands out nothing; it only reports that it ran.
 void Cheats::AddAllItems() { Log("AddAllItems"); }
-// TODO(BattleModel): heal the battle team through the school model, then log the cheat's name.
-void Cheats::HealBattleTeam() {}
-// TODO(BattleModel): 9999 mana to each battle team unit's fighter, then log the cheat's name.
-void Cheats::AddManaBattleTeam() {}
+
+void Cheats::HealBattleTeam() {
+    for (const auto& unit : battle::BattleData::Team()) {
+        battle::SchoolFighter(unit).FullHeal();
+    }
+    Log("HealBattleTeam");
+}
+
+void Cheats::AddManaBattleTeam() {
+    if (const auto battle = Models::Get<battle::BattleModel>(); battle && battle->Player()) {
+        for (const auto& unit : battle->Player()->Units) {
+            unit->ReceiveMana(9999.0f, false, true);
+        }
+    }
+    Log("AddManaBattleTeam");
+}
 // TODO(CampaignProgress): set the player's campaign location and level.
 void Cheats::SetLocationLevel(int /*location*/, int /*level*/) {}
 

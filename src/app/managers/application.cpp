@@ -16,6 +16,7 @@
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/game_gui.h"
 #include "presentation/settings/game_settings.h"
+#include "school_client/model/meta_model.h"
 
 namespace vh {
 
@@ -24,6 +25,13 @@ VH_REGISTER_COMPONENT(MainApp);
 namespace {
 
 constexpr int kTargetFrameRate = 60;
+
+// The game saves on its way out; a won fight whose result still shows has its reward granted first.
+void GrantUnclaimedBattleReward() {
+    if (const auto meta = Models::Get<MetaModel>()) {
+        meta->GrantUnclaimedBattleReward();
+    }
+}
 
 }  // namespace
 
@@ -103,12 +111,16 @@ void MainApp::OnApplicationFocus(bool hasFocus) {
     }
     if (hasFocus) {
         meta->SetBackground(false);
-    } else if (!meta->WatchingVideoAd()) {
+        return;
+    }
+    GrantUnclaimedBattleReward();
+    if (!meta->WatchingVideoAd()) {
         meta->SetBackground(true);
     }
 }
 
 void MainApp::OnApplicationQuit() {
+    GrantUnclaimedBattleReward();
     GameSave::Save();
 }
 

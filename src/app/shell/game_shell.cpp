@@ -21,6 +21,7 @@
 #include "balance/import/balance_loader.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/localizations_container.h"
+#include "characters/skins/unit_skins_container.h"
 #include "base/logging/debug.h"
 #include "base/static_reset.h"
 #include "core/devtools/dev_flags.h"
@@ -47,10 +48,13 @@
 #include "presentation/sound/sound_manager.h"
 #include "presentation/tools/scene_singleton.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/model/meta_screens.h"
 #include "school_client/tutorial/tutorial_model.h"
 #include "school_client/views/scene_layers.h"
 #include "school_client/views/units/meta_unit_views.h"
 #include "school_model/commands/game_commands.h"
+#include "school_screens/battle_view/battle_setup.h"
+#include "school_screens/battle_view/battle_ui_controller.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
 #include "school_screens/icons/resource_bubbles_container.h"
@@ -258,9 +262,14 @@ void GameShell::WireLoader() {
     services.initRoots = [] { GameGUI::InitRoots(); };
     // A new tutorial replaces any registered one and starts at the first step.
     services.startTutorial = [] { Models::Add<TutorialModel>(true)->Start(0); };
-    // TODO(BattleData): the battle's data, the avatar state's first action.
+    MetaScreens::Current().battleScreens = []() -> battle::IBattleScreens* {
+        return &battle_view::BattleUIController::Instance();
+    };
     // The avatar service is the catalogue's, made when the catalogue was read; it ends loading for its listeners.
-    services.avatarsInit = [] {
+    // The battle's data comes first: the avatar state's first action.
+    services.avatarsInit = [skins = _assets + "/figures/skins.xml"] {
+        characters::UnitSkinsContainer::SetDefaultPath(skins);
+        battle_view::InitBattleData();
         presentation::AvatarsManager* avatars = GameResources::Avatars();
         if (!avatars) {
             throw std::runtime_error("The avatar service is missing: the resource catalogue was not read");

@@ -527,8 +527,4 @@ void MetaModel::OnBubbleResourceCollected(CurrencyType type, int amount) {
     }
 }
 
-void MetaModel::OnPressedBattle() {
-    // TODO(BattleMode): straight into a campaign battle, or the battle mode selection window.
-}
-
 }  // namespace vh

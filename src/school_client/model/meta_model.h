@@ -30,6 +30,9 @@ class UnitsContainerModel;
 struct AddShardsResult;
 class PveReward;
 enum class BadgeNotificationType : int32_t;
+namespace battle {
+enum class BattleType : int32_t;
+}
 
 /// The school in play: the rules' school plus the scene's flag set, the twelve scene components in their fixed
 /// order, the per-frame gating of input and simulation, the queue of full-screen notices, the offline catch-up and
@@ -139,6 +142,15 @@ public:
 
     // Battles and rewards.
     void OnPressedBattle();
+    /// Hides the school, closes its windows, saves and starts the battle model for a kind of fight.
+    void SwitchToBattleMode(battle::BattleType type, bool single);
+    /// Shows the school again as it was left.
+    void ReturnFromBattle();
+    /// After a fight: the fighting flags cleared, the reward (none after a loss) granted, the game saved.
+    void OnBattleFinished(const PveReward* reward);
+    /// A won fight's reward that its screens have not yet handed over is granted and saved now (the game quits or
+    /// goes to the background while the result shows), so that it is never lost.
+    void GrantUnclaimedBattleReward();
     void ReceiveReward(const PveReward* reward);
     void ReceiveRewards(const std::vector<Reward>& rewards, bool playAnim);
     void ReceiveReward(const Reward& reward, bool playAnim);

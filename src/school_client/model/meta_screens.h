@@ -10,6 +10,10 @@ namespace vh {
 class MetaUnitModel;
 class RoomModel;
 struct AddShardsResult;
+namespace battle {
+class IBattleScreens;
+class IBattleViewFactory;
+}  // namespace battle
 
 /// What the school model asks of the school's screens. The HUD and the notice windows fill these in when they are
 /// made; an empty entry means that screen is not there, and the model goes on without it. A model never holds a
@@ -43,6 +47,9 @@ struct MetaScreens final {
     std::function<void(const std::string& text)> showErrorBubble;
     /// Hides every bubble the screens show over the scene.
     std::function<void()> hideScreenBubbles;
+    /// The battle's screen flow and its views; none while the battle screens are not there.
+    std::function<battle::IBattleScreens*()> battleScreens;
+    std::function<battle::IBattleViewFactory*()> battleViews;
 
     /// The popup over a selected room, with the options the room offers now; and its closing.
     std::function<void(RoomModel& room)> openRoomPopup;

@@ -441,7 +441,11 @@ void MetaHUD::ConnectScreens() {
         }
     });
     // TODO(BuildingUI): the build button enters build mode.
-    // TODO(BattleModeSelectionUI): the battle button starts a battle or opens the mode choice.
+    PressedBattle().Connect([] {
+        if (MetaModel* meta = Meta()) {
+            meta->OnPressedBattle();
+        }
+    });
     // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open
     // those windows.
     // TODO(HallsView): the halls button toggles the halls view.

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/template_library.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "presentation/catalogue/prefabs.h"
+#include "presentation/gui/custom_gui_anim.h"
+#include "presentation/gui/game_gui.h"
+#include "school_screens/battle_view/battle_outcome_ui.h"
+#include "support/game/app_fixture.h"
+
+// The window after a fight, made from its shipped template: it shows the stars and their tasks, and every way out
+// of it leads back to the school exactly once.
+
+namespace vh {
+namespace {
+
+class BattleOutcomeScreen : public test::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        GameGUI::Reset();
+        TweenClock::ResetAll();
+        TweenClock::Install(world);
+        GameGUI::SceneNameOf = [](const Node&) { return SceneTypeToName(SceneType::Main); };
+        Prefabs::Install(&world, &templates);
+        Prefabs::Init(std::string(VH_SOURCE_DIR) + "/assets/catalogue");
+        Node& root = world.CreateRoot("Main UI");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>();
+        root.AddComponent<ScaleGuiAnim>();
+        root.AddComponent<GameGUI>();
+        GameGUI::InitRoots();
+    }
+    void TearDown() override {
+        GameGUI::Reset();
+        GameGUI::SceneNameOf = nullptr;
+        Prefabs::Reset();
+        TweenClock::ResetAll();
+        AppFixture::TearDown();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            world.Tick(1.0 / 60.0);
+        }
+    }
+
+    battle_view::BattleOutcomeUI& Show(battle::PlayerType winner, const battle::BattleStarsResult& stars) {
+        auto* window = GameGUI::Get<battle_view::BattleOutcomeUI>();
+        EXPECT_NE(window, nullptr);
+        window->Open(winner, stars, 60.0f, [this] { ++left; });
+        Run(0.5);
+        return *window;
+    }
+
+    World world;
+    TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};
+    int left = 0;
+};
+
+TEST_F(BattleOutcomeScreen, AWinShowsItsStarsAndOkLeavesOnce) {
+    auto& window = Show(battle::PlayerType::Player, battle::BattleStarsResult(true, 1, 42.0f, 60.0f));
+    EXPECT_TRUE(window.IsOpened());
+    const std::string info = window.InfoText();
+    EXPECT_EQ(info.substr(0, 5), "2 / 3") << info;
+    EXPECT_NE(info.find("+ "), std::string::npos) << info;  // won, in time
+    EXPECT_NE(info.find("- "), std::string::npos) << info;  // one fighter lost
+    ASSERT_NE(window.OkButton(), nullptr);
+    window.OkButton()->SimulateClick();
+    window.OkButton()->SimulateClick();
+    Run(0.5);
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(window.IsOpened());
+    EXPECT_EQ(log.Lines(), std::vector<std::string>());
+}
+
+TEST_F(BattleOutcomeScreen, ClosingALossAnyOtherWayAlsoLeadsBackToTheSchool) {
+    auto& window = Show(battle::PlayerType::Enemy, battle::BattleStarsResult(false, 3, 90.0f, 60.0f));
+    EXPECT_EQ(window.InfoText().substr(0, 5), "0 / 3");
+    EXPECT_EQ(window.InfoText().find("+ "), std::string::npos);
+    window.OnPressedClose();
+    EXPECT_EQ(left, 1);
+}
+
+}  // namespace
+}  // namespace vh
