@@ -47,6 +47,7 @@
 #include "school_client/tutorial/tutorial_model.h"
 #include "school_client/views/scene_layers.h"
 #include "school_model/commands/game_commands.h"
+#include "school_screens/build_menu/build_mode_screens.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
 #include "school_screens/loading/loading_ui.h"
@@ -274,6 +275,7 @@ void GameShell::WireLoader() {
     OptionsUI::SuspendShortcuts = [](bool suspend) { Cheats::Skip = suspend; };
     OptionsUI::AppVersion = std::string(GameVersion());
     MetaHUD::ConnectScreens();
+    BuildModeScreens::Install();
     MetaHUD::SaveGame = [] { GameSave::Save(); };
 }
 

@@ -326,6 +326,12 @@ void MetaHUD::AnimateBuildBtn(bool show, std::function<void()> callback) {
     }
 }
 
+void MetaHUD::SetCurrenciesState(bool active) {
+    for (MetaHUDCurrency* currency : _currencies) {
+        currency->GetNode().SetActive(active);
+    }
+}
+
 MetaHUDCurrency* MetaHUD::GetCurrencyView(CurrencyType type) const {
     for (MetaHUDCurrency* currency : _currencies) {
         if (currency->Type() == type) {
@@ -378,7 +384,6 @@ void MetaHUD::ConnectScreens() {
             options->Open();
         }
     });
-    // TODO(BuildingUI): the build button enters build mode.
     // TODO(BattleModeSelectionUI): the battle button starts a battle or opens the mode choice.
     // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open
     // those windows.

@@ -83,6 +83,8 @@ public:
     /// Hides every group not listed (every group for an empty list).
     void LeaveItems(bool animated, const std::vector<MetaHUDItem>& items);
     void AnimateBuildBtn(bool show, std::function<void()> callback);
+    /// Shows or hides the currency counters (hidden while build mode shows its cells).
+    void SetCurrenciesState(bool active);
     [[nodiscard]] MetaHUDCurrency* GetCurrencyView(CurrencyType type) const;
     [[nodiscard]] BaseGUIBehaviour* Item(MetaHUDItem item) const;
     [[nodiscard]] std::string PlayerNameText() const { return _playerName ? _playerName->Text() : std::string(); }
