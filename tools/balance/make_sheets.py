@@ -754,6 +754,8 @@ def unlocks(room):
             values.append(1)
         elif q < first:
             values.append(0)
+        elif q == first:
+            values.append(1)  # a type opens at its level 1, so the lock can name the principal level that opens it
         else:
             values.append(min(max_level, math.ceil(q * max_level / 10)))
     return values

@@ -55,6 +55,7 @@
 #include "school_model/commands/game_commands.h"
 #include "school_screens/battle_view/battle_setup.h"
 #include "school_screens/battle_view/battle_ui_controller.h"
+#include "school_screens/build_menu/build_mode_screens.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
 #include "school_screens/icons/resource_bubbles_container.h"
@@ -293,6 +294,7 @@ void GameShell::WireLoader() {
     MetaHUD::ConnectScreens();
     ConnectRoomPopup();
     ResourceBubblesContainer::ConnectScreens();
+    BuildModeScreens::Install();
     MetaHUD::SaveGame = [] { GameSave::Save(); };
 }
 

@@ -6,6 +6,8 @@
 
 namespace vh {
 
+VH_REGISTER_COMPONENT(WorldSpaceButton);
+
 void WorldSpaceGUI::Init() {
     _canvas = GetNode().GetComponent<Canvas>();
     if (Canvas* canvas = _canvas.Get()) {

@@ -440,7 +440,6 @@ void MetaHUD::ConnectScreens() {
             options->Open();
         }
     });
-    // TODO(BuildingUI): the build button enters build mode.
     PressedBattle().Connect([] {
         if (MetaModel* meta = Meta()) {
             meta->OnPressedBattle();

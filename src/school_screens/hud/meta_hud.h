@@ -87,7 +87,7 @@ public:
     /// Hides every group not listed (every group for an empty list).
     void LeaveItems(bool animated, const std::vector<MetaHUDItem>& items);
     void AnimateBuildBtn(bool show, std::function<void()> callback);
-    /// Shows or hides the currency row, which lives on its own screen.
+    /// Shows or hides the currency row, which lives on its own screen (hidden while build mode shows its cells).
     void SetCurrenciesState(bool active);
     [[nodiscard]] MetaHUDCurrency* GetCurrencyView(CurrencyType type) const;
     [[nodiscard]] BaseGUIBehaviour* Item(MetaHUDItem item) const;
