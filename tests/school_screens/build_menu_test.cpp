@@ -295,7 +295,7 @@ TEST_F(BuildMenu, TheBuildButtonLeadsThroughThePayDialogToACellAndARoomUnderCons
     EXPECT_TRUE(cells->IsOpened());
     ASSERT_FALSE(cells->Buttons().empty());
     EXPECT_FALSE(menu->RoomsList()->IsOpened()) << "the cards step aside while a cell is chosen";
-    EXPECT_FALSE(hud->GetCurrencyView(CurrencyType::Soft)->GetNode().ActiveSelf()) << "the counters step aside too";
+    EXPECT_FALSE(hud->GetCurrencyView(CurrencyType::Soft)->GetNode().ActiveInHierarchy()) << "the counters step aside too";
 
     ASSERT_EQ(meta->Building().GetRoomsCount(RoomType::Bank), 0);
     cells->Buttons().front().Get()->SimulateClick();
@@ -308,7 +308,7 @@ TEST_F(BuildMenu, TheBuildButtonLeadsThroughThePayDialogToACellAndARoomUnderCons
     EXPECT_FALSE(menu->IsOpened());
     EXPECT_FALSE(cells->IsOpened());
     EXPECT_FALSE(meta->HasFlag(MetaFlag::Building));
-    EXPECT_TRUE(hud->GetCurrencyView(CurrencyType::Soft)->GetNode().ActiveSelf());
+    EXPECT_TRUE(hud->GetCurrencyView(CurrencyType::Soft)->GetNode().ActiveInHierarchy());
     for (const MetaHUDItem item :
          {MetaHUDItem::BattleButton, MetaHUDItem::Top, MetaHUDItem::LeftSide, MetaHUDItem::RightSide}) {
         EXPECT_TRUE(hud->Item(item)->GetNode().ActiveSelf()) << EnumName(item) << " is back";

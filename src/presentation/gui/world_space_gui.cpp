@@ -1,5 +1,6 @@
 #include "presentation/gui/world_space_gui.h"
 
+#include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "presentation/camera/game_camera.h"
