@@ -6,13 +6,12 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
-#include FT_TRUETYPE_TABLES_H
+#include <hb.h>
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <unordered_map>
-
-#include "engine/text/pair_kerning.h"
 
 namespace vh {
 namespace {
@@ -29,6 +28,31 @@ FT_Library Library() {
 
 constexpr float kFrom26Dot6 = 1.0f / 64.0f;
 
+/// Characters that take the script of the text around them (digits, punctuation, spaces, marks).
+bool TakesNeighboursScript(hb_script_t script) {
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
+/// Where each stretch of one script ends, for a text that mixes, say, Cyrillic words and Latin names. A
+/// neutral character joins the stretch before it.
+std::vector<std::pair<std::size_t, hb_script_t>> ScriptRuns(std::u32string_view text) {
+    std::vector<std::pair<std::size_t, hb_script_t>> ends;
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    hb_script_t current = HB_SCRIPT_INVALID;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const hb_script_t script = hb_unicode_script(unicode, static_cast<hb_codepoint_t>(text[i]));
+        if (TakesNeighboursScript(script)) {
+            continue;
+        }
+        if (current != HB_SCRIPT_INVALID && script != current) {
+            ends.emplace_back(i, current);
+        }
+        current = script;
+    }
+    ends.emplace_back(text.size(), current);
+    return ends;
+}
+
 }  // namespace
 
 struct Font::Impl {
@@ -42,7 +66,10 @@ struct Font::Impl {
     };
     mutable std::unordered_map<uint32_t, Unscaled> unscaledAdvances;
     mutable std::unordered_map<char32_t, uint32_t> indices;
-    std::unique_ptr<PairKerning> pairs;  // from the positioning table, when the font has no older kerning table
+    // The shaper reads the same file at its own scale, the font's units, so one shaping serves every size.
+    hb_face_t* shapingFace = nullptr;
+    hb_font_t* shapingFont = nullptr;
+    hb_buffer_t* buffer = nullptr;
 
     void SetSize(int pixelSize) const {
         if (pixelSize != currentSize) {
@@ -65,6 +92,9 @@ struct Font::Impl {
     }
 
     ~Impl() {
+        hb_buffer_destroy(buffer);
+        hb_font_destroy(shapingFont);
+        hb_face_destroy(shapingFace);
         if (face) {
             FT_Done_Face(face);
         }
@@ -81,15 +111,16 @@ std::unique_ptr<Font> Font::Open(const std::string& path) {
         return nullptr;
     }
     FT_Select_Charmap(impl->face, FT_ENCODING_UNICODE);
-    if (!FT_HAS_KERNING(impl->face)) {
-        FT_ULong length = 0;
-        const FT_ULong tag = FT_MAKE_TAG('G', 'P', 'O', 'S');
-        if (FT_Load_Sfnt_Table(impl->face, tag, 0, nullptr, &length) == 0 && length > 0) {
-            std::vector<uint8_t> table(length);
-            if (FT_Load_Sfnt_Table(impl->face, tag, 0, table.data(), &length) == 0) {
-                impl->pairs = std::make_unique<PairKerning>(std::move(table));
-            }
-        }
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
+    if (!blob) {
+        return nullptr;
+    }
+    impl->shapingFace = hb_face_create(blob, static_cast<unsigned>(impl->face->face_index));
+    hb_blob_destroy(blob);  // the face keeps its own reference
+    impl->shapingFont = hb_font_create(impl->shapingFace);
+    impl->buffer = hb_buffer_create();
+    if (!hb_buffer_allocation_successful(impl->buffer)) {
+        return nullptr;
     }
     return std::unique_ptr<Font>(new Font(std::move(impl), path));
 }
@@ -151,24 +182,54 @@ float Font::Advance(uint32_t glyph, int pixelSize, bool bold) const {
     return advance;
 }
 
-bool Font::HasKerning() const {
-    return FT_HAS_KERNING(_impl->face) || (_impl->pairs && !_impl->pairs->Empty());
+int Font::UnitsPerEm() const {
+    return _impl->face->units_per_EM;
 }
 
-float Font::Kerning(uint32_t left, uint32_t right, int pixelSize) const {
-    if (!HasKerning() || left == 0 || right == 0) {
-        return 0;
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const {
+    std::vector<ShapedGlyph> out;
+    if (text.empty()) {
+        return out;
     }
-    if (_impl->pairs) {
-        const int units = _impl->pairs->Adjustment(static_cast<uint16_t>(left), static_cast<uint16_t>(right));
-        return static_cast<float>(units) * static_cast<float>(pixelSize) / static_cast<float>(_impl->face->units_per_EM);
+    out.reserve(text.size());
+    hb_buffer_t* buffer = _impl->buffer;
+    // The typeface's contextual alternates are left out: they swap an apostrophe after a letter for a wider one,
+    // and a text that fitted its box would no longer. Its ligatures, marks and kerning all apply.
+    static const hb_feature_t kFeatures[] = {
+        {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+    // A fixed language keeps the result the same whatever the machine's locale says.
+    static const hb_language_t kLanguage = hb_language_from_string("und", -1);
+    const auto* codepoints = reinterpret_cast<const uint32_t*>(text.data());
+    std::size_t start = 0;
+    for (const auto& [end, script] : ScriptRuns(text)) {
+        hb_buffer_clear_contents(buffer);
+        // The whole text goes in as context, so a stretch's edges shape as they would inside it; clusters are
+        // indices into the whole text.
+        hb_buffer_add_utf32(buffer, codepoints, static_cast<int>(text.size()), static_cast<unsigned>(start),
+                            static_cast<int>(end - start));
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        hb_buffer_set_language(buffer, kLanguage);
+        if (script != HB_SCRIPT_INVALID) {
+            hb_buffer_set_script(buffer, script);
+        }
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(_impl->shapingFont, buffer, kFeatures, std::size(kFeatures));
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        for (unsigned i = 0; i < count; ++i) {
+            ShapedGlyph glyph;
+            glyph.glyph = infos[i].codepoint;
+            glyph.cluster = infos[i].cluster;
+            glyph.advance = positions[i].x_advance;
+            glyph.nominal = hb_font_get_glyph_h_advance(_impl->shapingFont, infos[i].codepoint);
+            glyph.xOffset = positions[i].x_offset;
+            glyph.yOffset = positions[i].y_offset;
+            out.push_back(glyph);
+        }
+        start = end;
     }
-    _impl->SetSize(pixelSize);
-    FT_Vector delta{};
-    if (FT_Get_Kerning(_impl->face, left, right, FT_KERNING_UNFITTED, &delta) != 0) {
-        return 0;
-    }
-    return static_cast<float>(delta.x) * kFrom26Dot6;
+    return out;
 }
 
 GlyphBitmap Font::Rasterize(uint32_t glyph, int pixelSize, bool bold, float outlinePixels) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,8 +26,20 @@ struct FontMetrics {
     float lineHeight = 0;
 };
 
-/// One typeface from a font file, measured and rasterised through FreeType at any pixel size. Outlines for the
-/// text's border come from FreeType's stroker. Results are the same on every run for the same input.
+/// One glyph of a shaped run, in the font's own units (which scale to any size by the pixel size over
+/// `UnitsPerEm`). Glyphs come left to right.
+struct ShapedGlyph {
+    uint32_t glyph = 0;    ///< font glyph index; 0 when the font has none for the character
+    uint32_t cluster = 0;  ///< index of the first character of the run that this glyph stands for
+    int advance = 0;       ///< the pen advance after the typeface's positioning (kerning, marks)
+    int nominal = 0;       ///< the glyph's own advance, before positioning
+    int xOffset = 0;       ///< from the pen, right
+    int yOffset = 0;       ///< from the baseline, up
+};
+
+/// One typeface from a font file, measured and rasterised through FreeType at any pixel size, its runs shaped with
+/// the typeface's own rules (ligatures, contextual forms, marks, kerning). Outlines for the text's border come from
+/// FreeType's stroker. Results are the same on every run for the same input.
 class Font final {
 public:
     /// Opens a font file; empty when it cannot be read.
@@ -45,9 +58,11 @@ public:
     [[nodiscard]] uint32_t GlyphIndex(char32_t codepoint) const;
     /// The pen advance of a glyph in pixels, with the fraction kept.
     [[nodiscard]] float Advance(uint32_t glyph, int pixelSize, bool bold) const;
-    /// The kerning between two glyphs in pixels (negative pulls them together).
-    [[nodiscard]] float Kerning(uint32_t left, uint32_t right, int pixelSize) const;
-    [[nodiscard]] bool HasKerning() const;
+    [[nodiscard]] int UnitsPerEm() const;
+    /// Shapes a run of characters set in one size. Each stretch of one script is shaped on its own, left to
+    /// right; a character may become several glyphs (a letter and its marks) and several characters one (a
+    /// ligature): the glyph's cluster names the first of them.
+    [[nodiscard]] std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
     /// The glyph's coverage, filled or, with an outline width, only its border of that many pixels.
     [[nodiscard]] GlyphBitmap Rasterize(uint32_t glyph, int pixelSize, bool bold, float outlinePixels) const;
 

@@ -65,8 +65,8 @@ struct TextLayoutResult {
     bool overflow = false;  ///< the text does not fit the box even at the smallest allowed size
 };
 
-/// Sets a rich text in a box: kerning, wrapping at spaces (and inside a word too long for a line), alignment and
-/// shrinking to fit.
+/// Sets a rich text in a box: shaped with the typeface's kerning, ligatures and marks, wrapping at spaces (and
+/// inside a word too long for a line), alignment and shrinking to fit.
 TextLayoutResult LayoutText(const Font& font, const RichText& text, const TextSettings& settings);
 
 }  // namespace vh

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/text/font.h"
-#include "engine/text/pair_kerning.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 
@@ -120,25 +121,48 @@ TEST_F(TextLayout, OutlinedGlyphsAreWiderThanFilledOnes) {
 
 namespace {
 
-TEST_F(TextLayout, PairsAreKernedFromThePositioningTable) {
-    ASSERT_TRUE(font->HasKerning());
-    EXPECT_LT(font->Kerning(font->GlyphIndex('A'), font->GlyphIndex('V'), 40), -1.0f);
+TEST_F(TextLayout, PairsAreKernedInBothScripts) {
     vh::TextSettings settings;
     settings.fontSize = 40;
-    const float pair = Set("AV", settings).width;
-    const float apart = Set("A", settings).glyphs[0].advance + Set("V", settings).width;
-    EXPECT_LT(pair, apart - 1.0f);
+    for (const auto& [first, second] : {std::pair{"A", "V"}, std::pair{"Т", "у"}, std::pair{"Г", "."}}) {
+        const float together = Set(std::string(first) + second, settings).width;
+        const float apart = Set(first, settings).glyphs[0].advance + Set(second, settings).width;
+        EXPECT_LT(together, apart - 1.0f) << first << second;
+    }
+    // Kerning reaches across a colour or weight change, as the pair is still set side by side.
+    EXPECT_NEAR(Set("A<color=#FF0000>V</color>", settings).width, Set("AV", settings).width, 1e-3f);
 }
 
-TEST(PairKerning, ADamagedTableGivesNoKerning) {
-    std::vector<uint8_t> junk(64, 0xFF);
-    junk[6] = 0;
-    junk[7] = 10;  // a feature list that runs off the end
-    const vh::PairKerning broken(junk);
-    EXPECT_EQ(broken.Adjustment(1, 2), 0);
-    const vh::PairKerning empty({});
-    EXPECT_TRUE(empty.Empty());
-    EXPECT_EQ(empty.Adjustment(3, 4), 0);
+TEST_F(TextLayout, LigaturesAndMarksKeepEveryCharacter) {
+    vh::TextSettings settings;
+    settings.fontSize = 40;
+    // A ligature is one glyph drawn for two characters; the second stays an element of its own, undrawn.
+    const auto fi = Set("fi", settings);
+    ASSERT_EQ(fi.glyphs.size(), 2u);
+    EXPECT_NE(fi.glyphs[0].glyph, font->GlyphIndex('f'));
+    EXPECT_EQ(fi.glyphs[1].element, 1u);
+    EXPECT_EQ(fi.glyphs[1].glyph, 0u);
+    EXPECT_EQ(fi.characterCount, 2u);
+
+    // A letter followed by its combining mark sets as the composed letter would, in either script.
+    for (const auto& [composed, decomposed] :
+         {std::pair{"й", "и\u0306"}, std::pair{"ё", "е\u0308"}, std::pair{"é", "e\u0301"}}) {
+        const auto whole = Set(composed, settings);
+        const auto parts = Set(decomposed, settings);
+        EXPECT_NEAR(parts.width, whole.width, 1e-3f) << composed;
+        EXPECT_EQ(parts.glyphs.front().glyph, whole.glyphs.front().glyph) << composed;
+        EXPECT_EQ(parts.characterCount, 2u);
+    }
+
+    // A word too long for its line is never cut between a letter and its mark.
+    settings.maxWidth = 60;
+    const std::string word = "и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306";
+    const auto cut = Set(word, settings);
+    ASSERT_GE(cut.lines.size(), 2u);
+    for (const auto& line : cut.lines) {
+        EXPECT_EQ(cut.glyphs[line.first].element % 2, 0u) << "a line starts at a mark";
+        EXPECT_LE(line.width, 60.01f);
+    }
 }
 
 }  // namespace
