@@ -819,10 +819,11 @@ def building_balance():
     # The sheet is drawn as the school stands, the top floor first (the import reverses it, so the ground floor is
     # built first and the entrance is the first room). A room is named at its first cell and the cells it covers
     # after that hold None: the principal's office is four cells wide, every other start room two. Two floors of
-    # twelve cells: the office above the entrance, one stairs column, and Empty places for the first rooms.
+    # ten cells, which the start camera frames whole: the office above the entrance, one stairs column, and Empty
+    # places for the first rooms.
     start = []
-    for floor, rooms in ((1, ["PrincipalRoom", "Stairs", "Empty", "Empty", "Empty"]),
-                         (0, ["Entrance", "Empty", "Stairs", "Empty", "Empty", "Empty"])):
+    for floor, rooms in ((1, ["PrincipalRoom", "Stairs", "Empty", "Empty"]),
+                         (0, ["Entrance", "Empty", "Stairs", "Empty", "Empty"])):
         cells = []
         for room in rooms:
             cells += [room] + ["None"] * (ROOM_CELLS[ROOMS[room][0] if room in ROOMS else "Small"] - 1)
