@@ -29,7 +29,7 @@ GENERATORS = [
       "figures/out_of_screen_pointer.animator.xml"]),
     ("icons", "tools/icons/make_small_icons.py", ["art/icons"], []),
     ("rooms", "tools/rooms/make_room_screenshots.py", ["art/rooms_screenshots"], []),
-    ("room_templates", "tools/rooms/make_room_templates.py", ["rooms"], ["rooms/room_building_vfx.xml"]),
+    ("room_templates", "tools/rooms/make_room_templates.py", ["templates/rooms"], []),
     ("bubbles", "tools/icons/make_bubble_art.py", ["art/bubbles", "art/cards"], []),
     ("sounds", "tools/sounds/make_sounds.py", ["sounds"], []),
 ]

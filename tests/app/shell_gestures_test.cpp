@@ -74,15 +74,16 @@ protected:
 
 TEST_F(ShellGestures, TouchesBecomeTapsAndDragsAtTheDriversDpi) {
     EXPECT_NEAR(GameInput::TapDeadZone, 18.90f, 0.005f);
-    Down(400, 300);
-    Move(410, 300);
+    // Above the rooms, where a tap selects nothing and opens no room window.
+    Down(400, 60);
+    Move(410, 60);
     Up();
     shell->Frame();
     EXPECT_EQ(actions, (std::vector<std::string>{"Started", "Ended", "Tapped"}));
 
     actions.clear();
-    Down(400, 300);
-    Move(425, 300);
+    Down(400, 60);
+    Move(425, 60);
     Up();
     shell->Frame();
     ASSERT_GE(actions.size(), 4u);

@@ -55,11 +55,12 @@ TEST(GesturesDrive, TouchesBecomeTapsAndDragsAndAStillTouchAfterADragIsATap) {
     test::DriveFolder folder;
     const auto run = folder.RunReopened(
         "step 2\nlook\n"
+        // above the rooms, where a tap selects nothing and opens no room window
         // a 10 px move stays inside the 18.90 px dead zone
-        "down 400 300\nmove 410 300\nup\nlook\n"
+        "down 400 60\nmove 410 60\nup\nlook\n"
         "step 0.2\nlook\n"
         // a 25 px move leaves it: one drag start, two drags for each held frame
-        "down 400 300\nmove 425 300\nmove 425 300\nup\nlook\n"
+        "down 400 60\nmove 425 60\nmove 425 60\nup\nlook\n"
         // a still tap right after a drag, with no idle frame between
         "down 100 100\nmove 300 100\nup\nlook\ntap 500 500\nlook\n",
         kArguments);
@@ -69,7 +70,7 @@ TEST(GesturesDrive, TouchesBecomeTapsAndDragsAndAStillTouchAfterADragIsATap) {
     // The HUD, and the layer of the scene's bubbles, which is always open and covers nothing.
     EXPECT_EQ(looks[0]["screens"], json::array({"MetaHUD", "ScreenBubblesContainer"})) << "nothing else covers the school";
     EXPECT_EQ(ActionsOf(looks[1]), (Actions{"Started", "Ended", "Tapped"}));
-    EXPECT_EQ(looks[1]["gestures"][2]["at"], json::array({410.0, 300.0}));
+    EXPECT_EQ(looks[1]["gestures"][2]["at"], json::array({410.0, 60.0}));
     EXPECT_EQ(ActionsOf(looks[2]), Actions{}) << "idle frames raise nothing";
     EXPECT_EQ(ActionsOf(looks[3]),
               (Actions{"Started", "DragStarted", "Dragged", "Dragged", "Dragged", "Dragged", "Ended", "DragEnded"}));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -19,6 +20,16 @@
 #include "balance/building/building_balance.h"
 #include "base/reflection.h"
 #include "core/enums/room_enums.h"
+#include "engine/assets/template_library.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "presentation/catalogue/game_resources.h"
+#include "presentation/catalogue/prefabs.h"
+#include "school_client/rooms/nodes_container_model.h"
+#include "school_client/staff/staff_view.h"
+#include "school_client/views/rooms/room_asset.h"
+#include "school_client/views/scene_layers.h"
+#include "support/rules/log_capture.h"
 #include "support/rules/school_balance.h"
 
 namespace vh {
@@ -75,7 +86,7 @@ std::vector<int> Numbers(std::string text) {
 
 std::vector<std::unique_ptr<RoomTemplate>> LoadRoomTemplates() {
     std::vector<std::unique_ptr<RoomTemplate>> rooms;
-    for (const auto& entry : fs::directory_iterator(kAssets / "rooms")) {
+    for (const auto& entry : fs::directory_iterator(kAssets / "templates" / "rooms")) {
         if (!entry.path().stem().string().starts_with("X_")) {
             continue;  // the room templates are the "X_" files
         }
@@ -85,8 +96,8 @@ std::vector<std::unique_ptr<RoomTemplate>> LoadRoomTemplates() {
         EXPECT_TRUE(loaded) << room->name << ": " << loaded.description();
         room->root = room->document.child("Object");
         room->asset = room->root.child("RoomAsset");
-        for (const auto& object : room->root.find_child_by_attribute("Object", "name", "nodes").children("Object")) {
-            const auto record = object.child("NodeModel");
+        for (const auto& found : room->root.select_nodes("descendant::NodeRecord")) {
+            const auto record = found.node();
             room->nodes.push_back({.id = record.attribute("id").as_int(-1),
                                    .type = record.attribute("type").value(),
                                    .direction = record.attribute("direction").value(),
@@ -346,6 +357,60 @@ TEST_F(RoomTemplates, DoorsOpenForTheNodesThatAddressThem) {
             }
         }
     }
+}
+
+// The shipped looks as the game reads them at start: the catalogue lists every one, each builds without a loader
+// report, and the room presets find every type's look with its parts wired and its node layout read.
+TEST_F(RoomTemplates, TheCatalogueHandsEveryLookToTheRoomPresetsWired) {
+    DefineSceneLayers();  // the looks' touch targets stand on the school's touch layers
+    World world;
+    TemplateLibrary templates{(kAssets / "templates").string()};
+    EXPECT_EQ(templates.CheckAll(world), std::vector<std::string>());
+    test::LogCapture log;
+    Prefabs::Install(&world, &templates);
+    Prefabs::Init((kAssets / "catalogue").string());
+    auto resources = std::make_unique<GameResources>();
+    resources->roomPresets.ReadTemplates();
+    resources->roomPresets.FixNullPrefabs();
+
+    std::set<std::string> listed;
+    for (const std::string& name : Prefabs::LoadAllPrefabNames("RoomAsset")) {
+        listed.insert(fs::path(name).filename().string());
+    }
+    std::set<std::string> shipped;
+    for (const auto& room : rooms) {
+        shipped.insert(room->name);
+    }
+    EXPECT_EQ(listed, shipped);
+
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(room->name);
+        const auto type = *EnumParse<RoomType>(room->asset.attribute("type").value());
+        const auto size = *EnumParse<RoomSize>(room->asset.attribute("size").value());
+        const auto level = static_cast<uint8_t>(room->asset.attribute("level").as_int());
+        const auto preset = resources->roomPresets.GetRoomPreset(type);
+        ASSERT_NE(preset, nullptr);
+        const RoomAsset* asset = preset->GetAsset(size, level);
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->GetNode().Name(), room->name);
+        EXPECT_TRUE(asset->RoomObj() && asset->Gui());
+        EXPECT_EQ(asset->TouchTargets().size(), 1u);
+        EXPECT_FALSE(asset->Doors.empty());
+        for (const auto& door : asset->Doors) {
+            EXPECT_NE(door.Get(), nullptr);
+        }
+        ASSERT_EQ(asset->BubbleAnchors.size(), 1u);
+        EXPECT_NE(asset->BubbleAnchors[0].Get(), nullptr);
+        const bool trains = !std::string_view(room->asset.attribute("roomStaff").value()).empty();
+        EXPECT_EQ(asset->RoomStaff() != nullptr && asset->RoomStaff()->GetComponent<TeacherView>() != nullptr,
+                  trains);
+        // The layout the rooms of this size walk holds every authored spot, links and all.
+        const auto nodes = preset->GetNodes(size, level, true);
+        ASSERT_NE(nodes, nullptr);
+        EXPECT_EQ(nodes->Nodes().size(), room->nodes.size());
+    }
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 0u) << fmt::format("{}", fmt::join(log.Lines(), "\n"));
+    Prefabs::Reset();
 }
 
 }  // namespace

@@ -166,6 +166,10 @@ TEST_F(UnitViews, ClipsFollowTheUnitsWalkingAndResting) {
     ASSERT_NE(unit->CurrentRoom(), nullptr) << "a spawned unit stands in the entrance";
     const auto& animation = view.Animation();
     ASSERT_NE(animation, nullptr);
+    // A unit spawned in the entrance walks in through its doors: stop it there, so the flags below are the test's.
+    unit->InterruptMovement();
+    unit->ClearFlag(UnitFlag::Moving);
+    unit->UpdateAnimationState();
     Frames(2);
     EXPECT_EQ(animation->LastPlayed, characters::AnimationType::Idle);
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the room templates into assets/rooms: one per room type of the balance at the type's smallest
+"""Writes the room templates into assets/templates/rooms: one per room type of the balance at the type's smallest
 size ("X_Medium_Bank"), and the three stairs pieces (bottom, middle and top: "X_Small_Stairs_lvl1" .. "_lvl3").
 
 Each template is a little stage laid out from the room art as assets/art/rooms/README.md places it (the same
 tables as the build panel's pictures), with the room's parts the school reads: the interior (hidden in the halls
 view), the hall shell, the touch target on the rooms' layer, the world-space overlay, the progress bubble's
-anchor, the doors, the teacher's spot in training rooms, and the node layout on which units stand and walk.
+anchor, the doors, the teacher's spot in training rooms, and the node layout on which units stand and walk. Every
+look is listed in the template catalogue (assets/catalogue/Prefabs.xml) under `RoomAsset`, in the rows between the
+two marks this script keeps; the rest of the catalogue is left as it stands.
 
 It also draws the few pictures the rooms need and the hand-drawn art lacks: the side door between rooms and the
 entrance's door leaves (assets/art/rooms), and the puff of the construction smoke (assets/art/effects).
@@ -26,7 +28,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 ASSETS = os.path.join(ROOT, "assets")
 BALANCE = os.path.join(ASSETS, "balance", "BuildingBalance")
 OUT_ASSETS = ASSETS
-ROOMS_FOLDER = "rooms"  # under assets/
+ROOMS_FOLDER = "rooms"  # under assets/templates/
+CATALOGUE = os.path.join("catalogue", "Prefabs.xml")  # under assets/
 
 # The grid: a cell is 120 px of art wide and the storey pitch is 260 px of art (MetaSettings cellSize).
 CELL = (1.3, 1.96)
@@ -357,13 +360,14 @@ def layout(type_name, width):
 
 
 def write_nodes(w, depth, nodes):
-    w.add(depth, '<Object name="nodes">')
-    w.add(depth + 1, '<NodesContainerModel roomSize="{size}" roomLevel="1"/>')
+    """One child object a node, its record holding the node's place from the room's lower left corner."""
+    w.add(depth, '<Object name="Nodes">')
     for n in nodes:
-        w.add(depth + 1, f'<Object name="{n.name()}" pos="{vec(n.x, n.y, n.z)}">')
-        links = ", ".join(str(i) for i in n.links)
-        w.add(depth + 2, f'<NodeModel id="{n.id}" type="{n.kind}" direction="{n.direction}" '
-                         f'animation="{n.animation}" index="{n.index}" linkedNodes="{links}"/>')
+        links = " ".join(str(i) for i in n.links)
+        w.add(depth + 1, f'<Object name="{n.name()}">')
+        w.add(depth + 2, f'<NodeRecord id="{n.id}" position="{vec(n.x, n.y, n.z)}" type="{n.kind}" '
+                         f'direction="{n.direction}" animation="{n.animation}" index="{n.index}" '
+                         f'linkedNodes="{links}"/>')
         w.add(depth + 1, "</Object>")
     w.add(depth, "</Object>")
 
@@ -405,18 +409,23 @@ def template(type_name, size, level=None):
     body.add(2, f'<BoxCollider size="{vec(width, height, 0.2)}"/>')
     body.add(2, "<TouchTarget/>")
     body.add(1, "</Object>")
-    body.add(1, f'<Object name="Gui" pos="{vec(width / 2, height / 2, -0.1)}">')
-    body.add(2, "<RoomWorldspaceUI/>")
-    body.add(1, "</Object>")
+    # The overlay is laid out over two cells: a wider room widens its canvas (100 canvas units to a world unit).
+    cells = CELLS[size]
+    if cells == 2:
+        body.add(1, '<Object name="Gui" use="overlays/room_worldspace_ui"/>')
+    else:
+        body.add(1, '<Object name="Gui" use="overlays/room_worldspace_ui">')
+        body.add(2, f'<RectTransform sizeDelta="{vec(width * 100, height * 100)}"/>')
+        body.add(1, "</Object>")
     body.add(1, f'<Object name="ProgressAnchor" pos="{vec(width / 2, OPENING * SY - 0.25, -0.1)}">')
     body.add(2, '<BubbleAnchor anchorType="Progress"/>')
     body.add(1, "</Object>")
     nodes = Writer()
     write_nodes(nodes, 1, layout(type_name, width))
-    nodes.lines = [line.replace("{size}", size) for line in nodes.lines]
 
     w.add(1, f'<RoomAsset type="{type_name}" size="{size}" level="{level or 1}" roomObj="#Room" hallObj="#Hall" '
-             f'touchTargets="#TouchTarget" gui="#Gui" roomStaff="{staff}"')
+             f'touchTargets="#TouchTarget" gui="#Gui"'
+             + (f' roomStaff="{staff}"' if staff else ""))
     w.add(1, f'           Doors="{" ".join(doors)}" BubbleAnchors="#ProgressAnchor" LeftHallWall="#LeftHallWall"')
     w.add(1, '           ClosedRightDoorSign="#ClosedRightDoorSign"/>')
     w.lines += body.lines + nodes.lines
@@ -496,14 +505,31 @@ def write(path, text):
         f.write(text)
 
 
+CATALOGUE_BEGIN = "  <!-- The room looks: written by tools/rooms/make_room_templates.py. -->"
+CATALOGUE_END = "  <!-- The room looks end. -->"
+
+
+def catalogue(names):
+    """The template catalogue with its room rows renewed: between the marks, or before the closing tag at first."""
+    with open(os.path.join(ASSETS, CATALOGUE), encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    rows = [CATALOGUE_BEGIN] + [f'  <Prefab class="RoomAsset" template="{ROOMS_FOLDER}/{n}"/>' for n in names]
+    rows.append(CATALOGUE_END)
+    if CATALOGUE_BEGIN in lines and CATALOGUE_END in lines:
+        begin, end = lines.index(CATALOGUE_BEGIN), lines.index(CATALOGUE_END)
+        lines[begin:end + 1] = rows
+    else:
+        close = lines.index("</Prefabs>")
+        lines[close:close] = rows
+    return "\n".join(lines)
+
+
 def main():
     sizes = read_balance()
     for name, text in door_pictures().items():
         write(os.path.join(OUT_ASSETS, "art", name + ".svg"), text)
-    # TODO(RoomView): the templates move under templates/rooms once the room view's components (RoomAsset, DoorView,
-    # the node records, the touch target, the overlay, the bubble anchor and the teacher's spot) are registered; the
-    # template check builds every file there and cannot build these before.
-    out = os.path.join(OUT_ASSETS, ROOMS_FOLDER)
+    out = os.path.join(OUT_ASSETS, "templates", ROOMS_FOLDER)
+    names = []
     for type_name in sorted(sizes):
         if type_name not in STAGES:
             raise SystemExit(f"no stage for room type {type_name}: add its art and its row to the tables")
@@ -511,6 +537,8 @@ def main():
         for level in levels:
             name, text = template(type_name, sizes[type_name], level)
             write(os.path.join(out, name + ".xml"), text)
+            names.append(name)
+    write(os.path.join(OUT_ASSETS, CATALOGUE), catalogue(names))
 
 
 if __name__ == "__main__":
