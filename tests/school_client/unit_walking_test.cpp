@@ -38,7 +38,7 @@ class UnitWalking : public test::SchoolClientTest {
 protected:
     void SetUp() override {
         StartSchool();
-        training = Build(RoomType::BattleTraining, 12);
+        training = Build(RoomType::BattleTraining, 10);  // next to the last start room
         for (const auto& room : meta->Building().Rooms()) {
             GiveLayout(*std::dynamic_pointer_cast<RoomModel>(room));
         }
