@@ -1058,7 +1058,7 @@ def write_unit_assets():
               f'  <MetaUnitAsset unitClass="Kid" unitType="{type_}" bodyObj="#Body"/>\n'
               '  <Object name="Body">\n'
               '    <Animator controller="figures/school_unit.animator.xml"/>\n'
-              '    <RigAnimationView baseUnitScale="6, 6" specialUnitScale="1, 1"/>\n'
+              f'    <RigAnimationView baseUnitScale="{UNIT_BODY_SCALE:g}, {UNIT_BODY_SCALE:g}" specialUnitScale="1, 1"/>\n'
               '    <Object name="Figure">\n'
               '      <Figure figure="figures/student_boy.figure.xml" sortingLayer="Unit" animation="idle"/>\n'
               '      <FigureOutline enabled="false" skippedSlots="shadow"/>\n'
@@ -1069,11 +1069,12 @@ def write_unit_assets():
     write_drag_container()
 
 
-# The school unit's view round its body, in scene units: a student stands about 1.55 tall from its feet at the
-# view's origin. The touch box is authored at its largest; the view shrinks it to keep one finger's width on the
-# screen, down to half.
-UNIT_TOUCH_BOX = (0.9, 1.6, 0.2)
-UNIT_HEAD = 1.75
+# The school unit's view round its body, in scene units: a student stands about 1.2 tall from its feet at the
+# view's origin, some three fifths of a storey, so that a room reads as a room with people in it. The touch box is
+# authored at its largest; the view shrinks it to keep one finger's width on the screen, down to half.
+UNIT_BODY_SCALE = 4.6
+UNIT_TOUCH_BOX = (0.7, 1.25, 0.2)
+UNIT_HEAD = 1.38
 # The health bar over the head: the kit's bar on a world canvas, 600 by 56 canvas units brought to 0.48 wide.
 HEALTH_BAR_SCALE = 0.0008
 

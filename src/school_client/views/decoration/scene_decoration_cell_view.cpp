@@ -84,8 +84,10 @@ void SceneDecorationCellView::Spawn(const Ref<Node>& part) {
     if (!part) {
         return;  // a skin may leave a part out
     }
+    // A part keeps the place the skin gives it in the block: the right side's pieces stand at the block's far edge.
+    const glm::vec3 place = part->LocalPosition();
     Node& copy = Instantiate(*part, &GetNode());
-    copy.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    copy.SetLocalPosition(place);
     copy.SetActive(true);
     _parts.emplace_back(&copy);
 }
