@@ -13,6 +13,7 @@
 #include "presentation/gui/game_gui.h"
 #include "school_screens/battle_view/battle_outcome_ui.h"
 #include "support/game/app_fixture.h"
+#include "support/game/shipped_screens.h"
 
 // The window after a fight, made from its shipped template: it shows the stars and their tasks, and every way out
 // of it leads back to the school exactly once.
@@ -24,16 +25,8 @@ class BattleOutcomeScreen : public test::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        GameGUI::Reset();
-        TweenClock::ResetAll();
-        TweenClock::Install(world);
-        GameGUI::SceneNameOf = [](const Node&) { return SceneTypeToName(SceneType::Main); };
-        Prefabs::Install(&world, &templates);
-        Prefabs::Init(std::string(VH_SOURCE_DIR) + "/assets/catalogue");
-        Node& root = world.CreateRoot("Main UI");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        root.AddComponent<ScaleGuiAnim>();
+        test::UseShippedCatalogue(world, templates, SceneType::Main);
+        Node& root = test::AddScreensRoot(world, "Main UI");
         root.AddComponent<GameGUI>();
         GameGUI::InitRoots();
     }

@@ -39,6 +39,7 @@
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
 #include "school_screens/overlays/school_building_cells_gui.h"
+#include "support/game/shipped_screens.h"
 
 namespace vh {
 namespace {
@@ -61,15 +62,8 @@ protected:
             picture->size = glm::vec2(64.0f);
             SpriteLibrary::Instance().Add(picture);
         }
-        TweenClock::ResetAll();
-        TweenClock::Install(world);
-        GameGUI::SceneNameOf = [](const Node&) { return SceneTypeToName(SceneType::Meta); };
-        Prefabs::Install(&world, &templates);
-        Prefabs::Init(std::string(VH_SOURCE_DIR) + "/assets/catalogue");
-        Node& root = world.CreateRoot("Meta UI");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        root.AddComponent<ScaleGuiAnim>();
+        test::UseShippedCatalogue(world, templates, SceneType::Meta);
+        Node& root = test::AddScreensRoot(world, "Meta UI");
         ASSERT_NE(templates.Instantiate(world, "screens/hud", &root), nullptr);
         ASSERT_NE(templates.Instantiate(world, "screens/building", &root), nullptr);
         ASSERT_NE(templates.Instantiate(world, "screens/dialog", &root), nullptr);

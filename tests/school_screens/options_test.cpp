@@ -14,6 +14,7 @@
 #include "presentation/gui/game_gui.h"
 #include "school_screens/options/options_ui.h"
 #include "support/game/app_fixture.h"
+#include "support/game/shipped_screens.h"
 
 namespace vh {
 namespace {
@@ -23,16 +24,8 @@ class OptionsScreen : public test::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        GameGUI::Reset();
-        TweenClock::ResetAll();
-        TweenClock::Install(world);
-        GameGUI::SceneNameOf = [](const Node&) { return SceneTypeToName(SceneType::Main); };
-        Prefabs::Install(&world, &templates);
-        Prefabs::Init(std::string(VH_SOURCE_DIR) + "/assets/catalogue");
-        Node& root = world.CreateRoot("Main UI");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        root.AddComponent<ScaleGuiAnim>();  // the default window animation, as the scene roots carry it
+        test::UseShippedCatalogue(world, templates, SceneType::Main);
+        Node& root = test::AddScreensRoot(world, "Main UI");
         root.AddComponent<GameGUI>();
         GameGUI::InitRoots();
         PlayerSettings::Load();

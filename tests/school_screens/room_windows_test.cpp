@@ -19,6 +19,7 @@
 #include "school_screens/room_windows/room_info_popup_ui.h"
 #include "school_screens/room_windows/room_info_slider_panel_ui.h"
 #include "school_screens/room_windows/room_info_ui.h"
+#include "support/game/shipped_screens.h"
 
 namespace vh {
 namespace {
@@ -27,16 +28,8 @@ namespace {
 class RoomWindows : public test::SchoolClientTest {
 protected:
     void SetUp() override {
-        GameGUI::Reset();
-        TweenClock::ResetAll();
-        TweenClock::Install(world);
-        GameGUI::SceneNameOf = [](const Node&) { return SceneTypeToName(SceneType::Meta); };
-        Prefabs::Install(&world, &templates);
-        Prefabs::Init(std::string(VH_SOURCE_DIR) + "/assets/catalogue");
-        Node& root = world.CreateRoot("Meta UI");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        root.AddComponent<ScaleGuiAnim>();
+        test::UseShippedCatalogue(world, templates, SceneType::Meta);
+        Node& root = test::AddScreensRoot(world, "Meta UI");
         root.AddComponent<GameGUI>();
         GameGUI::InitRoots();
         StartSchool();

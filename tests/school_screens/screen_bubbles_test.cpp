@@ -24,16 +24,12 @@
 #include "school_screens/screen_bubbles/screen_bubbles_container.h"
 #include "school_screens/screen_bubbles/unit_bubble_ui.h"
 #include "support/rules/log_capture.h"
+#include "support/engine/test_sprite.h"
 
 namespace vh {
 namespace {
 
-SpriteHandle Picture(const std::string& name) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = name;
-    sprite->size = glm::vec2(64.0f);
-    return sprite;
-}
+using test::Picture;
 
 /// A world object the bubbles follow.
 class Followed final : public ComponentOf<Followed, BaseBehaviour> {

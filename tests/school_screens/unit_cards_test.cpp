@@ -16,16 +16,12 @@
 #include "school_screens/cards/stars_container.h"
 #include "school_screens/cards/unit_card_ui.h"
 #include "support/rules/log_capture.h"
+#include "support/engine/test_sprite.h"
 
 namespace vh {
 namespace {
 
-SpriteHandle Picture(const std::string& name) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = name;
-    sprite->size = glm::vec2(64.0f);
-    return sprite;
-}
+using test::Picture;
 
 class UnitCards : public ::testing::Test {
 protected:

@@ -22,8 +22,8 @@ namespace vh::characters {
 
 class AnimationInfoObject;
 
-/// What the visual component reads of its unit when it is set up; the school's unit record fills it
-/// (`VisualUnitOf`).
+/// What the visual component reads of its unit when it is set up; the school's unit fills it
+/// (`MetaUnitModel::ToVisualUnit`).
 struct VisualUnit {
     int32_t SkinHash = UnitSkin::NO_HASH;
     vh::UnitType UnitType = vh::UnitType::None;

@@ -13,7 +13,7 @@ class IUnitPrototype;
 
 namespace vh::presentation {
 
-/// What an avatar request knows of a school unit; the school's unit record fills it (`AvatarUnitOf`).
+/// What an avatar request knows of a school unit; the school's unit fills it (`MetaUnitModel::ToAvatarUnit`).
 struct AvatarUnit {
     int32_t SkinHash = -1;
     UnitGender Gender = UnitGender::None;

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "base/logging/debug.h"
+#include "core/tools/useful_extension_methods.h"
 #include "school_client/rooms/node_model.h"
 #include "school_client/rooms/room_model.h"
 #include "school_client/units/meta_unit_model.h"
@@ -14,21 +15,6 @@
 namespace vh {
 
 namespace {
-
-Direction Opposite(Direction side) {
-    switch (side) {
-        case Direction::Up:
-            return Direction::Down;
-        case Direction::Down:
-            return Direction::Up;
-        case Direction::Left:
-            return Direction::Right;
-        case Direction::Right:
-            return Direction::Left;
-        default:
-            return Direction::None;
-    }
-}
 
 bool IsNavigation(const NodeModel* node, Direction side) {
     return node != nullptr && node->Type() == RoomObjectType::Navigation && node->GetDirection() == side;
@@ -135,8 +121,9 @@ void UnitMovementComponent::ProcessNextPart() {
         auto* nextRoom = dynamic_cast<RoomModel*>(path[1].get());
         const Direction side = room->GetDirectionTo(nextRoom);
         NodeModel* exit = room->InnerNodes->Find(RoomObjectType::Navigation, side);
-        NodeModel* entry =
-            nextRoom != nullptr ? nextRoom->InnerNodes->Find(RoomObjectType::Navigation, Opposite(side)) : nullptr;
+        NodeModel* entry = nextRoom != nullptr ? nextRoom->InnerNodes->Find(RoomObjectType::Navigation,
+                                                                             UsefulExtensionMethods::Opposite(side))
+                                               : nullptr;
         if (exit == nullptr || entry == nullptr) {
             // Rooms joined in the building but not in their layouts: the walk cannot cross, so it stops here.
             Debug::LogWarning(fmt::format("{} cannot walk from {} to {}: no edge node", unit->ToString(),

@@ -21,16 +21,12 @@
 #include "presentation/catalogue/game_resources.h"
 #include "support/engine/temp_folder.h"
 #include "support/rules/log_capture.h"
+#include "support/engine/test_sprite.h"
 
 namespace vh {
 namespace {
 
-SpriteHandle Picture(const std::string& name) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = name;
-    sprite->size = glm::vec2(64.0f);
-    return sprite;
-}
+using test::Picture;
 
 class Resources : public ::testing::Test {
 protected:
