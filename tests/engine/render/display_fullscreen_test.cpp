@@ -121,7 +121,13 @@ std::string FullscreenWithoutAWindowManager() {
     options.title = "Varnhold fullscreen test";
     options.size = {1280, 720};
     options.fullscreen = true;
+    // A server that has just said it is ready may still refuse the first connection on a loaded machine.
     auto shown = vh::Display::Open(options);
+    for (int attempt = 1; attempt < 5 && !shown->Window(); ++attempt) {
+        shown.reset();
+        SDL_Delay(200);
+        shown = vh::Display::Open(options);
+    }
     if (!shown->Window()) {
         return "no window";
     }
