@@ -10,6 +10,9 @@ set(VH_ART_GROUPS cast)
 
 set(vh_art_outputs)
 
+# A page's subfolders bake into the page itself (assets/art/effects/battle/*.svg is on the effects page), so a page
+# can sort its sources by topic; sprite names stay unique across the whole page.
+#
 # One command baking `page` from the folders `dirs`; extra arguments go to the baker.
 function(vh_bake_art_page page dirs)
     set(sources)
@@ -53,7 +56,14 @@ foreach(page_dir IN LISTS vh_art_pages)
         endif()
     endforeach()
     if(NOT grouped)
-        vh_bake_art_page(${page} "${page_dir}")
+        set(page_dirs ${page_dir})
+        file(GLOB page_subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${page_dir}/*)
+        foreach(subdir IN LISTS page_subdirs)
+            if(IS_DIRECTORY ${subdir})
+                list(APPEND page_dirs ${subdir})
+            endif()
+        endforeach()
+        vh_bake_art_page(${page} "${page_dirs}")
     endif()
 endforeach()
 foreach(group IN LISTS VH_ART_GROUPS)

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/content_root.h"
 #include "engine/animation/data_file.h"
+#include "engine/core/content_root.h"
 
 namespace vh {
 namespace {
@@ -59,20 +59,19 @@ float EmitterSettings::SizeFactorAt(float life) const {
     return sizeOverLife.Empty() ? 1.0f : sizeOverLife.Evaluate(life);
 }
 
-std::shared_ptr<const EmitterSettings> EmitterSettings::Parse(DataFile& source) {
-    const pugi::xml_node root = source.Root();
-    if (!root) {
-        return nullptr;
+namespace {
+
+// Reads one emitter's keys and children from its node into `s`; a root may hold layers, a layer may not.
+void ParseEmitter(DataFile& source, const pugi::xml_node& root, EmitterSettings& s, bool rootLevel) {
+    source.CheckKeys(root, {"duration", "loop",  "playOnAwake", "rate",  "maxParticles", "lifetime",   "speed",
+                            "gravity",  "size",  "rotation",    "spin",  "color",        "shape",      "radius",
+                            "angle",    "blend", "sprite",      "delay", "offset",       "direction",  "drag",
+                            "aspect",   "align", "local",       "orbit", "squash",       "followScale"});
+    if (rootLevel) {
+        source.CheckChildren(root, {"Burst", "SizeOverLife", "ColorOverLife", "Layer"});
+    } else {
+        source.CheckChildren(root, {"Burst", "SizeOverLife", "ColorOverLife"});
     }
-    if (std::string_view(root.name()) != "Emitter") {
-        source.Errorf(root, "expected <Emitter>, found <{}>", root.name());
-        return nullptr;
-    }
-    source.CheckKeys(root, {"duration", "loop", "playOnAwake", "rate", "maxParticles", "lifetime", "speed", "gravity",
-                            "size", "rotation", "spin", "color", "shape", "radius", "angle", "blend", "sprite"});
-    source.CheckChildren(root, {"Burst", "SizeOverLife", "ColorOverLife"});
-    auto settings = std::make_shared<EmitterSettings>();
-    EmitterSettings& s = *settings;
     s.duration = std::max(0.0f, source.Float(root, "duration", s.duration));
     s.loop = source.Bool(root, "loop", s.loop);
     s.playOnAwake = source.Bool(root, "playOnAwake", s.playOnAwake);
@@ -90,12 +89,30 @@ std::shared_ptr<const EmitterSettings> EmitterSettings::Parse(DataFile& source) 
     s.angle = std::clamp(source.Float(root, "angle", s.angle), 0.0f, 180.0f);
     s.blend = ReadEnum(source, root, "blend", s.blend);
     s.sprite = root.attribute("sprite").value();
+    s.delay = std::max(0.0f, source.Float(root, "delay", s.delay));
+    s.offset = glm::vec3(source.Vector(root, "offset", glm::vec4(0.0f)));
+    s.direction = source.Float(root, "direction", s.direction);
+    s.drag = std::max(0.0f, source.Float(root, "drag", s.drag));
+    s.aspect = std::max(0.01f, source.Float(root, "aspect", s.aspect));
+    s.alignToVelocity = source.Bool(root, "align", s.alignToVelocity);
+    s.local = source.Bool(root, "local", s.local);
+    s.orbit = source.Float(root, "orbit", s.orbit);
+    s.squash = source.Float(root, "squash", s.squash);
+    if (!s.local && (s.orbit != 0.0f || s.squash != 1.0f)) {
+        source.Error(root, "'orbit' and 'squash' move particles in the node's space: they need local=\"true\"");
+    }
+    if (rootLevel) {
+        s.followScale = source.Bool(root, "followScale", s.followScale);
+    } else if (root.attribute("followScale")) {
+        source.Error(root, "'followScale' belongs on the <Emitter>: it holds for every layer");
+    }
 
     for (const pugi::xml_node& node : root.children("Burst")) {
         source.CheckKeys(node, {"t", "count"});
         s.bursts.push_back({source.Float(node, "t", 0.0f), std::max(0, source.Int(node, "count", 0))});
     }
-    std::stable_sort(s.bursts.begin(), s.bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    std::stable_sort(s.bursts.begin(), s.bursts.end(),
+                     [](const EmitterSettings::Burst& a, const EmitterSettings::Burst& b) { return a.time < b.time; });
     if (const pugi::xml_node node = root.child("SizeOverLife")) {
         source.CheckKeys(node, {"curve"});
         std::string error;
@@ -117,6 +134,27 @@ std::shared_ptr<const EmitterSettings> EmitterSettings::Parse(DataFile& source) 
         std::stable_sort(s.colorOverLife.begin(), s.colorOverLife.end(),
                          [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
     }
+    if (rootLevel) {
+        for (const pugi::xml_node& node : root.children("Layer")) {
+            EmitterSettings& layer = s.layers.emplace_back();
+            ParseEmitter(source, node, layer, false);
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const EmitterSettings> EmitterSettings::Parse(DataFile& source) {
+    const pugi::xml_node root = source.Root();
+    if (!root) {
+        return nullptr;
+    }
+    if (std::string_view(root.name()) != "Emitter") {
+        source.Errorf(root, "expected <Emitter>, found <{}>", root.name());
+        return nullptr;
+    }
+    auto settings = std::make_shared<EmitterSettings>();
+    ParseEmitter(source, root, *settings, true);
     return settings;
 }
 
@@ -134,7 +172,8 @@ std::shared_ptr<const EmitterSettings> EmitterSettings::Load(const std::string& 
         return found->second;
     }
     DataFile source;
-    std::shared_ptr<const EmitterSettings> settings = source.LoadFile(ContentRoot::Resolve(path)) ? Parse(source) : nullptr;
+    std::shared_ptr<const EmitterSettings> settings =
+        source.LoadFile(ContentRoot::Resolve(path)) ? Parse(source) : nullptr;
     cache.emplace(path, settings);
     return settings;
 }

@@ -25,8 +25,9 @@ struct ValueRange {
 enum class EmitterShape : uint8_t {
     Circle,  ///< from a disc in the node's x-y plane, moving outwards
     Cone,    ///< from a disc across the node's x axis, moving along +y within the cone's half angle
+    Ring,    ///< from the edge of a circle in the node's x-y plane, moving outwards
 };
-VH_ENUM(EmitterShape, Circle, Cone);
+VH_ENUM(EmitterShape, Circle, Cone, Ring);
 
 struct ColorKey {
     float time = 0.0f;  // 0..1 of a particle's life
@@ -40,7 +41,12 @@ struct ColorKey {
 ///       <Burst t="0" count="30"/>
 ///       <SizeOverLife curve="0 1; 1 0"/>
 ///       <ColorOverLife><Key t="0" color="#FFFFFF"/><Key t="1" color="#FF800000"/></ColorOverLife>
+///       <Layer delay="0.1" offset="0 1" direction="180" drag="3" aspect="4" align="true" sprite="streak" .../>
 ///     </Emitter>
+///
+/// A <Layer> is a further emitter of the same effect, written with the same keys and children (but no layers of its
+/// own), drawn over the ones before it. Each layer runs its own clock from the effect's start, `delay` seconds late,
+/// and the effect's duration is the root's.
 struct EmitterSettings {
     struct Burst {
         float time = 0.0f;
@@ -67,6 +73,21 @@ struct EmitterSettings {
     float angle = 25.0f;  ///< the cone's half angle in degrees
     BlendMode blend = BlendMode::Alpha;
     std::string sprite;
+    float delay = 0.0f;            ///< seconds after the effect starts before this layer emits
+    glm::vec3 offset{0.0f};        ///< where the shape sits in the node's space
+    float direction = 0.0f;        ///< degrees the shape is turned about the node's z axis
+    float drag = 0.0f;             ///< the share of its speed a particle loses a second, continuously
+    float aspect = 1.0f;           ///< a quad's width over its height (the size)
+    bool alignToVelocity = false;  ///< a quad turns along its motion; `rotation` and `spin` add to that
+    /// Particles live in the node's space and ride along when it moves (a projectile's head, a shield round a
+    /// running unit); otherwise they are left in the world where they were born.
+    bool local = false;
+    float orbit = 0.0f;   ///< degrees a second that local particles circle the layer's offset in the x-y plane
+    float squash = 1.0f;  ///< local particles' heights about the offset are drawn this much lower: a tilted orbit
+    std::vector<EmitterSettings> layers;  ///< the further emitters drawn over this one (only on the root)
+    /// Sizes, speeds and gravity follow the node's world scale (on the root, for every layer), so a grown or
+    /// shrunk effect keeps its look; shapes and offsets always do, being in the node's space.
+    bool followScale = false;
 
     /// The colour-over-life factor at a point of the life (0..1).
     [[nodiscard]] glm::vec4 ColorAt(float life) const;

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/animation/animator_controller.h"
 #include "base/logging/log.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/figures/figure_data.h"
 #include "engine/figures/figure_pose.h"
 #include "engine/particles/emitter_settings.h"
@@ -52,6 +53,54 @@ TEST(AnimationContent, EveryFigureControllerAndEffectLoadsWithoutAComplaint) {
     vh::Log::RemoveSink(sink);
     EXPECT_GE(loaded, 2u);
     EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+// The fight plays its effects by these names; each draws only pictures of the effects page, and no two ultimates
+// are made of the same pictures (one effect recoloured per class would be).
+TEST(AnimationContent, EveryFightEffectIsThereDrawsEffectsPicturesAndEachUltimateHasItsOwn) {
+    const std::vector<std::string> classes = {"archer", "torch",    "static",   "flora",     "lucky",
+                                              "glitch", "rick",     "wanderer", "scientist", "saurus",
+                                              "laser",  "gangster", "cyborg",   "punkgirl"};
+    std::vector<std::string> names = {"weapon_pistol", "weapon_shotgun", "weapon_melee", "hit_burst",  "flash_hand",
+                                      "heal",          "stun",           "shield",       "shield_hit", "fire_shield",
+                                      "acid_splash",   "move_dust",      "death_puff",   "ult_default"};
+    std::vector<std::string> ultimates = {"ult_default"};
+    for (const std::string& kind : classes) {
+        names.push_back("attack_" + kind);
+        ultimates.push_back("ult_" + kind);
+    }
+    for (const std::string type : {"bully", "geek", "muscles"}) {
+        names.insert(names.end(), {"attack_" + type, "strong_" + type});
+        ultimates.push_back("ult_" + type);
+    }
+    names.insert(names.end(), ultimates.begin() + 1, ultimates.end());
+
+    std::set<std::string> pictures;
+    for (const auto& path : Files("art/effects", ".svg")) {
+        pictures.insert(fs::path(path).stem().string());
+    }
+    const fs::path folder = fs::path(VH_SOURCE_DIR) / "assets" / "effects" / "battle";
+    std::vector<std::set<std::string>> looks;
+    for (const std::string& name : names) {
+        const auto settings = vh::EmitterSettings::Load((folder / (name + ".effect.xml")).string());
+        ASSERT_NE(settings, nullptr) << name;
+        std::set<std::string> used = {settings->sprite};
+        for (const auto& layer : settings->layers) {
+            used.insert(layer.sprite);
+        }
+        for (const std::string& sprite : used) {
+            EXPECT_TRUE(pictures.contains(sprite)) << name << " draws '" << sprite << "', which is no effects picture";
+        }
+        if (name.starts_with("ult_")) {
+            looks.push_back(used);
+        }
+    }
+    ASSERT_EQ(looks.size(), 18u);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            EXPECT_NE(looks[i], looks[j]) << ultimates[i] << " and " << ultimates[j] << " are drawn alike";
+        }
+    }
 }
 
 TEST(AnimationContent, PipStandsOnItsFeetWithTheHeadOnTop) {

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animation_step.h"
 #include "base/logging/log.h"
+#include "engine/animation/animation_step.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/shield_ripple.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -133,6 +135,109 @@ TEST_F(Particles, ShapesAimAndPlaceParticlesAndGravityPullsThemExactly) {
     }
 }
 
+TEST_F(Particles, ALayerStartsLateFromItsOffsetAlongItsTurnedShapeAndKeepsTheEffectGoing) {
+    emitter.SetSettings(Settings(R"(<Emitter duration="1" loop="false" rate="0" maxParticles="5" lifetime="10"
+        speed="0" playOnAwake="false"><Burst t="0" count="5"/>
+      <Layer duration="1" loop="false" delay="0.5" rate="0" maxParticles="4" lifetime="10" speed="3" shape="Cone"
+          radius="0" angle="0" direction="-90" offset="2 1"><Burst t="0" count="4"/></Layer>
+    </Emitter>)"));
+    node.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    ASSERT_EQ(emitter.LayerCount(), 2u);
+    EXPECT_FLOAT_EQ(emitter.Duration(), 1.0f);
+    emitter.Play();
+    Frames(29);
+    EXPECT_EQ(emitter.ParticleCount(), 5u);  // the layer waits out its half second
+    Frames(2);
+    EXPECT_EQ(emitter.ParticleCount(), 9u);
+    for (const vh::Particle& p : emitter.LayerPool(1)) {
+        // Turned a quarter to the right, the cone's +y points along +x; born at the node plus the offset.
+        EXPECT_NEAR(p.velocity.x, 3.0f, 1e-5f);
+        EXPECT_NEAR(p.velocity.y, 0.0f, 1e-5f);
+        EXPECT_NEAR(p.position.y, 1.0f, 1e-5f);
+        EXPECT_NEAR(p.position.x, 3.0f + 3.0f * p.age, 1e-4f);
+    }
+    Frames(40);  // 1.2 s: the root has stopped, the late layer still emits
+    EXPECT_TRUE(emitter.IsEmitting());
+    Frames(25);
+    EXPECT_FALSE(emitter.IsEmitting());
+}
+
+TEST_F(Particles, DragEasesTowardsGravityExactlyAndLocalParticlesRideAScaledNode) {
+    const std::string dragged = R"(<Emitter rate="0" maxParticles="1" lifetime="10" speed="4" shape="Cone" radius="0"
+        angle="0" gravity="0 -10" drag="2" playOnAwake="false"><Burst t="0" count="1"/></Emitter>)";
+    emitter.SetSettings(Settings(dragged));
+    emitter.Play();
+    emitter.Advance(0.0f);
+    emitter.Advance(0.3f);
+    emitter.Advance(0.2f);
+    // v(t) = g/k + (v0 - g/k) e^(-kt), whatever the steps.
+    const float expected = -5.0f + 9.0f * std::exp(-1.0f);
+    EXPECT_NEAR(emitter.Pool()[0].velocity.y, expected, 1e-4f);
+    const float y = emitter.Pool()[0].position.y;
+    auto& once = world.CreateRoot("Once").AddComponent<vh::ParticleEmitter>();
+    once.SetSettings(Settings(dragged));
+    once.Play();
+    once.Advance(0.0f);
+    once.Advance(0.5f);
+    EXPECT_NEAR(once.Pool()[0].position.y, y, 1e-4f);
+    EXPECT_NEAR(y, -2.5f + 4.5f * (1.0f - std::exp(-1.0f)), 1e-4f);
+
+    // A local orbiting particle keeps to its circle round the offset and is drawn where the node is now, at its
+    // scale; a world one born at twice the scale is twice as large and fast.
+    emitter.SetSettings(Settings(R"(<Emitter rate="0" maxParticles="1" lifetime="10" speed="0" size="0.5" shape="Ring"
+        radius="1" offset="0 2" local="true" orbit="90" followScale="true" playOnAwake="false">
+      <Burst t="0" count="1"/>
+      <Layer rate="0" maxParticles="1" lifetime="10" speed="3" size="0.5"><Burst t="0" count="1"/></Layer>
+    </Emitter>)"));
+    node.SetLocalScale({2.0f, 2.0f, 2.0f});
+    emitter.Play();
+    emitter.Advance(0.0f);
+    const glm::vec3 born = emitter.Pool()[0].position;
+    EXPECT_NEAR(glm::length(born - glm::vec3(0.0f, 2.0f, 0.0f)), 1.0f, 1e-5f);
+    EXPECT_NEAR(emitter.LayerPool(1)[0].size, 1.0f, 1e-6f);
+    EXPECT_NEAR(glm::length(emitter.LayerPool(1)[0].velocity), 6.0f, 1e-4f);
+    emitter.Advance(1.0f);
+    const glm::vec3 around = emitter.Pool()[0].position - glm::vec3(0.0f, 2.0f, 0.0f);
+    const glm::vec3 bornAround = born - glm::vec3(0.0f, 2.0f, 0.0f);
+    EXPECT_NEAR(glm::dot(around, bornAround), 0.0f, 1e-4f);  // a quarter turn in a second
+    EXPECT_NEAR(glm::length(around), 1.0f, 1e-4f);
+
+    vh::CameraView camera;
+    vh::DrawList list;
+    list.SetCamera(&camera);
+    const auto centre = [&] {
+        list.Clear();
+        emitter.Draw(list);
+        glm::vec2 sum{0.0f};
+        for (std::size_t i = 0; i < 4; ++i) {
+            sum += glm::vec2(list.Vertices()[i].position);
+        }
+        return sum * 0.25f;
+    };
+    const glm::vec2 before = centre();
+    node.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    const glm::vec2 after = centre();
+    EXPECT_GT(after.x, before.x);  // the local particle came along
+    EXPECT_NEAR(after.y, before.y, 1e-3f);
+}
+
+TEST_F(Particles, AQuadStretchedByItsAspectTurnsAlongItsMotion) {
+    emitter.SetSettings(Settings(R"(<Emitter rate="0" maxParticles="1" lifetime="10" speed="2" shape="Cone" radius="0"
+        angle="0" size="0.5" aspect="4" align="true" playOnAwake="false"><Burst t="0" count="1"/></Emitter>)"));
+    emitter.Play();
+    emitter.Advance(0.1f);
+    vh::CameraView camera;
+    vh::DrawList list;
+    list.SetCamera(&camera);
+    emitter.Draw(list);
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    // Moving up the screen, the long side (bottom left to bottom right before turning) stands upright.
+    const glm::vec2 along = glm::vec2(list.Vertices()[1].position) - glm::vec2(list.Vertices()[0].position);
+    const glm::vec2 across = glm::vec2(list.Vertices()[3].position) - glm::vec2(list.Vertices()[0].position);
+    EXPECT_NEAR(glm::length(along) / glm::length(across), 4.0f, 1e-3f);
+    EXPECT_NEAR(along.x, 0.0f, 1e-3f);
+}
+
 TEST(EmitterSettings, OverLifeCurvesAndFaultsWithFileAndLine) {
     const auto sparks = Sparks();
     EXPECT_FLOAT_EQ(sparks->SizeFactorAt(0.25f), 0.84375f);  // the curve's flat ends ease in and out
@@ -158,6 +263,28 @@ TEST(EmitterSettings, OverLifeCurvesAndFaultsWithFileAndLine) {
     EXPECT_EQ(lines[0].rfind("bad.effect.xml:1: unknown key 'glow'", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind("bad.effect.xml:1: 'shape' is not one of", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2].rfind("bad.effect.xml:3: a curve key", 0), 0u) << lines[2];
+}
+
+TEST(EmitterSettings, ALayerNamesWhatOnlyTheRootOrALocalLayerMayHold) {
+    std::vector<std::string> lines;
+    const int sink = vh::Log::AddSink([&](vh::LogLevel level, std::string_view line) {
+        if (level == vh::LogLevel::Error) {
+            lines.emplace_back(line);
+        }
+    });
+    const auto settings = vh::EmitterSettings::ParseText(R"(<Emitter shape="Ring">
+  <Layer followScale="true"/>
+  <Layer orbit="90"><Layer/></Layer>
+</Emitter>)",
+                                                         "layers.effect.xml");
+    vh::Log::RemoveSink(sink);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->shape, vh::EmitterShape::Ring);
+    EXPECT_EQ(settings->layers.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("layers.effect.xml:2: 'followScale' belongs on the <Emitter>", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("layers.effect.xml:3: unknown", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("layers.effect.xml:3: 'orbit' and 'squash'", 0), 0u) << lines[2];
 }
 
 TEST(ShieldRipples, ARingGrowsAtItsPointFadesAndGoes) {
