@@ -32,6 +32,7 @@ GENERATORS = [
     ("room_templates", "tools/rooms/make_room_templates.py", ["templates/rooms"], []),
     ("bubbles", "tools/icons/make_bubble_art.py", ["art/bubbles", "art/cards"], []),
     ("sounds", "tools/sounds/make_sounds.py", ["sounds"], []),
+    ("battle_effects", "tools/effects/make_battle_effects.py", ["effects/battle", "art/effects/battle"], []),
 ]
 
 
