@@ -1,6 +1,6 @@
 // varnhold-effects: the fight's effects side by side for a look, on a fixed clock at 1/60 s frames.
 //
-//     varnhold-effects --prefix ult_ --times 0.3,0.7 --out /tmp/effects/ults
+//     varnhold-effects --prefix ult_ --times 0.3,0.7 --out shots/ults
 //
 // writes ults_0.3.png and ults_0.7.png: every effect of assets/effects/battle whose name starts with the prefix, in
 // name order, left to right and top to bottom, each in its own cell over a dark field with a fighter-sized stand-in
@@ -33,8 +33,8 @@ namespace {
 
 using namespace vh;
 
-constexpr float kCellWidth = 14.0f;
-constexpr float kCellHeight = 10.0f;
+float cellWidth = 14.0f;  // a cell's world size; --cell changes it
+float cellHeight = 10.0f;
 
 struct Shown {
     std::string name;
@@ -81,9 +81,11 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "the shots' path without its ending: OUT_<time>.png");
     app.add_option("--columns", columns, "cells a row");
     app.add_option("--width", width, "the shot's width in pixels");
+    app.add_option("--cell", cellWidth, "a cell's width in world units (its height is five sevenths of it)");
     app.add_option("--data", data, "the assets folder");
     app.add_option("--atlas", atlas, "the baked atlas folder");
     CLI11_PARSE(app, argc, argv);
+    cellHeight = cellWidth * 5.0f / 7.0f;
 
     int errors = 0;
     const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
-    const glm::vec2 extent{columns * kCellWidth, rows * kCellHeight};
+    const glm::vec2 extent{columns * cellWidth, rows * cellHeight};
     const int height = static_cast<int>(std::lround(width * extent.y / extent.x));
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -133,8 +135,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int column = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
-        const glm::vec3 foot{(column + 0.5f) * kCellWidth, -(row + 1) * kCellHeight + 2.0f, 0.0f};
-        Plain(world, names[i] + " ground", foot + glm::vec3(0, -0.1f, 0.5f), {kCellWidth - 0.6f, 0.25f},
+        const glm::vec3 foot{(column + 0.5f) * cellWidth, -(row + 1) * cellHeight + 2.0f, 0.0f};
+        Plain(world, names[i] + " ground", foot + glm::vec3(0, -0.1f, 0.5f), {cellWidth - 0.6f, 0.25f},
               Color{0.42f, 0.31f, 0.77f, 0.8f}, -2);
         Plain(world, names[i] + " fighter", foot + glm::vec3(0, 1.0f, 0.4f), {1.0f, 2.0f},
               Color{0.55f, 0.45f, 0.70f, 0.55f}, -1);
@@ -167,7 +169,7 @@ int main(int argc, char** argv) {
             const float flight = std::fmod((frame + 1) / 60.0f, 1.0f);
             for (const Shown& item : shown) {
                 if (item.flies) {
-                    item.node->SetLocalPosition(item.home + glm::vec3((flight - 0.5f) * (kCellWidth - 3.0f), 0, 0));
+                    item.node->SetLocalPosition(item.home + glm::vec3((flight - 0.5f) * (cellWidth - 3.0f), 0, 0));
                 }
             }
             world.Tick(1.0 / 60.0);

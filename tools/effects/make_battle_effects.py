@@ -395,33 +395,33 @@ def ultimates():
     e = {}
     e["ult_archer"] = effect(
         "Arrows rain on the enemies from high on the left, a golden glint at the volley and dust where they land.", [
-            layer("fx_arrow", duration=1.3, rate=38, lifetime=0.5, speed=(15, 17), size=(0.26, 0.3), aspect=4,
+            layer("fx_arrow", duration=1.3, rate=34, lifetime=0.5, speed=(15, 17), size=(0.42, 0.5), aspect=4,
                   align=True, shape="Cone", radius=3.2, angle=4, direction=-160, offset=(-2.7, 7.5),
                   colors=[(0, "#FFFFFF"), (0.85, "#FFFFFF"), (1, "#FFFFFF00")]),
-            layer("fx_streak", duration=1.3, rate=38, lifetime=0.3, speed=(15, 17), size=(0.12, 0.16), aspect=8,
+            layer("fx_streak", duration=1.3, rate=34, lifetime=0.3, speed=(15, 17), size=(0.2, 0.26), aspect=8,
                   align=True, shape="Cone", radius=3.2, angle=4, direction=-160, offset=(-2.7, 7.5),
                   blend="Additive", colors=[(0, "#FFE07A00"), (0.5, "#FFE07AA0"), (1, "#FFB03D00")]),
             layer("fx_puff", duration=1.3, delay=0.4, rate=26, lifetime=(0.4, 0.7), speed=(0.5, 1.5), drag=2,
                   size=(0.4, 0.8), rotation=(0, 360), shape="Cone", radius=3.4, angle=60, offset=(0.3, 0.1),
                   size_curve="0 0.4; 0.3 1; 1 1.2", colors=[(0, "#E8D8C0D0"), (1, "#C8B49800")]),
             glow("#FFCB3D", 6.0, 1.6, curve="0 0.6; 0.3 1; 1 1", offset=(0, 2)),
-            stars(10, t=0.45, speed=(2, 5), offset=(0, 0.4)),
+            stars(12, t=0.45, speed=(3, 6), size=(0.35, 0.5), offset=(0, 0.4)),
         ])
     e["ult_torch"] = effect(
         "A pillar of fire round the fighter, taller than two of them, with embers flying up: it burns while it "
         "lasts.", [
-            head("fx_glow", size=3.6, offset=(0, 1.2),
+            head("fx_glow", size=5.0, offset=(0, 2.0),
                   blend="Additive", size_curve="0 0.9; 0.5 1.1; 1 0.9",
                   colors=[(0, "#FF7A1AA0"), (0.5, "#FFB03DD0"), (1, "#FF7A1AA0")]),
-            layer("fx_flame", loop=True, rate=60, lifetime=(0.5, 0.8), speed=(2.5, 4.5), size=(0.7, 1.2),
-                  rotation=(-12, 12), shape="Cone", radius=0.8, angle=8, local=True, blend="Additive",
-                  size_curve="0 0.5; 0.3 1; 1 0.2",
-                  colors=[(0, "#FFFFFF"), (0.25, "#FFE07A"), (0.6, "#FF7A1A"), (1, "#C8354A00")]),
-            layer("fx_flame", loop=True, rate=30, lifetime=(0.35, 0.5), speed=(1.5, 2.5), size=(0.5, 0.8),
+            layer("fx_flame", loop=True, rate=46, lifetime=(0.6, 0.9), speed=(4.5, 6.5), size=(1.1, 1.6),
+                  rotation=(-12, 12), shape="Cone", radius=0.9, angle=6, local=True,
+                  size_curve="0 0.6; 0.3 1; 0.7 0.8; 1 0.2",
+                  colors=[(0, "#FFFFFF"), (0.3, "#FFE8B0"), (0.65, "#FF9A5A"), (1, "#C8354A00")]),
+            layer("fx_flame", loop=True, rate=24, lifetime=(0.4, 0.6), speed=(2, 3), size=(0.8, 1.2),
                   rotation=(-8, 8), shape="Ring", radius=0.9, local=True, direction=0, offset=(0, 0.1),
                   blend="Additive", size_curve="0 0.5; 0.3 1; 1 0.1",
                   colors=[(0, "#FFF1A8"), (0.5, "#FF9A2A"), (1, "#EF4F5F00")]),
-            layer("fx_orb", loop=True, rate=24, lifetime=(0.8, 1.3), speed=(3, 6), size=(0.08, 0.16),
+            layer("fx_orb", loop=True, rate=30, lifetime=(0.8, 1.3), speed=(4, 7), size=(0.12, 0.22),
                   shape="Cone", radius=1.0, angle=20, local=True, blend="Additive", size_curve=SHRINK,
                   colors=[(0, "#FFF1A8"), (0.5, "#FFB03D"), (1, "#FF4A1A00")]),
         ])
@@ -446,14 +446,14 @@ def ultimates():
     e["ult_flora"] = effect(
         "Vines curl up out of the ground round the team and bloom, leaves spring up and petals drift down over "
         "them.", [
-            layer("fx_vine", duration=0.6, rate=9, lifetime=(1.2, 1.5), speed=0, size=(1.4, 2.0),
+            layer("fx_vine", duration=0.6, rate=14, lifetime=(1.2, 1.5), speed=0, size=(2.4, 3.2),
                   rotation=(0, 360), spin=(-50, 50), shape="Cone", radius=3.0, angle=0, offset=(0, 0.6),
                   size_curve="0 0; 0.3 1.05; 0.8 1; 1 0", colors=fade("#FFFFFF", "#FFFFFF", "#FFFFFF00")),
-            layer("fx_leaf", duration=1.0, rate=30, lifetime=(0.8, 1.2), speed=(3, 6), drag=1.5, gravity=(0, -2),
-                  size=(0.3, 0.5), rotation=(0, 360), spin=(-240, 240), shape="Cone", radius=3.0, angle=30,
+            layer("fx_leaf", duration=1.0, rate=36, lifetime=(0.8, 1.2), speed=(3, 6), drag=1.5, gravity=(0, -2),
+                  size=(0.5, 0.8), rotation=(0, 360), spin=(-240, 240), shape="Cone", radius=3.0, angle=30,
                   size_curve=POP_OUT),
             layer("fx_petal", duration=1.3, delay=0.2, rate=40, lifetime=(1.0, 1.5), speed=(0.3, 1.0),
-                  gravity=(0.4, -1.6), size=(0.22, 0.34), rotation=(0, 360), spin=(-180, 180), shape="Cone",
+                  gravity=(0.4, -1.6), size=(0.6, 0.85), rotation=(0, 360), spin=(-180, 180), shape="Cone",
                   radius=3.6, angle=90, offset=(0, 4.2), size_curve=POP_OUT),
             layer("fx_glow", duration=1.4, rate=6, lifetime=(0.7, 1.0), speed=(0.5, 1.0), size=(1.5, 2.4),
                   shape="Cone", radius=3.0, angle=10, offset=(0, 0.8), blend="Additive",
@@ -462,12 +462,12 @@ def ultimates():
         ])
     e["ult_lucky"] = effect(
         "A fountain of gold coins and four-leaf clovers bursts up and rains down, glittering.", [
-            glow("#FFCB3D", 4.5, 1.2, offset=(0, 1.0)),
+            glow("#FFCB3D", 6.0, 1.4, offset=(0, 1.5)),
             layer("fx_coin", duration=0.7, rate=45, lifetime=(1.0, 1.4), speed=(7, 10), gravity=(0, -14),
-                  size=(0.32, 0.42), rotation=(0, 360), spin=(-500, 500), shape="Cone", radius=0.4, angle=32,
+                  size=(0.55, 0.7), rotation=(0, 360), spin=(-500, 500), shape="Cone", radius=0.4, angle=32,
                   size_curve="0 0.3; 0.1 1; 0.9 1; 1 0"),
             layer("fx_clover", duration=0.7, rate=16, lifetime=(1.0, 1.5), speed=(6, 9), drag=0.6,
-                  gravity=(0, -9), size=(0.38, 0.5), rotation=(0, 360), spin=(-200, 200), shape="Cone",
+                  gravity=(0, -9), size=(0.65, 0.85), rotation=(0, 360), spin=(-200, 200), shape="Cone",
                   radius=0.4, angle=40, size_curve="0 0.3; 0.1 1; 0.9 1; 1 0"),
             layer("fx_flash", duration=1.4, rate=20, lifetime=(0.25, 0.4), speed=(0, 0.3), size=(0.3, 0.6),
                   rotation=(0, 45), shape="Circle", radius=2.6, offset=(0, 2.2), blend="Additive",
@@ -479,16 +479,16 @@ def ultimates():
     e["ult_glitch"] = effect(
         "The picture breaks up over the enemies: squares of magenta, cyan and lime pop and flicker and scan lines "
         "tear across.", [
-            layer("fx_pixel", duration=1.2, rate=70, lifetime=(0.08, 0.3), speed=0, size=(0.2, 0.6),
-                  shape="Circle", radius=2.6, offset=(0, 1.8),
+            layer("fx_pixel", duration=1.2, rate=70, lifetime=(0.08, 0.3), speed=0, size=(0.35, 0.9),
+                  shape="Circle", radius=3.2, offset=(0, 1.8),
                   colors=[(0, "#FF3DD8"), (0.5, "#FF3DD8"), (1, "#FF3DD800")]),
-            layer("fx_pixel", duration=1.2, rate=60, lifetime=(0.08, 0.3), speed=0, size=(0.15, 0.5),
-                  shape="Circle", radius=2.6, offset=(0.2, 1.9),
+            layer("fx_pixel", duration=1.2, rate=60, lifetime=(0.08, 0.3), speed=0, size=(0.3, 0.8),
+                  shape="Circle", radius=3.2, offset=(0.2, 1.9),
                   colors=[(0, "#35F4F4"), (0.5, "#35F4F4"), (1, "#35F4F400")]),
-            layer("fx_pixel", duration=1.2, rate=30, lifetime=(0.1, 0.25), speed=0, size=(0.25, 0.45),
-                  shape="Circle", radius=2.4, offset=(-0.2, 1.7),
+            layer("fx_pixel", duration=1.2, rate=30, lifetime=(0.1, 0.25), speed=0, size=(0.4, 0.7),
+                  shape="Circle", radius=3.0, offset=(-0.2, 1.7),
                   colors=[(0, "#B8FF3D"), (1, "#B8FF3D00")]),
-            layer("fx_scanline", duration=1.2, rate=18, lifetime=(0.06, 0.14), speed=0, size=(0.2, 0.3),
+            layer("fx_scanline", duration=1.2, rate=22, lifetime=(0.06, 0.14), speed=0, size=(0.3, 0.45),
                   aspect=16, shape="Cone", radius=1.6, angle=0, direction=90, offset=(0, 1.8), blend="Additive",
                   colors=[(0, "#FFFFFFC0"), (1, "#FF3DD860")]),
             layer("fx_pixel", duration=1.2, rate=8, lifetime=(0.15, 0.3), speed=0, size=(1.0, 1.6),
@@ -497,28 +497,28 @@ def ultimates():
         ])
     e["ult_rick"] = effect(
         "A green portal swirls open over the enemies, sucking sparks into its eye and spitting goo.", [
-            layer("fx_portal", bursts=[(0, 1)], duration=1.6, lifetime=1.6, speed=0, size=4.0, spin=(-320, -320),
+            layer("fx_portal", bursts=[(0, 1)], duration=1.6, lifetime=1.6, speed=0, size=5.0, spin=(-320, -320),
                   offset=(0, 2.0), local=True, size_curve="0 0; 0.15 1.1; 0.25 1; 0.85 1; 1 0",
                   colors=[(0, "#FFFFFFE0"), (1, "#FFFFFFE0")]),
             layer("fx_glow", bursts=[(0, 1)], duration=1.6, lifetime=1.6, speed=0, size=6.0, offset=(0, 2.0),
                   local=True, blend="Additive", size_curve="0 0; 0.2 1; 0.85 1; 1 0",
                   colors=[(0, "#4EE08A00"), (0.2, "#4EE08AA0"), (0.85, "#4EE08AA0"), (1, "#4EE08A00")]),
             layer("fx_orb", duration=1.4, delay=0.15, rate=50, lifetime=0.8, speed=(-2.6, -2.2), size=(0.1, 0.2),
-                  shape="Ring", radius=2.2, offset=(0, 2.0), local=True, orbit=-260, blend="Additive",
+                  shape="Ring", radius=2.8, offset=(0, 2.0), local=True, orbit=-260, blend="Additive",
                   size_curve="0 1; 1 0.2", colors=[(0, "#B8FF6A00"), (0.3, "#EAFFD0"), (1, "#4EE08A")]),
-            layer("fx_drop", duration=1.2, delay=0.2, rate=14, lifetime=(0.6, 0.9), speed=(3, 6),
-                  gravity=(0, -10), size=(0.2, 0.32), aspect=0.8, align=True, rotation=(-90, -90),
+            layer("fx_drop", duration=1.2, delay=0.2, rate=16, lifetime=(0.6, 0.9), speed=(3, 6),
+                  gravity=(0, -10), size=(0.35, 0.5), aspect=0.8, align=True, rotation=(-90, -90),
                   shape="Ring", radius=1.2, offset=(0, 2.0), size_curve=POP_OUT,
                   colors=[(0, "#8BE84A"), (1, "#5CC94A")]),
         ])
     e["ult_wanderer"] = effect(
         "A gale sweeps across the field from behind the wanderer: wind streaks, tumbling leaves and dust.", [
             layer("fx_wind", duration=1.3, rate=26, lifetime=(0.6, 0.9), speed=(10, 14), drag=0.8,
-                  size=(0.5, 0.9), aspect=2.7, align=True, shape="Cone", radius=1.8, angle=4, direction=-90,
+                  size=(0.9, 1.4), aspect=2.7, align=True, shape="Cone", radius=2.2, angle=4, direction=-90,
                   offset=(-5.0, 1.8), size_curve="0 0.3; 0.3 1; 1 1.3",
                   colors=[(0, "#FFFFFF00"), (0.2, "#E8FFFAD0"), (0.7, "#CFF3EEA0"), (1, "#CFF3EE00")]),
             layer("fx_leaf", duration=1.3, rate=20, lifetime=(0.8, 1.1), speed=(9, 12), drag=0.6,
-                  gravity=(0, 0.5), size=(0.22, 0.34), rotation=(0, 360), spin=(-720, 720), shape="Cone",
+                  gravity=(0, 0.5), size=(0.4, 0.6), rotation=(0, 360), spin=(-720, 720), shape="Cone",
                   radius=1.6, angle=10, direction=-90, offset=(-5.0, 1.6), size_curve=POP_OUT),
             layer("fx_puff", duration=1.3, rate=16, lifetime=(0.7, 1.0), speed=(6, 9), drag=1.2,
                   size=(0.6, 1.1), rotation=(0, 360), spin=(-90, 90), shape="Cone", radius=0.4, angle=6,
@@ -530,13 +530,13 @@ def ultimates():
         ])
     e["ult_scientist"] = effect(
         "Flasks fly up and burst into a fizzing green cloud, bubbles rising out of it.", [
-            layer("fx_beaker", bursts=[(0, 5)], lifetime=(0.55, 0.7), speed=(5, 7), gravity=(0, -14),
-                  size=(0.5, 0.6), aspect=0.75, rotation=(0, 360), spin=(-400, 400), shape="Cone", radius=0.4,
+            layer("fx_beaker", bursts=[(0, 6)], lifetime=(0.55, 0.7), speed=(6, 8), gravity=(0, -14),
+                  size=(0.9, 1.1), aspect=0.75, rotation=(0, 360), spin=(-400, 400), shape="Cone", radius=0.4,
                   angle=35, offset=(-0.5, 1.2), size_curve="0 0.3; 0.1 1; 1 1"),
-            puff("#8BE84AC0", 12, t=0.45, size=(1.0, 1.8), speed=(1.0, 2.4), life=(0.9, 1.3), offset=(0, 1.2),
-                 radius=1.2),
+            puff("#8BE84AC0", 16, t=0.45, size=(1.8, 2.8), speed=(1.5, 3.0), life=(0.9, 1.3), offset=(0, 1.6),
+                 radius=1.4),
             layer("fx_soap", duration=1.2, delay=0.45, rate=40, lifetime=(0.8, 1.2), speed=(1.5, 3),
-                  gravity=(0, 1.5), size=(0.16, 0.36), shape="Cone", radius=2.2, angle=25, offset=(0, 0.4),
+                  gravity=(0, 1.5), size=(0.3, 0.6), shape="Cone", radius=2.6, angle=25, offset=(0, 0.4),
                   size_curve=POP_OUT, colors=[(0, "#D8FFB0"), (0.5, "#B98CFF"), (1, "#8BE84A00")]),
             layer("fx_flash", bursts=[(0.45, 3)], lifetime=0.25, speed=(0.5, 1), size=(1.4, 2.0),
                   rotation=(0, 45), shape="Circle", radius=1.0, offset=(0, 1.4), blend="Additive",
@@ -549,14 +549,14 @@ def ultimates():
         "A roar: sound waves roll out from the saurus's jaws toward the enemies, the ground shakes and stones "
         "jump.", [
             layer("fx_roar", duration=1.0, bursts=[(i * 0.1, 1) for i in range(10)], lifetime=0.6,
-                  speed=(8, 8), size=(1.0, 1.0), aspect=0.5, shape="Cone", radius=0, angle=0, direction=-90,
+                  speed=(9, 9), size=(1.6, 1.6), aspect=0.5, shape="Cone", radius=0, angle=0, direction=-90,
                   offset=(0.6, 1.5), blend="Additive", size_curve="0 0.5; 1 3.0",
                   colors=[(0, "#FFFFFF00"), (0.15, "#FFE07AE0"), (0.6, "#FFB03DA0"), (1, "#FF7A1A00")]),
             layer("fx_shock", bursts=[(0, 1), (0.35, 1), (0.7, 1)], lifetime=0.6, speed=0, size=6.0,
                   offset=(0.6, 1.5), blend="Additive", size_curve="0 0.1; 1 1",
                   colors=[(0, "#FFF1A8C0"), (0.5, "#FFB03D80"), (1, "#FF7A1A00")]),
             layer("fx_rock", duration=0.9, delay=0.15, rate=26, lifetime=(0.5, 0.8), speed=(4, 7),
-                  gravity=(0, -16), size=(0.18, 0.34), rotation=(0, 360), spin=(-400, 400), shape="Cone",
+                  gravity=(0, -16), size=(0.3, 0.55), rotation=(0, 360), spin=(-400, 400), shape="Cone",
                   radius=4.0, angle=20, offset=(3.5, 0), size_curve="0 0.5; 0.1 1; 1 1"),
             layer("fx_puff", duration=0.9, delay=0.1, rate=20, lifetime=(0.5, 0.8), speed=(0.5, 1.5), drag=2,
                   size=(0.6, 1.0), rotation=(0, 360), shape="Cone", radius=4.0, angle=50, offset=(3.5, 0),
@@ -564,85 +564,85 @@ def ultimates():
         ])
     e["ult_laser"] = effect(
         "A searing beam from the hero's visor: a magenta glow round a white core, sparks streaming off it.", [
-            layer("fx_beam", bursts=[(0, 1)], duration=1.2, lifetime=1.2, speed=0, size=1.1, aspect=24,
-                  offset=(13, 0), local=True, blend="Additive", size_curve="0 0; 0.08 1.2; 0.2 1; 0.9 1; 1 0",
+            layer("fx_beam", bursts=[(0, 1)], duration=1.2, lifetime=1.2, speed=0, size=1.3, aspect=14,
+                  offset=(9, 0), local=True, blend="Additive", size_curve="0 0; 0.08 1.2; 0.2 1; 0.9 1; 1 0",
                   colors=[(0, "#FF3D9F"), (0.5, "#FF5AD8"), (1, "#FF3D9F")]),
-            layer("fx_beam", bursts=[(0, 1)], duration=1.2, lifetime=1.2, speed=0, size=0.45, aspect=58,
-                  offset=(13, 0), local=True, blend="Additive", size_curve="0 0; 0.1 1; 0.9 1; 1 0",
+            layer("fx_beam", bursts=[(0, 1)], duration=1.2, lifetime=1.2, speed=0, size=0.5, aspect=36,
+                  offset=(9, 0), local=True, blend="Additive", size_curve="0 0; 0.1 1; 0.9 1; 1 0",
                   colors=[(0, "#FFFFFF"), (1, "#FFE8F8")]),
-            layer("fx_glow", bursts=[(0, 1)], duration=1.2, lifetime=1.2, speed=0, size=2.6, local=True,
+            layer("fx_glow", bursts=[(0, 1)], duration=1.2, lifetime=1.2, speed=0, size=3.2, local=True,
                   blend="Additive", size_curve="0 0; 0.1 1.2; 0.9 1; 1 0",
                   colors=[(0, "#FFFFFF"), (0.5, "#FF5AD8"), (1, "#FF3D9F00")]),
             layer("fx_streak", duration=1.1, rate=90, lifetime=(0.2, 0.4), speed=(2, 5), drag=3,
-                  size=(0.08, 0.16), aspect=4, align=True, shape="Cone", radius=12, angle=70,
-                  offset=(13, 0), local=True, blend="Additive", size_curve=SHRINK,
+                  size=(0.12, 0.22), aspect=4, align=True, shape="Cone", radius=8.5, angle=70,
+                  offset=(9, 0), local=True, blend="Additive", size_curve=SHRINK,
                   colors=[(0, "#FFFFFF"), (0.5, "#FF8AE0"), (1, "#FF3D9F00")]),
         ])
     e["ult_gangster"] = effect(
         "A spinning wad of banknotes flies at the enemy, shedding bills and coins behind it.", [
-            layer("fx_bill", loop=True, rate=40, lifetime=0.08, speed=0, size=0.45, aspect=2, rotation=(0, 360),
-                  local=True, colors=[(0, "#FFFFFF"), (1, "#FFFFFF")]),
-            head("fx_glow", size=1.6,
+            head("fx_bill", size=0.8, aspect=2, spin=(540, 540)),
+            head("fx_glow", size=2.4,
                   blend="Additive", size_curve="0 0.9; 0.5 1.1; 1 0.9",
                   colors=[(0, "#FFCB3D90"), (0.5, "#FFE07AB0"), (1, "#FFCB3D90")]),
             layer("fx_bill", loop=True, rate=22, lifetime=(0.6, 0.9), speed=(1, 3), drag=1.5, gravity=(0, -3),
-                  size=(0.26, 0.34), aspect=2, rotation=(0, 360), spin=(-300, 300), shape="Circle", radius=0.3,
+                  size=(0.45, 0.6), aspect=2, rotation=(0, 360), spin=(-300, 300), shape="Circle", radius=0.4,
                   size_curve=POP_OUT),
             layer("fx_coin", loop=True, rate=14, lifetime=(0.5, 0.8), speed=(1.5, 3.5), drag=1,
-                  gravity=(0, -6), size=(0.18, 0.24), rotation=(0, 360), spin=(-400, 400), shape="Circle",
-                  radius=0.2, size_curve=POP_OUT),
+                  gravity=(0, -6), size=(0.32, 0.42), rotation=(0, 360), spin=(-400, 400), shape="Circle",
+                  radius=0.3, size_curve=POP_OUT),
         ])
     e["ult_cyborg"] = effect(
         "A rocket fist: the hero's steel fist flies at the enemy on a blue jet, crackling.", [
-            head("fx_fist", size=0.9, aspect=1.25),
-            layer("fx_flame", loop=True, rate=70, lifetime=(0.18, 0.3), speed=(2, 4), size=(0.4, 0.6),
-                  rotation=(90, 90), shape="Cone", radius=0.15, angle=8, direction=90, offset=(-0.5, 0),
+            head("fx_fist", size=1.7, aspect=1.25),
+            layer("fx_flame", loop=True, rate=80, lifetime=(0.2, 0.35), speed=(2, 4), size=(0.8, 1.1),
+                  rotation=(90, 90), shape="Cone", radius=0.3, angle=8, direction=90, offset=(-1.0, 0),
                   blend="Additive", size_curve="0 1; 1 0.2",
                   colors=[(0, "#FFFFFF"), (0.3, "#9FE8FF"), (1, "#4A8DF000")]),
-            layer("fx_glow", loop=True, rate=30, lifetime=(0.25, 0.4), speed=(0.2, 0.5), size=(0.6, 1.0),
-                  shape="Circle", radius=0.1, offset=(-0.5, 0), blend="Additive", size_curve=SHRINK,
+            layer("fx_glow", loop=True, rate=30, lifetime=(0.25, 0.4), speed=(0.2, 0.5), size=(1.2, 1.8),
+                  shape="Circle", radius=0.1, offset=(-1.0, 0), blend="Additive", size_curve=SHRINK,
                   colors=[(0, "#35C6F4C0"), (1, "#4A8DF000")]),
-            layer("fx_bolt", loop=True, rate=16, lifetime=0.07, speed=0, size=(0.6, 0.9), aspect=0.33,
-                  rotation=(0, 360), shape="Circle", radius=0.5, local=True, blend="Additive",
+            layer("fx_bolt", loop=True, rate=18, lifetime=0.07, speed=0, size=(1.0, 1.5), aspect=0.33,
+                  rotation=(0, 360), shape="Circle", radius=0.9, local=True, blend="Additive",
                   colors=[(0, "#FFFFFF"), (1, "#35C6F4")]),
             layer("fx_gear", loop=True, rate=5, lifetime=(0.5, 0.7), speed=(1, 2), gravity=(0, -6),
-                  size=(0.18, 0.26), rotation=(0, 360), spin=(-400, 400), shape="Circle", radius=0.2,
+                  size=(0.3, 0.42), rotation=(0, 360), spin=(-400, 400), shape="Circle", radius=0.3,
                   size_curve=POP_OUT),
         ])
     e["ult_punkgirl"] = effect(
         "A power chord: pink shock rings burst off the strike, music notes and stars fly out with a crackle.", [
-            flash("#FF6AB8", size=2.6),
-            ring("#FF6AB8", 5.0, 0.5), ring("#B98CFF", 5.0, 0.5, t=0.15), ring("#FF6AB8", 5.0, 0.5, t=0.3),
+            flash("#FF6AB8", size=3.4, offset=(0, 1.2)),
+            ring("#FF6AB8", 7.0, 0.5, offset=(0, 1.2)), ring("#B98CFF", 7.0, 0.5, t=0.15, offset=(0, 1.2)),
+            ring("#FF6AB8", 7.0, 0.5, t=0.3, offset=(0, 1.2)), ring("#B98CFF", 7.0, 0.5, t=0.45, offset=(0, 1.2)),
             layer("fx_note", bursts=[(0, 8), (0.2, 6)], lifetime=(0.7, 1.0), speed=(3, 5), drag=1.5,
-                  gravity=(0, 1), size=(0.4, 0.55), aspect=0.83, rotation=(-20, 20), spin=(-90, 90),
-                  shape="Circle", radius=0.3, size_curve=POP_OUT),
-            layer("fx_bolt", bursts=[(0, 4), (0.12, 4), (0.3, 4)], lifetime=0.1, speed=0, size=(1.2, 1.8),
-                  aspect=0.33, rotation=(0, 360), shape="Circle", radius=0.9, blend="Additive",
+                  gravity=(0, 1), size=(0.65, 0.85), aspect=0.83, rotation=(-20, 20), spin=(-90, 90),
+                  shape="Circle", radius=0.3, offset=(0, 1.2), size_curve=POP_OUT),
+            layer("fx_bolt", bursts=[(0, 4), (0.12, 4), (0.3, 4), (0.45, 4)], lifetime=0.12, speed=0,
+                  size=(1.8, 2.6), aspect=0.33, rotation=(0, 360), shape="Circle", radius=1.4, offset=(0, 1.2), blend="Additive",
                   colors=[(0, "#FFFFFF"), (1, "#FF6AB8")]),
-            stars(8, speed=(3, 6)),
+            stars(10, speed=(4, 7), size=(0.35, 0.5), offset=(0, 1.2)),
         ])
     e["ult_bully"] = effect(
         "Twin red-hot beams out of the bully's glare, the end splashing sparks and smoke.", [
-            layer("fx_beam", bursts=[(0, 1)], duration=1.0, lifetime=1.0, speed=0, size=0.9, aspect=22,
-                  offset=(10, 0), local=True, blend="Additive", size_curve="0 0; 0.1 1.3; 0.25 1; 0.9 1; 1 0",
+            layer("fx_beam", bursts=[(0, 1)], duration=1.0, lifetime=1.0, speed=0, size=1.0, aspect=16,
+                  offset=(8, 0), local=True, blend="Additive", size_curve="0 0; 0.1 1.3; 0.25 1; 0.9 1; 1 0",
                   colors=[(0, "#FF4A1A"), (0.5, "#EF2F3F"), (1, "#FF4A1A")]),
-            layer("fx_beam", bursts=[(0, 1)], duration=1.0, lifetime=1.0, speed=0, size=0.3, aspect=66,
-                  offset=(10, 0), local=True, blend="Additive", size_curve="0 0; 0.1 1; 0.9 1; 1 0",
+            layer("fx_beam", bursts=[(0, 1)], duration=1.0, lifetime=1.0, speed=0, size=0.34, aspect=47,
+                  offset=(8, 0), local=True, blend="Additive", size_curve="0 0; 0.1 1; 0.9 1; 1 0",
                   colors=[(0, "#FFF1A8"), (1, "#FFFFFF")]),
             layer("fx_glow", bursts=[(0, 1)], duration=1.0, lifetime=1.0, speed=0, size=1.8, local=True,
                   blend="Additive", size_curve="0 0; 0.1 1.2; 0.9 1; 1 0",
                   colors=[(0, "#FFFFFF"), (0.5, "#FF4A1A"), (1, "#EF2F3F00")]),
             layer("fx_streak", duration=0.9, rate=70, lifetime=(0.25, 0.45), speed=(4, 8), drag=2.5,
                   gravity=(0, -8), size=(0.1, 0.18), aspect=4, align=True, shape="Cone", radius=0.3, angle=70,
-                  direction=90, offset=(20, 0), local=True, blend="Additive", size_curve=SHRINK,
+                  direction=90, offset=(16, 0), local=True, blend="Additive", size_curve=SHRINK,
                   colors=[(0, "#FFFFFF"), (0.4, "#FFB03D"), (1, "#EF2F3F00")]),
             layer("fx_puff", duration=0.9, rate=14, lifetime=(0.5, 0.8), speed=(1, 2), drag=1.5,
-                  size=(0.5, 0.9), rotation=(0, 360), shape="Circle", radius=0.3, offset=(20, 0), local=True,
+                  size=(0.8, 1.3), rotation=(0, 360), shape="Circle", radius=0.3, offset=(16, 0), local=True,
                   size_curve="0 0.4; 0.3 1; 1 1.3", colors=[(0, "#6A5A70B0"), (1, "#6A5A7000")]),
         ])
     e["ult_geek"] = effect(
         "Eureka: a huge light bulb pops on over the geek, flinging rays, atoms circling it in cyan.", [
-            layer("fx_bulb", bursts=[(0, 1)], duration=1.5, lifetime=1.5, speed=0, size=2.6, aspect=0.8,
+            layer("fx_bulb", bursts=[(0, 1)], duration=1.5, lifetime=1.5, speed=0, size=3.2, aspect=0.8,
                   offset=(0, 4.2), local=True, size_curve="0 0; 0.12 1.25; 0.22 1; 0.85 1; 1 0"),
             layer("fx_glow", bursts=[(0, 1)], duration=1.5, lifetime=1.5, speed=0, size=6.0, offset=(0, 4.4),
                   local=True, blend="Additive", size_curve="0 0; 0.15 1; 0.85 1; 1 0",
@@ -651,8 +651,8 @@ def ultimates():
                   size=(0.2, 0.3), aspect=6, align=True, shape="Ring", radius=1.3, offset=(0, 4.4),
                   blend="Additive", size_curve="0 0.3; 0.3 1; 1 0.6",
                   colors=[(0, "#FFFFFF"), (0.5, "#FFE07A"), (1, "#FFB03D00")]),
-            layer("fx_atom", duration=1.3, delay=0.15, bursts=[(0, 5)], lifetime=1.2, speed=0, size=(0.6, 0.8),
-                  spin=(-180, 180), shape="Ring", radius=2.2, offset=(0, 4.4), local=True, orbit=140,
+            layer("fx_atom", duration=1.3, delay=0.15, bursts=[(0, 5)], lifetime=1.2, speed=0, size=(0.8, 1.0),
+                  spin=(-180, 180), shape="Ring", radius=2.6, offset=(0, 4.4), local=True, orbit=140,
                   squash=0.45, blend="Additive", size_curve="0 0; 0.15 1; 0.85 1; 1 0",
                   colors=[(0, "#FFFFFF"), (1, "#35F4F4")]),
             layer("fx_ring", duration=1.4, bursts=[(0.1, 1), (0.5, 1), (0.9, 1)], lifetime=0.6, speed=0,
@@ -662,30 +662,30 @@ def ultimates():
     e["ult_muscles"] = effect(
         "A ground slam: a comic burst of red and yellow, a shock ring across the ground, stones and dust thrown "
         "up.", [
-            layer("fx_pow", bursts=[(0, 1)], lifetime=0.9, speed=0, size=4.0, rotation=(-10, 10),
+            layer("fx_pow", bursts=[(0, 1)], lifetime=1.0, speed=0, size=4.6, rotation=(-10, 10),
                   offset=(0, 1.4), size_curve="0 0; 0.12 1.2; 0.25 1; 0.8 1; 1 0"),
-            layer("fx_ring", bursts=[(0, 1), (0.2, 1)], lifetime=0.6, speed=0, size=8.0, aspect=3.0,
+            layer("fx_ring", bursts=[(0, 1), (0.2, 1)], lifetime=0.6, speed=0, size=3.4, aspect=3.0,
                   offset=(0, 0.1), blend="Additive", size_curve="0 0.1; 1 1",
                   colors=[(0, "#FFFFFF"), (0.3, "#FFCB3D"), (1, "#EF4F5F00")]),
             layer("fx_rock", bursts=[(0, 18)], lifetime=(0.6, 0.9), speed=(5, 9), gravity=(0, -16),
-                  size=(0.22, 0.4), rotation=(0, 360), spin=(-400, 400), shape="Cone", radius=1.6, angle=45,
+                  size=(0.35, 0.6), rotation=(0, 360), spin=(-400, 400), shape="Cone", radius=1.6, angle=45,
                   size_curve="0 0.5; 0.1 1; 1 1"),
             puff("#E8D8C0D0", 16, size=(0.8, 1.4), speed=(2, 5), life=(0.6, 1.0), shape="Cone", radius=1.2,
                  angle=80),
             layer("fx_dumbbell", bursts=[(0.05, 2)], lifetime=0.8, speed=(5, 6), gravity=(0, -12),
-                  size=(0.4, 0.45), aspect=2.5, rotation=(0, 360), spin=(-540, 540), shape="Cone", radius=0.5,
+                  size=(0.6, 0.7), aspect=2.5, rotation=(0, 360), spin=(-540, 540), shape="Cone", radius=0.5,
                   angle=35, size_curve="0 0.3; 0.1 1; 1 1"),
         ])
     e["ult_default"] = effect(
         "A golden burst: a flash, rays flung out, stars and a widening ring.", [
-            flash("#FFCB3D", size=3.2, life=0.3, offset=(0, 1.2)),
-            layer("fx_streak", bursts=[(0, 24), (0.15, 16)], lifetime=(0.35, 0.55), speed=(7, 10), drag=2,
-                  size=(0.2, 0.3), aspect=6, align=True, shape="Ring", radius=0.4, offset=(0, 1.2),
+            flash("#FFCB3D", size=4.0, life=0.4, offset=(0, 1.2)),
+            layer("fx_streak", bursts=[(0, 24), (0.2, 16), (0.45, 16)], lifetime=(0.4, 0.6), speed=(8, 11), drag=2,
+                  size=(0.3, 0.4), aspect=6, align=True, shape="Ring", radius=0.4, offset=(0, 1.2),
                   blend="Additive", size_curve=SHRINK, colors=[(0, "#FFFFFF"), (0.4, "#FFE07A"),
                                                                (1, "#FFB03D00")]),
-            ring("#FFCB3D", 5.0, 0.55, offset=(0, 1.2)),
-            stars(12, speed=(3, 6), offset=(0, 1.2)),
-            glow("#FFB03D", 4.0, 0.9, offset=(0, 1.2)),
+            ring("#FFCB3D", 6.5, 0.6, offset=(0, 1.2)), ring("#FFE07A", 6.5, 0.6, t=0.3, offset=(0, 1.2)),
+            stars(14, speed=(4, 7), size=(0.35, 0.5), offset=(0, 1.2)),
+            glow("#FFB03D", 5.5, 1.2, offset=(0, 1.2)),
         ])
     return e
 
@@ -874,15 +874,15 @@ def weapons_and_status():
               align=True, shape="Cone", angle=25, direction=-90, blend="Additive", size_curve=SHRINK,
               colors=[(0, "#FFFFFF"), (1, "#FFB03D00")])])
     e["heal"] = effect("A heal: a green glow round the fighter and plus signs rising out of it.", [
-        glow("#5CC94A", 2.8, 0.9, offset=(0, 1.0)),
-        layer("fx_plus", duration=0.6, rate=14, lifetime=(0.7, 1.0), speed=(1.0, 1.8), size=(0.22, 0.32),
+        glow("#5CC94A", 3.2, 1.0, offset=(0, 1.0)),
+        layer("fx_plus", duration=0.6, rate=18, lifetime=(0.7, 1.0), speed=(1.2, 2.0), size=(0.34, 0.48),
               shape="Cone", radius=0.6, angle=10, offset=(0, 0.4), size_curve=POP_OUT),
         layer("fx_orb", duration=0.8, rate=24, lifetime=(0.5, 0.8), speed=(1.5, 2.5), size=(0.05, 0.1),
               shape="Cone", radius=0.7, angle=5, local=True, blend="Additive", size_curve=SHRINK,
               colors=[(0, "#FFFFFF"), (1, "#5CC94A00")])])
     e["stun"] = effect("Stunned: little stars circling over the fighter's head.", [
         # The stars live as long as a stun could: reborn every second they would jump to new places.
-        layer("fx_star", duration=30, loop=True, bursts=[(0, 4)], lifetime=30, speed=0, size=0.24,
+        layer("fx_star", duration=30, loop=True, bursts=[(0, 4)], lifetime=30, speed=0, size=0.32,
               spin=(-120, 120),
               shape="Ring", radius=0.55, offset=(0, 2.2), local=True, orbit=220, squash=0.35,
               colors=[(0, "#FFFFFF"), (1, "#FFFFFF")]),
@@ -897,12 +897,12 @@ def weapons_and_status():
               shape="Ring", radius=1.2, offset=(0, 1.1), local=True, blend="Additive",
               size_curve="0 0; 0.5 1; 1 0", colors=[(0, "#FFFFFF"), (1, "#9FD8FF")])])
     e["shield_hit"] = effect("A hit on a shield: rings ripple out from the point and a flash of blue.", [
-        ring("#35C6F4", 1.4, 0.4), ring("#9FD8FF", 1.4, 0.4, t=0.1),
+        ring("#35C6F4", 2.0, 0.4), ring("#9FD8FF", 2.0, 0.4, t=0.1),
         layer("fx_flash", bursts=[(0, 1)], lifetime=0.15, speed=0, size=0.7, rotation=(0, 45),
               blend="Additive", size_curve="0 0.5; 0.3 1; 1 0.6",
               colors=[(0, "#FFFFFF"), (1, "#35C6F400")])])
     e["fire_shield"] = effect("A fire shield: flames licking up round the fighter and circling it.", [
-        layer("fx_flame", loop=True, rate=26, lifetime=(0.4, 0.6), speed=(0.6, 1.0), size=(0.4, 0.6),
+        layer("fx_flame", loop=True, rate=44, lifetime=(0.45, 0.65), speed=(1.0, 1.6), size=(0.6, 0.9),
               rotation=(-8, 8), shape="Ring", radius=0.8, offset=(0, 0.3), local=True, orbit=120, squash=0.3,
               blend="Additive", size_curve="0 0.4; 0.3 1; 1 0.2",
               colors=[(0, "#FFF1A8"), (0.4, "#FFB03D"), (1, "#EF4F5F00")]),
