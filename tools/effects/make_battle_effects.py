@@ -391,6 +391,21 @@ def puff(color, count, t=0.0, size=(0.5, 0.9), speed=(0.6, 1.4), life=(0.5, 0.9)
                  colors=[(0, color), (0.6, color), (1, color[:7] + "00")], **keys)
 
 
+def beam(length, width, life, outer, inner, core, spot):
+    """A line from the node along +x, in the node's space so it turns with it: a coloured glow round a hot core,
+    and a glowing spot where it leaves the eye or the visor."""
+    keys = dict(bursts=[(0, 1)], duration=life, lifetime=life, speed=0, local=True, blend="Additive")
+    thin = width * 0.36
+    return [
+        layer("fx_beam", size=width, aspect=length / width, offset=(length / 2, 0),
+              size_curve="0 0; 0.1 1.2; 0.25 1; 0.9 1; 1 0", colors=[(0, outer), (0.5, inner), (1, outer)], **keys),
+        layer("fx_beam", size=thin, aspect=length / thin, offset=(length / 2, 0), size_curve="0 0; 0.1 1; 0.9 1; 1 0",
+              colors=[(0, core), (1, "#FFFFFF")], **keys),
+        layer("fx_glow", size=spot, size_curve="0 0; 0.1 1.2; 0.9 1; 1 0",
+              colors=[(0, "#FFFFFF"), (0.5, inner), (1, outer + "00")], **keys),
+    ]
+
+
 def ultimates():
     e = {}
     e["ult_archer"] = effect(
@@ -564,15 +579,7 @@ def ultimates():
         ])
     e["ult_laser"] = effect(
         "A searing beam from the hero's visor: a magenta glow round a white core, sparks streaming off it.", [
-            layer("fx_beam", bursts=[(0, 1)], duration=1.2, lifetime=1.2, speed=0, size=1.3, aspect=14,
-                  offset=(9, 0), local=True, blend="Additive", size_curve="0 0; 0.08 1.2; 0.2 1; 0.9 1; 1 0",
-                  colors=[(0, "#FF3D9F"), (0.5, "#FF5AD8"), (1, "#FF3D9F")]),
-            layer("fx_beam", bursts=[(0, 1)], duration=1.2, lifetime=1.2, speed=0, size=0.5, aspect=36,
-                  offset=(9, 0), local=True, blend="Additive", size_curve="0 0; 0.1 1; 0.9 1; 1 0",
-                  colors=[(0, "#FFFFFF"), (1, "#FFE8F8")]),
-            layer("fx_glow", bursts=[(0, 1)], duration=1.2, lifetime=1.2, speed=0, size=3.2, local=True,
-                  blend="Additive", size_curve="0 0; 0.1 1.2; 0.9 1; 1 0",
-                  colors=[(0, "#FFFFFF"), (0.5, "#FF5AD8"), (1, "#FF3D9F00")]),
+            *beam(18, 1.3, 1.2, "#FF3D9F", "#FF5AD8", "#FFFFFF", 3.2),
             layer("fx_streak", duration=1.1, rate=90, lifetime=(0.2, 0.4), speed=(2, 5), drag=3,
                   size=(0.12, 0.22), aspect=4, align=True, shape="Cone", radius=8.5, angle=70,
                   offset=(9, 0), local=True, blend="Additive", size_curve=SHRINK,
@@ -622,16 +629,8 @@ def ultimates():
             stars(10, speed=(4, 7), size=(0.35, 0.5), offset=(0, 1.2)),
         ])
     e["ult_bully"] = effect(
-        "Twin red-hot beams out of the bully's glare, the end splashing sparks and smoke.", [
-            layer("fx_beam", bursts=[(0, 1)], duration=1.0, lifetime=1.0, speed=0, size=1.0, aspect=16,
-                  offset=(8, 0), local=True, blend="Additive", size_curve="0 0; 0.1 1.3; 0.25 1; 0.9 1; 1 0",
-                  colors=[(0, "#FF4A1A"), (0.5, "#EF2F3F"), (1, "#FF4A1A")]),
-            layer("fx_beam", bursts=[(0, 1)], duration=1.0, lifetime=1.0, speed=0, size=0.34, aspect=47,
-                  offset=(8, 0), local=True, blend="Additive", size_curve="0 0; 0.1 1; 0.9 1; 1 0",
-                  colors=[(0, "#FFF1A8"), (1, "#FFFFFF")]),
-            layer("fx_glow", bursts=[(0, 1)], duration=1.0, lifetime=1.0, speed=0, size=1.8, local=True,
-                  blend="Additive", size_curve="0 0; 0.1 1.2; 0.9 1; 1 0",
-                  colors=[(0, "#FFFFFF"), (0.5, "#FF4A1A"), (1, "#EF2F3F00")]),
+        "A red-hot beam out of the bully's glare, the end splashing sparks and smoke.", [
+            *beam(16, 1.0, 1.0, "#FF4A1A", "#EF2F3F", "#FFF1A8", 1.8),
             layer("fx_streak", duration=0.9, rate=70, lifetime=(0.25, 0.45), speed=(4, 8), drag=2.5,
                   gravity=(0, -8), size=(0.1, 0.18), aspect=4, align=True, shape="Cone", radius=0.3, angle=70,
                   direction=90, offset=(16, 0), local=True, blend="Additive", size_curve=SHRINK,
@@ -799,14 +798,7 @@ def attacks():
               size_curve="0 0; 0.2 1.1; 0.6 1; 1 0"),
         stars(3, speed=(1.5, 3), size=(0.15, 0.22), offset=(0, 1.3))])
     e["strong_bully"] = effect("The bully's glare: a red laser line from the eye with a hot spot where it lands.", [
-        layer("fx_beam", bursts=[(0, 1)], duration=0.6, lifetime=0.6, speed=0, size=0.45, aspect=22,
-              offset=(5, 0), local=True, blend="Additive", size_curve="0 0; 0.15 1; 0.85 1; 1 0",
-              colors=[(0, "#EF2F3F"), (1, "#FF4A1A")]),
-        layer("fx_beam", bursts=[(0, 1)], duration=0.6, lifetime=0.6, speed=0, size=0.14, aspect=70,
-              offset=(5, 0), local=True, blend="Additive", size_curve="0 0; 0.15 1; 0.85 1; 1 0",
-              colors=[(0, "#FFF1A8"), (1, "#FFFFFF")]),
-        layer("fx_glow", bursts=[(0, 1)], duration=0.6, lifetime=0.6, speed=0, size=0.9, local=True,
-              blend="Additive", size_curve="0 0; 0.15 1; 0.85 1; 1 0", colors=[(0, "#FF4A1A"), (1, "#EF2F3F")]),
+        *beam(10, 0.45, 0.6, "#EF2F3F", "#FF4A1A", "#FFF1A8", 0.9),
         layer("fx_streak", duration=0.5, rate=40, lifetime=(0.2, 0.35), speed=(3, 6), drag=2.5, gravity=(0, -8),
               size=(0.08, 0.12), aspect=4, align=True, shape="Cone", angle=70, direction=90, offset=(10, 0),
               local=True, blend="Additive", size_curve=SHRINK,
