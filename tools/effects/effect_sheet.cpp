@@ -4,8 +4,8 @@
 //
 // writes ults_0.3.png and ults_0.7.png: every effect of assets/effects/battle whose name starts with the prefix, in
 // name order, left to right and top to bottom, each in its own cell over a dark field with a fighter-sized stand-in
-// and a ground line, all started together. Projectiles (looping effects with a part that rides the node) fly across
-// their cell. The order is printed, one name a line.
+// and a ground line, all started together. Projectiles (looping effects whose head rides the node) fly across their
+// cell. The order is printed, one name a line.
 
 #include <SDL.h>
 
@@ -43,16 +43,10 @@ struct Shown {
     bool flies = false;
 };
 
-// A projectile loops and carries a layer in the node's space; it crosses its cell once a second.
+// A projectile loops and its head rides the node, where it sits (a shield or a pillar rides it too, but round the
+// body); it crosses its cell once a second.
 bool Flies(const EmitterSettings& settings) {
-    if (!settings.loop) {
-        return false;
-    }
-    if (settings.local) {
-        return true;
-    }
-    return std::any_of(settings.layers.begin(), settings.layers.end(),
-                       [](const EmitterSettings& layer) { return layer.local; });
+    return settings.loop && settings.local && settings.offset == glm::vec3(0.0f);
 }
 
 void Plain(World& world, const std::string& name, glm::vec3 at, glm::vec2 size, Color color, int order) {
