@@ -5,6 +5,8 @@ if(NOT VH_CLANGXX)
     message(STATUS "clang++ not found: no fuzz target")
     return()
 endif()
+# The instrumented objects go through the same compiler cache as the rest of the build.
+set(VH_FUZZ_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 
 set(VH_FUZZ_SOURCES
     ${CMAKE_SOURCE_DIR}/tests/fuzz/byte_readers_fuzz.cpp
@@ -43,7 +45,7 @@ foreach(source ${CMAKE_SOURCE_DIR}/tests/fuzz/snapshot_reader_fuzz.cpp ${VH_SNAP
     add_custom_command(
         OUTPUT ${object}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fuzz_objects
-        COMMAND ${VH_CLANGXX} -std=c++20 -O1 -g -funsigned-char -ffp-contract=off
+        COMMAND ${VH_FUZZ_LAUNCHER} ${VH_CLANGXX} -std=c++20 -O1 -g -funsigned-char -ffp-contract=off
                 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
                 -I${CMAKE_SOURCE_DIR}/src -I${UTFCPP_INCLUDE_DIR} -MD -MF ${object}.d -c ${source} -o ${object}
         DEPENDS ${source}

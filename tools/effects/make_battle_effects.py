@@ -300,32 +300,32 @@ def layer(sprite, duration=1.0, bursts=(), size_curve=None, colors=None, **keys)
             "colors": colors, **keys}
 
 
-def capacity(spec):
-    life = spec.get("lifetime", 1.0)
+def capacity(desc):
+    life = desc.get("lifetime", 1.0)
     longest = max(life) if isinstance(life, (tuple, list)) else life
-    rate = spec.get("rate", 0)
-    duration = spec["duration"]
-    steady = rate * (min(longest, duration) if not spec.get("loop") else longest)
-    return int(math.ceil(sum(c for _, c in spec["bursts"]) + steady * 1.15)) + 2
+    rate = desc.get("rate", 0)
+    duration = desc["duration"]
+    steady = rate * (min(longest, duration) if not desc.get("loop") else longest)
+    return int(math.ceil(sum(c for _, c in desc["bursts"]) + steady * 1.15)) + 2
 
 
-def layer_xml(spec, tag, extra="", indent=""):
-    keys = dict(spec)
+def layer_xml(desc, tag, extra="", indent=""):
+    keys = dict(desc)
     keys.setdefault("rate", 0)
     keys.setdefault("loop", False)  # the engine loops unless told
-    keys["maxParticles"] = capacity(spec)
+    keys["maxParticles"] = capacity(desc)
     attrs = []
     for name in ORDER:
         if name in keys and keys[name] is not None:
             attrs.append(f'{name}="{rng(keys[name])}"')
     attrs.append(extra)
     lines = [f"{indent}<{tag} " + " ".join(a for a in attrs if a) + ">"]
-    for t, count in spec["bursts"]:
+    for t, count in desc["bursts"]:
         lines.append(f'{indent}  <Burst t="{fmt(float(t))}" count="{count}"/>')
-    if spec["curve"]:
-        lines.append(f'{indent}  <SizeOverLife curve="{spec["curve"]}"/>')
-    if spec["colors"]:
-        keys_xml = "".join(f'<Key t="{fmt(float(t))}" color="{c}"/>' for t, c in spec["colors"])
+    if desc["curve"]:
+        lines.append(f'{indent}  <SizeOverLife curve="{desc["curve"]}"/>')
+    if desc["colors"]:
+        keys_xml = "".join(f'<Key t="{fmt(float(t))}" color="{c}"/>' for t, c in desc["colors"])
         lines.append(f"{indent}  <ColorOverLife>{keys_xml}</ColorOverLife>")
     return lines
 
@@ -335,8 +335,8 @@ def effect(comment, layers):
     lines = [f"<!-- {comment} Written by tools/effects/make_battle_effects.py. -->"]
     head = layer_xml(root, "Emitter", 'playOnAwake="true" followScale="true"')
     lines += head
-    for spec in rest:
-        lines += layer_xml(spec, "Layer", "", "  ")
+    for desc in rest:
+        lines += layer_xml(desc, "Layer", "", "  ")
         lines.append("  </Layer>")
     lines.append("</Emitter>")
     return "\n".join(lines) + "\n"
