@@ -19,8 +19,8 @@ AbilityComponent::AbilityComponent(BattleUnitModel& unit)
     // fights on without it, and the content fault is told once, as the unit joins the fight.
     const auto missing = std::ranges::count(_unitTypeAbilities, nullptr);
     if (missing > 0) {
-        Debug::LogError(fmt::format("AbilityData don't found for {}: {} of its abilities", unit.MetaUnit->Name(),
-                                    missing));
+        Debug::LogError(
+            fmt::format("AbilityData don't found for {}: {} of its abilities", unit.MetaUnit->Name(), missing));
     }
 }
 

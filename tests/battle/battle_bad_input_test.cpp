@@ -163,7 +163,8 @@ TEST_F(BattleBadInputTest, AStudentWhoseAbilityHasNoRowFightsWithoutItAndItIsTol
         enemies.push_back(std::make_shared<SchoolFighter>(level->Units[i], level->Monsters[i]));
     }
     test::LogCapture log;
-    const auto team = std::vector<std::shared_ptr<IBattleFighter>>{Student(broken, 0, 20), Student(*fighters[1], 1, 20)};
+    const auto team =
+        std::vector<std::shared_ptr<IBattleFighter>>{Student(broken, 0, 20), Student(*fighters[1], 1, 20)};
     FightToEnd(team, enemies, true);  // the broken student's card is tapped too, and does nothing
     const auto errors = Errors(log);
     ASSERT_EQ(errors.size(), 1u) << errors.back();

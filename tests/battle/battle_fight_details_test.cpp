@@ -249,8 +249,8 @@ TEST_F(BattleCastTest, EveryUnitTypeResumesTheFightAfterItsCast) {
         float endDelay;
     };
     const Case cases[] = {
-        {::vh::UnitType::Bully, 0.2f}, {::vh::UnitType::Geek, 0.1f},   {::vh::UnitType::Muscles, 0.1f},
-        {::vh::UnitType::None, 0.01f}, {::vh::UnitType::Nerd, 0.0f},   {::vh::UnitType::Bohema, 0.0f},
+        {::vh::UnitType::Bully, 0.2f}, {::vh::UnitType::Geek, 0.1f},     {::vh::UnitType::Muscles, 0.1f},
+        {::vh::UnitType::None, 0.01f}, {::vh::UnitType::Nerd, 0.0f},     {::vh::UnitType::Bohema, 0.0f},
         {::vh::UnitType::Boss, 0.0f},  {::vh::UnitType::MiniBoss, 0.0f},
     };
     const AbilityData row = Ultimate(AbilityType::LightningStrike, 1.0f, 1.0f, 0.0f);

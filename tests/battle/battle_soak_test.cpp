@@ -145,8 +145,8 @@ TEST_F(BattleSoakTest, SeededRandomFightsEndAsThePlainRulesSay) {
         std::vector<std::shared_ptr<IBattleFighter>> team;
         const int size = std::uniform_int_distribution<int>(1, 5)(draw);
         for (int i = 0; i < size; ++i) {
-            const UnitPrototype& prototype = *prototypes[std::uniform_int_distribution<std::size_t>(
-                0, prototypes.size() - 1)(draw)];
+            const UnitPrototype& prototype =
+                *prototypes[std::uniform_int_distribution<std::size_t>(0, prototypes.size() - 1)(draw)];
             const auto unit = school.SpawnUnit(prototype);
             ASSERT_NE(unit, nullptr);
             unit->Params[UnitParam::FighterSkill] =
