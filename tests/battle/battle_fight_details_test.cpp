@@ -13,14 +13,6 @@
 namespace vh::battle::test {
 namespace {
 
-AbilityData Ultimate(AbilityType type, float k1, float k2, float k3) {
-    AbilityData row;
-    row.AbilityType = type;
-    row.Group = AbilityGroup::Ultimate;
-    row.Effects = {EffectData{}, EffectData{AbilityEffectType::None, AbilityTarget::None, k1, k2, k3}};
-    return row;
-}
-
 using BattleManaTest = BattleTest;
 
 TEST_F(BattleManaTest, ADealtHitPaysByLevelRoleAndTutorialAndFillsInTenAtLevelFive) {
@@ -189,7 +181,7 @@ TEST_F(BattleCastTest, ACastFadesTheFieldHoldsEveryOtherTurnAndResumesAfterwards
         settings.UltimateClip = 1.6f;
         return settings;
     });
-    const AbilityData row = Ultimate(AbilityType::LightningStrike, 2.0f, 1.0f, 0.0f);
+    const AbilityData row = UltimateRow(AbilityType::LightningStrike, 2.0f, 1.0f, 0.0f);
     auto caster = Fighter("caster", 3, 500, 40);
     caster->UnitTypeValue = ::vh::UnitType::Geek;
     caster->Delay = 1000.0f;
@@ -228,7 +220,7 @@ TEST_F(BattleCastTest, AHealPlacedOnTheCasterHealsOnlyTheCaster) {
         settings.UltimatePosition = VFXPosition::Target;
         return settings;
     });
-    const AbilityData row = Ultimate(AbilityType::Heal, 1.0f, 1.0f, 0.0f);
+    const AbilityData row = UltimateRow(AbilityType::Heal, 1.0f, 1.0f, 0.0f);
     auto healer = Fighter("healer", 3, 150, 30);
     healer->HealthValue = 40.0f;
     healer->AbilityRows = {&row};
@@ -253,7 +245,7 @@ TEST_F(BattleCastTest, EveryUnitTypeResumesTheFightAfterItsCast) {
         {::vh::UnitType::None, 0.01f}, {::vh::UnitType::Nerd, 0.0f},     {::vh::UnitType::Bohema, 0.0f},
         {::vh::UnitType::Boss, 0.0f},  {::vh::UnitType::MiniBoss, 0.0f},
     };
-    const AbilityData row = Ultimate(AbilityType::LightningStrike, 1.0f, 1.0f, 0.0f);
+    const AbilityData row = UltimateRow(AbilityType::LightningStrike, 1.0f, 1.0f, 0.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.type));
         EXPECT_FLOAT_EQ(BattleUnitModel::UnitUltimateEndDelay(c.type), c.endDelay);
@@ -283,7 +275,7 @@ TEST_F(BattleCastTest, AnOldShieldTimerLeavesARecastShieldAlone) {
         settings.UltimateClip = 1.0f;
         return settings;
     });
-    const AbilityData row = Ultimate(AbilityType::Shield, 1.0f, 5.0f, 0.0f);
+    const AbilityData row = UltimateRow(AbilityType::Shield, 1.0f, 5.0f, 0.0f);
     auto caster = Fighter("caster", 3, 150, 40);
     caster->UnitTypeValue = ::vh::UnitType::Geek;  // a cast of 1.1 s
     caster->AbilityRows = {&row};

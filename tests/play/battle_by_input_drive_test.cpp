@@ -17,22 +17,8 @@ using nlohmann::json;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL";
 
-/// The first control whose path holds both parts.
-std::optional<json> Find(const json& list, const std::string& pathPart, const std::string& alsoPart = {}) {
-    for (const json& item : list) {
-        const std::string path = item["path"].get<std::string>();
-        if (path.find(pathPart) != std::string::npos && path.find(alsoPart) != std::string::npos) {
-            return item;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string TapAt(const json& rect) {
-    const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
-    const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
+using test::FindByPath;
+using test::TapAt;
 
 int Soft(GameData& data) {
     return data.GetCurrency(CurrencyType::Soft);
@@ -47,7 +33,7 @@ TEST(BattleByInputDrive, DISABLED_ACardTappedWhenReadyCastsAndTheWonFightBringsT
 
     const auto school = folder.Run("step 2\nlook\n", kArguments);
     ASSERT_EQ(school.exitCode, 0) << school.err;
-    const auto battleButton = Find(school.LastLook()["buttons"], "BattleButton");
+    const auto battleButton = FindByPath(school.LastLook()["buttons"], "BattleButton");
     ASSERT_TRUE(battleButton);
     const std::string toBattle = "step 2\n" + TapAt((*battleButton)["rect"]);
 
@@ -63,7 +49,7 @@ TEST(BattleByInputDrive, DISABLED_ACardTappedWhenReadyCastsAndTheWonFightBringsT
     std::optional<json> card;
     const auto looks = watched.Looks();
     for (std::size_t i = 0; i < looks.size() && !card; ++i) {
-        card = Find(looks[i]["buttons"], "BattleUnitSkillCardUI");
+        card = FindByPath(looks[i]["buttons"], "BattleUnitSkillCardUI");
         readyAfter = static_cast<int>(i) + 1;
     }
     ASSERT_TRUE(card) << "no card became ready in a minute";
@@ -93,14 +79,14 @@ TEST(BattleByInputDrive, DISABLED_ACardTappedWhenReadyCastsAndTheWonFightBringsT
         cast |= event["event"] == "EmptyMana";
     }
     EXPECT_TRUE(cast) << "the card's ultimate ran and emptied the mana";
-    const auto ok = Find(seen[3]["buttons"], "BattleOutcomeUI", "/Ok");
+    const auto ok = FindByPath(seen[3]["buttons"], "BattleOutcomeUI", "/Ok");
     ASSERT_TRUE(ok) << "the fight is over and its result shows";
 
     folder.WritePrefs(prefs);
     const auto back = folder.Run(play + TapAt((*ok)["rect"]) + "step 3\nlook\n", kArguments);
     ASSERT_EQ(back.exitCode, 0) << back.err;
     const json schoolAgain = back.LastLook();
-    EXPECT_TRUE(Find(schoolAgain["buttons"], "BattleButton")) << "the school is back";
+    EXPECT_TRUE(FindByPath(schoolAgain["buttons"], "BattleButton")) << "the school is back";
     for (const json& look : back.Looks()) {
         EXPECT_EQ(look["errors"], json::array()) << look["errors"];
     }

@@ -16,22 +16,8 @@ using nlohmann::json;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL";
 
-/// The first control whose path holds both parts.
-std::optional<json> Find(const json& list, const std::string& pathPart, const std::string& alsoPart = {}) {
-    for (const json& item : list) {
-        const std::string path = item["path"].get<std::string>();
-        if (path.find(pathPart) != std::string::npos && path.find(alsoPart) != std::string::npos) {
-            return item;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string TapAt(const json& rect) {
-    const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
-    const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
+using test::FindByPath;
+using test::TapAt;
 
 /// Every fight event the looks of a run reported, in order.
 json Trace(const test::DriveRun& run) {
@@ -64,7 +50,7 @@ std::string Watch() {
 /// The seconds after which the result's ok button first shows in the looks from `from` on, and that button.
 std::pair<int, std::optional<json>> ResultAfter(const std::vector<json>& looks, std::size_t from) {
     for (std::size_t i = from; i < looks.size(); ++i) {
-        if (auto ok = Find(looks[i]["buttons"], "BattleOutcomeUI", "/Ok")) {
+        if (auto ok = FindByPath(looks[i]["buttons"], "BattleOutcomeUI", "/Ok")) {
             return {static_cast<int>(i - from + 1) * 5, ok};
         }
     }
@@ -81,7 +67,7 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightAndLeaveNoOb
     // the same taps that the runs make.
     const auto school = folder.Run("step 2\nlook\n", kArguments);
     ASSERT_EQ(school.exitCode, 0) << school.err;
-    const auto battleButton = Find(school.LastLook()["buttons"], "BattleButton");
+    const auto battleButton = FindByPath(school.LastLook()["buttons"], "BattleButton");
     ASSERT_TRUE(battleButton) << school.LastLook()["buttons"];
     const std::string toBattle = "step 2\n" + TapAt((*battleButton)["rect"]);
     folder.WritePrefs(prefs);
@@ -135,8 +121,8 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightAndLeaveNoOb
         }
         EXPECT_EQ(Count(run.looks[0]["battle"], "End"), 1u) << "the first fight ended before its result showed";
         EXPECT_EQ(Count(run.looks[2]["battle"], "End"), 1u) << "the second fight ended before its result showed";
-        EXPECT_TRUE(Find(run.looks[1]["buttons"], "BattleButton")) << "the school is back";
-        EXPECT_TRUE(Find(run.looks[3]["buttons"], "BattleButton")) << "the school is back again";
+        EXPECT_TRUE(FindByPath(run.looks[1]["buttons"], "BattleButton")) << "the school is back";
+        EXPECT_TRUE(FindByPath(run.looks[3]["buttons"], "BattleButton")) << "the school is back again";
     }
 
     // A level the team loses brings nothing home, so its second fight meets the same school: what the school holds
@@ -152,7 +138,7 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightAndLeaveNoOb
     ASSERT_EQ(looks.size(), 4u);
     EXPECT_EQ(Count(looks[0]["battle"], "End"), 1u);
     EXPECT_EQ(Count(looks[2]["battle"], "End"), 1u);
-    EXPECT_TRUE(Find(looks[3]["buttons"], "BattleButton")) << "the school is back";
+    EXPECT_TRUE(FindByPath(looks[3]["buttons"], "BattleButton")) << "the school is back";
     EXPECT_EQ(looks[1]["objects"], looks[3]["objects"]) << "a fight leaves objects behind";
     EXPECT_EQ(test::SavedPlayerData(lost)->PveLevel, 7) << "both fights were lost";
 }
