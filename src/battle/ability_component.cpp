@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/logging/debug.h"
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
@@ -12,7 +14,15 @@
 namespace vh::battle {
 
 AbilityComponent::AbilityComponent(BattleUnitModel& unit)
-    : _unit(unit), _unitTypeAbilities(unit.MetaUnit->Abilities()) {}
+    : _unit(unit), _unitTypeAbilities(unit.MetaUnit->Abilities()) {
+    // An ability the unit's prototype names but the balance has no row for leaves a hole in the list; the unit
+    // fights on without it, and the content fault is told once, as the unit joins the fight.
+    const auto missing = std::ranges::count(_unitTypeAbilities, nullptr);
+    if (missing > 0) {
+        Debug::LogError(
+            fmt::format("AbilityData don't found for {}: {} of its abilities", unit.MetaUnit->Name(), missing));
+    }
+}
 
 AbilityComponent::~AbilityComponent() {
     End();

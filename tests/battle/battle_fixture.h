@@ -88,6 +88,15 @@ private:
     int _fieldPos;
 };
 
+/// An ultimate's row on the built-in path: effect 1 of type None with its value, count and interval.
+inline AbilityData UltimateRow(AbilityType type, float k1, float k2, float k3) {
+    AbilityData row;
+    row.AbilityType = type;
+    row.Group = AbilityGroup::Ultimate;
+    row.Effects = {EffectData{}, EffectData{AbilityEffectType::None, AbilityTarget::None, k1, k2, k3}};
+    return row;
+}
+
 /// One line of the fight's trace: the frame, the event and its numbers.
 struct TraceLine {
     int Frame = 0;

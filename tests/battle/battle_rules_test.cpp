@@ -235,14 +235,6 @@ TEST_F(BattleTurnTest, TurnsFollowTheDelayTheClipAndTheLandingAndAStunHoldsThem)
     }
 }
 
-AbilityData UltimateRow(AbilityType type, float k1, float k2, float k3) {
-    AbilityData row;
-    row.AbilityType = type;
-    row.Group = AbilityGroup::Ultimate;
-    row.Effects = {EffectData{}, EffectData{AbilityEffectType::None, AbilityTarget::None, k1, k2, k3}};
-    return row;
-}
-
 using BattleUltimateTest = BattleTest;
 
 TEST_F(BattleUltimateTest, AnUltimatePausesTheOthersHitsAtItsEndAndEmptiesTheMana) {

@@ -66,6 +66,14 @@ struct LookReport {
         std::array<float, 2> at{};  ///< the primary pointer
         std::optional<float> zoom;  ///< for a zoom: its step
     };
+    /// One event of a fight on the bus: the frame it came in, its name, the ids of the school units it names (in
+    /// argument order) and its amount (damage, or a float argument), 0 when it has none.
+    struct BattleEvent {
+        uint64_t frame = 0;
+        std::string event;
+        std::vector<int> units;
+        float amount = 0;
+    };
     struct Opened {
         std::vector<std::string> links;
         std::vector<std::string> shares;
@@ -88,6 +96,8 @@ struct LookReport {
     std::vector<std::string> errors;
     /// The gestures raised since the last `look`, in order.
     std::vector<Gesture> gestures;
+    /// The fight's events since the last `look`, in order.
+    std::vector<BattleEvent> battle;
 };
 
 /// What the driver moves: the game without a window. Coordinates are window pixels from the top left.

@@ -139,6 +139,11 @@ ordered_json LookJson(const LookReport& look) {
         }
         gestures.push_back(std::move(entry));
     }
+    auto& battle = out["battle"] = ordered_json::array();
+    for (const auto& event : look.battle) {
+        battle.push_back(
+            {{"frame", event.frame}, {"event", event.event}, {"units", event.units}, {"amount", event.amount}});
+    }
     return out;
 }
 

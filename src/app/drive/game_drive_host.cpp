@@ -4,6 +4,11 @@
 
 #include "app/drive/sample_screens.h"
 #include "app/shell/game_shell.h"
+#include "battle/battle_fighter.h"
+#include "battle/battle_types.h"
+#include "battle/battle_unit_model.h"
+#include "core/events/app_events_provider.h"
+#include "core/events/event_enums.h"
 #include "core/framework/models.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -16,6 +21,7 @@
 #include "school_client/model/meta_model.h"
 #include "school_client/rooms/room_model.h"
 #include "school_client/views/rooms/room_view.h"
+#include "school_model/units/meta_unit_model_base.h"
 
 namespace vh {
 namespace {
@@ -46,6 +52,22 @@ void LookAtRooms(LookReport& look, const Camera& camera, glm::vec2 screen) {
     }
 }
 
+// A fight's event as `look` reports it: the school units it names by id, and its damage or float amount.
+LookReport::BattleEvent ReadBattleEvent(uint64_t frame, const EventValue& type, const EventArgs& arguments) {
+    LookReport::BattleEvent event{frame, std::string(type.Name()), {}, 0.0f};
+    for (const EventArg& argument : arguments) {
+        if (const auto* unit = argument.Object<battle::BattleUnitModel>()) {
+            const auto* fighter = dynamic_cast<const battle::SchoolFighter*>(unit->MetaUnit.get());
+            event.units.push_back(fighter != nullptr ? fighter->Unit()->Id : -1);
+        } else if (const float* value = argument.If<float>()) {
+            event.amount = *value;
+        } else if (const battle::Damage* damage = argument.RecordAs<battle::Damage>()) {
+            event.amount = damage->Value;
+        }
+    }
+    return event;
+}
+
 }  // namespace
 
 GameDriveHost::GameDriveHost(GameShell& shell, bool sampleScreens)
@@ -59,6 +81,12 @@ GameDriveHost::GameDriveHost(GameShell& shell, bool sampleScreens)
             gesture.zoom = GameInput::ZoomDelta;
         }
         _gestures.push_back(std::move(gesture));
+    });
+    // The fight's events, for tests that compare two fights event for event.
+    _battleLog = AppEventsProvider::Action().Connect([this](const EventValue& type, const EventArgs& arguments) {
+        if (type.Is<BattleEvents>()) {
+            _battle.push_back(ReadBattleEvent(Runtime().GetWorld().Time().frame, type, arguments));
+        }
     });
 }
 
@@ -103,6 +131,7 @@ void GameDriveHost::LookAtGame(LookReport& look) {
     // runtime's.
     look.errors = _shell.TakeErrors();
     look.gestures = std::exchange(_gestures, {});
+    look.battle = std::exchange(_battle, {});
 }
 
 }  // namespace vh

@@ -30,6 +30,8 @@ private:
     bool _sampleScreens = false;
     std::vector<LookReport::Gesture> _gestures;
     ScopedConnection _gestureLog;
+    std::vector<LookReport::BattleEvent> _battle;
+    ScopedConnection _battleLog;
 };
 
 }  // namespace vh

@@ -9,11 +9,31 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace vh::test {
+
+/// The first control or label of a `look` list whose path holds both parts.
+inline std::optional<nlohmann::json> FindByPath(const nlohmann::json& list, const std::string& pathPart,
+                                                const std::string& alsoPart = {}) {
+    for (const nlohmann::json& item : list) {
+        const std::string path = item["path"].get<std::string>();
+        if (path.find(pathPart) != std::string::npos && path.find(alsoPart) != std::string::npos) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The `tap` line for the centre of a `look` rectangle.
+inline std::string TapAt(const nlohmann::json& rect) {
+    const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
+    const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
+    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
 
 /// One run of the driver program: what it wrote and how it ended.
 struct DriveRun {
