@@ -32,6 +32,8 @@ GENERATORS = [
     ("room_templates", "tools/rooms/make_room_templates.py", ["templates/rooms"], []),
     ("bubbles", "tools/icons/make_bubble_art.py", ["art/bubbles", "art/cards"], []),
     ("sounds", "tools/sounds/make_sounds.py", ["sounds"], []),
+    ("battle_art", "tools/battle/make_battle_art.py", ["art/battle"], []),
+    ("battle_effects", "tools/battle/make_effect_templates.py", ["templates/battle/fx"], []),
 ]
 
 

@@ -273,7 +273,7 @@ def main(argv):
     with open(os.path.join(settings, "BattleFXResources.xml"), "w", encoding="utf-8") as handle:
         handle.write('<?xml version="1.0" encoding="utf-8"?>\n<!-- The battle\'s effect templates, each named by '
                      'its template. Written by tools/battle/make_effect_templates.py. -->\n'
-                     f'<BattleFXResources PerUnitVFXS="{" ".join(status_names)}"\n{attributes}/>\n')
+                     f'<BattleFXResources PerUnitVFXS="{", ".join(status_names)}"\n{attributes}/>\n')
 
 
 if __name__ == "__main__":

@@ -81,6 +81,8 @@ public:
               std::function<void(bool)> onEnd);
     void SetPause(bool pause) override { VFXBase::SetPause(pause); }
     bool Dismiss() override;
+    /// When the hit shows on the target: with the flash, at the blow's end, or never.
+    void SetPlayHit(PlayOn value) { _playHit = value; }
 
 private:
     void PlayStart(float animationDuration, std::function<void(bool)> onEnd);

@@ -12,6 +12,8 @@
 #include "characters/animation/rig_animation_view.h"
 #include "engine/animation/animator.h"
 #include "engine/figures/figure.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/scene/node.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
@@ -55,7 +57,11 @@ const MonsterPrototype* MonsterOf(const battle::BattleUnitModel& unit) {
 /// The field's view for the fight: it owns the field's object.
 class StageAreaView final : public battle::IBattleAreaView {
 public:
-    explicit StageAreaView(Node* node) : _node(node) {
+    StageAreaView(Node* root, Node* node) : _root(root), _node(node) {
+        // The battle's root is shown while a fight has its field, and hidden again with it.
+        if (root != nullptr) {
+            root->SetActive(true);
+        }
         if (BattleAreaView* area = Area()) {
             area->CreateLocationObject(false);
         }
@@ -63,6 +69,9 @@ public:
     ~StageAreaView() override {
         if (Node* node = _node.Get()) {
             node->Destroy();
+        }
+        if (Node* root = _root.Get()) {
+            root->SetActive(false);
         }
     }
     void FadeTo(float value, float duration, std::function<void()> done) override {
@@ -77,6 +86,7 @@ private:
     [[nodiscard]] BattleAreaView* Area() const {
         return _node ? _node->GetComponent<BattleAreaView>() : nullptr;
     }
+    Ref<Node> _root;
     Ref<Node> _node;
 };
 
@@ -247,7 +257,7 @@ void StageUnitView::ShowText(std::string_view text, battle::TextColor color) {
         default: break;
     }
     view->ShowText(text, shown);
-    if (color == battle::TextColor::Green && text == "battle_avoid" && _animation != nullptr) {
+    if (color == battle::TextColor::Green && text == "battle_avoid" && _animation != nullptr && !_onShootEnd) {
         _animation->Avoid();
     }
 }
@@ -266,7 +276,8 @@ void StageUnitView::ShowTakeDamageHint(std::string_view text, bool isAi) {
     view->ShowTakeDamageHint(text, isAi);
     view->PlayHitVFX();
     view->DamageImpact(BattleUnitView::Direction::Left, false);  // pushed back by the blow
-    if (_animation != nullptr && !_unit.IsDead()) {
+    // The flinch waits for a blow of its own to end: cutting its clip would lose the end the next turn waits on.
+    if (_animation != nullptr && !_unit.IsDead() && !_onShootEnd) {
         _animation->TakeDamage();
     }
 }
@@ -411,6 +422,36 @@ void StageUnitView::PlayLose() {
     }
 }
 
+std::vector<SeenFighter> LookAtFighters(glm::vec2 screen) {
+    std::vector<SeenFighter> seen;
+    BattleAreaView* area = BattleAreaView::Current();
+    const Camera* camera = area != nullptr ? area->GetCamera() : nullptr;
+    const auto battle = BattleUnitView::BattleModel();
+    if (camera == nullptr || battle == nullptr || !area->GetNode().ActiveInHierarchy()) {
+        return seen;
+    }
+    const CameraView projection = camera->View(screen);
+    constexpr float kHalfWidth = 0.6f;
+    constexpr float kHeight = 2.3f;
+    for (battle::BattleUnitModel* unit : battle->Units()) {
+        const BattleUnitView* view = BattleAreaView::ViewOf(*unit);
+        if (view == nullptr) {
+            continue;
+        }
+        const glm::vec3 foot = view->GetWorldPosition();
+        const glm::vec3 low = projection.WorldToScreen(foot - glm::vec3(kHalfWidth, 0.0f, 0.0f));
+        const glm::vec3 high = projection.WorldToScreen(foot + glm::vec3(kHalfWidth, kHeight, 0.0f));
+        if (low.z <= 0.0f || high.z <= 0.0f) {
+            continue;
+        }
+        const characters::RigAnimationBattleModel* animation = view->Animation();
+        seen.push_back({unit->MetaUnit->Name(), unit->IsAi ? "Enemy" : "Player", unit->MetaUnit->Health(),
+                        animation != nullptr ? std::string(EnumName(animation->CurrentAnimation())) : std::string(),
+                        {low.x, low.y, high.x - low.x, high.y - low.y}});
+    }
+    return seen;
+}
+
 // The factory.
 
 BattleStageViews& BattleStageViews::Instance() {
@@ -434,7 +475,7 @@ std::unique_ptr<battle::IBattleAreaView> BattleStageViews::CreateAreaView() {
     if (node == nullptr) {
         Debug::LogError("The battle's field could not be made");
     }
-    return std::make_unique<StageAreaView>(node);
+    return std::make_unique<StageAreaView>(root, node);
 }
 
 }  // namespace vh::battle_view

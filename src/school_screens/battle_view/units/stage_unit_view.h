@@ -2,6 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "base/ref.h"
 #include "base/signal.h"
@@ -79,6 +83,19 @@ private:
     Connection _shootEnd;
     bool _dressed = false;
 };
+
+/// A fighter as the field's camera shows it: its name, side, health and clip, and its rectangle in window pixels
+/// from the bottom left.
+struct SeenFighter {
+    std::string name;
+    std::string side;
+    float health = 0.0f;
+    std::string anim;
+    glm::vec4 rect{0.0f};
+};
+
+/// The fighters of the fight now shown; none when no field is shown.
+[[nodiscard]] std::vector<SeenFighter> LookAtFighters(glm::vec2 screen);
 
 /// The fight's drawn views: a field from its template under the battle's root, and a view per fighter in it.
 class BattleStageViews final : public battle::IBattleViewFactory {
