@@ -23,6 +23,7 @@
 #include "presentation/gui/game_gui.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
 #include "school_screens/battle_view/field/battle_area_view.h"
 #include "school_screens/battle_view/fx/battle_fx.h"
 #include "school_screens/battle_view/fx/vfx_linear_move.h"
@@ -37,6 +38,7 @@ namespace {
 using battle_view::BattleAreaView;
 using battle_view::BattleFX;
 using battle_view::BattleUnitView;
+using battle::VFXPosition;
 
 class BattleStage : public ::testing::Test {
 protected:
@@ -146,7 +148,7 @@ TEST_F(BattleStage, ATeamFightsALevelOnTheDrawnFieldToItsEnd) {
         }
     }
     EXPECT_NE(Battle()->Winner(), battle::PlayerType::None) << "every fight ends";
-    EXPECT_NE(std::ranges::find(clips, "Battle_attack"), clips.end()) << "the heroes attack with their clips";
+    EXPECT_NE(std::ranges::find(clips, "BattleArenaThrow"), clips.end()) << "the students throw with their clip";
     EXPECT_NE(std::ranges::find(clips, "Battle_idle"), clips.end());
     EXPECT_TRUE(texts) << "hits float their numbers";
     EXPECT_EQ(Problems(), std::vector<std::string>());
@@ -241,8 +243,13 @@ TEST_F(BattleStage, MeleeBlowsShowTheirHitWhenAskedAndADismissedOneNeverCallsBac
 
 TEST_F(BattleStage, AnUltimateEndsAtItsLengthOrItsTicksAndAllyPlacesTakeInTheFallen) {
     EnterFight();
+    const auto battle = Battle();
+    battle::BattleUnitModel* fallen = battle->Enemy()->Units.front().get();
+    fallen->Kill();
+    Frames(2);
+    battle->TogglePause(nullptr, false, false);  // the others hold still while the effect is timed
     BattleUnitView* caster = Views(false).front();
-    BattleUnitView* target = Views(true).front();
+    BattleUnitView* target = Views(true).back();
     BattleFX* store = BattleFX::Instance();
     ASSERT_TRUE(store->StaticUltimate);
     const float length = store->StaticUltimate->Length();
@@ -262,10 +269,6 @@ TEST_F(BattleStage, AnUltimateEndsAtItsLengthOrItsTicksAndAllyPlacesTakeInTheFal
     store->StaticUltimate->SetByTickDuration(0.0f);
 
     // One enemy down: enemy places leave it out, ally places of its own side keep it.
-    const auto battle = Battle();
-    battle::BattleUnitModel* fallen = battle->Enemy()->Units.front().get();
-    fallen->Kill();
-    Frames(2);
     BattleUnitView* enemyView = BattleAreaView::ViewOf(*fallen);
     ASSERT_NE(enemyView, nullptr);
     auto* probe = store->StaticUltimate.Get();

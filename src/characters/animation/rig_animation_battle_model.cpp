@@ -14,6 +14,7 @@
 #include "characters/visual/unit_visualization_component.h"
 #include "core/framework/timer_manager.h"
 #include "core/tools/random.h"
+#include "engine/animation/animator.h"
 #include "engine/figures/figure.h"
 #include "engine/scene/world.h"
 #include "presentation/tools/scene_singleton.h"

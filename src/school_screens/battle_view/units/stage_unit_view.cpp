@@ -381,7 +381,8 @@ float StageUnitView::GetAnimationDuration(UnitAnimationAttackType type) const {
 }
 
 void StageUnitView::PlayAttack(UnitAnimationAttackType type, std::function<void()> onShootEnd) {
-    if (_animation == nullptr) {
+    // A blow started a moment after its fighter fell (its run's last tenth of a second) is never swung.
+    if (_animation == nullptr || _unit.IsDead()) {
         return;
     }
     _onShootEnd = std::move(onShootEnd);
