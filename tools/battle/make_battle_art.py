@@ -14,7 +14,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 INK = "#2b1d3a"
-W, H = 1600, 860
+W, H = 2400, 860
 
 # Each location: its sky from top to horizon, the far and near skyline, window light, the wall's brick or board,
 # the lamps' glow, and the ground's base and markings.
@@ -132,17 +132,18 @@ def backdrop(index, loc):
     parts.append(skyline(rng, loc, 600, loc["near"], 220, True))
     parts.append(wall(loc))
     if loc["lamps"]:
-        parts.append(lamp(120, loc) + lamp(W - 120, loc))
+        parts.append(lamp(420, loc) + lamp(W - 420, loc))
     # The ground's far edge, so the backdrop meets the floor without a seam.
     parts.append(f'<rect x="-10" y="718" width="{W + 20}" height="{H - 718}" fill="{loc["ground"]}"/>')
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}" '
+    # Drawn on a wide canvas and baked at three quarters of it, so the picture fits one atlas sheet.
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W * 3 // 4}" height="{H * 3 // 4}" viewBox="0 0 {W} {H}" '
             f'data-pivot="0.5 0">\n  <!-- Location {index}: the battle\'s backdrop, written by '
             f'tools/battle/make_battle_art.py. -->\n  ' + "".join(parts) + "\n</svg>\n")
 
 
 def ground(index, loc):
     # Seen from above: the floor of the field, its court markings where the sides meet.
-    w, h = 1600, 700
+    w, h = 1600, 560
     parts = [f'<rect width="{w}" height="{h}" fill="{loc["ground"]}"/>']
     rng = random.Random(200 + index)
     for _ in range(40):
