@@ -209,6 +209,17 @@ void BattleUnitView::ApplyRunHolds() {
     }
 }
 
+Tween BattleUnitView::TweenContainerX(float to, float seconds) {
+    return Tween::Float(
+        *this, [this] { return _container->LocalPosition().x; },
+        [this](float x) {
+            glm::vec3 position = _container->LocalPosition();
+            position.x = x;
+            _container->SetLocalPosition(position);
+        },
+        to, seconds);
+}
+
 void BattleUnitView::EntryRun() {
     const auto unit = Model();
     Node* container = _container.Get();
@@ -332,14 +343,7 @@ void BattleUnitView::MoveToFront(std::function<void()> action) {
     PlayRun();
     const float step = _direction == Direction::Right ? Config().MOVE_TO_FRONT_OFFSET : -Config().MOVE_TO_FRONT_OFFSET;
     const float target = _container->LocalPosition().x + step;
-    auto tween = Tween::Float(
-                     *this, [this] { return _container->LocalPosition().x; },
-                     [this](float x) {
-                         glm::vec3 position = _container->LocalPosition();
-                         position.x = x;
-                         _container->SetLocalPosition(position);
-                     },
-                     target, Config().MOVE_TO_FRONT_DURATION)
+    auto tween = TweenContainerX(target, Config().MOVE_TO_FRONT_DURATION)
                      .SetEase(Ease::Linear)
                      .SetSpeedBased()
                      .SetClock(TweenClock::Manual());
@@ -383,14 +387,7 @@ void BattleUnitView::DamageImpact(Direction direction, bool setDefault) {
         direction = direction == Direction::Right ? Direction::Left : Direction::Right;
     }
     const float target = direction == Direction::Right ? x + Config().IMPACT_TWEEN_OFFSET : x - Config().IMPACT_TWEEN_OFFSET;
-    Tween::Float(
-        *this, [this] { return _container->LocalPosition().x; },
-        [this](float value) {
-            glm::vec3 position = _container->LocalPosition();
-            position.x = value;
-            _container->SetLocalPosition(position);
-        },
-        target, Config().IMPACT_TWEEN_DURATION)
+    TweenContainerX(target, Config().IMPACT_TWEEN_DURATION)
         .SetDelay(Config().IMPACT_DELAY)
         .SetEase(Ease::OutQuad)
         .SetClock(TweenClock::Manual());

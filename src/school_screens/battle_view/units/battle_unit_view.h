@@ -146,6 +146,8 @@ public:
     [[nodiscard]] static std::shared_ptr<battle::BattleModel> BattleModel();
 
 private:
+    /// A tween of the container's local x, on the default clock until the caller moves it.
+    Tween TweenContainerX(float to, float seconds);
     void EntryRun();
     void PlayDust();
     void PlayRun();
