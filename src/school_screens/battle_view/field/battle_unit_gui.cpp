@@ -49,6 +49,7 @@ void BattleUnitGUI::Init(battle::BattleUnitModel& unit, BattleUnitView::Directio
     if (direction != BattleUnitView::Direction::Right) {
         GetNode().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     }
+    Open();  // the overlay stays open with its fighter; the bars show and hide themselves
     _unit = &unit;
     _connections.push_back(battle::BattleModel::OnEnd().Connect(*this, [this] { OnBattleEnd(); }));
     if (ProgressBarGUI* health = _hpProgressBar.Get()) {
