@@ -33,6 +33,8 @@ GENERATORS = [
     ("bubbles", "tools/icons/make_bubble_art.py", ["art/bubbles", "art/cards"], []),
     ("sounds", "tools/sounds/make_sounds.py", ["sounds"], []),
     ("battle_effects", "tools/effects/make_battle_effects.py", ["effects/battle", "art/effects/battle"], []),
+    ("battle_art", "tools/battle/make_battle_art.py", ["art/battle"], []),
+    ("battle_effect_templates", "tools/battle/make_effect_templates.py", ["templates/battle/fx"], []),
 ]
 
 

@@ -75,6 +75,8 @@ public:
     [[nodiscard]] std::vector<const AbilityData*> Abilities() const override;
 
     [[nodiscard]] const std::shared_ptr<MetaUnitModelBase>& Unit() const { return _unit; }
+    /// The monster row of a computer's fighter; none for a student.
+    [[nodiscard]] const MonsterPrototype* Monster() const { return _monster; }
 
 private:
     std::shared_ptr<MetaUnitModelBase> _unit;

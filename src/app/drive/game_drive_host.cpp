@@ -22,6 +22,7 @@
 #include "school_client/rooms/room_model.h"
 #include "school_client/views/rooms/room_view.h"
 #include "school_model/units/meta_unit_model_base.h"
+#include "school_screens/battle_view/units/stage_unit_view.h"
 
 namespace vh {
 namespace {
@@ -126,6 +127,15 @@ void GameDriveHost::LookAtGame(LookReport& look) {
     for (MetaUnitViews::Seen& unit : MetaUnitViews::Look()) {
         const auto& [x, y, width, tall] = unit.rect;
         look.units.push_back({std::move(unit.name), {x, height - y - tall, width, tall}, std::move(unit.anim)});
+    }
+    // The fighters of a fight that is shown, as the field's camera sees them.
+    for (battle_view::SeenFighter& fighter : battle_view::LookAtFighters(glm::vec2(Runtime().ScreenSize()))) {
+        const float x = fighter.rect.x;
+        const float y = fighter.rect.y;
+        const float wide = fighter.rect.z;
+        const float tall = fighter.rect.w;
+        look.fighters.push_back({std::move(fighter.name), std::move(fighter.side), fighter.health,
+                                 std::move(fighter.anim), {x, height - y - tall, wide, tall}});
     }
     // The shell gathers every fault of the one log, the engine's error lines among them, so its list replaces the
     // runtime's.

@@ -55,6 +55,8 @@
 #include "school_model/commands/game_commands.h"
 #include "school_screens/battle_view/battle_setup.h"
 #include "school_screens/battle_view/battle_ui_controller.h"
+#include "school_screens/battle_view/fx/battle_fx.h"
+#include "school_screens/battle_view/units/stage_unit_view.h"
 #include "school_screens/build_menu/build_mode_screens.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
@@ -134,7 +136,8 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
                              [audio](const std::string& file) { return audio->Load(file); });
     // The school's figures: the skins they wear, and the sorting layer they are drawn on.
     characters::UnitSkinsContainer::SetDefaultPath(setup.assets + "/figures/skins.xml");
-    SortingLayers::Set({"Default", "Unit"});
+    // The fight draws its effects over the figures, and its ultimates over the darkened field.
+    SortingLayers::Set({"Default", "Unit", "VFX", "UI_VFX"});
     Preferences* prefs = &runtime.Prefs();
     GameBalanceContainer::Configure(
         setup.assets + "/balance", [prefs](std::string_view key) { return prefs->GetText(key); },
@@ -189,6 +192,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     MetaModel::MakeResetBackup = [] { GameSave::MakeBackup(true); };
     MetaModel::SaveGame = [] { GameSave::Save(); };
     MetaModel::SceneRoot = [] { return GameScenesManager::GetRoot(SceneType::Meta); };
+    battle_view::BattleStageViews::SceneRoot = [] { return GameScenesManager::GetRoot(SceneType::Battle); };
     MetaUnitViews::Install();
     TutorialModel::SkipCheat = [] { return Cheats::SkipTutorial; };
     Cheats::PlayerData = []() -> GameData* {
@@ -251,8 +255,12 @@ void GameShell::WireLoader() {
     const float dpi = _runtime->Dpi();
     services.components[4] = [dpi] { GameCamera::Init(dpi); };
     services.components[5] = [dpi] { GameInput::Init(dpi); };
-    // TODO(ProjectilesPool): slot 7.
-    // TODO(BattleFX): slot 8.
+    // Nothing in play takes a projectile from the pool, so its slot stays empty; the effects' store is made here.
+    services.components[7] = [] {
+        if (battle_view::BattleFX* effects = battle_view::BattleFX::Instance()) {
+            effects->Initialize();
+        }
+    };
     services.components[8] = [] { GameCommands::Init(static_cast<float>(GameSettings::Me().pushCommandsDelay)); };
     services.applyLanguage = [](Language language) { Localization::ApplyLanguage(language); };
     services.components[10] = [] {
@@ -265,6 +273,9 @@ void GameShell::WireLoader() {
     services.startTutorial = [] { Models::Add<TutorialModel>(true)->Start(0); };
     MetaScreens::Current().battleScreens = []() -> battle::IBattleScreens* {
         return &battle_view::BattleUIController::Instance();
+    };
+    MetaScreens::Current().battleViews = []() -> battle::IBattleViewFactory* {
+        return &battle_view::BattleStageViews::Instance();
     };
     // The avatar service is the catalogue's, made when the catalogue was read; it ends loading for its listeners.
     // The battle's data comes first: the avatar state's first action.

@@ -89,6 +89,7 @@ public:
     [[nodiscard]] const Node& DrawNode() const override { return GetNode(); }
     [[nodiscard]] bool IsVisible() const override;
     [[nodiscard]] int SortingLayer() const override;
+    void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
     [[nodiscard]] int OrderInLayer() const override { return _orderInLayer; }
     void SetOrderInLayer(int order) { _orderInLayer = order; }
     void Draw(DrawList& list) const override;

@@ -82,6 +82,8 @@ public:
     [[nodiscard]] const Node& DrawNode() const override { return GetNode(); }
     [[nodiscard]] bool IsVisible() const override;
     [[nodiscard]] int SortingLayer() const override;
+    void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
+    void SetOrderInLayer(int order) { _orderInLayer = order; }
     [[nodiscard]] int OrderInLayer() const override { return _orderInLayer; }
     /// Under a canvas the effect is part of the UI: the canvas paints it in tree order, so it shows in front of the
     /// graphics before it and behind those after it, and no camera draws it again.

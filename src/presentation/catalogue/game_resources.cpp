@@ -184,6 +184,19 @@ void GameResources::Init() {
             const std::string name = Attribute(node, "template");
             existingFile(node, "template", fmt::format("{}/../templates/{}.xml", _folder, name), "unit view template");
             resources->metaUnit = name;
+        } else if (element == "BattleView") {
+            const auto battleTemplate = [&](const char* attribute, std::string_view what) {
+                const std::string name = Attribute(node, attribute);
+                existingFile(node, attribute, fmt::format("{}/../templates/{}.xml", _folder, name), what);
+                return name;
+            };
+            resources->battleUnit = battleTemplate("unit", "fighter view template");
+            resources->battleArea = battleTemplate("area", "battle field template");
+            resources->leaderView = battleTemplate("leader", "leader view template");
+        } else if (element == "BattleLocation") {
+            const std::string name = Attribute(node, "template");
+            existingFile(node, "template", fmt::format("{}/../templates/{}.xml", _folder, name), "location template");
+            resources->BattleLocations.push_back(name);
         } else if (element == "Sound") {
             resources->_sounds.push_back({ParseKey<SoundType>(node, "type", path, source), clip(node)});
         } else if (element == "Music") {

@@ -32,7 +32,6 @@ namespace vh {
 /// pictures with their sprite cache, social links and offer pictures. It is read once from its file and reached
 /// through `Me`.
 ///
-/// TODO(BattleFX): the battle's main configuration, legacy effect table and locations.
 /// TODO(NetConfig): the network configuration.
 class GameResources final {
 public:
@@ -121,6 +120,12 @@ public:
     std::vector<MetaUnitAssetRow> metaUnitAssets;
     /// The template of the school unit's view, which every unit and carried copy is made from.
     std::string metaUnit;
+    /// The fight's own templates: a fighter's view, the field, a side's leader, and one backdrop per campaign
+    /// location in location order.
+    std::string battleUnit;
+    std::string battleArea;
+    std::string leaderView;
+    std::vector<std::string> BattleLocations;
     presentation::SnapshotSetup snapshotsSettings;
     IconsTextureData _iconsTextureData;
     std::vector<SoundTypePair> _sounds;

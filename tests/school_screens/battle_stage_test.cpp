@@ -1,0 +1,285 @@
+// The fight as it is drawn: a school's team fights a campaign level on the shipped field, with its figures, bars,
+// texts and effects, run by the game's own frame; and the effect kinds and their store keep their promises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/loading/loader_model.h"
+#include "app/shell/game_shell.h"
+#include "balance/units/unit_prototype.h"
+#include "battle/battle_data.h"
+#include "battle/battle_model.h"
+#include "battle/battle_player_model.h"
+#include "battle/battle_unit_model.h"
+#include "characters/animation/rig_animation_battle_model.h"
+#include "core/framework/models.h"
+#include "core/framework/static_state.h"
+#include "engine/figures/figure.h"
+#include "engine/scene/node.h"
+#include "presentation/catalogue/prefabs.h"
+#include "presentation/gui/game_gui.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
+#include "school_screens/battle_view/field/battle_area_view.h"
+#include "school_screens/battle_view/fx/battle_fx.h"
+#include "school_screens/battle_view/fx/vfx_linear_move.h"
+#include "school_screens/battle_view/fx/vfx_ultimate.h"
+#include "school_screens/battle_view/units/battle_unit_view.h"
+#include "support/engine/temp_folder.h"
+#include "support/rules/log_capture.h"
+
+namespace vh {
+namespace {
+
+using battle_view::BattleAreaView;
+using battle_view::BattleFX;
+using battle_view::BattleUnitView;
+using battle::VFXPosition;
+
+class BattleStage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        shell = GameShell::Start({.assets = std::string(VH_SOURCE_DIR) + "/assets",
+                                  .dataDir = folder.Path(),
+                                  .switches = {{"SKIP_TUTORIAL", true}}},
+                                 &error);
+        ASSERT_TRUE(shell) << error;
+        Frames(90);
+        const auto loader = Models::Get<LoaderModel>();
+        ASSERT_TRUE(loader && loader->State() == LoaderState::Finished);
+        meta = Models::Get<MetaModel>();
+        ASSERT_NE(meta, nullptr);
+        // A melee fighter, a ranged hero and a student, strong enough to end level 1 either way.
+        for (const char* name : {"dana", "oriel", "tor"}) {
+            const auto unit = meta->Units().SpawnUnit(*UnitPrototype::Get(name));
+            unit->Params[UnitParam::FighterSkill] = 30.0f;
+            ASSERT_TRUE(battle::BattleData::AddToTeam(*unit));
+        }
+    }
+    void TearDown() override {
+        shell.reset();
+        ResetStaticState();
+        GameGUI::Reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            shell->Frame();
+        }
+    }
+    [[nodiscard]] std::shared_ptr<battle::BattleModel> Battle() const { return Models::Get<battle::BattleModel>(); }
+
+    /// Presses the battle button and waits for the round to start.
+    void EnterFight() {
+        meta->OnPressedBattle();
+        for (int i = 0; i < 600 && !BattleModelBase::IsRun; ++i) {
+            shell->Frame();
+        }
+        ASSERT_TRUE(BattleModelBase::IsRun);
+    }
+
+    [[nodiscard]] std::vector<BattleUnitView*> Views(bool enemies) const {
+        std::vector<BattleUnitView*> views;
+        for (battle::BattleUnitModel* unit : Battle()->Units()) {
+            if (unit->IsAi == enemies) {
+                views.push_back(BattleAreaView::ViewOf(*unit));
+            }
+        }
+        return views;
+    }
+
+    [[nodiscard]] std::vector<std::string> Problems() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : log.Lines()) {
+            if (line.starts_with("[Error]") || line.starts_with("[Warning]")) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    test::TempFolder folder;
+    test::LogCapture log;
+    std::unique_ptr<GameShell> shell;
+    std::shared_ptr<MetaModel> meta;
+};
+
+TEST_F(BattleStage, ATeamFightsALevelOnTheDrawnFieldToItsEnd) {
+    EnterFight();
+    BattleAreaView* area = BattleAreaView::Current();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->LastLocation(), battle::BattleData::PVELocation());
+    ASSERT_EQ(Views(false).size(), 3u);
+    ASSERT_FALSE(Views(true).empty());
+    for (BattleUnitView* view : Views(false)) {
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->Animation(), nullptr);
+        const Figure* figure = view->Animation()->Skeleton();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_NE(figure->Data(), nullptr) << "every fighter wears a figure";
+        EXPECT_LT(view->GetWorldPosition().x, 0.0f) << "the player's side stands on the left";
+        EXPECT_FALSE(view->IsAi());
+    }
+    for (BattleUnitView* view : Views(true)) {
+        ASSERT_NE(view, nullptr);
+        EXPECT_GT(view->GetWorldPosition().x, 0.0f);
+        EXPECT_EQ(view->GetDirection(), BattleUnitView::Direction::Left);
+    }
+
+    // The fight runs on the figures' clips and the effects' flights until one side is down or the round is over.
+    std::vector<std::string> clips;
+    bool texts = false;
+    for (int frame = 0; frame < 60 * 100 && !Battle()->Finished() && Battle()->Winner() == battle::PlayerType::None;
+         ++frame) {
+        shell->Frame();
+        for (BattleUnitView* view : Views(false)) {
+            if (view != nullptr) {
+                clips.emplace_back(EnumName(view->Animation()->CurrentAnimation()));
+                texts = texts || !view->FloatingTexts().empty();
+            }
+        }
+        for (BattleUnitView* view : Views(true)) {
+            texts = texts || (view != nullptr && !view->FloatingTexts().empty());
+        }
+    }
+    EXPECT_NE(Battle()->Winner(), battle::PlayerType::None) << "every fight ends";
+    EXPECT_NE(std::ranges::find(clips, "BattleArenaThrow"), clips.end()) << "the students throw with their clip";
+    EXPECT_NE(std::ranges::find(clips, "Battle_idle"), clips.end());
+    EXPECT_TRUE(texts) << "hits float their numbers";
+    EXPECT_EQ(Problems(), std::vector<std::string>());
+}
+
+TEST_F(BattleStage, TheTypeStacksServeTheirStartUpCopyOnceAndTheWeaponsByTag) {
+    BattleFX* store = BattleFX::Instance();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->Initialized());
+    EXPECT_EQ(store->StackSize(UnitType::Bully, battle::UnitAnimationAttackType::Default), 1u);
+    battle_view::VFXBase* first = store->Pop(UnitType::Bully, battle::UnitAnimationAttackType::Default);
+    battle_view::VFXBase* second = store->Pop(UnitType::Bully, battle::UnitAnimationAttackType::Default);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second) << "an empty stack makes a new copy";
+    Ref<Node> firstNode(&first->GetNode());
+    Ref<Node> secondNode(&second->GetNode());
+    store->Push(UnitType::Bully, battle::UnitAnimationAttackType::Default, first);
+    store->Push(UnitType::Bully, battle::UnitAnimationAttackType::Default, second);
+    Frames(1);
+    EXPECT_FALSE(firstNode) << "an ended attack is destroyed, never stacked again";
+    EXPECT_FALSE(secondNode);
+    EXPECT_EQ(store->StackSize(UnitType::Bully, battle::UnitAnimationAttackType::Default), 0u);
+
+    battle_view::VFXBase* katana = store->Pop("katana");
+    ASSERT_NE(katana, nullptr);
+    EXPECT_EQ(katana->GetNode().Name(), "katana_battle_FX");
+    EXPECT_NE(dynamic_cast<battle_view::VFXMeleeAttack*>(katana), nullptr);
+    EXPECT_NE(dynamic_cast<battle_view::VFXLinearMove*>(store->Pop("pistol")), nullptr);
+    EXPECT_EQ(store->Pop("bow"), nullptr);
+    EXPECT_NE(store->Pop(UnitClass::Kid, battle::UnitAnimationAttackType::Ultimate, false, false), nullptr);
+    EXPECT_EQ(Problems(), std::vector<std::string>());
+    EXPECT_EQ(store->Pop(UnitClass::Torch, battle::UnitAnimationAttackType::Ultimate, false, false), nullptr);
+    EXPECT_EQ(Problems().size(), 1u) << "an attack above Strong for a hero is an error";
+    EXPECT_THROW((void)store->Pop(UnitClass::Teacher, battle::UnitAnimationAttackType::Default, false, false),
+                 std::out_of_range);
+
+    store->Clear();
+    EXPECT_NE(store->Pop(UnitType::Geek, battle::UnitAnimationAttackType::Strong), nullptr)
+        << "after the return a stack makes its copies anew";
+    EXPECT_NE(store->GetPerUnitFx(FXPerUnit::AcidSplash), nullptr);
+    EXPECT_NE(store->GetPerUnitFx(FXPerUnit::Stun), nullptr);
+}
+
+TEST_F(BattleStage, MeleeBlowsShowTheirHitWhenAskedAndADismissedOneNeverCallsBack) {
+    EnterFight();
+    BattleUnitView* attacker = Views(false).front();
+    BattleUnitView* target = Views(true).front();
+    Battle()->TogglePause(nullptr, false, false);  // nobody else's blows in the way
+    const auto hits = [] {
+        int count = 0;
+        for (const Node* child : BattleAreaView::Current()->GetNode().Children()) {
+            count += child->Name() == "Hit" && !child->IsDestroying() ? 1 : 0;
+        }
+        return count;
+    };
+    struct Case {
+        battle_view::PlayOn playHit;
+        bool dismiss;
+        int hitsAtStart;  // shown with the flash, 0.2 s in
+        int hitsAtEnd;    // and by the blow's end, 0.3 s later
+        int landings;
+    };
+    for (const Case& c : {Case{battle_view::PlayOn::Start, false, 1, 1, 1},
+                          Case{battle_view::PlayOn::Completed, false, 0, 1, 1},
+                          Case{battle_view::PlayOn::None, false, 0, 0, 1}, Case{battle_view::PlayOn::Start, true, 0, 0, 0}}) {
+        Frames(200);  // the last case's copies are gone
+        const int before = hits();
+        Node* node = Prefabs::CopyTemplate("battle/fx/attack_torch", &attacker->GetNode(), "Blow", false);
+        ASSERT_NE(node, nullptr);
+        Ref<Node> held(node);
+        auto* blow = node->GetComponent<battle_view::VFXMeleeAttack>();
+        ASSERT_NE(blow, nullptr);
+        blow->SetPlayHit(c.playHit);
+        blow->IncreaseStartDelay(0.2f);
+        int landings = 0;
+        blow->Play(*attacker, target, 0.3f, [&landings](bool landed) { landings += landed ? 1 : 0; });
+        if (c.dismiss) {
+            EXPECT_TRUE(blow->Dismiss());
+        }
+        Frames(14);
+        EXPECT_EQ(hits() - before, c.hitsAtStart) << static_cast<int>(c.playHit) << " dismissed " << c.dismiss;
+        Frames(20);
+        EXPECT_EQ(hits() - before, c.hitsAtEnd) << static_cast<int>(c.playHit);
+        EXPECT_EQ(landings, c.landings) << static_cast<int>(c.playHit);
+        EXPECT_EQ(static_cast<bool>(held), !c.dismiss) << "a dismissed blow takes itself away at its start";
+        if (held) {
+            held->Destroy();
+        }
+    }
+}
+
+TEST_F(BattleStage, AnUltimateEndsAtItsLengthOrItsTicksAndAllyPlacesTakeInTheFallen) {
+    EnterFight();
+    const auto battle = Battle();
+    battle::BattleUnitModel* fallen = battle->Enemy()->Units.front().get();
+    fallen->Kill();
+    Frames(2);
+    battle->TogglePause(nullptr, false, false);  // the others hold still while the effect is timed
+    BattleUnitView* caster = Views(false).front();
+    BattleUnitView* target = Views(true).back();
+    BattleFX* store = BattleFX::Instance();
+    ASSERT_TRUE(store->StaticUltimate);
+    const float length = store->StaticUltimate->Length();
+    ASSERT_GT(length, 0.0f);
+    for (const float ticks : {0.0f, 0.5f}) {
+        store->StaticUltimate->SetByTickDuration(ticks);
+        int ends = 0;
+        int frames = 0;
+        store->StaticUltimate->Play(*caster, target, 1.0f, [&ends](bool landed) { ends += landed ? 1 : 0; }, nullptr);
+        while (ends == 0 && frames < 600) {
+            shell->Frame();
+            ++frames;
+        }
+        const float expected = (ticks > 0.0f ? ticks : length) + store->StaticUltimate->StartDelay();
+        EXPECT_NEAR(static_cast<float>(frames) / 60.0f, expected, 3.0f / 60.0f) << "ticks " << ticks;
+    }
+    store->StaticUltimate->SetByTickDuration(0.0f);
+
+    // One enemy down: enemy places leave it out, ally places of its own side keep it.
+    BattleUnitView* enemyView = BattleAreaView::ViewOf(*fallen);
+    ASSERT_NE(enemyView, nullptr);
+    auto* probe = store->StaticUltimate.Get();
+    EXPECT_EQ(probe->GetPosition(VFXPosition::Enemies, *caster, target).size(), battle->Enemy()->Units.size() - 1);
+    EXPECT_EQ(probe->GetPosition(VFXPosition::Allies, *enemyView, caster).size(), battle->Enemy()->Units.size());
+    // The centres are named from the player's side; the computer's side sees them swapped.
+    EXPECT_EQ(probe->GetPosition(VFXPosition::EnemiesCenter, *caster, nullptr).front(),
+              probe->GetPosition(VFXPosition::AlliesCenter, *enemyView, nullptr).front());
+    EXPECT_EQ(battle_view::VFXBase::GetDirection(*enemyView), Direction::Left);
+    EXPECT_EQ(battle_view::VFXBase::GetDirection(*caster), Direction::Right);
+}
+
+}  // namespace
+}  // namespace vh
