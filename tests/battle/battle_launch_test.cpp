@@ -67,6 +67,7 @@ TEST_F(BattleLaunchTest, TheRoundWaitsTheStartDelayAndThePreBattlePanelAddsToIt)
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        Screens.Calls.clear();
         Balance.StartDelay = 1.0f;
         Balance.StartTutorialDelay = 3.0f;
         BattleData::HardTutorial = c.hardTutorial;
@@ -90,7 +91,7 @@ TEST_F(BattleLaunchTest, ADirectLaunchKeepsItsCardChoiceForOneFightAndIsIgnoredD
     Screens.Calls.clear();
     Battle->SetViews(&Views);
     Battle->Play(BattleType::Campaign, {Fighter("a", 3, 100, 50)}, {Fighter("b", 3, 10)}, false);
-    EXPECT_EQ(Screens.Calls, std::vector<std::string>{"cards off"});
+    EXPECT_EQ(Screens.Calls, (std::vector<std::string>{"cards off", "battle ui"}));  // no start delay here
     while (!Started()) {
         Step(1);
     }
@@ -103,7 +104,7 @@ TEST_F(BattleLaunchTest, ADirectLaunchKeepsItsCardChoiceForOneFightAndIsIgnoredD
     Battle->Finish();
     Screens.Calls.clear();
     Battle->Play(BattleType::Campaign, {Fighter("a", 3, 100, 50)}, {Fighter("b", 3, 10)}, false);
-    EXPECT_EQ(Screens.Calls, std::vector<std::string>{"cards on"});  // the next fight shows them again
+    EXPECT_EQ(Screens.Calls, (std::vector<std::string>{"cards on", "battle ui"}));  // the next shows them again
 }
 
 TEST_F(BattleLaunchTest, APauseToggleIsRefusedWhileItsFadeRunsAndCanHoldTheRoundClock) {

@@ -19,9 +19,9 @@ using nlohmann::json;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL";
 
-/// The saved school with its first students put into the battle team, each on the next field place, written
-/// through the school's own save code.
-std::string WithTeam(const std::string& saved, int members) {
+/// The saved school with its first students put into the battle team, each on the next field place, and the
+/// campaign at a level, written through the school's own save code.
+std::string WithTeam(const std::string& saved, int members, int level) {
     GameSettings::SetFolder(std::string(VH_SOURCE_DIR) + "/assets/settings");
     MetaModel school;
     school.Deserialize(MetaByteSnapshot::FromJson(saved));
@@ -34,6 +34,7 @@ std::string WithTeam(const std::string& saved, int members) {
             unit->FieldPos = static_cast<uint8_t>(place++);
         }
     }
+    school.Data().PveLevel = static_cast<uint8_t>(level - 1);
     std::string written = school.Serialize().ToJson();
     GameSettings::Reset();
     return written;
@@ -59,7 +60,7 @@ TEST(BattleHudDrive, TheBattleButtonOpensTheHUDWithACardPerTeamUnitAndTheClock) 
     ASSERT_EQ(folder.Run("step 1\n", kArguments).exitCode, 0);
     json prefs = folder.Prefs();
     ASSERT_TRUE(prefs.contains("meta"));
-    prefs["meta"] = WithTeam(prefs["meta"].get<std::string>(), 3);
+    prefs["meta"] = WithTeam(prefs["meta"].get<std::string>(), 3, 5);  // past the short first fights
     folder.WritePrefs(prefs);
 
     const auto school = folder.Run("step 2\nlook\n", kArguments);
