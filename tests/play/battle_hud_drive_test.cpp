@@ -40,20 +40,8 @@ std::string WithTeam(const std::string& saved, int members, int level) {
     return written;
 }
 
-std::optional<json> Find(const json& list, const std::string& pathEnd) {
-    for (const json& item : list) {
-        if (item["path"].get<std::string>().ends_with(pathEnd)) {
-            return item;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string TapAt(const json& rect) {
-    const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
-    const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
+using test::FindEndingWith;
+using test::TapAt;
 
 TEST(BattleHudDrive, TheBattleButtonOpensTheHUDWithACardPerTeamUnitAndTheClock) {
     test::DriveFolder folder;
@@ -65,7 +53,7 @@ TEST(BattleHudDrive, TheBattleButtonOpensTheHUDWithACardPerTeamUnitAndTheClock) 
 
     const auto school = folder.Run("step 2\nlook\n", kArguments);
     ASSERT_EQ(school.exitCode, 0) << school.err;
-    const auto battleButton = Find(school.LastLook()["buttons"], "BattleButton");
+    const auto battleButton = FindEndingWith(school.LastLook()["buttons"], "BattleButton");
     ASSERT_TRUE(battleButton) << school.LastLook()["buttons"];
 
     // The fight, looked at once a second: a card is a button while its ultimate is ready.
@@ -79,7 +67,7 @@ TEST(BattleHudDrive, TheBattleButtonOpensTheHUDWithACardPerTeamUnitAndTheClock) 
     ASSERT_FALSE(looks.empty());
     const json& first = looks.front();
     EXPECT_NE(first["screens"].dump().find("BattleHUD"), std::string::npos) << first["screens"];
-    const auto units = Find(first["labels"], "Units/UnitsCenter/UnitsCenterText");
+    const auto units = FindEndingWith(first["labels"], "Units/UnitsCenter/UnitsCenterText");
     ASSERT_TRUE(units) << first["labels"];
     EXPECT_FALSE((*units)["overflow"].get<bool>());
 
@@ -87,10 +75,10 @@ TEST(BattleHudDrive, TheBattleButtonOpensTheHUDWithACardPerTeamUnitAndTheClock) 
     for (const json& look : looks) {
         for (const char* card : {"Cards/SkillCard1", "Cards/SkillCard2", "Cards/SkillCard3"}) {
             if (!ready) {
-                ready = Find(look["buttons"], card);
+                ready = FindEndingWith(look["buttons"], card);
             }
         }
-        EXPECT_FALSE(Find(look["buttons"], "Cards/SkillCard4"));
+        EXPECT_FALSE(FindEndingWith(look["buttons"], "Cards/SkillCard4"));
         EXPECT_EQ(look["errors"], json::array());
     }
     ASSERT_TRUE(ready) << "no card became ready";
