@@ -7,9 +7,9 @@
 
 #include "presentation/settings/game_settings.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/meta/meta_byte_snapshot.h"
-#include "school_client/units/units_container_model.h"
 #include "support/game/drive_run.h"
 
 namespace vh {

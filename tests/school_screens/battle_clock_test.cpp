@@ -57,9 +57,7 @@ protected:
     /// What the two counters read, left and right, as a player sees them once the flips have landed.
     std::pair<std::string, std::string> Reads() {
         Settle();
-        auto shown = [](battle_view::TimerCounterUI* counter) {
-            return counter->CenterItem()->Text()->Text();
-        };
+        auto shown = [](battle_view::TimerCounterUI* counter) { return counter->CenterItem()->Text()->Text(); };
         return {shown(clock->MinutesCounter()), shown(clock->SecondsCounter())};
     }
 
@@ -113,7 +111,7 @@ TEST_F(BattleClockTest, CountingDownShowsTheWholeSecondsLeftAsTwoDigits) {
         Reading reads;
     };
     const std::vector<Case> cases = {
-        {90.0f, 0, {"9", "0"}}, {90.0f, 1, {"8", "9"}},  {90.5f, 0, {"9", "0"}},  // truncated, not rounded
+        {90.0f, 0, {"9", "0"}},  {90.0f, 1, {"8", "9"}},  {90.5f, 0, {"9", "0"}},  // truncated, not rounded
         {90.0f, 83, {"0", "7"}}, {90.0f, 90, {"0", "0"}}, {100.0f, 0, {"10", "0"}},
     };
     for (const Case& c : cases) {

@@ -64,7 +64,8 @@ protected:
         team[0]->FieldPos = 2;
         team[1]->FieldPos = 0;
         team[2]->FieldPos = 1;
-        _pauses = battle::BattleModel::OnPauseStarted().Connect([this](bool paused) { pausesStarted += paused ? 1 : 0; });
+        _pauses =
+            battle::BattleModel::OnPauseStarted().Connect([this](bool paused) { pausesStarted += paused ? 1 : 0; });
     }
     void TearDown() override {
         _pauses.Disconnect();
@@ -123,17 +124,6 @@ protected:
         unit.ReceiveMana(battle::BattleData::Balance().ManaMax * share, false, false);
     }
 
-    /// The error and warning lines logged so far.
-    [[nodiscard]] std::vector<std::string> Problems() const {
-        std::vector<std::string> lines;
-        for (const std::string& line : log.Lines()) {
-            if (line.starts_with("[Error]") || line.starts_with("[Warning]")) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    }
-
     std::unique_ptr<GameBalance> shipped;
     World world;
     TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};
@@ -184,7 +174,8 @@ TEST_F(BattleHUDTest, TheHUDOpensWithTheFightInFieldOrderAndGivesWayToTheOutcome
     team[0]->ChangeHealth(-1.0f);
     StartFight(5);
     EXPECT_EQ(HUD().Cards().size(), 3u);
-    EXPECT_EQ(Problems(), std::vector<std::string>());
+    EXPECT_EQ(log.CountStartingWith("[Error]") + log.CountStartingWith("[Warning]"), 0u)
+        << ::testing::PrintToString(log.Lines());
 }
 
 TEST_F(BattleHUDTest, ACardIsReadyExactlyAtFullManaWhileItsUnitLives) {

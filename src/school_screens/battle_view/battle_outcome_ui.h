@@ -61,7 +61,8 @@ private:
     std::vector<Ref<UiImage>> _stars;
     std::string _starOn;
     std::string _starOff;
-    VH_FIELDS_DERIVED(BattleOutcomeUI, BaseWindow, _title, _taskTexts, _taskMarks, _ok, _okCaption, _stars, _starOn, _starOff);
+    VH_FIELDS_DERIVED(BattleOutcomeUI, BaseWindow, _title, _taskTexts, _taskMarks, _ok, _okCaption, _stars, _starOn,
+                      _starOff);
 
     std::function<void()> _onOk;
 };

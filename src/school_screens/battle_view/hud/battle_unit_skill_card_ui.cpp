@@ -7,8 +7,8 @@
 #include "battle/battle_model.h"
 #include "battle/battle_unit_model.h"
 #include "core/events/app_events_provider.h"
-#include "core/framework/models.h"
 #include "core/events/event_enums.h"
+#include "core/framework/models.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/controls/selectable.h"
 #include "presentation/avatars/avatars_manager.h"
@@ -131,9 +131,8 @@ void BattleUnitSkillCardUI::Destroy() {
     _onMana.Disconnect();
     _onManaEmpty.Disconnect();
     _onDead.Disconnect();
-    std::erase_if(_cards, [this](const Ref<BattleUnitSkillCardUI>& card) {
-        return card.Get() == nullptr || card.Get() == this;
-    });
+    std::erase_if(
+        _cards, [this](const Ref<BattleUnitSkillCardUI>& card) { return card.Get() == nullptr || card.Get() == this; });
     GetNode().Destroy();
 }
 

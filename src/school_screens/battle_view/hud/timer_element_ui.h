@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view ZERO = "0";
 
     TimerElementUI() = default;
-    TimerElementUI(const TimerElementUI& other) : ComponentOf<TimerElementUI, BaseGUIBehaviour>(other), _text(other._text) {}
+    TimerElementUI(const TimerElementUI& other)
+        : ComponentOf<TimerElementUI, BaseGUIBehaviour>(other), _text(other._text) {}
 
     /// Plain decimal digits, no leading zero: seven seconds read "7".
     void SetNumber(int num);

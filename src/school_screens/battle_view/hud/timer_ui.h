@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/reflection.h"
 #include "base/ref.h"
+#include "base/reflection.h"
 #include "presentation/gui/base_gui_behaviour.h"
 #include "school_screens/battle_view/hud/timer_counter_ui.h"
 
