@@ -11,6 +11,9 @@
 #include "balance/data/game_balance.h"
 #include "base/logging/debug.h"
 #include "base/static_reset.h"
+#include "battle/battle_fighter.h"
+#include "battle/battle_model.h"
+#include "battle/battle_unit_model.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/models.h"
 #include "core/tools/random.h"
@@ -400,6 +403,20 @@ int BattleData::GetAveragePlayerFighterSkill() {
 
 // ---------------------------------------------------------------------------------------------------------------
 // Power
+
+BattleUnitModel* BattleData::GetBattleUnit(const MetaUnitModelBase& unit) {
+    const auto battle = Models::Get<BattleModel>();
+    if (battle == nullptr) {
+        return nullptr;
+    }
+    for (BattleUnitModel* fighter : battle->Units()) {
+        const auto* school = dynamic_cast<const SchoolFighter*>(fighter->MetaUnit.get());
+        if (school != nullptr && school->Unit().get() == &unit) {
+            return fighter;
+        }
+    }
+    return nullptr;
+}
 
 float BattleData::GetUnitPower(const MetaUnitModelBase& unit) {
     return Balance().GetBattleValue(unit, BattleSpecs::Power, true);

@@ -27,6 +27,8 @@ struct PVEProgress;
 
 namespace vh::battle {
 
+class BattleUnitModel;
+
 /// The looks of the cast, which the fight's rules cannot read themselves: the game answers them from its skins.
 class IBattleLooks {
 public:
@@ -141,6 +143,8 @@ public:
 
     // Power.
     [[nodiscard]] static float GetUnitPower(const MetaUnitModelBase& unit);
+    /// The running fight's fighter of a school unit; null outside a fight or for a unit that is not in it.
+    [[nodiscard]] static BattleUnitModel* GetBattleUnit(const MetaUnitModelBase& unit);
     [[nodiscard]] static int GetTeamPower(const std::vector<std::shared_ptr<MetaUnitModelBase>>& units);
     [[nodiscard]] static int GetTeamPower() { return GetTeamPower(Team()); }
     /// Zero when the current level has no enemy team.

@@ -91,9 +91,7 @@ void BattleModel::Play(BattleType type, const std::vector<std::shared_ptr<IBattl
         }
         delay += PRE_BATTLE_DELAY;
     }
-    if (_screens != nullptr) {
-        _screens->SetActiveCards(_showUnitCards);
-    }
+    SetActiveCards(_showUnitCards);
     if (delay > 0.0f) {
         _startDelayTimer = TimerManager::StartTimer(delay, *this, [this] { StartBattle(); });
     } else {
@@ -166,6 +164,12 @@ bool BattleModel::TogglePause(BattleUnitModel* exceptUnit, bool animateFade, boo
         _battleTimer->SetIsPaused(_pause);
     }
     return true;
+}
+
+void BattleModel::SetActiveCards(bool value) {
+    if (_screens != nullptr) {
+        _screens->SetActiveCards(value);
+    }
 }
 
 void BattleModel::OnPauseFaded() {

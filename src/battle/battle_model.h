@@ -74,6 +74,8 @@ public:
     /// The fight's frame: the sides while it runs.
     void Update(float deltaTime) override;
     bool TogglePause(BattleUnitModel* exceptUnit, bool animateFade, bool affectTimer);
+    /// Shows or hides the team's skill cards (the tutorial hides them for its first steps).
+    void SetActiveCards(bool value);
     /// The resume at an ultimate's end: at once, or when a running fade completes, so that a short cast never
     /// leaves the fight paused. `then` runs after the resume.
     void ResumeFromUltimate(BattleUnitModel& caster, std::function<void()> then);

@@ -14,20 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-std::optional<json> Find(const json& list, const std::string& pathEnd) {
-    for (const json& item : list) {
-        if (item["path"].get<std::string>().ends_with(pathEnd)) {
-            return item;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string TapAt(const json& rect) {
-    const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
-    const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
+using test::FindEndingWith;
+using test::TapAt;
 
 /// The tutorial skipped; each test reopens its school, so that no welcome covers the HUD.
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL";
@@ -48,15 +36,15 @@ TEST(HudDrive, TheHudShowsItsCountersCaptionsAndButtonsInBothLanguages) {
             << "the HUD is the school's bottom window, under the always open bubbles' layer";
         EXPECT_EQ(look["errors"], json::array());
 
-        const auto quests = Find(look["labels"], "QuestsButton/Caption");
+        const auto quests = FindEndingWith(look["labels"], "QuestsButton/Caption");
         ASSERT_TRUE(quests) << look["labels"];
         EXPECT_EQ((*quests)["text"], language.quests);
-        const auto battle = Find(look["labels"], "BattleButton/Caption");
+        const auto battle = FindEndingWith(look["labels"], "BattleButton/Caption");
         ASSERT_TRUE(battle);
         EXPECT_EQ((*battle)["text"], language.battle);
 
         // A new school: every builder free, no badge shown (nothing counts yet), food still locked.
-        const auto builders = Find(look["labels"], "BuildersValue");
+        const auto builders = FindEndingWith(look["labels"], "BuildersValue");
         ASSERT_TRUE(builders) << "the currency row is shown";
         const std::string text = (*builders)["text"].get<std::string>();
         const auto slash = text.find(" / ");
@@ -65,12 +53,12 @@ TEST(HudDrive, TheHudShowsItsCountersCaptionsAndButtonsInBothLanguages) {
         for (const json& label : look["labels"]) {
             EXPECT_EQ(label["path"].get<std::string>().find("Badge/"), std::string::npos) << label;
         }
-        EXPECT_FALSE(Find(look["labels"], "FoodValue"));
+        EXPECT_FALSE(FindEndingWith(look["labels"], "FoodValue"));
 
         for (const char* button :
              {"OptionsButton", "BuildButton", "BattleButton", "InventoryButton", "UnitsButton", "QuestsButton",
               "HallsButton", "ShopButton", "DailyRewardButton", "SoftShop", "HardShop", "BuildersShop", "ExpShop"}) {
-            EXPECT_TRUE(Find(look["buttons"], button)) << button << " can be tapped";
+            EXPECT_TRUE(FindEndingWith(look["buttons"], button)) << button << " can be tapped";
         }
     }
 }
@@ -79,7 +67,7 @@ TEST(HudDrive, TheOptionsButtonOpensTheOptionsOverTheHud) {
     test::DriveFolder folder;
     const auto first = folder.RunReopened("step 2\nlook\n", kArguments);
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const auto options = Find(first.LastLook()["buttons"], "OptionsButton");
+    const auto options = FindEndingWith(first.LastLook()["buttons"], "OptionsButton");
     ASSERT_TRUE(options);
 
     test::DriveFolder again;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/localization/localization.h"
 #include "engine/assets/template_library.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_clock.h"
@@ -59,10 +60,13 @@ protected:
 TEST_F(BattleOutcomeScreen, AWinShowsItsStarsAndOkLeavesOnce) {
     auto& window = Show(battle::PlayerType::Player, battle::BattleStarsResult(true, 1, 42.0f, 60.0f));
     EXPECT_TRUE(window.IsOpened());
-    const std::string info = window.InfoText();
-    EXPECT_EQ(info.substr(0, 5), "2 / 3") << info;
-    EXPECT_NE(info.find("+ "), std::string::npos) << info;  // won, in time
-    EXPECT_NE(info.find("- "), std::string::npos) << info;  // one fighter lost
+    EXPECT_EQ(window.LitStars(), 2);
+    EXPECT_TRUE(window.TaskDone(0));   // won
+    EXPECT_FALSE(window.TaskDone(1));  // one fighter lost
+    EXPECT_TRUE(window.TaskDone(2));   // in time
+    EXPECT_EQ(window.InfoText(), Localization::Localized("stars_task_win") + "\n" +
+                                     Localization::Localized("stars_task_all_alive") + "\n" +
+                                     Localization::Localized("stars_task_in_time", 60));
     ASSERT_NE(window.OkButton(), nullptr);
     window.OkButton()->SimulateClick();
     window.OkButton()->SimulateClick();
@@ -74,8 +78,10 @@ TEST_F(BattleOutcomeScreen, AWinShowsItsStarsAndOkLeavesOnce) {
 
 TEST_F(BattleOutcomeScreen, ClosingALossAnyOtherWayAlsoLeadsBackToTheSchool) {
     auto& window = Show(battle::PlayerType::Enemy, battle::BattleStarsResult(false, 3, 90.0f, 60.0f));
-    EXPECT_EQ(window.InfoText().substr(0, 5), "0 / 3");
-    EXPECT_EQ(window.InfoText().find("+ "), std::string::npos);
+    EXPECT_EQ(window.LitStars(), 0);
+    for (std::size_t task = 0; task < 3; ++task) {
+        EXPECT_FALSE(window.TaskDone(task)) << task;
+    }
     window.OnPressedClose();
     EXPECT_EQ(left, 1);
 }

@@ -11,6 +11,7 @@
 #include "presentation/settings/battler_settings.h"
 #include "presentation/settings/game_settings.h"
 #include "school_screens/battle_view/battle_outcome_ui.h"
+#include "school_screens/battle_view/hud/battle_hud.h"
 
 namespace vh::battle_view {
 
@@ -35,6 +36,10 @@ void BattleUIController::Open(battle::UIType type, int level, int location, batt
         case battle::UIType::End: {
             const auto battle = Battle();
             auto* window = GameGUI::Get<BattleOutcomeUI>();
+            if (BattleHUD* hud = HUD(); hud != nullptr && hud->IsOpened()) {
+                hud->Clear();
+                hud->Close();
+            }
             if (battle == nullptr || window == nullptr) {
                 ReturnToMeta();
                 return;
@@ -72,11 +77,46 @@ void BattleUIController::StartBattle(int price) {
     }
     if (!battle->Play()) {
         ReturnToMeta();
+        return;
     }
-    // TODO(BattleHUD): the fight's HUD opens here, right after the fight is launched.
+    if (BattleHUD* hud = HUD()) {
+        hud->Open();
+    }
+}
+
+BattleHUD* BattleUIController::HUD() {
+    return GameGUI::Get<BattleHUD>();
+}
+
+void BattleUIController::ShowBattleUI() {
+    if (BattleHUD* hud = HUD()) {
+        hud->ShowBattleUI();
+    }
+}
+
+void BattleUIController::UpdateTimer(float elapsed) {
+    if (BattleHUD* hud = HUD()) {
+        hud->UpdateTimer(elapsed);
+    }
+}
+
+void BattleUIController::TimerSetActive(bool value) {
+    if (BattleHUD* hud = HUD()) {
+        hud->TimerSetActive(value);
+    }
+}
+
+void BattleUIController::SetActiveCards(bool value) {
+    if (BattleHUD* hud = HUD()) {
+        hud->SetActiveCards(value);
+    }
 }
 
 void BattleUIController::ReturnToMeta() {
+    if (BattleHUD* hud = HUD(); hud != nullptr && hud->IsOpened()) {
+        hud->Clear();
+        hud->Close();
+    }
     if (const auto battle = Battle()) {
         battle->ReturnToMeta();
     }

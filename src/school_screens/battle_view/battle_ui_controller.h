@@ -10,6 +10,8 @@ class BattleModel;
 
 namespace vh::battle_view {
 
+class BattleHUD;
+
 /// The screen flow round a fight, in its least form: entering battle mode for the campaign launches the current
 /// level with the saved battle team, a team too small or a level the campaign has no row for goes straight back to
 /// the school, and the end of a fight shows its outcome until the player taps ok.
@@ -29,11 +31,12 @@ public:
     /// Leaves the battle screens for the school.
     void ReturnToMeta();
 
-    // TODO(BattleHUD): the fight's HUD (cards, clock, message) answers these once it is built.
-    void ShowBattleUI() override {}
-    void UpdateTimer(float elapsed) override { (void)elapsed; }
-    void TimerSetActive(bool value) override { (void)value; }
-    void SetActiveCards(bool value) override { (void)value; }
+    /// The fight's HUD: the clock, the cards and the message; null when the screens have none.
+    [[nodiscard]] static BattleHUD* HUD();
+    void ShowBattleUI() override;
+    void UpdateTimer(float elapsed) override;
+    void TimerSetActive(bool value) override;
+    void SetActiveCards(bool value) override;
 
 private:
     [[nodiscard]] static std::shared_ptr<battle::BattleModel> Battle();

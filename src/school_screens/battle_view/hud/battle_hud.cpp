@@ -1,0 +1,152 @@
+#include "school_screens/battle_view/hud/battle_hud.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/battle_data.h"
+#include "battle/battle_model.h"
+#include "core/framework/models.h"
+#include "core/framework/timer.h"
+#include "core/framework/timer_manager.h"
+#include "engine/scene/component_registry.h"
+#include "presentation/catalogue/prefabs.h"
+#include "school_model/units/meta_unit_model_base.h"
+
+namespace vh::battle_view {
+
+VH_REGISTER_COMPONENT(BattleHUD);
+
+BattleHUD& BattleHUD::Open() {
+    if (IsNotInitialized()) {
+        Init();
+    }
+    if (TimerUI* clock = _timerUI.Get()) {
+        clock->Init();
+    }
+    Clear();
+    _timer = TimerManager::AddTimer();
+    _timer->OnEnd.Connect(*this, [this] { HideMessage(); });
+    InitUnitCards();
+    BaseWindow::Open();
+    return *this;
+}
+
+void BattleHUD::Close() {
+    BaseWindow::Close();
+}
+
+void BattleHUD::Clear() {
+    if (_timer) {
+        TimerManager::Remove(_timer);
+        _timer.reset();
+    }
+}
+
+void BattleHUD::UpdateMe(float deltaTime) {
+    BaseWindow::UpdateMe(deltaTime);
+    for (const Ref<BattleUnitSkillCardUI>& card : _cards) {
+        if (BattleUnitSkillCardUI* found = card.Get()) {
+            found->UpdateMe(deltaTime);
+        }
+    }
+}
+
+void BattleHUD::InitUnitCards() {
+    _model = Models::Get<battle::BattleModel>();
+    ClearCards();
+    auto team = battle::BattleData::Team();
+    std::stable_sort(team.begin(), team.end(),
+                     [](const auto& left, const auto& right) { return left->FieldPos < right->FieldPos; });
+    for (const auto& unit : team) {
+        // Each card is named after its place in the row, so that it can be found and tapped by name.
+        const std::string name = fmt::format("SkillCard{}", _cards.size() + 1);
+        auto* card = Prefabs::CopyPrefab<BattleUnitSkillCardUI>(_cardsParent.Get(), name, true);
+        if (card == nullptr) {
+            continue;
+        }
+        card->Init(*unit);
+        _cards.push_back(Ref<BattleUnitSkillCardUI>(card));
+    }
+}
+
+void BattleHUD::ClearCards() {
+    for (const Ref<BattleUnitSkillCardUI>& card : _cards) {
+        if (BattleUnitSkillCardUI* found = card.Get()) {
+            found->Clear();
+            found->Destroy();
+        }
+    }
+    _cards.clear();
+}
+
+std::vector<BattleUnitSkillCardUI*> BattleHUD::Cards() const {
+    std::vector<BattleUnitSkillCardUI*> cards;
+    for (const Ref<BattleUnitSkillCardUI>& card : _cards) {
+        if (BattleUnitSkillCardUI* found = card.Get()) {
+            cards.push_back(found);
+        }
+    }
+    return cards;
+}
+
+void BattleHUD::SetActiveCards(bool value) {
+    if (Node* parent = _cardsParent.Get()) {
+        parent->SetActive(value);
+    }
+}
+
+void BattleHUD::SetActiveUI(bool active) {
+    if (Label* text = _fullScreenText.Get()) {
+        text->GetNode().SetActive(active);
+    }
+}
+
+void BattleHUD::ShowBattleUI() {
+    HideMessage();
+    UpdateTimer(0.0f);
+}
+
+void BattleHUD::UpdateTimer(float time) {
+    if (TimerUI* clock = _timerUI.Get()) {
+        clock->UpdateTimer(time);
+    }
+}
+
+void BattleHUD::TimerSetActive(bool active) {
+    if (TimerUI* clock = _timerUI.Get()) {
+        clock->GetNode().SetActive(active);
+    }
+}
+
+float BattleHUD::ShowMessage(const std::string& message, bool instant) {
+    if (!instant && _timer) {
+        _timer->Play(_showMessageDuration);
+    }
+    if (Label* text = _fullScreenText.Get()) {
+        text->SetText(message);
+    }
+    SetActiveUI(true);
+    return _showMessageDuration;
+}
+
+void BattleHUD::HideMessage() {
+    SetActiveUI(false);
+}
+
+bool BattleHUD::CardsShown() const {
+    const Node* parent = _cardsParent.Get();
+    return parent != nullptr && parent->ActiveSelf();
+}
+
+bool BattleHUD::ClockShown() const {
+    const TimerUI* clock = _timerUI.Get();
+    return clock != nullptr && clock->GetNode().ActiveSelf();
+}
+
+bool BattleHUD::MessageShown() const {
+    const Label* text = _fullScreenText.Get();
+    return text != nullptr && text->GetNode().ActiveSelf();
+}
+
+}  // namespace vh::battle_view
