@@ -24,8 +24,7 @@ int Soft(GameData& data) {
     return data.GetCurrency(CurrencyType::Soft);
 }
 
-// The fight's HUD and its skill cards are the battle screens' own; the test runs once they are in the game.
-TEST(BattleByInputDrive, DISABLED_ACardTappedWhenReadyCastsAndTheWonFightBringsTheRewardHome) {
+TEST(BattleByInputDrive, ACardTappedWhenReadyCastsAndTheWonFightBringsTheRewardHome) {
     test::DriveFolder folder;
     const test::BattleTeamSave save = test::WriteBattleTeamSave(folder, 3);
     const json prefs = folder.Prefs();
@@ -49,7 +48,7 @@ TEST(BattleByInputDrive, DISABLED_ACardTappedWhenReadyCastsAndTheWonFightBringsT
     std::optional<json> card;
     const auto looks = watched.Looks();
     for (std::size_t i = 0; i < looks.size() && !card; ++i) {
-        card = FindByPath(looks[i]["buttons"], "BattleUnitSkillCardUI");
+        card = FindByPath(looks[i]["buttons"], "Cards/SkillCard");
         readyAfter = static_cast<int>(i) + 1;
     }
     ASSERT_TRUE(card) << "no card became ready in a minute";

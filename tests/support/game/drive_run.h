@@ -76,13 +76,6 @@ inline std::optional<nlohmann::json> FindEndingWith(const nlohmann::json& list, 
     return std::nullopt;
 }
 
-/// The driver's command that taps the centre of a `look` rectangle.
-inline std::string TapAt(const nlohmann::json& rect) {
-    const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
-    const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
 /// A data folder of its own for driving the game, with its preferences read and written as files, as a player's
 /// earlier run would have left them.
 class DriveFolder final {
