@@ -460,9 +460,6 @@ void MetaHUD::ConnectScreens() {
         if (const auto interaction = meta->Get<SceneInteractionComponent>()) {
             interaction->OnHudOverlapped(window);
         }
-        if (MetaModel::SaveGame) {
-            MetaModel::SaveGame();
-        }
     });
     OverlapEnded().Connect([](BaseWindow& /*window*/) {
         MetaModel* meta = Meta();
@@ -473,9 +470,6 @@ void MetaHUD::ConnectScreens() {
             meta->ClearFlag(MetaFlag::IgnoreSceneDrag | MetaFlag::IgnoreSceneTaps);
         }
         meta->RedrawHud(true);
-        if (MetaModel::SaveGame) {
-            MetaModel::SaveGame();
-        }
         meta->CheckDelayActions();
     });
 }
