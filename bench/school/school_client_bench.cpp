@@ -1,14 +1,26 @@
-// The largest school in play, without a scene: the school of the rules' benchmark built into the game's own school
-// model (its twelve components, its flags and gating). The figures to hold: 30 days of time away caught up under
-// 50 ms, and one frame of the school's own step well inside the 2 ms a whole headless frame may take.
+// The largest school in play: the school of the rules' benchmark built into the game's own school model (its twelve
+// components, its flags and gating), and the same school loaded by the game as a player's save, with its views. The
+// figures to hold: 30 days of time away caught up under 50 ms, one headless frame of the whole game on that school
+// under 2 ms of CPU, and one frame drawn at 1280x720 offscreen under 10 ms.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/launch/content_paths.h"
+#include "app/loading/loader_model.h"
+#include "app/shell/game_shell.h"
+#include "balance/building/building_balance.h"
 #include "balance/import/balance_loader.h"
 #include "base/logging/debug.h"
 #include "base/logging/log_sink.h"
@@ -16,11 +28,15 @@
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
 #include "core/tools/game_clock.h"
+#include "engine/app/engine_runtime.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "presentation/settings/game_settings.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/school_client_state.h"
 #include "school_client/building/building_model.h"
 #include "school_client/units/units_container_model.h"
+#include "school_model/meta/game_data.h"
 #include "support/rules/large_school.h"
 
 namespace {
@@ -34,10 +50,11 @@ public:
     void Write(std::string_view) override {}
 };
 
-/// The shipped balance made current and the game's school model holding the largest school.
+/// The shipped balance made current and the game's school model holding the largest school. With `onlyLooks` its
+/// rooms are only of the types the balance sizes, which are the ones that have a look to show.
 class LargestClientSchool final {
 public:
-    LargestClientSchool() {
+    explicit LargestClientSchool(bool onlyLooks = false) {
         vh::ResetStaticState();
         vh::ResetSchoolClientState();
         vh::Debug::SetSink(std::make_shared<QuietSink>());
@@ -51,7 +68,8 @@ public:
         std::vector<vh::RoomType> types;
         for (const vh::RoomType type : vh::EnumValues<vh::RoomType>()) {
             if (type != vh::RoomType::None && type != vh::RoomType::Entrance && type != vh::RoomType::Stairs &&
-                type != vh::RoomType::Empty && type != vh::RoomType::Portal) {
+                type != vh::RoomType::Empty && type != vh::RoomType::Portal &&
+                (!onlyLooks || vh::GameBalance::Building()->GetSizes(type) != nullptr)) {
                 types.push_back(type);
             }
         }
@@ -97,5 +115,112 @@ void LargestSchoolThirtyDaysAway(benchmark::State& state) {
     }
 }
 BENCHMARK(LargestSchoolThirtyDaysAway)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The largest school as the game saves it, its tutorial finished, in a data folder of its own.
+std::string LargestSchoolDataFolder(const std::string& name) {
+    std::string save;
+    {
+        LargestClientSchool school(true);
+        school.meta->Data().SetFlag(vh::GameData::Flag::TutorialFinished);
+        save = school.meta->Serialize().ToJson();
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("varnhold-bench-largest-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "prefs.json") << nlohmann::json{{"meta", save}}.dump();
+    return folder.string();
+}
+
+/// The game started on the largest school's save and run until the loader has finished and the school has settled.
+std::unique_ptr<vh::GameShell> StartOnLargestSchool(bool display, const std::string& name) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string dataDir = LargestSchoolDataFolder(name);
+    const vh::ContentPaths paths = vh::ContentPaths::Locate(nullptr);
+    std::string failure;
+    auto shell = vh::GameShell::Start({.assets = paths.content,
+                                       .atlas = paths.atlas,
+                                       .dataDir = dataDir,
+                                       .display = display,
+                                       .switches = {{"SKIP_TUTORIAL", true}}},
+                                      &failure);
+    if (!shell) {
+        std::fprintf(stderr, "the game did not start: %s\n", failure.c_str());
+        return nullptr;
+    }
+    for (int frame = 0; frame < 1200 && vh::Models::Get<vh::LoaderModel>() != nullptr; ++frame) {
+        shell->Frame();
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        shell->Frame();
+    }
+    if (const auto errors = shell->TakeErrors(); !errors.empty()) {
+        std::fprintf(stderr, "the largest school reported %zu fault lines, the first: %s\n", errors.size(),
+                     errors.front().c_str());
+    }
+    return shell;
+}
+
+void SchoolCounters(benchmark::State& state) {
+    if (const auto meta = vh::Models::Get<vh::MetaModel>()) {
+        state.counters["rooms"] = static_cast<double>(meta->Building().Rooms().size());
+        state.counters["units"] = static_cast<double>(meta->Units().All().size());
+    }
+}
+
+/// One whole frame of the game without a window on the largest school: its model, rooms, units, decoration and
+/// HUD, timed by the CPU of the frame's thread.
+void LargestSchoolFrameWithViewsHeadless(benchmark::State& state) {
+    auto shell = StartOnLargestSchool(false, "headless");
+    if (!shell || vh::Models::Get<vh::MetaModel>() == nullptr) {
+        state.SkipWithError("the largest school did not load");
+        return;
+    }
+    double dearest = 0;
+    for (auto _ : state) {
+        const double before = ThreadCpuSeconds();
+        shell->Frame();
+        const double spent = ThreadCpuSeconds() - before;
+        dearest = std::max(dearest, spent);
+        state.SetIterationTime(spent);
+    }
+    state.counters["max_frame_cpu_ms"] = dearest * 1000.0;
+    SchoolCounters(state);
+}
+BENCHMARK(LargestSchoolFrameWithViewsHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+/// One frame of the largest school drawn at 1280x720 offscreen, by the wall clock (the GL driver draws on threads
+/// of its own), with the frame thread's CPU beside it.
+void LargestSchoolFrameDrawn(benchmark::State& state) {
+    auto shell = StartOnLargestSchool(true, "drawn");
+    if (!shell || vh::Models::Get<vh::MetaModel>() == nullptr) {
+        state.SkipWithError("the largest school did not load");
+        return;
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double before = ThreadCpuSeconds();
+        shell->Frame();
+        cpu += ThreadCpuSeconds() - before;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["frame_cpu_ms"] = cpu * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["draw_calls"] =
+        static_cast<double>(shell->Runtime().GetDisplay()->GetRenderer().DrawCalls());
+    SchoolCounters(state);
+}
+BENCHMARK(LargestSchoolFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "core/dormant/csv_reader.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
+#include "core/tools/game_clock.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio.h"
@@ -128,6 +129,11 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         return fail(refusal);
     }
     EngineRuntime& runtime = *shell->_runtime;
+    // The school's dates are the platform's wall clock: in a driven run the injected one, which time away moves on.
+    GameClock::Set([&runtime] {
+        const int64_t local = runtime.Clock().Now(runtime.GetWorld().Time());
+        return DateTime::FromCivil(1970, 1, 1).AddSeconds(static_cast<double>(local));
+    });
     shell->_assets = setup.assets;
     GamePrefs::Install(&runtime.Prefs());
     Audio* audio = &runtime.GetAudio();
@@ -232,6 +238,7 @@ GameShell::~GameShell() {
     GameResources::Reset();
     Prefabs::Reset();  // its built templates live beside this run's world
     SceneSingletonWorld::Install(nullptr);
+    GameClock::Reset();  // it reads the platform's clock, which goes now
     _runtime.reset();
     ResetStaticState();
 }

@@ -5,6 +5,7 @@
 #include "presentation/camera/game_camera.h"
 #include "presentation/framework/touchable.h"
 #include "presentation/gui/base_button.h"
+#include "presentation/gui/base_window.h"
 #include "presentation/input/game_input.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/meta_settings.h"
@@ -142,8 +143,13 @@ void SceneInteractionComponent::OnRoomStateChanged(RoomModel& room) {
 }
 
 void SceneInteractionComponent::OnHudOverlapped(BaseWindow& window) {
-    (void)window;
-    // TODO(SceneInteraction): a window over the HUD ends the selection, except the room's own windows.
+    // The room's own windows open from its popup and keep the selection; any other window ends it, or the popup,
+    // which stands off the window stack, would stay reachable over that window.
+    const std::string_view type = window.TypeName();
+    if (type == "RoomInfoUI" || type == "RoomUpgradeUI") {
+        return;
+    }
+    Interrupt(false, false);
 }
 
 void SceneInteractionComponent::FocusOnBuilding(std::function<void()> onComplete, bool animated) {

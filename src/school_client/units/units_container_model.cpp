@@ -80,6 +80,10 @@ bool UnitsContainerModel::RemoveUnit(const MetaUnitModelBase& unit) {
 void UnitsContainerModel::FinishLoading() {
     for (const auto& unit : All()) {
         if (auto* client = dynamic_cast<MetaUnitModel*>(unit.get())) {
+            // A prototype dropped from the balance: the student stays, and plays on its own saved parameters.
+            if (client->Prototype() == nullptr) {
+                Debug::LogError(fmt::format("{} has no prototype in the balance", client->ToString()));
+            }
             client->FinishLoading();
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/components/badges_component.h"
+#include "school_client/components/scene_interaction_component.h"
 #include "school_client/model/meta_flag.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/meta_screens.h"
@@ -448,9 +449,16 @@ void MetaHUD::ConnectScreens() {
     // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open
     // those windows.
     // TODO(HallsView): the halls button toggles the halls view.
-    Overlapped().Connect([](BaseWindow& /*window*/) {
-        if (MetaModel* meta = Meta(); meta && !meta->IsHardTutorial()) {
+    Overlapped().Connect([](BaseWindow& window) {
+        MetaModel* meta = Meta();
+        if (!meta) {
+            return;
+        }
+        if (!meta->IsHardTutorial()) {
             meta->SetFlag(MetaFlag::IgnoreSceneDrag | MetaFlag::IgnoreSceneTaps);
+        }
+        if (const auto interaction = meta->Get<SceneInteractionComponent>()) {
+            interaction->OnHudOverlapped(window);
         }
     });
     OverlapEnded().Connect([](BaseWindow& /*window*/) {
