@@ -2,6 +2,7 @@
 // taken down room by room.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,31 @@ TEST_F(SceneDecoration, AWideRoomHasABlockForEveryTwoCellsAndRefreshesAroundTheH
     Build(1, 2);  // above the right half only
     EXPECT_EQ(PartsAt(0, 0), (Parts{"Roof", "LeftConnector", "LeftCorner"}));
     EXPECT_EQ(PartsAt(0, 2), (Parts{"RightWall"}));
+}
+
+TEST_F(SceneDecoration, ARoomBuiltOverEmptyCellsStandsWithNoWallInsideIt) {
+    // A new school's row of empty cells, two blocks of it taken by one wide room, as the build menu does.
+    for (const int cell : {0, 2, 4}) {
+        building.BuildRoom(RoomType::Empty, 0, static_cast<uint8_t>(cell), RoomSize::Small, 1, false);
+    }
+    decoration = SceneDecorationView::ShowFor(*root, building);
+    building.BuildRoom(RoomType::GoldMine, 0, 0, RoomSize::Medium, 0, false);
+    world.FlushDestroyed();
+
+    EXPECT_EQ(PartsAt(0, 0), (Parts{"Roof", "LeftConnector", "LeftCorner", "RightConnector"}));
+    EXPECT_EQ(PartsAt(0, 2), (Parts{"Roof", "RightConnector"}));
+    EXPECT_EQ(PartsAt(0, 4), (Parts{"Roof", "LeftConnector", "RightWall", "RightConnector", "RightCorner"}));
+    // Nothing of the blocks the empty cells had is left standing in the scene.
+    int walls = 0;
+    const std::function<void(const Node&)> count = [&](const Node& node) {
+        const bool wall = node.Name() == "LeftWall" || node.Name() == "RightWall";
+        walls += wall && node.ActiveInHierarchy() ? 1 : 0;
+        for (const Node* child : node.Children()) {
+            count(*child);
+        }
+    };
+    count(decoration->GetNode());
+    EXPECT_EQ(walls, 1);
 }
 
 TEST_F(SceneDecoration, TheGroundAndRightSceneryFollowTheBuildingsLastCell) {
