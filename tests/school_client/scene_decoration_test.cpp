@@ -125,9 +125,10 @@ TEST_F(SceneDecoration, ARoomBuiltOverEmptyCellsStandsWithNoWallInsideIt) {
     world.FlushDestroyed();
 
     EXPECT_EQ(PartsAt(0, 0), (Parts{"Roof", "LeftConnector", "LeftCorner", "RightConnector"}));
-    EXPECT_EQ(PartsAt(0, 2), (Parts{"Roof", "RightConnector"}));
+    EXPECT_EQ(PartsAt(0, 2), (Parts{"Roof", "LeftConnector", "RightConnector"}));
     EXPECT_EQ(PartsAt(0, 4), (Parts{"Roof", "LeftConnector", "RightWall", "RightConnector", "RightCorner"}));
-    // Nothing of the blocks the empty cells had is left standing in the scene.
+    // Nothing of the blocks the empty cells had is left standing in the scene: the wall the right empty block grew
+    // while its left neighbour went is gone with it.
     int walls = 0;
     const std::function<void(const Node&)> count = [&](const Node& node) {
         const bool wall = node.Name() == "LeftWall" || node.Name() == "RightWall";

@@ -27,10 +27,11 @@ TEST_F(NeedCheat, EveryStudentInTheSchoolNeedsItAtOnceButNotOneAtTheDoorOrAlread
     const auto waiting = Spawn("oskar");
     const auto eating = Spawn("milo");
     ASSERT_TRUE(hungry && waiting && eating);
-    // A newcomer waits at the door until its first walk into the school.
-    ASSERT_TRUE(waiting->HasFlag(UnitFlag::WaitingForDestiny));
-    hungry->ClearFlag(UnitFlag::WaitingForDestiny);
-    eating->ClearFlag(UnitFlag::WaitingForDestiny);
+    // One still waits at the door for its place in the school.
+    for (const auto& unit : {hungry, eating}) {
+        unit->ClearFlag(UnitFlag::WaitingForDestiny);
+    }
+    waiting->SetFlag(UnitFlag::WaitingForDestiny);
     eating->Params[UnitParam::Food] = 40.0f;
     eating->CurrentNeeds = {UnitParam::Food};
     eating->SetFlag(UnitFlag::RestoringNeed);

@@ -194,10 +194,13 @@ SceneDecorationCellView* SceneDecorationView::ClockTowerBlock() const {
             continue;
         }
         const float distance = std::abs(_cellSize.x * (static_cast<float>(view->Cell) + 1.0f) - middle);
-        const bool higher = best != nullptr && view->Floor > best->Floor;
-        const bool sameFloor = best != nullptr && view->Floor == best->Floor;
-        const bool nearer = distance < bestDistance || (distance == bestDistance && view->Cell < best->Cell);
-        if (best == nullptr || higher || (sameFloor && nearer)) {
+        const auto better = [&] {
+            if (best == nullptr || view->Floor != best->Floor) {
+                return best == nullptr || view->Floor > best->Floor;
+            }
+            return distance < bestDistance || (distance == bestDistance && view->Cell < best->Cell);
+        };
+        if (better()) {
             best = view.Get();
             bestDistance = distance;
         }
