@@ -26,12 +26,12 @@ void TowerClock::Update(const FrameTime& /*time*/) {
 
 void TowerClock::Show(DateTime moment) {
     _shownMinute = static_cast<int>(moment.ticks / (DateTime::kTicksPerSecond * 60));
-    // Angles about z grow anticlockwise as seen from the camera, so a clockwise turn is negative.
+    // The camera looks along +z, so a turn about z by a positive angle is clockwise on the screen.
     if (Node* hour = _hourHand.Get()) {
-        hour->SetLocalEulerAngles({0.0f, 0.0f, -HourAngle(moment)});
+        hour->SetLocalEulerAngles({0.0f, 0.0f, HourAngle(moment)});
     }
     if (Node* minute = _minuteHand.Get()) {
-        minute->SetLocalEulerAngles({0.0f, 0.0f, -MinuteAngle(moment)});
+        minute->SetLocalEulerAngles({0.0f, 0.0f, MinuteAngle(moment)});
     }
 }
 
