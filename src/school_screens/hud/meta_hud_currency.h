@@ -104,7 +104,8 @@ public:
     static constexpr std::string_view kTypeName = "MetaHUDCurrencyMirror";
 
     MetaHUDCurrencyMirror() = default;
-    MetaHUDCurrencyMirror(const MetaHUDCurrencyMirror& other) : ComponentOf<MetaHUDCurrencyMirror, MetaHUDCurrency>(other) {}
+    MetaHUDCurrencyMirror(const MetaHUDCurrencyMirror& other)
+        : ComponentOf<MetaHUDCurrencyMirror, MetaHUDCurrency>(other) {}
 
     /// Remembers the running school, then the counter's own set-up.
     void Init() override;
