@@ -2,6 +2,7 @@
 // taken down room by room.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/settings/game_settings.h"
 #include "school_client/views/decoration/scene_decoration_view.h"
+#include "school_client/views/decoration/tower_clock.h"
 #include "support/rules/log_capture.h"
 #include "support/rules/school_fixture.h"
 
@@ -114,6 +116,32 @@ TEST_F(SceneDecoration, AWideRoomHasABlockForEveryTwoCellsAndRefreshesAroundTheH
     EXPECT_EQ(PartsAt(0, 2), (Parts{"RightWall"}));
 }
 
+TEST_F(SceneDecoration, ARoomBuiltOverEmptyCellsStandsWithNoWallInsideIt) {
+    // A new school's row of empty cells, two blocks of it taken by one wide room, as the build menu does.
+    for (const int cell : {0, 2, 4}) {
+        building.BuildRoom(RoomType::Empty, 0, static_cast<uint8_t>(cell), RoomSize::Small, 1, false);
+    }
+    decoration = SceneDecorationView::ShowFor(*root, building);
+    building.BuildRoom(RoomType::GoldMine, 0, 0, RoomSize::Medium, 0, false);
+    world.FlushDestroyed();
+
+    EXPECT_EQ(PartsAt(0, 0), (Parts{"Roof", "LeftConnector", "LeftCorner", "RightConnector"}));
+    EXPECT_EQ(PartsAt(0, 2), (Parts{"Roof", "LeftConnector", "RightConnector"}));
+    EXPECT_EQ(PartsAt(0, 4), (Parts{"Roof", "LeftConnector", "RightWall", "RightConnector", "RightCorner"}));
+    // Nothing of the blocks the empty cells had is left standing in the scene: the wall the right empty block grew
+    // while its left neighbour went is gone with it.
+    int walls = 0;
+    const std::function<void(const Node&)> count = [&](const Node& node) {
+        const bool wall = node.Name() == "LeftWall" || node.Name() == "RightWall";
+        walls += wall && node.ActiveInHierarchy() ? 1 : 0;
+        for (const Node* child : node.Children()) {
+            count(*child);
+        }
+    };
+    count(decoration->GetNode());
+    EXPECT_EQ(walls, 1);
+}
+
 TEST_F(SceneDecoration, TheGroundAndRightSceneryFollowTheBuildingsLastCell) {
     Build(0, 0);
     decoration = SceneDecorationView::ShowFor(*root, building);
@@ -132,6 +160,35 @@ TEST_F(SceneDecoration, TheGroundAndRightSceneryFollowTheBuildingsLastCell) {
     scenery->SetLocalPosition({0.0f, 0.0f, 0.0f});  // a build that keeps the last cell moves nothing
     Build(1, 0);
     EXPECT_EQ(scenery->LocalPosition().x, 0.0f);
+}
+
+TEST_F(SceneDecoration, TheClockTowerStandsOnTheTopRoofNearestTheMiddleAndItsHandsKeepTheTime) {
+    for (const int cell : {0, 2, 4}) {
+        Build(0, cell);
+    }
+    decoration = SceneDecorationView::ShowFor(*root, building);
+    Node* tower = decoration->GetNode().FindChild("ClockTower");
+    ASSERT_NE(tower, nullptr);
+    const glm::vec3 offset = tower->LocalPosition() - decoration->ClockTowerBlock()->GetNode().LocalPosition();
+    EXPECT_EQ(decoration->ClockTowerBlock(), decoration->GetCell(0, 2)) << "the middle block of three";
+
+    Build(1, 4);  // a storey on the right end: the tower goes up onto its roof
+    EXPECT_EQ(decoration->ClockTowerBlock(), decoration->GetCell(1, 4));
+    const glm::vec3 placed = tower->LocalPosition() - decoration->GetCell(1, 4)->GetNode().LocalPosition();
+    EXPECT_FLOAT_EQ(placed.x, offset.x);
+    EXPECT_FLOAT_EQ(placed.y, offset.y);
+    EXPECT_TRUE(tower->ActiveSelf());
+
+    // Clockwise from twelve, the hour hand moving on with the minutes.
+    const struct {
+        int hour, minute;
+        float hourAngle, minuteAngle;
+    } times[] = {{3, 0, 90.0f, 0.0f}, {21, 30, 285.0f, 180.0f}, {12, 15, 7.5f, 90.0f}, {0, 45, 22.5f, 270.0f}};
+    for (const auto& t : times) {
+        const DateTime moment = DateTime::FromCivil(2027, 1, 31, t.hour, t.minute);
+        EXPECT_FLOAT_EQ(TowerClock::HourAngle(moment), t.hourAngle) << t.hour << ":" << t.minute;
+        EXPECT_FLOAT_EQ(TowerClock::MinuteAngle(moment), t.minuteAngle) << t.hour << ":" << t.minute;
+    }
 }
 
 TEST_F(SceneDecoration, TheHallsViewPushesTheShellBackAndBringsItForward) {

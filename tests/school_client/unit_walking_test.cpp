@@ -16,6 +16,7 @@
 #include "school_client/rooms/room_model.h"
 #include "school_client/units/free_unit_component.h"
 #include "school_client/units/meta_unit_model.h"
+#include "school_client/units/mission_unit_component.h"
 #include "school_client/units/unit_movement_component.h"
 #include "school_client/units/units_container_model.h"
 #include "school_client_fixture.h"
@@ -432,6 +433,46 @@ TEST_F(UnitWalking, BattleValuesComeFromTheBalanceAndAssaultMembersAreScaled) {
     EXPECT_EQ((*unit)[CalculatedUnitParam::MaxHP], health) << "only assault members are scaled";
     unit->SetFlag(UnitFlag::AssaultTeam);
     EXPECT_FLOAT_EQ((*unit)[CalculatedUnitParam::MaxHP], health * 1.5f);
+}
+
+TEST_F(UnitWalking, AStudentWhoWalksOffOnAMissionIsHiddenThereAndHasNoViewToMakeMeanwhile) {
+    // The entrance's way off the screen, past its door.
+    constexpr uint8_t OUT = 20;
+    auto out = std::make_shared<NodeModel>(OUT, glm::vec3(-0.6f, 0.0f, 2.0f), T::OutOfScreen, Direction::None,
+                                           characters::AnimationType::None, 0);
+    out->AddLink(DOOR);
+    N(*entrance, DOOR).AddLink(OUT);
+    entrance->InnerNodes->Add(std::move(out));
+    entrance->InnerNodes->UpdateConnections();
+    entrance->InnerNodes->SetRoom(entrance.get());
+    entrance->InnerNodes->SetRoomPosition(entrance->Position);
+
+    const auto sent = NewUnit();
+    const auto stroller = NewUnit();
+    const auto mission = sent->Get<MissionUnitComponent>();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_TRUE(mission->ViewCanBeInitialized());
+    sent->SetFlag(UnitFlag::OnMission);
+    EXPECT_FALSE(mission->ViewCanBeInitialized()) << "no view while away";
+    for (const auto& unit : {sent, stroller}) {
+        unit->InterruptMovement();
+        unit->PlaceAtNode(&N(*entrance, DOOR), false);
+        unit->GoToNode(N(*entrance, OUT));
+        WalkUntilStopped(*unit, 1.0f / 60.0f);
+        ASSERT_EQ(unit->CurrentNode(), &N(*entrance, OUT));
+    }
+    EXPECT_TRUE(sent->HasFlag(UnitFlag::Hidden));
+    EXPECT_FALSE(stroller->HasFlag(UnitFlag::Hidden)) << "only a walk on a mission ends out of sight";
+
+    // Back from it, the student walks in again and stays in sight.
+    sent->ClearFlag(UnitFlag::OnMission);
+    sent->ClearFlag(UnitFlag::Hidden);
+    EXPECT_TRUE(mission->ViewCanBeInitialized());
+    sent->GoToNode(N(*entrance, FREE_A));
+    WalkUntilStopped(*sent, 1.0f / 60.0f);
+    sent->GoToNode(N(*entrance, OUT));
+    WalkUntilStopped(*sent, 1.0f / 60.0f);
+    EXPECT_FALSE(sent->HasFlag(UnitFlag::Hidden));
 }
 
 }  // namespace

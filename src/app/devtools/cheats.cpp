@@ -10,6 +10,8 @@
 #include "core/framework/models.h"
 #include "engine/scene/world.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
 
 namespace vh {
@@ -120,6 +122,25 @@ void Cheats::AddManaBattleTeam() {
 }
 // TODO(CampaignProgress): set the player's campaign location and level.
 void Cheats::SetLocationLevel(int /*location*/, int /*level*/) {}
+
+void Cheats::ForceNeed(UnitParam need) {
+    const auto meta = Models::Get<MetaModel>();
+    if (!meta) {
+        return;
+    }
+    // A copy: a student sent off to restore its need may change the school's list on the way.
+    const auto units = meta->Units().All();
+    for (const auto& held : units) {
+        auto* unit = dynamic_cast<MetaUnitModel*>(held.get());
+        if (unit == nullptr || unit->HasFlag(UnitFlag::WaitingForDestiny)) {
+            continue;
+        }
+        if (unit->HasFlag(UnitFlag::RestoringNeed) && unit->CurrentNeed() == need) {
+            continue;
+        }
+        unit->ForceNeed(need);
+    }
+}
 
 std::string Cheats::OnGUIText() {
     if (!_timeScale || !_world) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace vh {
 
+enum class UnitParam : int32_t;
 class GameData;
 class World;
 
@@ -47,6 +49,9 @@ public:
     static void HealBattleTeam();
     static void AddManaBattleTeam();
     static void SetLocationLevel(int location, int level);
+    /// Drops the need to 0 for every student of the running school, so that each goes to restore it; a student
+    /// still waiting at the door, or already restoring that need, is left alone.
+    static void ForceNeed(UnitParam need);
 
     [[nodiscard]] static bool IsKeyDown(std::string_view key);
     /// "[Cheat] " + message, as a plain line.

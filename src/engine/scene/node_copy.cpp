@@ -5,8 +5,9 @@
 namespace vh {
 namespace {
 
-std::unique_ptr<Node> CopyNodes(const Node& original, ReferenceMap& map, std::vector<Component*>& copies) {
-    auto copy = std::make_unique<Node>(original.GetWorld(), original.Name());
+std::unique_ptr<Node> CopyNodes(const Node& original, World& world, ReferenceMap& map,
+                                std::vector<Component*>& copies) {
+    auto copy = std::make_unique<Node>(world, original.Name());
     map.Add(original, *copy);
     copy->SetTag(original.Tag());
     copy->SetLayer(original.Layer());
@@ -24,7 +25,7 @@ std::unique_ptr<Node> CopyNodes(const Node& original, ReferenceMap& map, std::ve
     }
     for (Node* child : original.Children()) {
         if (!child->IsDestroying()) {
-            copy->AdoptChild(CopyNodes(*child, map, copies));
+            copy->AdoptChild(CopyNodes(*child, world, map, copies));
         }
     }
     return copy;
@@ -33,9 +34,13 @@ std::unique_ptr<Node> CopyNodes(const Node& original, ReferenceMap& map, std::ve
 }  // namespace
 
 std::unique_ptr<Node> CopySubtree(const Node& original) {
+    return CopySubtree(original, original.GetWorld());
+}
+
+std::unique_ptr<Node> CopySubtree(const Node& original, World& world) {
     ReferenceMap map;
     std::vector<Component*> copies;
-    auto copy = CopyNodes(original, map, copies);
+    auto copy = CopyNodes(original, world, map, copies);
     for (Component* component : copies) {
         component->RemapReferences(map);
     }
@@ -47,7 +52,9 @@ Node& PlaceDetached(std::unique_ptr<Node> node, Node* parent) {
 }
 
 Node& Instantiate(const Node& original, Node* parent, std::optional<std::string> name) {
-    auto copy = CopySubtree(original);
+    // A copy belongs to the world it is placed in, whichever world its original lives in (templates are built in
+    // a world of their own): that world runs its hooks and carries out its destruction.
+    auto copy = CopySubtree(original, parent != nullptr ? parent->GetWorld() : original.GetWorld());
     if (name) {
         copy->SetName(std::move(*name));
     }

@@ -21,6 +21,7 @@
 #include "school_client/rooms/node_model.h"
 #include "school_client/rooms/room_model.h"
 #include "school_client/units/free_unit_component.h"
+#include "school_client/units/mission_unit_component.h"
 #include "school_client/units/unit_movement_component.h"
 #include "school_client/units/bubbles/unit_bubble_components.h"
 #include "school_model/building/building_model_base.h"
@@ -100,9 +101,7 @@ void MetaUnitModel::InitComponents() {
     _movement = AddComponent(std::make_shared<UnitMovementComponent>(*this));
     AddUnitBubbleComponents(*this);
     AddComponent(std::make_shared<FreeUnitComponent>(*this));
-    if (slots.mission) {
-        slots.mission(*this);
-    }
+    AddComponent(std::make_shared<MissionUnitComponent>(*this));
     UpdateMovingSpeed();
 }
 

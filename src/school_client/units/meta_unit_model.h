@@ -45,12 +45,10 @@ public:
     /// Raised when a unit's view has been made and bound.
     static Signal<MetaUnitModel&>& ViewInitialized();
 
-    /// The components that other parts of the client hang on a unit, each added in its slot by `InitComponents`:
-    /// the visual component first, the mission after the free wandering (the progress and head bubbles come after
-    /// the walking). An empty slot is skipped.
+    /// The component that other parts of the client hang on a unit, added first by `InitComponents`. An empty
+    /// slot is skipped.
     struct ComponentSlots {
         std::function<void(MetaUnitModel&)> visualization;
-        std::function<void(MetaUnitModel&)> mission;
     };
     static ComponentSlots& Slots();
 

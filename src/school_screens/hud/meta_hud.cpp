@@ -9,8 +9,11 @@
 #include "core/framework/models.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_copy.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/components/badges_component.h"
 #include "school_client/components/scene_interaction_component.h"
@@ -157,7 +160,14 @@ void MetaHUD::Init() {
         currency->SetOnPressedShop([] { PressedShop()(); });
         _currencies.push_back(currency);
     }
-    // TODO(OfferHudBtn): the offer button template is found and deactivated here, beside the right side's grid.
+    _offerBtnTemplate = Ref<OfferHudBtn>(GetNode().GetComponentInChildren<OfferHudBtn>(true));
+    if (OfferHudBtn* offer = _offerBtnTemplate.Get()) {
+        offer->GetNode().SetActive(false);
+    }
+    if (BaseGUIBehaviour* right = _rightSide.Get()) {
+        _rightGridLayout = Ref<LayoutGroup>(right->GetNode().GetComponentInChildren<LayoutGroup>(true));
+    }
+    // TODO(Offers): the offers model creates, draws and times the buttons of the running offers.
     Wire(_startBattleBtn, PressedBattle());
     _items.clear();
     const std::pair<MetaHUDItem, BaseGUIBehaviour*> groups[] = {
@@ -389,6 +399,76 @@ MetaHUDCurrency* MetaHUD::GetCurrencyView(CurrencyType type) const {
     return nullptr;
 }
 
+OfferHudBtn* MetaHUD::InstantiateOfferBtn(int offerId) {
+    std::erase_if(_offerButtons, [](const Ref<OfferHudBtn>& button) { return !button; });
+    for (const Ref<OfferHudBtn>& button : _offerButtons) {
+        if (button->OfferId == offerId) {
+            return button.Get();
+        }
+    }
+    OfferHudBtn* offer = _offerBtnTemplate.Get();
+    if (offer == nullptr) {
+        return nullptr;
+    }
+    Node& copy = Instantiate(offer->GetNode(), offer->GetNode().Parent());
+    copy.SetActive(true);
+    auto* button = copy.GetComponent<OfferHudBtn>();
+    button->OfferId = offerId;
+    _offerButtons.emplace_back(button);
+    return button;
+}
+
+void MetaHUD::DestroyOfferBtn(int offerId) {
+    const auto found = std::ranges::find_if(
+        _offerButtons, [offerId](const Ref<OfferHudBtn>& button) { return button && button->OfferId == offerId; });
+    if (found == _offerButtons.end()) {
+        return;
+    }
+    OfferHudBtn* button = found->Get();
+    _offerButtons.erase(found);
+    button->GetNode().Destroy();
+}
+
+void MetaHUD::UpdateOfferBtns(float deltaTime) {
+    for (const Ref<OfferHudBtn>& button : _offerButtons) {
+        if (button) {
+            button->UpdateMe(deltaTime);
+        }
+    }
+}
+
+void MetaHUD::MoveOfferBtnsToNewParent(RectTransform& parent) {
+    if (LayoutGroup* grid = _rightGridLayout.Get()) {
+        grid->SetEnabled(false);
+    }
+    for (const Ref<OfferHudBtn>& button : _offerButtons) {
+        if (button) {
+            button->GetNode().SetParent(&parent.GetNode(), false);
+        }
+    }
+}
+
+void MetaHUD::RestoreOfferBtnsParent() {
+    const OfferHudBtn* offer = _offerBtnTemplate.Get();
+    Node* home = offer != nullptr ? offer->GetNode().Parent() : nullptr;
+    for (const Ref<OfferHudBtn>& button : _offerButtons) {
+        if (button && home != nullptr) {
+            button->GetNode().SetParent(home, false);
+        }
+    }
+    if (LayoutGroup* grid = _rightGridLayout.Get()) {
+        grid->SetEnabled(true);
+    }
+}
+
+void MetaHUD::HideOfferSelectionFrameExcept(int offerId) {
+    for (const Ref<OfferHudBtn>& button : _offerButtons) {
+        if (button) {
+            button->SetSelectionFrameState(button->OfferId == offerId);
+        }
+    }
+}
+
 BaseGUIBehaviour* MetaHUD::Item(MetaHUDItem item) const {
     const auto found = _items.find(item);
     return found == _items.end() ? nullptr : found->second;
@@ -448,7 +528,11 @@ void MetaHUD::ConnectScreens() {
     });
     // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open
     // those windows.
-    // TODO(HallsView): the halls button toggles the halls view.
+    PressedShowHalls().Connect([] {
+        if (MetaModel* meta = Meta()) {
+            meta->OnPressedShowHalls();
+        }
+    });
     Overlapped().Connect([](BaseWindow& window) {
         MetaModel* meta = Meta();
         if (!meta) {

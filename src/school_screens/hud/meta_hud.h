@@ -16,10 +16,13 @@
 #include "presentation/gui/base_window.h"
 #include "school_screens/hud/currencies_container.h"
 #include "school_screens/hud/meta_hud_currency.h"
+#include "school_screens/hud/offer_hud_btn.h"
 
 namespace vh {
 
+class LayoutGroup;
 class MetaModel;
+class RectTransform;
 
 enum class MetaHUDItem : int32_t {
     BuildButton = 0,
@@ -95,6 +98,19 @@ public:
     [[nodiscard]] const std::vector<MetaHUDCurrency*>& Currencies() const { return _currencies; }
     [[nodiscard]] const std::vector<BadgeNotification*>& Badges() const { return _badgeNotifications; }
 
+    // The running offers' buttons, copies of the switched-off one in the template.
+    /// The live button of the offer, or a new active copy of the template beside it.
+    OfferHudBtn* InstantiateOfferBtn(int offerId);
+    /// Removes and destroys the offer's button; nothing when it has none.
+    void DestroyOfferBtn(int offerId);
+    void UpdateOfferBtns(float deltaTime);
+    /// The offer window shows the buttons in its own row while it is open.
+    void MoveOfferBtnsToNewParent(RectTransform& parent);
+    void RestoreOfferBtnsParent();
+    /// The frame on the offer's button only.
+    void HideOfferSelectionFrameExcept(int offerId);
+    [[nodiscard]] const std::vector<Ref<OfferHudBtn>>& OfferButtons() const { return _offerButtons; }
+
     /// Fills the school's screen hooks the HUD answers.
     static void ConnectScreens();
 
@@ -130,6 +146,9 @@ private:
     std::vector<BadgeNotification*> _badgeNotifications;
     std::vector<BadgeNotificationTimer*> _badgeNotificationsTimers;
     std::map<MetaHUDItem, BaseGUIBehaviour*> _items;
+    Ref<OfferHudBtn> _offerBtnTemplate;
+    Ref<LayoutGroup> _rightGridLayout;
+    std::vector<Ref<OfferHudBtn>> _offerButtons;
     Ref<CurrenciesContainer> _currenciesContainer;
     Tween _pulse;
     bool _redrawIsPaused = false;

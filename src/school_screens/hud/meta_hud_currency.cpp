@@ -9,10 +9,12 @@
 #include "balance/global/global_rows.h"
 #include "balance/localization/time_and_values_drawer.h"
 #include "base/logging/debug.h"
+#include "core/framework/models.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_clock.h"
 #include "presentation/gui/tutorial_element.h"
+#include "school_model/meta/currency.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/meta/meta_model_base.h"
 #include "school_screens/tooltips/popup.h"
@@ -21,6 +23,7 @@ namespace vh {
 
 VH_REGISTER_COMPONENT(AnimatedValueTextUI);
 VH_REGISTER_COMPONENT(MetaHUDCurrency);
+VH_REGISTER_COMPONENT(MetaHUDCurrencyMirror);
 
 namespace {
 
@@ -173,6 +176,34 @@ MetaHUDCurrency& MetaHUDCurrency::SetOnPressedShop(std::function<void()> callbac
         shop->SetListener(std::move(callback));
     }
     return *this;
+}
+
+void MetaHUDCurrencyMirror::Init() {
+    _meta = Models::Get<MetaModelBase>();
+    MetaHUDCurrency::Init();
+}
+
+void MetaHUDCurrencyMirror::Open() {
+    if (const auto meta = _meta.lock()) {
+        Redraw(*meta);
+    }
+    _changed.Disconnect();
+    _changed = Currency::CurrencyChanged().Connect(*this, [this](CurrencyType type) { OnCurrencyChanged(type); });
+    _following = true;
+}
+
+void MetaHUDCurrencyMirror::Close() {
+    _changed.Disconnect();
+    _following = false;
+}
+
+void MetaHUDCurrencyMirror::OnCurrencyChanged(CurrencyType type) {
+    if (type != Type()) {
+        return;
+    }
+    if (const auto meta = _meta.lock()) {
+        Animate(*meta);
+    }
 }
 
 }  // namespace vh

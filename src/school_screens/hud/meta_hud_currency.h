@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "base/ref.h"
+#include "base/signal.h"
 #include "core/enums/currency_enums.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/slider.h"
@@ -62,9 +64,6 @@ private:
     Tween _tween;
 };
 
-// TODO(UnitInfoUI): the counter's mirror inside the unit window (skill points), which redraws on its currency's
-// change while that window is open.
-
 /// One currency counter of the HUD: its amount (with the cap's progress on the bar), the school experience towards
 /// the next level, or the free and total builders; with its shop button and its tooltip.
 class MetaHUDCurrency : public ComponentOf<MetaHUDCurrency, AnimatedValueTextUI> {
@@ -96,6 +95,34 @@ private:
     VH_FIELDS_DERIVED(MetaHUDCurrency, AnimatedValueTextUI, _currencyType, _shopButton);
 
     TutorialElement* _tutorialElement = nullptr;
+};
+
+/// A copy of a HUD counter inside another window (the skill points of the unit window): it shows the amount as the
+/// window opens and counts with every change of its currency until the window closes it.
+class MetaHUDCurrencyMirror final : public ComponentOf<MetaHUDCurrencyMirror, MetaHUDCurrency> {
+public:
+    static constexpr std::string_view kTypeName = "MetaHUDCurrencyMirror";
+
+    MetaHUDCurrencyMirror() = default;
+    MetaHUDCurrencyMirror(const MetaHUDCurrencyMirror& other)
+        : ComponentOf<MetaHUDCurrencyMirror, MetaHUDCurrency>(other) {}
+
+    /// Remembers the running school, then the counter's own set-up.
+    void Init() override;
+    /// Redraws at once, then follows the currency's changes.
+    void Open();
+    /// Stops following them; the window that opened the mirror closes it as it closes itself.
+    void Close();
+    [[nodiscard]] bool IsFollowing() const { return _following; }
+
+private:
+    void OnCurrencyChanged(CurrencyType type);
+
+    VH_FIELDS_DERIVED(MetaHUDCurrencyMirror, MetaHUDCurrency);
+
+    std::weak_ptr<MetaModelBase> _meta;
+    Connection _changed;
+    bool _following = false;
 };
 
 }  // namespace vh

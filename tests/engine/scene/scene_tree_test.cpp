@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/node_copy.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -87,6 +88,24 @@ TEST_F(SceneTree, HooksRunInFrameOrderAndDestructionWaitsForFrameEnd) {
     EXPECT_FALSE(a);
     EXPECT_EQ(calls.back(), "probe.OnDestroy");
     EXPECT_EQ(world.NodeCount(), 1u);
+}
+
+TEST_F(SceneTree, ACopyOfATemplateFromAnotherWorldLivesAndDiesInTheWorldItIsPlacedIn) {
+    // Templates are built in a world of their own; their copies in the game must be the game's to destroy.
+    vh::World templates;
+    vh::Node& original = templates.CreateRoot("Template");
+    original.CreateChild("Part").AddComponent<Probe>().label = "part";
+    vh::Node& root = world.CreateRoot("Root");
+    vh::Node& copy = vh::Instantiate(original, &root);
+    EXPECT_EQ(&copy.GetWorld(), &world);
+    EXPECT_EQ(&copy.FindChild("Part")->GetWorld(), &world);
+
+    vh::Ref<vh::Node> placed = &copy;
+    copy.Destroy();
+    world.Tick(1.0f / 60);
+    EXPECT_FALSE(placed) << "the game's frame end carries it out";
+    EXPECT_EQ(root.Children().size(), 0u);
+    EXPECT_EQ(templates.NodeCount(), 2u) << "the template is untouched";
 }
 
 TEST_F(SceneTree, AThrowingHookCostsOneCallAndTheFrameGoesOn) {

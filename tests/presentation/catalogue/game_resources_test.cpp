@@ -197,8 +197,9 @@ protected:
     }
     static std::string Assets() { return std::string(VH_SOURCE_DIR) + "/assets"; }
 
+    // The HUD's page holds the offer buttons' pictures.
     static constexpr const char* kPages[] = {"kit",     "options", "portraits", "icons", "rooms_screenshots",
-                                             "bubbles", "cards"};
+                                             "bubbles", "cards",   "hud"};
     test::LogCapture log;
 
 private:

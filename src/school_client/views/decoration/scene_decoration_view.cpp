@@ -1,5 +1,6 @@
 #include "school_client/views/decoration/scene_decoration_view.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -87,12 +88,14 @@ void SceneDecorationView::InitAndRedraw(BuildingModelBase& building) {
         }
     }
     UpdateEnvironment();
+    PlaceClockTower();
 }
 
 void SceneDecorationView::OnRoomBuilt(RoomModelBase& room) {
     InitRoomsParts(room);
     UpdateNeighbours(room);
     UpdateEnvironment();
+    PlaceClockTower();
 }
 
 void SceneDecorationView::OnRoomDestroyed(RoomModelBase& room) {
@@ -107,6 +110,7 @@ void SceneDecorationView::OnRoomDestroyed(RoomModelBase& room) {
     // The building tells of a removal before its grid forgets the room.
     UpdateNeighbours(room, &room);
     UpdateEnvironment();
+    PlaceClockTower();
 }
 
 SceneDecorationCellView* SceneDecorationView::GetCell(int floor, int cell) const {
@@ -176,6 +180,50 @@ void SceneDecorationView::UpdateEnvironment() {
     if (_ground) {
         _ground->SetSize({x + static_cast<float>(GROUND_OFFSET), 1.0f});
     }
+}
+
+SceneDecorationCellView* SceneDecorationView::ClockTowerBlock() const {
+    if (!_clockTower || _building == nullptr) {
+        return nullptr;
+    }
+    const float middle = _cellSize.x * static_cast<float>(_building->MaxCell() + 1) * 0.5f;
+    SceneDecorationCellView* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const auto& view : _cells) {
+        if (!view || view->Has(SceneDecorationCellView::HasTop)) {
+            continue;
+        }
+        const float distance = std::abs(_cellSize.x * (static_cast<float>(view->Cell) + 1.0f) - middle);
+        const auto better = [&] {
+            if (best == nullptr || view->Floor != best->Floor) {
+                return best == nullptr || view->Floor > best->Floor;
+            }
+            return distance < bestDistance || (distance == bestDistance && view->Cell < best->Cell);
+        };
+        if (better()) {
+            best = view.Get();
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void SceneDecorationView::PlaceClockTower() {
+    Node* tower = _clockTower.Get();
+    if (tower == nullptr) {
+        return;
+    }
+    const SceneDecorationCellView* block = ClockTowerBlock();
+    tower->SetActive(block != nullptr);
+    if (block == nullptr) {
+        return;
+    }
+    // The tower's own authored place is its offset from the block's lower left corner.
+    if (!_clockTowerOffset) {
+        _clockTowerOffset = tower->LocalPosition();
+    }
+    const glm::vec3 corner = block->GetNode().LocalPosition();
+    tower->SetLocalPosition(corner + *_clockTowerOffset);
 }
 
 std::vector<int> SceneDecorationView::BlocksOf(const RoomModelBase& room) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "base/ref.h"
 #include "base/reflection.h"
@@ -50,6 +52,10 @@ public:
     SceneDecorationCellView* GetOrCreateCell(int floor, int cell);
     [[nodiscard]] const std::vector<Ref<SceneDecorationCellView>>& Cells() const { return _cells; }
 
+    /// The block whose roof carries the clock tower: of the roofed blocks on the highest floor, the one nearest the
+    /// middle of the building (the left one of two as near). None without a tower or a roofed block.
+    [[nodiscard]] SceneDecorationCellView* ClockTowerBlock() const;
+
     /// The halls view pushes the shell back while the camera tweens: `progress` 0..1 of the way in or out.
     void MoveForHalls(bool showingHalls, float progress);
 
@@ -57,6 +63,8 @@ private:
     void InitRoomsParts(const RoomModelBase& room);
     void UpdateNeighbours(const RoomModelBase& room, const RoomModelBase* removed = nullptr);
     void UpdateEnvironment();
+    /// Stands the clock tower on the roof of `ClockTowerBlock`, or hides it when no block has a roof.
+    void PlaceClockTower();
     /// The first cell of every block of the room.
     [[nodiscard]] static std::vector<int> BlocksOf(const RoomModelBase& room);
 
@@ -76,8 +84,10 @@ private:
     Ref<Node> _rightConnector;
     Ref<Node> _rightCorner;
     Ref<Node> _rightWall;
+    // Optional: the tower over the roof, placed from a block's corner.
+    Ref<Node> _clockTower;
     VH_FIELDS(SceneDecorationView, _decorationSkin, _rightEnvironment, _ground, _roof, _entrance, _leftConnector,
-              _leftCorner, _leftWall, _rightConnector, _rightCorner, _rightWall);
+              _leftCorner, _leftWall, _rightConnector, _rightCorner, _rightWall, _clockTower);
 
     WallParts _wallPartsPrefabs;
     std::vector<Ref<SceneDecorationCellView>> _cells;
@@ -87,6 +97,7 @@ private:
     Connection _roomBuilt;
     Connection _roomDestroyed;
     int _maxCell = -1;
+    std::optional<glm::vec3> _clockTowerOffset;
 };
 
 }  // namespace vh
