@@ -40,9 +40,17 @@ void LookAtRooms(LookReport& look, const Camera& camera, glm::vec2 screen) {
         if (low.z <= 0.0f || high.z <= 0.0f) {
             continue;
         }
+        const char* state = room->IsReady()                      ? "Ready"
+                            : room->IsWaitingForUpgradeAccept()  ? "Finished"
+                            : room->StoredLevel() == 0           ? "Building"
+                                                                 : "Upgrading";
         look.rooms.push_back({std::string(EnumName(room->Type())),
                               room->Level(),
-                              {low.x, screen.y - high.y, high.x - low.x, high.y - low.y}});
+                              {low.x, screen.y - high.y, high.x - low.x, high.y - low.y},
+                              state,
+                              std::string(EnumName(room->View()->ShownFrame())),
+                              room->ResourceIconShown(),
+                              room->TrainingTipShown()});
     }
 }
 
@@ -97,7 +105,8 @@ void GameDriveHost::LookAtGame(LookReport& look) {
     const float height = static_cast<float>(Runtime().ScreenSize().y);
     for (MetaUnitViews::Seen& unit : MetaUnitViews::Look()) {
         const auto& [x, y, width, tall] = unit.rect;
-        look.units.push_back({std::move(unit.name), {x, height - y - tall, width, tall}, std::move(unit.anim)});
+        look.units.push_back({std::move(unit.name), {x, height - y - tall, width, tall}, std::move(unit.anim),
+                              unit.level, std::move(unit.room), unit.skill, unit.training});
     }
     // The shell gathers every fault of the one log, the engine's error lines among them, so its list replaces the
     // runtime's.

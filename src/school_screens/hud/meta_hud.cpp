@@ -14,6 +14,7 @@
 #include "presentation/gui/game_gui.h"
 #include "school_client/components/badges_component.h"
 #include "school_client/model/meta_flag.h"
+#include "school_client/components/scene_interaction_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/meta_screens.h"
 #include "school_model/meta/game_data.h"
@@ -448,9 +449,17 @@ void MetaHUD::ConnectScreens() {
     // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open
     // those windows.
     // TODO(HallsView): the halls button toggles the halls view.
-    Overlapped().Connect([](BaseWindow& /*window*/) {
-        if (MetaModel* meta = Meta(); meta && !meta->IsHardTutorial()) {
-            meta->SetFlag(MetaFlag::IgnoreSceneDrag | MetaFlag::IgnoreSceneTaps);
+    Overlapped().Connect([](BaseWindow& window) {
+        MetaModel* meta = Meta();
+        if (!meta) {
+            return;
+        }
+        if (!meta->IsHardTutorial()) {
+            meta->SetFlag(MetaFlag::IgnoreSceneDrag);
+            meta->SetFlag(MetaFlag::IgnoreSceneTaps);
+        }
+        if (const auto interaction = meta->Get<SceneInteractionComponent>()) {
+            interaction->OnHudOverlapped(window);
         }
     });
     OverlapEnded().Connect([](BaseWindow& /*window*/) {
@@ -458,8 +467,11 @@ void MetaHUD::ConnectScreens() {
         if (!meta) {
             return;
         }
+        // One by one: a mask is cleared only when all its bits are set, and build mode lets the scene drag while
+        // its cells are shown.
         if (!meta->IsHardTutorial()) {
-            meta->ClearFlag(MetaFlag::IgnoreSceneDrag | MetaFlag::IgnoreSceneTaps);
+            meta->ClearFlag(MetaFlag::IgnoreSceneDrag);
+            meta->ClearFlag(MetaFlag::IgnoreSceneTaps);
         }
         meta->RedrawHud(true);
         meta->CheckDelayActions();
