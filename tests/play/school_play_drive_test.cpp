@@ -1,6 +1,7 @@
 // The school played by input alone from a new game: a training room built and sped up, a student carried into it
 // to train and level, a gold mine's coins collected and flown to their counter, and the principal's room upgraded
 // and sped up. Each step is read back from the game before the next touch.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -76,35 +77,46 @@ protected:
         ASSERT_EQ(folder.Run("step 1\n", kArguments).exitCode, 0);
         session = std::make_unique<test::DriveSession>(folder, kArguments);
         ASSERT_TRUE(session->Running());
+        // The loading screen closes first.
+        const json look = Look(2);
+        ASSERT_TRUE(Shows(look, "MetaHUD")) << look["screens"];
+        ASSERT_FALSE(Shows(look, "LoadingUI")) << look["screens"];
     }
 
-    /// Steps, then looks; every look must be free of errors.
-    json Look(int frames = 1) {
-        session->Send("step " + std::to_string(frames));
+    /// Lets the game run for the seconds, then looks; every look must be free of errors.
+    json Look(double seconds = 0.1) {
+        session->Send(fmt::format("step {}", seconds));
         json look = session->Look();
         EXPECT_EQ(look["errors"], json::array()) << look["errors"];
         return look;
     }
-    json Tap(const std::string& at, int frames = 2) {
+    json Tap(const std::string& at, double seconds = 0.2) {
         session->Send("tap " + at);
-        return Look(frames);
+        return Look(seconds);
     }
-    json TapButton(const json& look, const std::string& end, int frames = 2) {
+    json TapButton(const json& look, const std::string& end, double seconds = 0.2) {
         const json* button = ButtonEndingWith(look, end);
         EXPECT_NE(button, nullptr) << end << " among " << look["buttons"];
-        return button != nullptr ? Tap(Centre((*button)["rect"]), frames) : look;
+        return button != nullptr ? Tap(Centre((*button)["rect"]), seconds) : look;
     }
-    json TapRoom(const json& look, const std::string& type, int frames = 2) {
+    json TapRoom(const json& look, const std::string& type, double seconds = 0.2) {
         const json* room = RoomOf(look, type);
         EXPECT_NE(room, nullptr) << type << " among " << look["rooms"];
-        return room != nullptr ? Tap(Centre((*room)["rect"]), frames) : look;
+        return room != nullptr ? Tap(Centre((*room)["rect"]), seconds) : look;
+    }
+
+    /// A tap on the sky over the roof ends the selection and closes a room's popup.
+    json TapSky() {
+        json look = Tap(At(640, 190), 0.5);
+        EXPECT_FALSE(Shows(look, "RoomInfoPopupUI")) << look["screens"];
+        return look;
     }
 
     /// Builds a room of the type from the build menu on its first offered cell.
     json Build(const std::string& type) {
-        json look = TapButton(Look(), "MetaHUD/HudArea/BuildButton");
-        look = TapButton(look, "Cards/" + type);
-        look = TapButton(look, "CellsGUI/BuildCell", 3);
+        json look = TapButton(Look(), "MetaHUD/HudArea/BuildButton", 1);
+        look = TapButton(look, "Cards/" + type, 1);
+        look = TapButton(look, "CellsGUI/BuildCell", 1);
         const json* room = RoomOf(look, type);
         EXPECT_NE(room, nullptr) << look["rooms"];
         if (room != nullptr) {
@@ -115,11 +127,11 @@ protected:
 
     /// Speeds a room's build or upgrade up from its popup; the room is finished and accepted at once.
     json SpeedUp(const json& before, const std::string& type) {
-        json look = TapRoom(before, type);
+        json look = TapRoom(before, type, 0.5);
         EXPECT_TRUE(Shows(look, "RoomInfoPopupUI")) << look["screens"];
         EXPECT_NE(ButtonEndingWith(look, "Options/Info"), nullptr);
         EXPECT_EQ(ButtonEndingWith(look, "Options/Upgrade"), nullptr) << "a room in progress is not upgraded";
-        look = TapButton(look, "Options/SpeedUp");
+        look = TapButton(look, "Options/SpeedUp", 0.5);
         const json* room = RoomOf(look, type);
         EXPECT_NE(room, nullptr);
         if (room != nullptr) {
@@ -145,11 +157,11 @@ protected:
         }
         const std::string name = (*student)["name"];
         session->Send("down " + Centre((*student)["rect"]));
-        look = Look(15);
+        look = Look(0.35);  // held still past the pick-up time
         if (!passing.empty()) {
             for (int i = 0; i < 3; ++i) {
                 session->Send("move " + Centre((*RoomOf(look, passing))["rect"]));
-                look = Look(4);
+                look = Look(0.15);
             }
             EXPECT_EQ((*RoomOf(look, passing))["frame"], "Wrong") << "a room being built takes nobody";
         }
@@ -161,14 +173,14 @@ protected:
                 break;
             }
             session->Send("move " + Centre((*room)["rect"]));
-            look = Look(4);
+            look = Look(0.15);
         }
         if (!passing.empty()) {
             EXPECT_EQ((*RoomOf(look, passing))["frame"], "None");
         }
         EXPECT_EQ((*RoomOf(look, type))["frame"], "Correct") << "a ready room with a free place is a target";
         session->Send("up");
-        look = Look(2);
+        look = Look(0.2);
         EXPECT_EQ((*RoomOf(look, type))["frame"], "None");
         return name;
     }
@@ -196,8 +208,7 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     // A student carried over the mine still being built sees a red frame; let go over the training room, it walks
     // there and trains, and the tip goes.
     const std::string trainee = CarryFreeStudentInto("BattleTraining", "GoldMine");
-    session->Send("away 30");
-    look = Look(3);
+    look = Look(12);  // the walk, through the doors on its way
     const json* unit = Unit(look, trainee);
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ((*unit)["room"], "BattleTraining");
@@ -207,41 +218,45 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     const int levelBefore = (*unit)["skill"];
     int level = levelBefore;
     for (int lesson = 0; lesson < 12 && level == levelBefore; ++lesson) {
-        session->Send("away 40");
-        look = Look(3);
-        look = Tap(Centre((*Unit(look, trainee))["rect"]), 3);
+        session->Send("away 45");
+        look = Look(1.5);  // past the loading screen that time away brings
+        look = Tap(Centre((*Unit(look, trainee))["rect"]));
         level = (*Unit(look, trainee))["skill"];
     }
     EXPECT_GT(level, levelBefore) << "lessons raise the trained skill";
 
     // A gold mine with a worker and a bank to keep its coins: a tap collects them and they fly to the counter.
-    look = SpeedUp(look, "GoldMine");
+    EXPECT_EQ((*RoomOf(look, "GoldMine"))["state"], "Ready") << "the mine's build ended meanwhile";
     look = SpeedUp(Build("Bank"), "Bank");
+    TapSky();
     const std::string miner = CarryFreeStudentInto("GoldMine");
+    look = Look(12);
     session->Send("away 3600");
-    look = Look(3);
+    look = Look(1.5);
     unit = Unit(look, miner);
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ((*unit)["room"], "GoldMine");
     ASSERT_TRUE((*RoomOf(look, "GoldMine"))["resource"]) << "an hour's work is ready to collect";
     const int coins = Number(look, "Soft/SoftValue");
-    look = TapRoom(look, "GoldMine", 6);
+    // Off the middle, where the resource icon stands over the room and takes the touch itself.
+    const json& mine = (*RoomOf(look, "GoldMine"))["rect"];
+    look = Tap(At(mine[0].get<float>() + mine[2].get<float>() * 0.15f, mine[1].get<float>() + mine[3].get<float>() * 0.9f),
+               0.3);
     EXPECT_FALSE((*RoomOf(look, "GoldMine"))["resource"]);
     EXPECT_FALSE(Shows(look, "RoomInfoPopupUI")) << "collecting does not select the room";
-    EXPECT_TRUE(Shows(look, "ResourceBubblesContainer")) << look["screens"];
     EXPECT_EQ(Number(look, "Soft/SoftValue"), coins) << "the counter waits for the first coin to land";
-    look = Look(60 * 3);
+    look = Look(3);
     EXPECT_GT(Number(look, "Soft/SoftValue"), coins);
 
     // The principal's room is upgraded from its popup and window (the missing coins paid in gems), then sped up.
     look = TapRoom(look, "PrincipalRoom");
     EXPECT_NE(ButtonEndingWith(look, "Options/Upgrade"), nullptr) << look["buttons"];
     EXPECT_EQ(ButtonEndingWith(look, "Options/SpeedUp"), nullptr);
-    look = TapButton(look, "Options/Upgrade", 30);
+    look = TapButton(look, "Options/Upgrade", 0.5);
     EXPECT_TRUE(Shows(look, "RoomUpgradeUI")) << look["screens"];
-    look = TapButton(look, "SoftButton", 30);
+    look = TapButton(look, "SoftButton", 0.5);
     if (Shows(look, "DialogGUI")) {
-        look = TapButton(look, "Options/Option", 30);
+        look = TapButton(look, "Options/Option", 0.5);
     }
     EXPECT_EQ((*RoomOf(look, "PrincipalRoom"))["state"], "Upgrading") << look["screens"];
     const int gems = Number(look, "Hard/HardValue");

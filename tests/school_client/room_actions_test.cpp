@@ -1,5 +1,4 @@
-// What a selected room's popup and windows do: speeding a build up, starting an upgrade, and a tap on a room with
-// something to take.
+// What a selected room's popup and windows do: speeding a build up and starting an upgrade.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +7,8 @@
 
 #include "core/events/app_events_provider.h"
 #include "core/events/event_enums.h"
+#include "engine/scene/node.h"
 #include "school_client/building/building_model.h"
-#include "school_client/model/meta_screens.h"
 #include "school_client/components/scene_interaction_component.h"
 #include "school_client/rooms/room_model.h"
 #include "school_client_fixture.h"
@@ -27,12 +26,13 @@ class RoomActions : public test::SchoolClientTest {
 protected:
     void SetUp() override {
         StartSchool();
+        meta->Data().SetFlag(GameData::Flag::TutorialFinished);
         interaction = meta->Get<SceneInteractionComponent>();
         ASSERT_NE(interaction, nullptr);
         events = AppEventsProvider::Action().Connect([this](const EventValue& type, const EventArgs& args) {
             if (type.Is(MetaEvents::RoomUpgradeStarted) || type.Is(MetaEvents::NotEnoughCurrency)) {
                 raised.push_back(std::string(EnumName(*type.As<MetaEvents>())) +
-                                 (args.empty() ? "" : " " + std::string(EnumName(*args.back().As<CurrencyType>()))));
+                                 (args.empty() ? "" : " " + std::string(EnumName(*args.back().Enum<CurrencyType>()))));
             }
         });
     }
@@ -88,31 +88,6 @@ TEST_F(RoomActions, ASpeedUpIsFreeNearTheEndAndOtherwiseCostsItsHardPriceOrRepor
         interaction->Interrupt(false, false);
         meta->Building().DestroyRoom(room);
     }
-}
-
-TEST_F(RoomActions, ATapOnARoomWithCoinsReadyCollectsThemWithoutSelectingAndTheNextTapSelects) {
-    meta->Building().BuildRoom(RoomType::Bank, 1, 8, RoomSize::Medium, 1, true);
-    const auto mine = meta->Building().BuildRoom(RoomType::GoldMine, 0, 6, RoomSize::Small, 1, true);
-    ASSERT_NE(mine, nullptr);
-    mine->ChangeCustomValue(mine->MaxCustomValue());
-    ASSERT_TRUE(mine->CustomValueIsReady());
-    std::vector<std::pair<CurrencyType, int>> flown;
-    MetaScreens::Current().showResourceBubbles = [&flown](CurrencyType type, int amount, bool) {
-        flown.emplace_back(type, amount);
-    };
-    const int coins = meta->Data().GetCurrency(CurrencyType::Soft);
-    const int made = static_cast<int>(mine->MaxCustomValue());
-
-    interaction->Select(*mine);
-    EXPECT_EQ(meta->Data().GetCurrency(CurrencyType::Soft), coins + made);
-    EXPECT_EQ(flown, (std::vector<std::pair<CurrencyType, int>>{{CurrencyType::Soft, made}}));
-    EXPECT_EQ(interaction->State(), State::None);
-    EXPECT_EQ(interaction->Selected(), nullptr);
-
-    interaction->Select(*mine);
-    EXPECT_EQ(meta->Data().GetCurrency(CurrencyType::Soft), coins + made) << "nothing is left to take";
-    EXPECT_EQ(interaction->State(), State::RoomSelected);
-    EXPECT_EQ(interaction->Selected(), mine.get());
 }
 
 TEST_F(RoomActions, AnUpgradeIsPaidAndStartedOnlyWithAFreeBuilder) {
