@@ -105,6 +105,26 @@ protected:
         return room != nullptr ? Tap(Centre((*room)["rect"]), seconds) : look;
     }
 
+    /// Closes the congratulations a notice brought (a new school level, say) with their close button.
+    json CloseNotices(json look) {
+        for (int i = 0; i < 4 && Shows(look, "CongratulationsUI"); ++i) {
+            const json* close = nullptr;
+            for (const json& button : look["buttons"]) {
+                const std::string path = button["path"];
+                if (path.find("Congratulations") != std::string::npos &&
+                    path.find("Close") != std::string::npos) {
+                    close = &button;
+                }
+            }
+            EXPECT_NE(close, nullptr) << look["buttons"];
+            if (close == nullptr) {
+                break;
+            }
+            look = Tap(Centre((*close)["rect"]), 1);
+        }
+        return look;
+    }
+
     /// A tap on the sky over the roof ends the selection and closes a room's popup.
     json TapSky() {
         json look = Tap(At(640, 190), 0.5);
@@ -214,19 +234,9 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     EXPECT_EQ((*unit)["room"], "BattleTraining");
     EXPECT_TRUE((*unit)["training"]) << *unit;
     EXPECT_FALSE((*RoomOf(look, "BattleTraining"))["tip"]);
-    // Each finished lesson waits for a tap on the student; enough of them raise its level.
-    const int levelBefore = (*unit)["skill"];
-    int level = levelBefore;
-    for (int lesson = 0; lesson < 12 && level == levelBefore; ++lesson) {
-        session->Send("away 45");
-        look = Look(1.5);  // past the loading screen that time away brings
-        look = Tap(Centre((*Unit(look, trainee))["rect"]));
-        level = (*Unit(look, trainee))["skill"];
-    }
-    EXPECT_GT(level, levelBefore) << "lessons raise the trained skill";
-
     // A gold mine with a worker and a bank to keep its coins: a tap collects them and they fly to the counter.
-    EXPECT_EQ((*RoomOf(look, "GoldMine"))["state"], "Ready") << "the mine's build ended meanwhile";
+    look = SpeedUp(look, "GoldMine");
+    TapSky();
     look = SpeedUp(Build("Bank"), "Bank");
     TapSky();
     const std::string miner = CarryFreeStudentInto("GoldMine");
@@ -249,7 +259,7 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     EXPECT_GT(Number(look, "Soft/SoftValue"), coins);
 
     // The principal's room is upgraded from its popup and window (the missing coins paid in gems), then sped up.
-    look = TapRoom(look, "PrincipalRoom");
+    look = TapRoom(look, "PrincipalRoom", 0.5);
     EXPECT_NE(ButtonEndingWith(look, "Options/Upgrade"), nullptr) << look["buttons"];
     EXPECT_EQ(ButtonEndingWith(look, "Options/SpeedUp"), nullptr);
     look = TapButton(look, "Options/Upgrade", 0.5);
@@ -263,6 +273,21 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     look = SpeedUp(look, "PrincipalRoom");
     EXPECT_EQ((*RoomOf(look, "PrincipalRoom"))["level"], 2);
     EXPECT_LT(Number(look, "Hard/HardValue"), gems) << "rushing an upgrade of more than a minute costs gems";
+
+    // Each finished lesson waits for a tap on the student; enough of them raise its level.
+    unit = Unit(look, trainee);
+    ASSERT_NE(unit, nullptr);
+    const int levelBefore = (*unit)["skill"];
+    int level = levelBefore;
+    for (int lesson = 0; lesson < 12 && level == levelBefore; ++lesson) {
+        session->Send("away 45");
+        look = CloseNotices(Look(3));  // past the loading screen that time away brings
+        look = Tap(Centre((*Unit(look, trainee))["rect"]), 1);
+        level = (*Unit(look, trainee))["skill"];
+    }
+    EXPECT_GT(level, levelBefore) << "lessons raise the trained skill; " << look["screens"];
+    look = CloseNotices(look);
+
 
     EXPECT_EQ(session->Finish(), 0);
 }
