@@ -14,6 +14,7 @@ namespace vh {
 namespace {
 
 using nlohmann::json;
+using test::ButtonEndingWith;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --size 1280x720";
 
@@ -23,16 +24,6 @@ std::string At(float x, float y) {
 
 std::string Centre(const json& rect) {
     return At(rect[0].get<float>() + rect[2].get<float>() * 0.5f, rect[1].get<float>() + rect[3].get<float>() * 0.5f);
-}
-
-const json* ButtonEndingWith(const json& look, const std::string& end) {
-    for (const json& button : look["buttons"]) {
-        const std::string path = button["path"];
-        if (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
-            return &button;
-        }
-    }
-    return nullptr;
 }
 
 const json* RoomOf(const json& look, const std::string& type) {

@@ -245,18 +245,22 @@ void SceneInteractionComponent::RedrawRoomInfoGUI() {
     if (popup == nullptr || meta == nullptr) {
         return;
     }
-    const RoomOptionsContext context{
-        .tutorialFinished = meta->TutorialIsFinished(),
-        .hardTutorial = meta->IsHardTutorial(),
-        .freeUpgradeTime = FreeUpgradeTime(),
-        .speedUpHardPrice = GetUpgradeHardPrice(*room),
-        // TODO(VideoAdsModel): the room speed-up ad's availability for this room.
-    };
+    const RoomOptionsContext context = OptionsContext(*meta, *room);
     RoomOptionActions actions;
     actions.info = [this] { OnPressedRoomInfo(); };
     actions.upgrade = [this] { OnPressedRoomUpgrade(); };
     actions.speedUp = [this] { OnPressedRoomSpeedUp(); };
     FillRoomInfoPopup(*popup, *room, context, actions);
+}
+
+RoomOptionsContext SceneInteractionComponent::OptionsContext(const MetaModel& meta, const RoomModelBase& room) const {
+    return {
+        .tutorialFinished = meta.TutorialIsFinished(),
+        .hardTutorial = meta.IsHardTutorial(),
+        .freeUpgradeTime = FreeUpgradeTime(),
+        .speedUpHardPrice = GetUpgradeHardPrice(room),
+        // TODO(VideoAdsModel): the room speed-up ad's availability for this room.
+    };
 }
 
 float SceneInteractionComponent::FreeUpgradeTime() {
@@ -284,13 +288,7 @@ void SceneInteractionComponent::UpdateUpgradeBtn() {
     if (button == nullptr || !button->GetNode().ActiveSelf()) {
         return;
     }
-    const RoomOptionsContext context{
-        .tutorialFinished = meta->TutorialIsFinished(),
-        .hardTutorial = meta->IsHardTutorial(),
-        .freeUpgradeTime = FreeUpgradeTime(),
-        .speedUpHardPrice = GetUpgradeHardPrice(*room),
-    };
-    for (const RoomOption& option : GetRoomOptions(*room, context)) {
+    for (const RoomOption& option : GetRoomOptions(*room, OptionsContext(*meta, *room))) {
         if (option.type == RoomInfoBtn::SpeedUp) {
             popup->SetOptionText(RoomInfoBtn::SpeedUp, option.text);
             button->SetArrowState(option.arrow);

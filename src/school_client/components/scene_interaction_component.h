@@ -18,6 +18,7 @@ class MetaUnitModel;
 class PossibleRoomUpgrade;
 class RoomModel;
 class RoomModelBase;
+struct RoomOptionsContext;
 struct SRect;
 
 /// The scene's taps and selections: rooms and units chosen by touch, the camera's focus on them, the popup of a
@@ -84,6 +85,8 @@ public:
 
 private:
     [[nodiscard]] uint64_t CurrentFrame() const;
+    /// What the popup's options of the room depend on now.
+    [[nodiscard]] RoomOptionsContext OptionsContext(const MetaModel& meta, const RoomModelBase& room) const;
     /// Opens the popup for the selected room with what it offers now; closes it without one.
     void RedrawRoomInfoGUI();
     /// The speed-up option's text: free while little time is left, else its hard price.

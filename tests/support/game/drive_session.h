@@ -13,6 +13,17 @@
 
 namespace vh::test {
 
+/// The first control of a look whose path ends with `end`, or null.
+inline const nlohmann::json* ButtonEndingWith(const nlohmann::json& look, const std::string& end) {
+    for (const nlohmann::json& button : look["buttons"]) {
+        const std::string path = button["path"];
+        if (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
+            return &button;
+        }
+    }
+    return nullptr;
+}
+
 /// The driver program kept running on a data folder and answered one command at a time, so that a script can
 /// read where things stand before it decides its next touch.
 class DriveSession final {
