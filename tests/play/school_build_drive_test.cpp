@@ -5,11 +5,13 @@
 #include <string>
 
 #include "support/game/drive_run.h"
+#include "support/game/drive_session.h"
 
 namespace vh {
 namespace {
 
 using nlohmann::json;
+using test::ButtonEndingWith;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --size 1280x720";
 
@@ -17,16 +19,6 @@ std::string TapAtCentre(const json& rect) {
     const float x = rect[0].get<float>() + rect[2].get<float>() * 0.5f;
     const float y = rect[1].get<float>() + rect[3].get<float>() * 0.5f;
     return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + "\n";
-}
-
-const json* ButtonEndingWith(const json& look, const std::string& end) {
-    for (const json& button : look["buttons"]) {
-        const std::string path = button["path"];
-        if (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
-            return &button;
-        }
-    }
-    return nullptr;
 }
 
 int CountRooms(const json& look, const std::string& type) {

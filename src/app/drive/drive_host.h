@@ -27,11 +27,19 @@ struct LookReport {
         std::string type;
         int level = 0;
         DriveRect rect{};
+        std::string state;  ///< Building, Upgrading, Finished (waiting to be accepted) or Ready
+        std::string frame;  ///< the frame round it: None, Selection, Correct or Wrong
+        bool resource = false;  ///< a collectable resource's icon shows over it
+        bool tip = false;       ///< the drag-to-train tip shows over it
     };
     struct Unit {
         std::string name;
         DriveRect rect{};
         std::string anim;
+        int level = 0;
+        std::string room;    ///< the type of the room it stands in
+        int skill = -1;      ///< the level of the skill its job room trains; -1 without one
+        bool training = false;
     };
     struct Fighter {
         std::string name;

@@ -93,11 +93,23 @@ ordered_json LookJson(const LookReport& look) {
     }
     auto& rooms = out["rooms"] = ordered_json::array();
     for (const auto& room : look.rooms) {
-        rooms.push_back({{"type", room.type}, {"level", room.level}, {"rect", Rect(room.rect)}});
+        rooms.push_back({{"type", room.type},
+                         {"level", room.level},
+                         {"rect", Rect(room.rect)},
+                         {"state", room.state},
+                         {"frame", room.frame},
+                         {"resource", room.resource},
+                         {"tip", room.tip}});
     }
     auto& units = out["units"] = ordered_json::array();
     for (const auto& unit : look.units) {
-        units.push_back({{"name", unit.name}, {"rect", Rect(unit.rect)}, {"anim", unit.anim}});
+        units.push_back({{"name", unit.name},
+                         {"rect", Rect(unit.rect)},
+                         {"anim", unit.anim},
+                         {"level", unit.level},
+                         {"room", unit.room},
+                         {"skill", unit.skill},
+                         {"training", unit.training}});
     }
     ordered_json hint = ordered_json::object();
     if (look.hint.frame) {

@@ -47,9 +47,17 @@ void LookAtRooms(LookReport& look, const Camera& camera, glm::vec2 screen) {
         if (low.z <= 0.0f || high.z <= 0.0f) {
             continue;
         }
+        const char* state = room->IsReady()                      ? "Ready"
+                            : room->IsWaitingForUpgradeAccept()  ? "Finished"
+                            : room->StoredLevel() == 0           ? "Building"
+                                                                 : "Upgrading";
         look.rooms.push_back({std::string(EnumName(room->Type())),
                               room->Level(),
-                              {low.x, screen.y - high.y, high.x - low.x, high.y - low.y}});
+                              {low.x, screen.y - high.y, high.x - low.x, high.y - low.y},
+                              state,
+                              std::string(EnumName(room->View()->ShownFrame())),
+                              room->ResourceIconShown(),
+                              room->TrainingTipShown()});
     }
 }
 
@@ -126,7 +134,8 @@ void GameDriveHost::LookAtGame(LookReport& look) {
     const float height = static_cast<float>(Runtime().ScreenSize().y);
     for (MetaUnitViews::Seen& unit : MetaUnitViews::Look()) {
         const auto& [x, y, width, tall] = unit.rect;
-        look.units.push_back({std::move(unit.name), {x, height - y - tall, width, tall}, std::move(unit.anim)});
+        look.units.push_back({std::move(unit.name), {x, height - y - tall, width, tall}, std::move(unit.anim),
+                              unit.level, std::move(unit.room), unit.skill, unit.training});
     }
     // The fighters of a fight that is shown, as the field's camera sees them.
     for (battle_view::SeenFighter& fighter : battle_view::LookAtFighters(glm::vec2(Runtime().ScreenSize()))) {

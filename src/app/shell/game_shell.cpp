@@ -310,7 +310,6 @@ void GameShell::WireLoader() {
     OptionsUI::SuspendShortcuts = [](bool suspend) { Cheats::Skip = suspend; };
     OptionsUI::AppVersion = std::string(GameVersion());
     MetaHUD::ConnectScreens();
-    ConnectRoomPopup();
     ResourceBubblesContainer::ConnectScreens();
     BuildModeScreens::Install();
     MetaHUD::SaveGame = [] { GameSave::Save(); };

@@ -18,6 +18,7 @@
 #include "school_client/rooms/node_model.h"
 #include "school_client/units/free_unit_component.h"
 #include "school_client/units/unit_movement_component.h"
+#include "school_client/views/rooms/room_view.h"
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/queues.h"
 
@@ -132,11 +133,16 @@ void UnitDraggingComponent::Update(float deltaTime) {
     }
     RoomModel* room =
         _collisionComponent != nullptr ? _collisionComponent->GetCollidedRoom(GameInput::TouchPos) : nullptr;
-    // TODO(RoomView): the room left hides its selection frame, and the room under the finger shows it green when
-    // the unit may go there, red when not.
+    if (room != OverlappedRoom.Get()) {
+        HideOverlappedFrame();
+    }
     OverlappedRoom = room;
     if (room != nullptr) {
         OverlappedRoomIsCorrect = CheckIfOverlappedRoomIsCorrect(*room);
+        if (RoomView* view = room->View()) {
+            view->ShowSelectionFrame(OverlappedRoomIsCorrect ? RoomOverlay::Frame::Correct
+                                                             : RoomOverlay::Frame::Wrong);
+        }
     }
 }
 
@@ -168,7 +174,16 @@ void UnitDraggingComponent::EndCarry() {
     }
 }
 
+void UnitDraggingComponent::HideOverlappedFrame() {
+    if (RoomModel* room = OverlappedRoom.Get()) {
+        if (RoomView* view = room->View()) {
+            view->HideSelectionFrame();
+        }
+    }
+}
+
 void UnitDraggingComponent::FinishDrag() {
+    HideOverlappedFrame();
     DraggingUnit = nullptr;
     OverlappedRoom = nullptr;
     DragFinished();
@@ -201,6 +216,7 @@ void UnitDraggingComponent::CancelDragging() {
 }
 
 void UnitDraggingComponent::MoveUnitBack() {
+    HideOverlappedFrame();
     MovingBack();
     // TODO(QuestTutorial): a running ghost hint is set up again with the carried unit.
 }

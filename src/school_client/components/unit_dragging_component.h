@@ -54,6 +54,8 @@ private:
     void CancelDragging();
     void EndCarry();
     void FinishDrag();
+    /// The room under the finger hides its green or red frame.
+    void HideOverlappedFrame();
     void MoveUnitBack();
     void MoveUnitToOverlappedRoom();
     void MoveToJobRoom(MetaUnitModel& unit, RoomModel& room);

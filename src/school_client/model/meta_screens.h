@@ -51,10 +51,6 @@ struct MetaScreens final {
     std::function<battle::IBattleScreens*()> battleScreens;
     std::function<battle::IBattleViewFactory*()> battleViews;
 
-    /// The popup over a selected room, with the options the room offers now; and its closing.
-    std::function<void(RoomModel& room)> openRoomPopup;
-    std::function<void()> closeRoomPopup;
-
     /// The ones in use; the screens fill them in, the static reset empties them.
     static MetaScreens& Current();
 };

@@ -82,6 +82,17 @@ bool RoomModel::AcceptUpgrade() {
     return true;
 }
 
+void RoomModel::SetStairsLevel(bool isTop, bool isBottom) {
+    RoomModelBase::SetStairsLevel(isTop, isBottom);
+    RoomView* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    ProgressBubbleStateChanged(false);
+    view->LoadAsset();
+    UpdateProgressBubbleState();
+}
+
 void RoomModel::OnFirstUnitAssigned() {
     RoomModelBase::OnFirstUnitAssigned();
     UpdateTrainingTip(false);

@@ -51,6 +51,9 @@ public:
     void End() override;
     void CustomInit() override;
     bool AcceptUpgrade() override;
+    /// The stairs piece's look depends on its place in the flight: its view wears the new one, and a piece still
+    /// being built keeps one live progress bubble.
+    void SetStairsLevel(bool isTop, bool isBottom) override;
     void OnFirstUnitAssigned() override;
     void OnProgressStateChanged() override;
     void OnCustomTimerStateChanged() override;

@@ -539,7 +539,8 @@ void MetaHUD::ConnectScreens() {
             return;
         }
         if (!meta->IsHardTutorial()) {
-            meta->SetFlag(MetaFlag::IgnoreSceneDrag | MetaFlag::IgnoreSceneTaps);
+            meta->SetFlag(MetaFlag::IgnoreSceneDrag);
+            meta->SetFlag(MetaFlag::IgnoreSceneTaps);
         }
         if (const auto interaction = meta->Get<SceneInteractionComponent>()) {
             interaction->OnHudOverlapped(window);
@@ -550,8 +551,11 @@ void MetaHUD::ConnectScreens() {
         if (!meta) {
             return;
         }
+        // One by one: a mask is cleared only when all its bits are set, and build mode lets the scene drag while
+        // its cells are shown.
         if (!meta->IsHardTutorial()) {
-            meta->ClearFlag(MetaFlag::IgnoreSceneDrag | MetaFlag::IgnoreSceneTaps);
+            meta->ClearFlag(MetaFlag::IgnoreSceneDrag);
+            meta->ClearFlag(MetaFlag::IgnoreSceneTaps);
         }
         meta->RedrawHud(true);
         meta->CheckDelayActions();

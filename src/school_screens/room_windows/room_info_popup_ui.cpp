@@ -86,15 +86,30 @@ RoomInfoButtonUI* RoomInfoPopupUI::AddOption(RoomInfoBtn type, std::string text,
         return nullptr;  // this popup has no button for that action
     }
     button->GetNode().SetActive(true);
+    button->SetText(OptionText(type, std::move(text)));
+    button->SetListener(std::move(callback));
+    button->SetInteractable(interactable);
+    return button;
+}
+
+std::string RoomInfoPopupUI::OptionText(RoomInfoBtn type, std::string text) {
     if (type == RoomInfoBtn::SpeedUp || type == RoomInfoBtn::SpeedUpAds) {
         if (const auto blank = text.find(' '); blank != std::string::npos) {
             text[blank] = '\n';
         }
     }
-    button->SetText(text);
-    button->SetListener(std::move(callback));
-    button->SetInteractable(interactable);
-    return button;
+    return text;
+}
+
+void RoomInfoPopupUI::SetOptionText(RoomInfoBtn type, std::string text) {
+    RoomInfoButtonUI* button = FindButton(type);
+    if (button == nullptr || !button->GetNode().ActiveSelf()) {
+        return;
+    }
+    text = OptionText(type, std::move(text));
+    if (button->Text() != text) {
+        button->SetText(text);
+    }
 }
 
 void RoomInfoPopupUI::HideOption(RoomInfoBtn type) {
@@ -167,47 +182,6 @@ void FillRoomInfoPopup(RoomInfoPopupUI& popup, RoomModelBase& room, const RoomOp
             button->SetArrowState(option.arrow);
         }
     }
-}
-
-void ConnectRoomPopup() {
-    MetaScreens::Current().openRoomPopup = [](RoomModel& room) {
-        RoomInfoPopupUI* popup = GameGUI::Get<RoomInfoPopupUI>(SceneType::Meta);
-        const auto meta = Models::Get<MetaModel>();
-        if (popup == nullptr || meta == nullptr) {
-            return;
-        }
-        const SchoolLevelConfig* level = SchoolLevelConfig::GetCurrent();
-        const RoomOptionsContext context{
-            .tutorialFinished = meta->TutorialIsFinished(),
-            .hardTutorial = meta->IsHardTutorial(),
-            .freeUpgradeTime = level != nullptr ? static_cast<float>(level->_freeUpgradeTime) : 0.0f,
-            // TODO(SpeedUp): the hard price of finishing the room now, and the speed-up itself.
-        };
-        const std::weak_ptr<RoomModelBase> weak = room.shared_from_this();
-        RoomOptionActions actions;
-        actions.info = [weak] {
-            RoomInfoUI* info = GameGUI::Get<RoomInfoUI>(SceneType::Meta);
-            if (const auto target = weak.lock(); target != nullptr && info != nullptr) {
-                info->Open(*target);
-            }
-        };
-        actions.upgrade = [weak] {
-            RoomUpgradeUI* upgrade = GameGUI::Get<RoomUpgradeUI>(SceneType::Meta);
-            const auto school = Models::Get<MetaModel>();
-            const auto target = weak.lock();
-            if (target == nullptr || upgrade == nullptr || school == nullptr) {
-                return;
-            }
-            const auto principal = school->Building().PrincipalRoom();
-            upgrade->Open(PossibleRoomUpgrade(target, principal != nullptr ? principal->Level() : 0));
-        };
-        FillRoomInfoPopup(*popup, room, context, actions);
-    };
-    MetaScreens::Current().closeRoomPopup = [] {
-        if (RoomInfoPopupUI* popup = GameGUI::Get<RoomInfoPopupUI>(SceneType::Meta); popup != nullptr) {
-            popup->Close();
-        }
-    };
 }
 
 }  // namespace vh

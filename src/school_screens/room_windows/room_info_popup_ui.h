@@ -71,6 +71,8 @@ public:
     RoomInfoButtonUI* AddOption(RoomInfoBtn type, std::string text, std::function<void()> callback,
                                 bool interactable = true);
     void HideOption(RoomInfoBtn type);
+    /// Rewrites a shown option's text by the same rule as `AddOption`; an unchanged text is left alone.
+    void SetOptionText(RoomInfoBtn type, std::string text);
     [[nodiscard]] RectTransform* GetBtnRect(RoomInfoBtn type) const;
     [[nodiscard]] RoomInfoButtonUI* SpeedupBtn() const { return FindButton(RoomInfoBtn::SpeedUp); }
     /// The shown options, top to bottom.
@@ -80,6 +82,8 @@ public:
 
 private:
     [[nodiscard]] RoomInfoButtonUI* FindButton(RoomInfoBtn type) const;
+    /// A speed-up's first blank becomes a line break, so that the price stands under the action.
+    [[nodiscard]] static std::string OptionText(RoomInfoBtn type, std::string text);
 
     Ref<Label> _roomInfo;
     Ref<Node> _layoutRect;
@@ -125,8 +129,5 @@ struct RoomOptionActions {
 /// Opens the popup for the room and adds its options with their actions and arrows.
 void FillRoomInfoPopup(RoomInfoPopupUI& popup, RoomModelBase& room, const RoomOptionsContext& context,
                        const RoomOptionActions& actions);
-
-/// Lets a selected room open its popup, whose Info and Upgrade lead to the room's windows.
-void ConnectRoomPopup();
 
 }  // namespace vh

@@ -115,12 +115,14 @@ RoomOverlay* RoomView::Gui() const {
 }
 
 void RoomView::ShowSelectionFrame(RoomOverlay::Frame frame) {
+    _frame = frame;
     if (RoomOverlay* gui = Gui()) {
         gui->ShowSelectionFrame(frame);
     }
 }
 
 void RoomView::HideSelectionFrame() {
+    _frame = RoomOverlay::Frame::None;
     if (RoomOverlay* gui = Gui()) {
         gui->HideSelectionFrame();
     }

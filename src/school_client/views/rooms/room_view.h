@@ -32,6 +32,8 @@ public:
 
     void ShowSelectionFrame(RoomOverlay::Frame frame);
     void HideSelectionFrame();
+    /// The frame shown round the room now.
+    [[nodiscard]] RoomOverlay::Frame ShownFrame() const { return _frame; }
 
     [[nodiscard]] RoomAsset* Asset() const { return _asset.Get(); }
     [[nodiscard]] RoomOverlay* Gui() const;
@@ -48,6 +50,7 @@ private:
     void ShowResourceIcon(bool shown);
 
     Ref<RoomAsset> _asset;
+    RoomOverlay::Frame _frame = RoomOverlay::Frame::None;
 };
 
 }  // namespace vh

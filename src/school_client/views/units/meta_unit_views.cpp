@@ -15,6 +15,7 @@
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
 #include "school_client/model/meta_model.h"
+#include "school_model/building/room_model_base.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_client/views/touch_target.h"
@@ -201,9 +202,18 @@ std::vector<MetaUnitViews::Seen> MetaUnitViews::Look() {
             continue;
         }
         const auto& animation = view->Animation();
+        const auto& job = unit->JobRoom();
+        const int skill = job != nullptr && job->PurposeType() == RoomPurposeType::Trains
+                              ? static_cast<int>(unit->GetParamByte(job->PurposeParam()))
+                              : -1;
         seen.push_back({unit->LocalizedName(),
                         {low.x, low.y, high.x - low.x, high.y - low.y},
-                        animation ? std::string(EnumName(animation->LastPlayed)) : std::string()});
+                        animation ? std::string(EnumName(animation->LastPlayed)) : std::string(),
+                        static_cast<int>(unit->Level()),
+                        unit->CurrentRoom() != nullptr ? std::string(EnumName(unit->CurrentRoom()->Type()))
+                                                       : std::string(),
+                        skill,
+                        unit->HasFlag(UnitFlag::IsOnTrainingNode)});
     }
     return seen;
 }

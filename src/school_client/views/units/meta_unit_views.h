@@ -45,11 +45,16 @@ public:
                                      bool showAttachments, bool applyOffset, Node& parent);
 
     /// What a look at the school sees of one unit: its name as the player reads it, its touch area in screen
-    /// pixels from the bottom left (x, y, width, height) and the animation it plays.
+    /// pixels from the bottom left (x, y, width, height), the animation it plays, its level, the type of the
+    /// room it stands in, the level of the skill its job room trains (-1 without one) and whether it trains now.
     struct Seen {
         std::string name;
         std::array<float, 4> rect{};
         std::string anim;
+        int level = 0;
+        std::string room;
+        int skill = -1;
+        bool training = false;
     };
     /// The units with a view active in the scene, as the school camera shows them.
     [[nodiscard]] static std::vector<Seen> Look();
