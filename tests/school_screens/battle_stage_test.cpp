@@ -25,6 +25,7 @@
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_screens/battle_view/field/battle_area_view.h"
+#include "school_screens/battle_view/field/battle_unit_gui.h"
 #include "school_screens/battle_view/fx/battle_fx.h"
 #include "school_screens/battle_view/fx/vfx_linear_move.h"
 #include "school_screens/battle_view/fx/vfx_ultimate.h"
@@ -151,6 +152,50 @@ TEST_F(BattleStage, ATeamFightsALevelOnTheDrawnFieldToItsEnd) {
     EXPECT_NE(std::ranges::find(clips, "BattleArenaThrow"), clips.end()) << "the students throw with their clip";
     EXPECT_NE(std::ranges::find(clips, "Battle_idle"), clips.end());
     EXPECT_TRUE(texts) << "hits float their numbers";
+    EXPECT_EQ(Problems(), std::vector<std::string>());
+}
+
+TEST_F(BattleStage, TextsShownTogetherRiseApartAndEachFightersBarsRideOverItsHead) {
+    EnterFight();
+    Frames(10);
+    BattleUnitView* view = Views(false).front();
+    ASSERT_NE(view, nullptr);
+    // A miss and two numbers in one frame, as a dodged blow beside a landed one leaves them.
+    view->ShowHint("Dodged!", false);
+    view->ShowTakeDamageHint("12", false);
+    view->ShowTakeDamageHint("7", false);
+    const auto heights = [view] {
+        std::vector<float> ys;
+        for (Node* child : view->GetNode().Children()) {
+            if (child->Name() == "Hint" && child->ActiveSelf() && !child->IsDestroying()) {
+                ys.push_back(child->LocalPosition().y);
+            }
+        }
+        std::ranges::sort(ys);
+        return ys;
+    };
+    for (int frames : {0, 15, 30}) {
+        Frames(frames);
+        const std::vector<float> ys = heights();
+        ASSERT_GE(ys.size(), 3u) << "after " << frames << " frames";
+        for (std::size_t i = 1; i < ys.size(); ++i) {
+            EXPECT_GE(ys[i] - ys[i - 1], 0.4f) << "texts " << i - 1 << " and " << i << " after " << frames;
+        }
+    }
+
+    // Each fighter's bars sit a little over its own head, whatever its size.
+    for (bool enemies : {false, true}) {
+        for (BattleUnitView* fighter : Views(enemies)) {
+            ASSERT_NE(fighter, nullptr);
+            const Figure* figure = fighter->Animation()->Skeleton();
+            ASSERT_NE(figure, nullptr);
+            const auto hair = figure->BoneWorldPosition("hair");
+            ASSERT_TRUE(hair);
+            const float bars = fighter->UnitGUI()->GetNode().WorldPosition().y;
+            EXPECT_GT(bars, hair->y) << "enemy " << enemies;
+            EXPECT_LT(bars, hair->y + 1.0f) << "enemy " << enemies;
+        }
+    }
     EXPECT_EQ(Problems(), std::vector<std::string>());
 }
 

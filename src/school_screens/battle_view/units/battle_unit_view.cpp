@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "balance/localization/localization.h"
 #include "base/logging/debug.h"
@@ -57,7 +59,9 @@ BattleUnitView::BattleUnitView(const BattleUnitView& other)
       _allyDamageHint(other._allyDamageHint),
       _containerScale(other._containerScale),
       _abilityOffset(other._abilityOffset),
-      _showDustPeriod(other._showDustPeriod) {}
+      _showDustPeriod(other._showDustPeriod),
+      _hintLineStep(other._hintLineStep),
+      _barsOverHead(other._barsOverHead) {}
 
 BattleUnitView::~BattleUnitView() = default;
 
@@ -358,8 +362,34 @@ void BattleUnitView::MoveToFront(std::function<void()> action) {
     AddRun(std::move(tween));
 }
 
+bool BattleUnitView::KeepBarsOverHead(float seconds) {
+    Node* container = _container.Get();
+    Figure* figure = _animation != nullptr ? _animation->Skeleton() : nullptr;
+    if (container == nullptr || figure == nullptr || !_unitGUI) {
+        return false;
+    }
+    // The hair sits on the crown; a figure without one is measured at its head.
+    std::optional<glm::vec3> top = figure->BoneWorldPosition("hair");
+    if (!top) {
+        top = figure->BoneWorldPosition("head");
+    }
+    if (!top) {
+        return false;
+    }
+    Node& bars = _unitGUI->GetNode();
+    if (bars.Parent() == nullptr) {
+        return false;
+    }
+    const float target = bars.Parent()->InverseTransformPoint(*top).y + _barsOverHead;
+    glm::vec3 position = bars.LocalPosition();
+    position.y = _barsPlaced ? position.y + (target - position.y) * std::min(1.0f, seconds * 6.0f) : target;
+    bars.SetLocalPosition(position);
+    _barsPlaced = true;
+    return true;
+}
+
 void BattleUnitView::Update(const FrameTime& time) {
-    (void)time;
+    KeepBarsOverHead(time.dt);
     if (!_moving || !_runStopCheck || !_runStopCheck()) {
         return;
     }
@@ -415,6 +445,10 @@ void BattleUnitView::ShowText(std::string_view text, std::optional<Color> color)
     if (copy == nullptr) {
         return;
     }
+    const float startY = FreeHintHeight();
+    glm::vec3 local = copy->LocalPosition();
+    local.y = startY;
+    copy->SetLocalPosition(local);
     glm::vec3 world = copy->WorldPosition();
     world.x = GetWorldPosition().x;
     copy->SetWorldPosition(world);
@@ -442,7 +476,7 @@ void BattleUnitView::ShowText(std::string_view text, std::optional<Color> color)
                             held->SetLocalPosition(position);
                         }
                     },
-                    _startHintPosition.y + Config().TEXT_TWEEN_OFFSET, duration)
+                    startY + Config().TEXT_TWEEN_OFFSET, duration)
                     .SetEase(Ease::OutCubic)
                     .SetClock(TweenClock::Manual());
     rise.OnComplete([this, held] {
@@ -469,6 +503,27 @@ void BattleUnitView::ShowHint(std::string_view text, bool isEnemy) {
 
 void BattleUnitView::ShowTakeDamageHint(std::string_view text, bool isEnemy) {
     ShowHint(fmt::format("-{}", text), isEnemy);
+}
+
+float BattleUnitView::FreeHintHeight() const {
+    // Texts that rise together keep a line apart; a later one starts above any it would cover, and since the
+    // newer text rises faster on its eased curve the gap only grows.
+    float y = _startHintPosition.y;
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (const Ref<Node>& text : _texts) {
+            if (!text || text->IsDestroying()) {
+                continue;
+            }
+            const float other = text->LocalPosition().y;
+            if (other > y - _hintLineStep && other < y + _hintLineStep) {
+                y = other + _hintLineStep;
+                moved = true;
+            }
+        }
+    }
+    return y;
 }
 
 std::vector<std::string> BattleUnitView::FloatingTexts() const {

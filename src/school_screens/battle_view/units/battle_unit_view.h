@@ -178,9 +178,11 @@ private:
     float _containerScale = 1.0f;
     float _abilityOffset = 0.2f;
     float _showDustPeriod = 0.25f;
+    float _hintLineStep = 0.45f;  // how far apart texts shown together start, in world units
+    float _barsOverHead = 0.3f;   // the bars' gap above the top of the figure's head
     VH_FIELDS(BattleUnitView, _container, _body, _hintText, _unitGUI, _shadow, _abilityHint, _hitVFX, _healVFX,
               _stunVFX, _shieldVFX, _moveDustVFX, _enemyDamageHint, _allyDamageHint, _containerScale, _abilityOffset,
-              _showDustPeriod);
+              _showDustPeriod, _hintLineStep, _barsOverHead);
 
     struct Run {
         Tween tween;
@@ -196,6 +198,11 @@ private:
     bool _pauseHold = false;
     float _dustTime = 0.0f;
     glm::vec3 _startHintPosition{0.0f};
+    /// Moves the bars to just over the figure's head (eased, so a swing does not shake them); false without a head.
+    bool KeepBarsOverHead(float seconds);
+    bool _barsPlaced = false;
+    /// Where a new text starts rising: the text's own place, or a line above every live text that would cover it.
+    [[nodiscard]] float FreeHintHeight() const;
     glm::vec3 _startContainerPosition{0.0f};
     std::vector<Run> _runTweeners;
     std::vector<Tween> _yTweeners;
