@@ -108,7 +108,7 @@ TEST_F(SchoolCamera, TheWholeSchoolViewKeepsTheBuildingClearOfTheHudAtEveryShape
     camera._offsetMin = {-3.0f, -2.0f};
     camera._offsetMax = {3.0f, 5.0f};
     camera._frameMin = {-0.4f, 0.0f};
-    camera._frameMax = {0.4f, 1.3f};
+    camera._frameMax = {0.4f, 2.2f};
     camera._hudMin = {0.2f, 0.17f};
     camera._hudMax = {0.2f, 0.13f};
     struct Case {
@@ -128,11 +128,11 @@ TEST_F(SchoolCamera, TheWholeSchoolViewKeepsTheBuildingClearOfTheHudAtEveryShape
         EXPECT_NEAR(view.Width / view.Height, c.screen.x / c.screen.y, 1e-3);
         EXPECT_GE(building.XMin() - 0.4f, view.XMin() + 0.2f * unit - 1e-3f);
         EXPECT_LE(building.XMax() + 0.4f, view.XMax() - 0.2f * unit + 1e-3f);
-        EXPECT_LE(building.YMax() + 1.3f, view.YMax() - 0.13f * unit + 1e-3f);
+        EXPECT_LE(building.YMax() + 2.2f, view.YMax() - 0.13f * unit + 1e-3f);
         EXPECT_NEAR(building.YMin(), view.YMin() + 0.17f * unit, 1e-3);
         // One of the two fits is tight, so the school is as large as the screen allows.
         const bool tightAcross = std::abs(building.XMax() + 0.4f - (view.XMax() - 0.2f * unit)) < 1e-3f;
-        const bool tightUp = std::abs(building.YMax() + 1.3f - (view.YMax() - 0.13f * unit)) < 1e-3f;
+        const bool tightUp = std::abs(building.YMax() + 2.2f - (view.YMax() - 0.13f * unit)) < 1e-3f;
         EXPECT_TRUE(tightAcross || tightUp);
         // The player may still zoom out past it.
         EXPECT_LT(GameCamera::CurrentMinZ(), GameCamera::Z());
