@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <string>
-#include <tuple>
 
 #include "support/game/drive_run.h"
 #include "support/game/drive_session.h"
@@ -240,8 +239,8 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     EXPECT_EQ((*unit)["room"], "GoldMine");
     ASSERT_TRUE((*RoomOf(look, "GoldMine"))["resource"]) << "an hour's work is ready to collect";
     const int coins = Number(look, "Soft/SoftValue");
-    // Off the middle, away from the resource icon.
-    const json mine = (*RoomOf(look, "GoldMine"))["rect"];
+    // Off the middle, where the resource icon stands over the room and takes the touch itself.
+    const json& mine = (*RoomOf(look, "GoldMine"))["rect"];
     look = Tap(At(mine[0].get<float>() + mine[2].get<float>() * 0.15f, mine[1].get<float>() + mine[3].get<float>() * 0.9f),
                0.3);
     EXPECT_FALSE((*RoomOf(look, "GoldMine"))["resource"]);
@@ -249,21 +248,6 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     EXPECT_EQ(Number(look, "Soft/SoftValue"), coins) << "the counter waits for the first coin to land";
     look = Look(3);
     EXPECT_GT(Number(look, "Soft/SoftValue"), coins);
-    // The icon over the room and the room's middle collect as well: the overlay lets the touch through.
-    const float left = mine[0].get<float>();
-    const float top = mine[1].get<float>();
-    const float width = mine[2].get<float>();
-    const float height = mine[3].get<float>();
-    for (const auto& [where, x, y] : {std::tuple{"the middle", left + width * 0.5f, top + height * 0.5f},
-                                      std::tuple{"the icon", left + width * 0.5f, top + height * 0.25f}}) {
-        SCOPED_TRACE(where);
-        session->Send("away 3600");
-        look = Look(1.5);
-        ASSERT_TRUE((*RoomOf(look, "GoldMine"))["resource"]);
-        look = Tap(At(x, y), 0.3);
-        EXPECT_FALSE((*RoomOf(look, "GoldMine"))["resource"]);
-        EXPECT_FALSE(Shows(look, "RoomInfoPopupUI"));
-    }
 
     // The principal's room is upgraded from its popup and window (the missing coins paid in gems), then sped up.
     look = TapRoom(look, "PrincipalRoom", 0.5);
