@@ -23,7 +23,14 @@ vh_build() {
     if [[ ! -f "build/$preset/build.ninja" ]]; then
         cmake --preset "$preset" >/dev/null
     fi
-    cmake --build "build/$preset" -- -j"${VH_JOBS:-$(nproc)}" "$@"
+    if [[ "$preset" == sanitize ]]; then
+        # The build runs its own tools (the avatar baker draws through the system's OpenGL driver, which keeps memory
+        # in a library it unloads before the leak check, where no suppression can name it): their leaks are not
+        # what the sanitized tests are about.
+        ASAN_OPTIONS="detect_leaks=0" cmake --build "build/$preset" -- -j"${VH_JOBS:-$(nproc)}" "$@"
+    else
+        cmake --build "build/$preset" -- -j"${VH_JOBS:-$(nproc)}" "$@"
+    fi
 }
 
 # Filters a build's output: on a terminal the "[done/total] step" lines rewrite one line in place, elsewhere they
