@@ -420,10 +420,18 @@ BakeResult BakePage(const std::string& page, const std::vector<std::filesystem::
 
     std::filesystem::create_directories(outDir);
     // A folder baked into a group had a page of its own before; its files would load beside the group's and claim
-    // the same sprite names.
+    // the same sprite names. A subfolder of another source is only a topic within that page (effects/battle) and
+    // never was a page: a page of its name may well exist beside it and is left alone.
+    const auto nestedInAnotherSource = [&sourceDirs](const std::filesystem::path& dir) {
+        const auto isParentOf = [&dir](const std::filesystem::path& other) {
+            const auto relative = dir.lexically_normal().lexically_relative(other.lexically_normal());
+            return !relative.empty() && relative != "." && *relative.begin() != "..";
+        };
+        return std::any_of(sourceDirs.begin(), sourceDirs.end(), isParentOf);
+    };
     for (const auto& sourceDir : sourceDirs) {
         const std::string former = sourceDir.filename().string();
-        if (former == page || former.empty()) {
+        if (former == page || former.empty() || nestedInAnotherSource(sourceDir)) {
             continue;
         }
         std::error_code ignored;

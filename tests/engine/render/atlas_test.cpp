@@ -87,6 +87,34 @@ TEST(AtlasBake, SeveralFoldersBakeIntoOnePageAndANameMetTwiceIsReported) {
     fs::remove_all(out);
 }
 
+TEST(AtlasBake, ASubfolderIsATopicOfItsPageAndLeavesAPageOfItsNameAlone) {
+    // A page sorts its sources into subfolders; a subfolder sharing its name with another page (effects/battle
+    // beside the battle page) must not wipe that page's files, whichever of the two bakes last.
+    const fs::path root = fs::temp_directory_path() / ("vh_atlas_topic_test_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path fixtures = fs::path(VH_SOURCE_DIR) / "tests/engine/fixtures/render";
+    const fs::path source = root / "src";
+    fs::create_directories(source / "seam");
+    fs::copy_file(fixtures / "bake/dot.svg", source / "dot.svg");
+    fs::copy(fixtures / "seam", source / "seam");
+    const fs::path out = root / "out";
+    const auto bake = [&](const std::string& page, const std::string& sources) {
+        const std::string command =
+            std::string(VH_BAKE_TOOL) + " --page " + page + sources + " --out " + out.string() + " 2>/dev/null";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(bake("seam", " --source " + (fixtures / "seam").string()), 0);
+    ASSERT_EQ(bake("outer", " --source " + source.string() + " --source " + (source / "seam").string()), 0);
+    EXPECT_TRUE(fs::exists(out / "seam.json"));
+    EXPECT_TRUE(fs::exists(out / "seam@1x.png"));
+    EXPECT_TRUE(fs::exists(out / "seam@2x_grey.png"));
+    vh::SpriteLibrary outer;
+    vh::SpriteLibrary seam;
+    EXPECT_EQ(vh::AtlasLoader::LoadPage(outer, out.string(), "outer", 1), 4);
+    EXPECT_EQ(vh::AtlasLoader::LoadPage(seam, out.string(), "seam", 1), 3);
+    fs::remove_all(root);
+}
+
 TEST(AtlasBake, TheKitLoadsAtBothDensities) {
     for (int density : {1, 2}) {
         vh::SpriteLibrary library;
