@@ -505,25 +505,35 @@ void BattleUnitView::ShowTakeDamageHint(std::string_view text, bool isEnemy) {
     ShowHint(fmt::format("-{}", text), isEnemy);
 }
 
-float BattleUnitView::FreeHintHeight() const {
+float BattleUnitView::FreeHeight(float start, float step, const std::vector<float>& taken) {
     // Texts that rise together keep a line apart; a later one starts above any it would cover, and since the
-    // newer text rises faster on its eased curve the gap only grows.
-    float y = _startHintPosition.y;
-    bool moved = true;
-    while (moved) {
-        moved = false;
-        for (const Ref<Node>& text : _texts) {
-            if (!text || text->IsDestroying()) {
-                continue;
-            }
-            const float other = text->LocalPosition().y;
-            if (other > y - _hintLineStep && other < y + _hintLineStep) {
-                y = other + _hintLineStep;
+    // newer text rises faster on its eased curve the gap only grows. A place only ever moves up: a line above a
+    // text, taken back down by rounding, may again look like it covers that text, and must not move it again.
+    float y = start;
+    for (std::size_t pass = 0; pass <= taken.size(); ++pass) {
+        bool moved = false;
+        for (const float other : taken) {
+            const float above = other + step;
+            if (other > y - step && other < y + step && above > y) {
+                y = above;
                 moved = true;
             }
         }
+        if (!moved) {
+            break;
+        }
     }
     return y;
+}
+
+float BattleUnitView::FreeHintHeight() const {
+    std::vector<float> taken;
+    for (const Ref<Node>& text : _texts) {
+        if (text && !text->IsDestroying()) {
+            taken.push_back(text->LocalPosition().y);
+        }
+    }
+    return FreeHeight(_startHintPosition.y, _hintLineStep, taken);
 }
 
 std::vector<std::string> BattleUnitView::FloatingTexts() const {

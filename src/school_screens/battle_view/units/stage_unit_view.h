@@ -107,6 +107,9 @@ public:
 
     std::unique_ptr<battle::IBattleUnitView> CreateUnitView(battle::BattleUnitModel& unit) override;
     std::unique_ptr<battle::IBattleAreaView> CreateAreaView() override;
+    /// The leader from its template at the field's spawn point of its side, facing the other side.
+    std::unique_ptr<battle::IBattleLeaderView> CreateLeaderView(battle::PlayerType side,
+                                                               const std::string& skeleton) override;
 };
 
 }  // namespace vh::battle_view
