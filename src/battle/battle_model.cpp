@@ -86,6 +86,9 @@ void BattleModel::Play(BattleType type, const std::vector<std::shared_ptr<IBattl
     _area->CreateLocationObject(false);
     _enemy->UnitPlacement(true);
     _player->UnitPlacement(false);
+    if (_views != nullptr) {
+        _views->PlayBattleMusic();
+    }
 
     const BattleBalance& balance = BattleData::Balance();
     float delay =
@@ -314,7 +317,9 @@ void BattleModel::EndBattle() {
         AppEventsProvider::TriggerEvent(Type == BattleType::Campaign ? GlobalEvents::PvEWin : GlobalEvents::PvPWin, {});
     }
     BattleData::SetIsReplay(false);
-    // TODO(BattleMusic): the battle music fades out and the school's plays again.
+    if (_views != nullptr) {
+        _views->EndBattleMusic();
+    }
 }
 
 void BattleModel::PlayWinLoseAnimation(PlayerType winner) {

@@ -125,6 +125,10 @@ public:
     virtual std::unique_ptr<IBattleAreaView> CreateAreaView() = 0;
     /// The leader of a side in its idle, dressed as the skeleton of that name; none when nothing shows it.
     virtual std::unique_ptr<IBattleLeaderView> CreateLeaderView(PlayerType side, const std::string& skeleton) = 0;
+    /// The fight's music, looped, from the launch of a fight.
+    virtual void PlayBattleMusic() {}
+    /// At a fight's end: the fight's music fades out over a second, then the school's plays again.
+    virtual void EndBattleMusic() {}
 };
 
 }  // namespace vh::battle

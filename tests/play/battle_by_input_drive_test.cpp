@@ -1,5 +1,6 @@
 // A campaign fight played by taps alone through the driver program, from a saved battle team: the battle button, a
-// skill card once it is ready, the win, and the result's ok back to the school with the level's reward.
+// skill card once it is ready, the win, and the result's ok back to the school with the level's reward; the fight's
+// music plays through the fight and the school's after it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -60,11 +61,15 @@ TEST(BattleByInputDrive, ACardTappedWhenReadyCastsAndTheWonFightBringsTheRewardH
     const json cast = drive.Look(3);
     EXPECT_LT(EnemyHealth(cast), healthBefore) << "the cast hit the enemies";
     EXPECT_TRUE(Emptied(casting) || Emptied(cast)) << "the card's ultimate ran and emptied the mana";
+    EXPECT_NE(cast["audio"]["music"].get<std::string>().find("music_battle"), std::string::npos) << cast["audio"];
+    EXPECT_TRUE(cast["audio"]["looping"].get<bool>()) << "the fight's music loops";
 
     const auto ok = drive.UntilResult();
     ASSERT_TRUE(ok) << "the fight is over and its result shows";
     const json school = drive.BackToSchool(*ok);
     EXPECT_TRUE(FindByPath(school["buttons"], "BattleButton")) << "the school is back";
+    EXPECT_NE(school["audio"]["music"].get<std::string>().find("music_school"), std::string::npos)
+        << "the school's music follows the fight's: " << school["audio"];
     ASSERT_EQ(drive.Finish(), 0);
     for (const json& look : drive.looks) {
         EXPECT_EQ(look["errors"], json::array()) << look["errors"];

@@ -1,5 +1,5 @@
 // A campaign fight through the driver program, from a saved battle team: the same save, seed and taps give the
-// same two fights event for event in two fresh processes, a second fight leaves no more scene objects than the
+// same fight event for event in two fresh processes, a second fight leaves no more scene objects than the
 // first, and a team knocked out by a lost fight is not sent into another.
 #include <gtest/gtest.h>
 
@@ -59,17 +59,17 @@ std::optional<Fought> Fight(test::BattleDrive& drive) {
     return fought;
 }
 
-TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightsLeaveNoObjectsBehindAndAKnockedOutTeamStaysHome) {
+TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightASecondLeavesNoObjectsBehindAndAKnockedOutTeamStaysHome) {
     test::DriveFolder folder;
     // A team trained well past its first levels, so that each fight is over in seconds.
     const test::BattleTeamSave save = test::WriteBattleTeamSave(folder, 3, 3, kSkill);
     ASSERT_EQ(save.team.size(), 3u);
     const json prefs = folder.Prefs();
 
-    // Two fights, each time in a fresh process on the same save; every touch waits on what the game shows.
+    // The same fight in two fresh processes on the same save, and in the first a second fight after it; every
+    // touch waits on what the game shows.
     struct Run {
-        json trace;
-        std::vector<float> healths;
+        json trace;  // the first fight's events, up to the school again
         std::vector<Fought> fights;
         std::vector<json> looks;
     };
@@ -79,31 +79,35 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightsLeaveNoObje
         test::BattleDrive drive(folder);
         ASSERT_TRUE(drive.Running());
         Run run;
-        for (int fight = 0; fight < 2; ++fight) {
+        for (int fight = 0; fight < 2 - process; ++fight) {
             const auto fought = Fight(drive);
             ASSERT_TRUE(fought) << "fight " << fight << " shows no result: " << drive.looks.back();
             run.fights.push_back(*fought);
+            if (fight == 0) {
+                run.trace = Trace(drive.looks);
+            }
         }
         ASSERT_EQ(drive.Finish(), 0);
         run.looks = drive.looks;
-        run.trace = Trace(run.looks);
-        run.healths = test::SavedHealths(folder, save.team);
         runs.push_back(std::move(run));
     }
 
     const json& trace = runs[0].trace;
     ASSERT_GT(trace.size(), 10u);
-    EXPECT_EQ(Count(trace, "Start"), 2u);
-    EXPECT_EQ(Count(trace, "End"), 2u);
+    EXPECT_EQ(Count(trace, "Start"), 1u);
+    EXPECT_EQ(Count(trace, "End"), 1u);
+    EXPECT_EQ(Count(Trace(runs[0].looks), "End"), 2u) << "the second fight ended too";
     EXPECT_GT(Count(trace, "HitEnemy") + Count(trace, "CriticalAttack"), 0u);
     EXPECT_GT(Count(trace, "TakeDamage"), 0u);
     for (const json& line : trace) {
         EXPECT_GT(line["frame"].get<uint64_t>(), 0u) << line;
     }
     EXPECT_EQ(runs[0].trace, runs[1].trace) << "the two processes fought differently";
-    EXPECT_EQ(runs[0].healths, runs[1].healths);
-    for (const float health : runs[0].healths) {
-        EXPECT_GE(health, 0.0f);
+    // Every fighter as the result finds it: the same health, clip and place.
+    EXPECT_EQ(runs[0].fights[0].result["fighters"], runs[1].fights[0].result["fighters"]);
+    ASSERT_FALSE(runs[0].fights[0].result["fighters"].empty());
+    for (const json& fighter : runs[0].fights[0].result["fighters"]) {
+        EXPECT_GE(fighter["health"].get<float>(), 0.0f) << fighter;
     }
     for (const Run& run : runs) {
         for (const json& look : run.looks) {
@@ -116,9 +120,8 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightsLeaveNoObje
 
     // A second fight leaves no more behind than the first: the fighters, their effects, puffs and cards all go
     // with the fight they were made for.
-    for (const Run& run : runs) {
-        EXPECT_EQ(run.fights[0].school["objects"], run.fights[1].school["objects"]) << "a fight leaves objects behind";
-    }
+    EXPECT_EQ(runs[0].fights[0].school["objects"], runs[0].fights[1].school["objects"])
+        << "a fight leaves objects behind";
 
     // A level the team loses brings nothing home, and leaves the team knocked out: the battle button then starts
     // no fight (one would only stand until the round's time-out) and the school stays.

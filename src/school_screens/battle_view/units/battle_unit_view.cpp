@@ -331,14 +331,18 @@ void BattleUnitView::MoveToEnemy(battle::BattleUnitModel& enemy, std::function<v
                      .SetSpeedBased()
                      .SetClock(TweenClock::Manual());
     tween.OnComplete([this, action = std::move(action)] {
-        _moving = false;
-        PlayIdle();
-        std::erase_if(_runTweeners, [](const Run& run) { return !run.tween.IsActive(); });
+        EndRun();
         TimerManager::StartTimer(0.1f, *this, action);
     });
     // A run cut by the fight's end stops where it is and never arrives.
     _runStopCheck = [enemyModel] { return enemyModel->Owner().Stopped; };
     AddRun(std::move(tween));
+}
+
+void BattleUnitView::EndRun() {
+    _moving = false;
+    PlayIdle();
+    std::erase_if(_runTweeners, [](const Run& run) { return !run.tween.IsActive(); });
 }
 
 void BattleUnitView::MoveToFront(std::function<void()> action) {
@@ -352,9 +356,7 @@ void BattleUnitView::MoveToFront(std::function<void()> action) {
                      .SetSpeedBased()
                      .SetClock(TweenClock::Manual());
     tween.OnComplete([this, action = std::move(action)] {
-        _moving = false;
-        PlayIdle();
-        std::erase_if(_runTweeners, [](const Run& run) { return !run.tween.IsActive(); });
+        EndRun();
         if (action) {
             action();
         }

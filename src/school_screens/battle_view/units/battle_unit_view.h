@@ -201,6 +201,8 @@ private:
     /// Moves the bars to just over the figure's head (eased, so a swing does not shake them); false without a head.
     bool KeepBarsOverHead(float seconds);
     bool _barsPlaced = false;
+    /// A run's arrival: the fighter stands idle and its finished run tweens are dropped.
+    void EndRun();
     /// Where a new text starts rising: the text's own place, or a line above every live text that would cover it.
     [[nodiscard]] float FreeHintHeight() const;
 

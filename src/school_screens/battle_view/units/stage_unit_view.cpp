@@ -17,6 +17,8 @@
 #include "engine/scene/node.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
+#include "presentation/sound/sound_manager.h"
+#include "presentation/sound/sound_type.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_screens/battle_view/field/battle_area_view.h"
 #include "school_screens/battle_view/fx/battle_fx.h"
@@ -525,6 +527,22 @@ std::unique_ptr<battle::IBattleLeaderView> BattleStageViews::CreateLeaderView(ba
     }
     view->Init(skeleton, side == battle::PlayerType::Enemy ? ::vh::Direction::Left : ::vh::Direction::Right);
     return std::make_unique<StageLeaderView>(node);
+}
+
+void BattleStageViews::PlayBattleMusic() {
+    if (SoundManager* sound = SoundManager::Me()) {
+        sound->PlayMusic(GameResources::GetAudioClip(MusicType::Battle), true, 0.0f);
+    }
+}
+
+void BattleStageViews::EndBattleMusic() {
+    if (SoundManager* sound = SoundManager::Me()) {
+        sound->FadeMusic(1.0f, [] {
+            if (SoundManager* school = SoundManager::Me()) {
+                school->PlayMusic(GameResources::GetAudioClip(MusicType::Meta), false, 10.0f);
+            }
+        });
+    }
 }
 
 }  // namespace vh::battle_view
