@@ -67,8 +67,8 @@ std::unique_ptr<vh::GameShell> StartGame(bool display, const std::string& name) 
     return shell;
 }
 
-/// Puts five students as strong as the level into the battle team, stands the campaign before the first level of
-/// five monsters, and taps the battle button's way into the fight; false when the school cannot.
+/// Puts five students as strong as the level into the battle team (once), rests them, stands the campaign before the
+/// first level of five monsters, and takes the battle button's way into the fight; false when the school cannot.
 bool EnterFiveAgainstFive(vh::GameShell& shell) {
     const auto meta = vh::Models::Get<vh::MetaModel>();
     if (meta == nullptr) {
@@ -98,6 +98,10 @@ bool EnterFiveAgainstFive(vh::GameShell& shell) {
         if (!vh::battle::BattleData::AddToTeam(*unit)) {
             return false;
         }
+    }
+    // Each fight meets the team rested, whatever the last one left of it.
+    for (const auto& unit : vh::battle::BattleData::Team()) {
+        unit->ChangeHealth(unit->MaxHealth());
     }
     meta->Data().PveLevel = static_cast<uint8_t>(level - 1);
     meta->OnPressedBattle();

@@ -265,9 +265,7 @@ TEST_F(BattleCastTest, EveryUnitTypeResumesTheFightAfterItsCast) {
         PlayerUnit(0).UseActiveSkill(true);
         ASSERT_TRUE(Battle->Pause());
         StepSeconds(2.5f);
-        EXPECT_FALSE(Battle->Pause());
-        EXPECT_FALSE(PlayerUnit(0).WaitFotUltimateUsage());
-        EXPECT_FLOAT_EQ(PlayerUnit(0).Mana, 0.0f);
+        ExpectCastEnded(PlayerUnit(0));
         EXPECT_FLOAT_EQ(enemy->HealthValue, 990.0f);
     }
 }
