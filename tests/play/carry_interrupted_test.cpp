@@ -156,7 +156,11 @@ TEST_F(CarryInterrupted, ALostOrCrowdedTouchLeavesNothingCarriedAndTheSceneAnswe
         host->RunFrames(90);  // the camera settles and any tween of the carry ends
         ExpectNothingCarried(c.why, before);
 
-        // The scene answers a plain drag again: the camera moves with it (to and fro, clear of its bounds).
+        // The scene answers a plain drag again: the camera moves with it (to and fro, clear of its bounds). A case
+        // with two fingers may have pinched the view out to the whole school, where a drag has nothing more to
+        // show, so the view is brought in a little first.
+        host->Wheel(4);
+        host->RunFrames(30);
         const glm::vec3 camera = GameCamera::Transform()->LocalPosition();
         host->FingerDown(0, 640, 80);
         host->RunFrames(1);

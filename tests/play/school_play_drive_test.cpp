@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "support/game/drive_run.h"
 #include "support/game/drive_session.h"
@@ -136,10 +138,29 @@ protected:
         return look;
     }
 
+    /// The popup's buttons stand clear of the room it was opened for, wherever the room is on the screen.
+    static void ExpectPopupClearOf(const json& look, const std::string& type) {
+        const json* room = RoomOf(look, type);
+        ASSERT_NE(room, nullptr);
+        const json& at = (*room)["rect"];
+        for (const json& button : look["buttons"]) {
+            if (button["path"].get<std::string>().find("RoomInfoPopupUI") == std::string::npos) {
+                continue;
+            }
+            const json& rect = button["rect"];
+            const bool apart = rect[0].get<float>() + rect[2].get<float>() <= at[0].get<float>() ||
+                               at[0].get<float>() + at[2].get<float>() <= rect[0].get<float>() ||
+                               rect[1].get<float>() + rect[3].get<float>() <= at[1].get<float>() ||
+                               at[1].get<float>() + at[3].get<float>() <= rect[1].get<float>();
+            EXPECT_TRUE(apart) << button["path"] << " " << rect << " covers the " << type << " at " << at;
+        }
+    }
+
     /// Speeds a room's build or upgrade up from its popup; the room is finished and accepted at once.
     json SpeedUp(const json& before, const std::string& type) {
         json look = TapRoom(before, type, 0.5);
         EXPECT_TRUE(Shows(look, "RoomInfoPopupUI")) << look["screens"];
+        ExpectPopupClearOf(look, type);
         EXPECT_NE(ButtonEndingWith(look, "Options/Info"), nullptr);
         EXPECT_EQ(ButtonEndingWith(look, "Options/Upgrade"), nullptr) << "a room in progress is not upgraded";
         look = TapButton(look, "Options/SpeedUp", 0.5);
@@ -239,15 +260,57 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     EXPECT_EQ((*unit)["room"], "GoldMine");
     ASSERT_TRUE((*RoomOf(look, "GoldMine"))["resource"]) << "an hour's work is ready to collect";
     const int coins = Number(look, "Soft/SoftValue");
-    // Off the middle, where the resource icon stands over the room and takes the touch itself.
-    const json& mine = (*RoomOf(look, "GoldMine"))["rect"];
+    // Off the middle, away from the resource icon.
+    const json mine = (*RoomOf(look, "GoldMine"))["rect"];
     look = Tap(At(mine[0].get<float>() + mine[2].get<float>() * 0.15f, mine[1].get<float>() + mine[3].get<float>() * 0.9f),
                0.3);
     EXPECT_FALSE((*RoomOf(look, "GoldMine"))["resource"]);
     EXPECT_FALSE(Shows(look, "RoomInfoPopupUI")) << "collecting does not select the room";
     EXPECT_EQ(Number(look, "Soft/SoftValue"), coins) << "the counter waits for the first coin to land";
+    // The coins are in the air, heading up from the mine to the coin counter.
+    ASSERT_FALSE(look["flying"].empty()) << "collected coins fly to their counter";
+    json counter;
+    for (const json& label : look["labels"]) {
+        if (label["path"].get<std::string>().ends_with("Soft/SoftValue")) {
+            counter = label["rect"];
+        }
+    }
+    ASSERT_FALSE(counter.is_null());
+    const auto middleY = [](const json& rect) { return rect[1].get<float>() + rect[3].get<float>() * 0.5f; };
+    // The highest a coin has been seen, in window pixels from the top.
+    float highest = 1e9f;
+    const auto watchCoins = [&](const json& seen) {
+        for (const json& icon : seen["flying"]) {
+            if (icon["sprite"] == "soft") {
+                highest = std::min(highest, middleY(icon["rect"]));
+            }
+        }
+    };
+    watchCoins(look);
+    EXPECT_LT(highest, 1e9f) << "coins among the icons: " << look["flying"];
+    for (int frame = 0; frame < 90 && !look["flying"].empty(); ++frame) {
+        look = Look(1.0 / 60.0);
+        watchCoins(look);
+    }
+    EXPECT_LT(std::abs(highest - middleY(counter)), 60.0f) << "the icons reach the counter's row";
     look = Look(3);
+    EXPECT_TRUE(look["flying"].empty()) << "every icon has landed";
     EXPECT_GT(Number(look, "Soft/SoftValue"), coins);
+    // The icon over the room and the room's middle collect as well: the overlay lets the touch through.
+    const float left = mine[0].get<float>();
+    const float top = mine[1].get<float>();
+    const float width = mine[2].get<float>();
+    const float height = mine[3].get<float>();
+    for (const auto& [where, x, y] : {std::tuple{"the middle", left + width * 0.5f, top + height * 0.5f},
+                                      std::tuple{"the icon", left + width * 0.5f, top + height * 0.25f}}) {
+        SCOPED_TRACE(where);
+        session->Send("away 3600");
+        look = Look(1.5);
+        ASSERT_TRUE((*RoomOf(look, "GoldMine"))["resource"]);
+        look = Tap(At(x, y), 0.3);
+        EXPECT_FALSE((*RoomOf(look, "GoldMine"))["resource"]);
+        EXPECT_FALSE(Shows(look, "RoomInfoPopupUI"));
+    }
 
     // The principal's room is upgraded from its popup and window (the missing coins paid in gems), then sped up.
     look = TapRoom(look, "PrincipalRoom", 0.5);
@@ -265,15 +328,24 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     EXPECT_EQ((*RoomOf(look, "PrincipalRoom"))["level"], 2);
     EXPECT_LT(Number(look, "Hard/HardValue"), gems) << "rushing an upgrade of more than a minute costs gems";
 
-    // Each finished lesson waits for a tap on the student; enough of them raise its level.
+    // Each finished lesson waits for a tap on the student; a couple of them raise its level. The second tap on the
+    // principal's room brought the camera close to it, so once the new school level's congratulations are closed
+    // the view is taken back out to the whole school.
+    look = CloseNotices(Look(1));
+    for (int notch = 0; notch < 12; ++notch) {
+        session->Send("wheel -1");
+    }
+    look = Look(1);
     unit = Unit(look, trainee);
     ASSERT_NE(unit, nullptr);
     const int levelBefore = (*unit)["skill"];
     int level = levelBefore;
-    for (int lesson = 0; lesson < 12 && level == levelBefore; ++lesson) {
+    for (int lesson = 0; lesson < 3 && level == levelBefore; ++lesson) {
         session->Send("away 45");
         look = CloseNotices(Look(3));  // past the loading screen that time away brings
-        look = Tap(Centre((*Unit(look, trainee))["rect"]), 1);
+        const json at = (*Unit(look, trainee))["rect"];
+        ASSERT_LT(at[0].get<float>() + at[2].get<float>() * 0.5f, 1280.0f) << "the trainee is on the screen";
+        look = Tap(Centre(at), 1);
         level = (*Unit(look, trainee))["skill"];
     }
     EXPECT_GT(level, levelBefore) << "lessons raise the trained skill; " << look["screens"];

@@ -82,6 +82,11 @@ struct LookReport {
         std::vector<int> units;
         float amount = 0;
     };
+    /// A currency icon in flight from a collection to its counter.
+    struct FlyingIcon {
+        std::string sprite;
+        DriveRect rect{};
+    };
     struct Opened {
         std::vector<std::string> links;
         std::vector<std::string> shares;
@@ -106,6 +111,8 @@ struct LookReport {
     std::vector<Gesture> gestures;
     /// The fight's events since the last `look`, in order.
     std::vector<BattleEvent> battle;
+    /// The collected currency's icons that show in flight now.
+    std::vector<FlyingIcon> flying;
 };
 
 /// What the driver moves: the game without a window. Coordinates are window pixels from the top left.

@@ -156,6 +156,10 @@ ordered_json LookJson(const LookReport& look) {
         battle.push_back(
             {{"frame", event.frame}, {"event", event.event}, {"units", event.units}, {"amount", event.amount}});
     }
+    auto& flying = out["flying"] = ordered_json::array();
+    for (const auto& icon : look.flying) {
+        flying.push_back({{"sprite", icon.sprite}, {"rect", Rect(icon.rect)}});
+    }
     return out;
 }
 

@@ -12,7 +12,9 @@
 #include "core/framework/models.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
 #include "presentation/camera/game_camera.h"
+#include "presentation/gui/game_gui.h"
 #include "presentation/input/game_input.h"
 #include "school_client/views/units/meta_unit_views.h"
 #include "presentation/settings/game_settings.h"
@@ -23,6 +25,8 @@
 #include "school_client/views/rooms/room_view.h"
 #include "school_model/units/meta_unit_model_base.h"
 #include "school_screens/battle_view/units/stage_unit_view.h"
+#include "school_screens/icons/resource_bubble_ui.h"
+#include "school_screens/icons/resource_bubbles_container.h"
 
 namespace vh {
 namespace {
@@ -145,6 +149,19 @@ void GameDriveHost::LookAtGame(LookReport& look) {
         const float tall = fighter.rect.w;
         look.fighters.push_back({std::move(fighter.name), std::move(fighter.side), fighter.health,
                                  std::move(fighter.anim), {x, height - y - tall, wide, tall}});
+    }
+    // The currency icons on their way to a counter, as they show on the screen now.
+    if (ResourceBubblesContainer* container = GameGUI::Get<ResourceBubblesContainer>()) {
+        for (const Ref<ResourceBubbleUI>& icon : container->Bubbles()) {
+            ResourceBubbleUI* shown = icon.Get();
+            RectTransform* rect = shown != nullptr ? shown->GetNode().GetComponent<RectTransform>() : nullptr;
+            if (rect == nullptr || !shown->GetNode().ActiveInHierarchy()) {
+                continue;
+            }
+            const UiRect area = rect->ScreenRect();
+            look.flying.push_back(
+                {shown->SpriteName(), {area.min.x, height - area.max.y, area.Width(), area.Height()}});
+        }
     }
     // The shell gathers every fault of the one log, the engine's error lines among them, so its list replaces the
     // runtime's.

@@ -232,6 +232,28 @@ float GameCamera::CalculateZForRect(const SRect& rect, float zoomOffset) {
     return std::max(std::min(w, h) * aspect, std::max(w, h)) / (2.0f * aspect) + zoomOffset;
 }
 
+SRect GameCamera::BuildingView(const SRect& building) {
+    const GameCamera* camera = _instance.Get();
+    if (camera == nullptr) {
+        return building;
+    }
+    const float left = building.XMin() + camera->_frameMin.x;
+    const float right = building.XMax() + camera->_frameMax.x;
+    const float bottom = building.YMin() + camera->_frameMin.y;
+    const float top = building.YMax() + camera->_frameMax.y;
+    const glm::vec2 hudMin = camera->_hudMin;
+    const glm::vec2 hudMax = camera->_hudMax;
+    const float aspect = Aspect();
+    // The half-height that fits the framed building between the margins, across and up; the larger one wins.
+    const float across = std::max(aspect - hudMin.x - hudMax.x, 0.1f * aspect);
+    const float up = std::max(1.0f - hudMin.y - hudMax.y, 0.1f);
+    const float half = std::max((right - left) / (2.0f * across), (top - bottom) / (2.0f * up));
+    // Centred between the side margins; the ground on the bottom margin, any height to spare goes to the sky.
+    const float x = (left + right) * 0.5f - half * (hudMin.x - hudMax.x);
+    const float y = bottom - 2.0f * half * hudMin.y + half;
+    return {x, y, 2.0f * half * aspect, 2.0f * half};
+}
+
 void GameCamera::ChangeZ(float value) {
     const float lower = (InBattleMode && InBattleMode()) ? kBattleMinZ : _currentMinZ;
     const float clamped = std::clamp(value, lower + _zOffset, std::max(lower, _maxZ) + _zOffset);

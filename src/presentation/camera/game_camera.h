@@ -33,7 +33,15 @@ public:
     /// How far the left/bottom and the right/top edges of the bounds lie from the building's area.
     glm::vec2 _offsetMin{-1.0f, -1.0f};
     glm::vec2 _offsetMax{1.0f, 1.0f};
-    VH_FIELDS(GameCamera, _offsetMin, _offsetMax);
+    /// The whole-school view: what it shows around the building's rooms in world units (the walls and trees at
+    /// the sides, the roof and its tower on top), and the screen it keeps clear for the head-up display, in
+    /// fractions of the screen's height (left and bottom, then right and top). The building's ground line sits
+    /// on the bottom margin.
+    glm::vec2 _frameMin{0.0f, 0.0f};
+    glm::vec2 _frameMax{0.0f, 0.0f};
+    glm::vec2 _hudMin{0.0f, 0.0f};
+    glm::vec2 _hudMax{0.0f, 0.0f};
+    VH_FIELDS(GameCamera, _offsetMin, _offsetMax, _frameMin, _frameMax, _hudMin, _hudMax);
 
     /// One-shot lists of the shared focus tween: its completion raises TweenCompleted, then empties both.
     static void AddTweenUpdated(std::function<void(float progress)> handler);
@@ -113,6 +121,9 @@ public:
     static void InterruptIfTweening();
     static void Interrupt();
     [[nodiscard]] static float CalculateZForRect(const SRect& rect, float zoomOffset);
+    /// The view, shaped like the screen, that shows the whole building framed clear of the head-up display;
+    /// focused with no zoom offset it is the view itself. The building as given without a camera.
+    [[nodiscard]] static SRect BuildingView(const SRect& building);
     static void CalculateScreenToWorldK();
 
     static void Reset();

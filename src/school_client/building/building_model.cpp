@@ -1,6 +1,8 @@
 #include "school_client/building/building_model.h"
 
 #include "presentation/camera/game_camera.h"
+#include "presentation/catalogue/game_resources.h"
+#include "presentation/catalogue/room_models_presets.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/meta_settings.h"
 #include "school_client/rooms/room_model.h"
@@ -18,6 +20,17 @@ SRect BuildingModel::AreaToRect(int firstCell, int lastCell, int minFloor, int m
 
 SRect BuildingModel::Bounds() const {
     return AreaToRect(0, MaxCell(), MinFloor(), MaxFloor());
+}
+
+bool BuildingModel::KnowsRoom(const RoomModelBase& room) const {
+    if (!BuildingModelBase::KnowsRoom(room)) {
+        return false;
+    }
+    if (!GameResources::IsLoaded()) {
+        return true;
+    }
+    const auto preset = GameResources::Me().roomPresets.GetRoomPreset(room.Type());
+    return preset != nullptr && preset->GetAsset(room.SizeType(), room.Level()) != nullptr;
 }
 
 BuildingModel::RoomPtr BuildingModel::NewRoom() const {

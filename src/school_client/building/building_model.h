@@ -23,6 +23,8 @@ public:
     [[nodiscard]] static SRect AreaToRect(int firstCell, int lastCell, int minFloor, int maxFloor);
 
     [[nodiscard]] RoomPtr NewRoom() const override;
+    /// Known to the balance, and with a look of its size and level once the looks are loaded.
+    [[nodiscard]] bool KnowsRoom(const RoomModelBase& room) const override;
     RoomPtr AddRoom(RoomPtr room) override;
     RoomPtr AddRoom(RoomType type, int8_t floor, uint8_t cell, RoomSize size, uint8_t level,
                     bool updateMatrix) override;

@@ -345,10 +345,15 @@ void SceneInteractionComponent::FocusOnBuilding(std::function<void()> onComplete
         }
         return;
     }
-    FocusOnRect(meta->Building().Bounds(), std::move(onComplete), animated);
+    FocusOnRect(GameCamera::BuildingView(meta->Building().Bounds()), std::move(onComplete), animated, 0.0f);
 }
 
 void SceneInteractionComponent::FocusOnRect(const SRect& rect, std::function<void()> onComplete, bool animated) {
+    FocusOnRect(rect, std::move(onComplete), animated, GameSettings::Meta().zoomOffset);
+}
+
+void SceneInteractionComponent::FocusOnRect(const SRect& rect, std::function<void()> onComplete, bool animated,
+                                            float zoomOffset) {
     if (GameCamera::Instance() == nullptr) {
         if (onComplete) {
             onComplete();
@@ -357,7 +362,7 @@ void SceneInteractionComponent::FocusOnRect(const SRect& rect, std::function<voi
     }
     _isFocusing = true;
     const float duration = animated ? GameSettings::Meta().zoomTime : 0.0f;
-    GameCamera::FocusOnRect(rect, duration, GameSettings::Meta().zoomOffset,
+    GameCamera::FocusOnRect(rect, duration, zoomOffset,
                             [this, onComplete = std::move(onComplete)] {
                                 _isFocusing = false;
                                 if (onComplete) {

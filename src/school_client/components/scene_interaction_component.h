@@ -58,6 +58,8 @@ public:
     void FocusOnRoom(const RoomModelBase& room, std::function<void()> onComplete, bool animated);
     void FocusOnBuilding(std::function<void()> onComplete, bool animated);
     void FocusOnRect(const SRect& rect, std::function<void()> onComplete, bool animated);
+    /// As above, with the margin the zoom leaves around the rect; the building's view has its own margins.
+    void FocusOnRect(const SRect& rect, std::function<void()> onComplete, bool animated, float zoomOffset);
 
     [[nodiscard]] InteractionState State() const { return _state; }
     [[nodiscard]] ModelBase* Selected() const { return _target.Get(); }

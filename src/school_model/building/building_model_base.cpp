@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "balance/data/game_balance.h"
+#include "base/logging/debug.h"
 #include "school_model/commands/building_commands.h"
 #include "school_model/commands/game_commands.h"
 #include "core/framework/models.h"
@@ -53,6 +56,7 @@ void BuildingModelBase::PrepareForSerialization() {
 }
 
 void BuildingModelBase::OnDeserialized() {
+    ReplaceUnknownRooms();
     UpdateMatrixAndConnections();
     const auto queues = Models::Get<Queues>();
     const auto jobs = Models::Get<JobRooms>();
@@ -64,6 +68,30 @@ void BuildingModelBase::OnDeserialized() {
         }
         if (jobs != nullptr) {
             jobs->RegisterRoom(*room);
+        }
+    }
+}
+
+bool BuildingModelBase::KnowsRoom(const RoomModelBase& room) const {
+    const BuildingBalance* building = GameBalance::Building();
+    return building == nullptr || building->GetSizes(room.Type()) != nullptr;
+}
+
+void BuildingModelBase::ReplaceUnknownRooms() {
+    const std::vector<RoomPtr> loaded = Deserialized;
+    for (const RoomPtr& room : loaded) {
+        if (room == nullptr || room->Type() == RoomType::Empty || KnowsRoom(*room)) {
+            continue;
+        }
+        Debug::LogError(fmt::format("The saved {} room on floor {} at cells {}-{} is unknown: empty rooms take its place",
+                                    EnumName(room->Type()), int{room->Floor()}, int{room->FirstCell()},
+                                    int{room->LastCell()}));
+        std::erase(Deserialized, room);
+        const int width = static_cast<int>(RoomSize::Small);
+        for (int cell = room->FirstCell(); cell + width - 1 <= room->LastCell(); cell += width) {
+            RoomPtr empty = NewRoom();
+            empty->Init(RoomType::Empty, room->Floor(), static_cast<uint8_t>(cell), RoomSize::Small, 1);
+            Deserialized.push_back(std::move(empty));
         }
     }
 }

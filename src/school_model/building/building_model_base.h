@@ -65,6 +65,9 @@ public:
 
     /// A new room of the building's own kind; a client building makes its client rooms here.
     [[nodiscard]] virtual RoomPtr NewRoom() const { return std::make_shared<RoomModelBase>(); }
+    /// Whether this build can play a room of `room`'s type: the balance gives its sizes. Without a building balance
+    /// every room counts as known.
+    [[nodiscard]] virtual bool KnowsRoom(const RoomModelBase& room) const;
 
     void InitRooms(const std::vector<RoomPtr>& rooms);
     [[nodiscard]] const std::vector<RoomPtr>& Rooms() const { return Deserialized; }
@@ -106,6 +109,9 @@ public:
 
 private:
     void EnsureGrid();
+    /// A loaded room this build does not know gives one error line and its cells back as empty rooms, so that the
+    /// school plays on; the next save keeps the empty rooms.
+    void ReplaceUnknownRooms();
     [[nodiscard]] RoomPtr GridAt(int floor, int cell) const;
     void SetStairsLevelIgnoring(const RoomPtr& stairs, const RoomModelBase* removed);
 

@@ -9,6 +9,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_text.h"
 #include "engine/scene/node.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "school_screens/overlays/room_icon_back.h"
@@ -43,6 +44,11 @@ std::optional<RoomWorldspaceUI::IconSprite> RoomWorldspaceUI::IconSprite::FromTe
 }
 
 void RoomWorldspaceUI::Init() {
+    // The overlay only shows: a touch on its icon, plate or frame goes through to the room under it, which
+    // collects or selects as a touch anywhere else on the room does.
+    for (Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>(true)) {
+        graphic->SetTakesInput(false);
+    }
     GetNode().SetActive(false);
     for (Node* child : GetNode().Children()) {
         child->SetActive(false);

@@ -1,14 +1,20 @@
 #include "school_screens/room_windows/room_info_popup_ui.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "balance/global/global_rows.h"
 #include "balance/localization/localization.h"
 #include "core/framework/models.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
+#include "presentation/camera/game_camera.h"
 #include "presentation/gui/game_gui.h"
+#include "presentation/settings/game_settings.h"
+#include "presentation/settings/meta_settings.h"
 #include "school_client/building/building_model.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/meta_screens.h"
@@ -50,6 +56,55 @@ void RoomInfoPopupUI::Free() {
     BaseWindow::Free();
 }
 
+void RoomInfoPopupUI::UpdateMe(float deltaTime) {
+    BaseWindow::UpdateMe(deltaTime);
+    KeepClearOfRoom();  // the camera may move under an open popup
+}
+
+void RoomInfoPopupUI::KeepClearOfRoom() {
+    const auto* room = dynamic_cast<const RoomModel*>(_roomModel);
+    const Node* options = _layoutRect.Get();
+    Node* window = options != nullptr ? options->Parent() : nullptr;
+    RectTransform* rect = window != nullptr ? window->GetComponent<RectTransform>() : nullptr;
+    const Camera* camera = GameCamera::EngineCamera();
+    if (room == nullptr || rect == nullptr || camera == nullptr || !GameCamera::ScreenSize) {
+        return;
+    }
+    const glm::vec2 screen = GameCamera::ScreenSize();
+    const CameraView view = camera->View(screen);
+    const glm::vec2 cell = GameSettings::Meta().cellSize;
+    const glm::vec3 low = view.WorldToScreen(room->Position);
+    const glm::vec3 high =
+        view.WorldToScreen(room->Position + glm::vec3(cell.x * static_cast<float>(room->Size()), cell.y, 0.0f));
+    RectTransform* parent = rect->ParentRect();
+    const float parentWidth = parent != nullptr ? parent->Rect().Width() : 0.0f;
+    if (low.z <= 0.0f || high.z <= 0.0f || parentWidth <= 0.0f) {
+        return;
+    }
+    // Measured without the popup's own scale, which its opening animation changes.
+    const float scale = parent->ScreenRect().Width() / parentWidth;  // screen pixels per layout unit
+    const UiRect size = rect->Rect();
+    const float half = size.Width() * scale * 0.5f;
+    const float bottom = rect->ScreenRect().min.y;  // the popup grows from its bottom edge
+    const float top = bottom + size.Height() * scale;
+    const float margin = 16.0f * scale;
+    // Where the popup would stand at its home, in the middle of the bottom.
+    const float homeX = screen.x * 0.5f;
+    float x = homeX;
+    const bool overlapsUp = low.y < top && high.y > bottom;
+    const bool overlapsAcross = low.x < homeX + half + margin && high.x > homeX - half - margin;
+    if (overlapsUp && overlapsAcross) {
+        const float right = screen.x - high.x;
+        x = right >= low.x ? high.x + margin + half : low.x - margin - half;
+        x = std::clamp(x, half + margin, std::max(half + margin, screen.x - half - margin));
+    }
+    const glm::vec2 position = rect->AnchoredPosition();
+    const float wanted = (x - homeX) / scale;
+    if (std::abs(position.x - wanted) > 0.5f) {
+        rect->SetAnchoredPosition({wanted, position.y});
+    }
+}
+
 RoomInfoPopupUI& RoomInfoPopupUI::Open(RoomModelBase* roomModel) {
     if (IsNotInitialized()) {
         Init();
@@ -63,6 +118,7 @@ RoomInfoPopupUI& RoomInfoPopupUI::Open(RoomModelBase* roomModel) {
     if (!IsOpened()) {
         BaseWindow::Open();
     }
+    KeepClearOfRoom();
     return *this;
 }
 

@@ -54,12 +54,16 @@ class RoomInfoPopupUI final : public ComponentOf<RoomInfoPopupUI, BaseWindow> {
 public:
     static constexpr std::string_view kTypeName = "RoomInfoPopupUI";
 
-    RoomInfoPopupUI() { _addToOpenedStack = false; }
+    RoomInfoPopupUI() {
+        _addToOpenedStack = false;
+        _updatable = true;  // follows its room as the camera moves
+    }
     RoomInfoPopupUI(const RoomInfoPopupUI& other)
         : ComponentOf<RoomInfoPopupUI, BaseWindow>(other), _roomInfo(other._roomInfo), _layoutRect(other._layoutRect) {}
 
     void Init() override;
     void Free() override;
+    void UpdateMe(float deltaTime) override;
     [[nodiscard]] bool DontSkipAnims() const override { return true; }
 
     /// Hides every option, shows the room's name and opens the popup when it is not open yet; opening it again for
@@ -82,6 +86,9 @@ public:
 
 private:
     [[nodiscard]] RoomInfoButtonUI* FindButton(RoomInfoBtn type) const;
+    /// Keeps the popup off its room: where the room stands under the popup's home at the bottom of the screen,
+    /// the popup moves beside it, to the side with more room.
+    void KeepClearOfRoom();
     /// A speed-up's first blank becomes a line break, so that the price stands under the action.
     [[nodiscard]] static std::string OptionText(RoomInfoBtn type, std::string text);
 

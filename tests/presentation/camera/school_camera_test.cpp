@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,43 @@ TEST_F(SchoolCamera, InASmallSchoolZoomingOutNeverComesCloser) {
     GameCamera::SetZ(-20.0f);
     EXPECT_LE(GameCamera::Z(), nearest);
     EXPECT_LE(GameCamera::CurrentMinZ(), GameCamera::MaxZ());
+}
+
+TEST_F(SchoolCamera, TheWholeSchoolViewKeepsTheBuildingClearOfTheHudAtEveryShape) {
+    // The scene's own margins: walls and trees at the sides, the roof's tower on top, the bounds past them.
+    auto& camera = *GameCamera::Instance();
+    camera._offsetMin = {-3.0f, -2.0f};
+    camera._offsetMax = {3.0f, 5.0f};
+    camera._frameMin = {-0.4f, 0.0f};
+    camera._frameMax = {0.4f, 2.2f};
+    camera._hudMin = {0.2f, 0.17f};
+    camera._hudMax = {0.2f, 0.13f};
+    struct Case {
+        glm::vec2 screen;
+        int cells, floors;
+    };
+    for (const Case& c : {Case{{1280.0f, 720.0f}, 10, 2}, Case{{2400.0f, 1080.0f}, 10, 2},
+                          Case{{1280.0f, 720.0f}, 6, 3}, Case{{2400.0f, 1080.0f}, 6, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << ", " << c.cells << "x" << c.floors);
+        GameCamera::ScreenSize = [&c] { return c.screen; };
+        const SRect building = Building(c.cells, c.floors);
+        GameCamera::SetBuildingBounds(building);
+        GameCamera::FocusOnRect(GameCamera::BuildingView(building), 0.0f, 0.0f, {});
+        GameCamera::LateUpdateMe();  // the bounds may not pull the focused view away
+        const SRect view = GameCamera::ViewRect();
+        const float unit = view.Height;  // the margins are fractions of the screen's height
+        EXPECT_NEAR(view.Width / view.Height, c.screen.x / c.screen.y, 1e-3);
+        EXPECT_GE(building.XMin() - 0.4f, view.XMin() + 0.2f * unit - 1e-3f);
+        EXPECT_LE(building.XMax() + 0.4f, view.XMax() - 0.2f * unit + 1e-3f);
+        EXPECT_LE(building.YMax() + 2.2f, view.YMax() - 0.13f * unit + 1e-3f);
+        EXPECT_NEAR(building.YMin(), view.YMin() + 0.17f * unit, 1e-3);
+        // One of the two fits is tight, so the school is as large as the screen allows.
+        const bool tightAcross = std::abs(building.XMax() + 0.4f - (view.XMax() - 0.2f * unit)) < 1e-3f;
+        const bool tightUp = std::abs(building.YMax() + 2.2f - (view.YMax() - 0.13f * unit)) < 1e-3f;
+        EXPECT_TRUE(tightAcross || tightUp);
+        // The player may still zoom out past it.
+        EXPECT_LT(GameCamera::CurrentMinZ(), GameCamera::Z());
+    }
 }
 
 TEST_F(SchoolCamera, CrossingTheCloseViewIsToldOnce) {
