@@ -11,7 +11,7 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_hooks.h"
 #include "engine/ui/rect_transform.h"
-#include "presentation/catalogue/game_resources.h"
+#include "presentation/catalogue/art_lookup.h"
 #include "presentation/gui/base_button.h"
 #include "presentation/gui/window_back.h"
 #include "presentation/text/text_presets.h"
@@ -30,13 +30,8 @@ constexpr float kShakeStrength = 10.0f;
 constexpr float kShakeVibrato = 50.0f;
 constexpr float kShakeRandomness = 50.0f;
 
-[[nodiscard]] SpriteHandle BoxSprite(const std::string& name) {
-    SpriteHandle sprite;
-    if (GameResources::IsLoaded()) {
-        GameResources::Me().TryGetSprite(name, sprite);  // a missing picture shows none, never the placeholder
-    }
-    return sprite;
-}
+// A missing picture shows none, never the placeholder.
+[[nodiscard]] SpriteHandle BoxSprite(const std::string& name) { return FindArt(name); }
 
 void SetShown(const Ref<Node>& node, bool shown) {
     if (Node* found = node.Get()) {
@@ -199,6 +194,7 @@ void BoxOpeningUI::PlayBoxShake() {
     _openedShown = false;
     if (UiImage* image = _boxImage.Get()) {
         image->SetSprite(_closedBoxSprite);
+        image->SetEnabled(_closedBoxSprite != nullptr);
     }
     _boxTweenProgress = 0.0f;
     _state = State::ShakingBox;
@@ -255,6 +251,7 @@ void BoxOpeningUI::ShowOpenedSprite() {
     _openedShown = true;
     if (UiImage* image = _boxImage.Get()) {
         image->SetSprite(_openedBoxSprite);
+        image->SetEnabled(_openedBoxSprite != nullptr);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node_copy.h"
 #include "engine/ui/rect_transform.h"
-#include "presentation/catalogue/game_resources.h"
+#include "presentation/catalogue/art_lookup.h"
 
 namespace vh {
 
@@ -35,9 +35,9 @@ void CongratulationsLightItem::Open(int index, int total) {
         return;
     }
     if (UiImage* image = _image.Get()) {
-        if (!_sprites.empty() && GameResources::IsLoaded()) {
+        if (!_sprites.empty()) {
             const auto pick = static_cast<std::size_t>(ui->Random(0.0f, static_cast<float>(_sprites.size()) - 0.001f));
-            SpriteHandle sprite = GameResources::Me().GetSprite(_sprites[std::min(pick, _sprites.size() - 1)]);
+            SpriteHandle sprite = FindArt(_sprites[std::min(pick, _sprites.size() - 1)]);
             if (sprite) {
                 if (auto* rect = GetNode().GetComponent<RectTransform>()) {
                     rect->SetSizeDelta(sprite->size);  // the ray at its own size
