@@ -17,6 +17,7 @@
 #include "presentation/gui/base_window.h"
 #include "presentation/tools/scene_singleton.h"
 #include "school_client/building/building_model.h"
+#include "school_client/components/assault_component.h"
 #include "school_client/components/scene_interaction_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/meta_screens.h"
@@ -46,6 +47,13 @@ public:
     void OnBattleFinished(const PveReward* reward) override {
         if (const auto meta = _meta.lock()) {
             meta->OnBattleFinished(reward);
+        }
+    }
+    void OnAssaultFinished(bool win) override {
+        if (const auto meta = _meta.lock()) {
+            if (const auto assault = meta->Get<AssaultComponent>()) {
+                assault->OnFinished(win);
+            }
         }
     }
     void OnBattleResourcesRestored(const std::string& notice) override {
