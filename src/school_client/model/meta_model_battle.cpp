@@ -24,6 +24,8 @@
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
+#include "school_screens/battle_mode/battle_mode_selection_ui.h"
+#include "presentation/gui/game_gui.h"
 
 namespace vh {
 
@@ -98,8 +100,11 @@ void MetaModel::OnPressedBattle() {
         SwitchToBattleMode(battle::BattleType::Campaign, false);
         return;
     }
-    // TODO(BattleModeSelectionUI): past the first location the battle button opens the choice of fight; until that
-    // window exists it goes to the campaign.
+    // Past the first location, with the switch off, the battle button opens the choice of fight.
+    if (auto* selection = GameGUI::Get<BattleModeSelectionUI>()) {
+        selection->Open();
+        return;
+    }
     SwitchToBattleMode(battle::BattleType::Campaign, false);
 }
 

@@ -26,14 +26,16 @@ void AssaultPreviewUI::Init() {
         caption->SetText(Localization::Localized("battle_start_battle"));
     }
     if (BaseButton* attack = _attack.Get()) {
-        attack->SetListener([this] {
-            auto onAttack = std::move(_onAttack);
-            _onAttack = nullptr;
-            Close();
-            if (onAttack) {
-                onAttack();
-            }
-        });
+        attack->SetListener([this] { Attack(); });
+    }
+}
+
+void AssaultPreviewUI::Attack() {
+    auto onAttack = std::move(_onAttack);
+    _onAttack = nullptr;
+    Close();
+    if (onAttack) {
+        onAttack();
     }
 }
 

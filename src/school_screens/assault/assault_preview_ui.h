@@ -37,6 +37,9 @@ public:
     /// Draws the opponent; `onAttack` runs when the player attacks (the window closes first).
     AssaultPreviewUI& Open(const battle::PVPPlayerData& player, std::function<void()> onAttack);
 
+    /// The attack button's press: the window closes and the assault fight starts.
+    void Attack();
+
     [[nodiscard]] std::string PowerText() const;
     [[nodiscard]] std::string RewardsText() const;
     [[nodiscard]] int ShownCards() const;
