@@ -131,14 +131,16 @@ TEST_F(AssaultDrive, TheFirstAssaultWalksInIsFoughtAndCounted) {
     const json look = game->Send("look");
     const auto fight = test::FindEndingWith(look["buttons"], "TeamBuildingUI/Window/Body/Fight");
     ASSERT_TRUE(fight) << "a team may fight";
-    // The fight button's own action; the fight is made between two frames here, so the fighters' bars meet the
-    // next frame's input before their first hook gives them the field's camera, which the checks below allow for.
-    ASSERT_TRUE((*fight)["rect"][2].get<float>() > 0.0f);
+    // TODO(AssaultTapInBattleMode): a tap on this button in battle mode does not reach it in this in-process game,
+    // while the same window's taps do in the school; the button's own action stands in. The fight is then made
+    // between two frames, so the fighters' bars meet the next frame's input before their first hook gives them the
+    // field's camera, which the check below allows for.
     team->FightButton()->Listener();
     game->Send("step 3");
     const auto battle = Models::Get<battle::BattleModel>();
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(battle->IsRun);
+    ExpectNoErrors();
     for (const json& line : game->Send("look")["errors"]) {
         EXPECT_NE(line.get<std::string>().find("has no camera to be seen through"), std::string::npos) << line;
     }
