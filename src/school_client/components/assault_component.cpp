@@ -35,7 +35,9 @@ const BattleBalance& Balance() {
 }  // namespace
 
 void AssaultComponent::Start() {
-    _assaultCooldown = Balance().AssaultCooldown;
+    // A school may start before a battle balance is read (its own checks); its first assault then waits for one.
+    const BattleBalance* battle = GameBalance::Battle();
+    _assaultCooldown = battle != nullptr ? battle->AssaultCooldown : 0.0f;
     ComponentBaseOf::Start();
 }
 
