@@ -36,6 +36,7 @@ GENERATORS = [
     ("battle_effects", "tools/effects/make_battle_effects.py", ["effects/battle", "art/effects/battle"], []),
     ("battle_art", "tools/battle/make_battle_art.py", ["art/battle"], []),
     ("battle_effect_templates", "tools/battle/make_effect_templates.py", ["templates/battle/fx"], []),
+    ("team_art", "tools/team/make_team_art.py", ["art/team"], []),
 ]
 
 

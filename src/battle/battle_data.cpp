@@ -34,6 +34,8 @@ std::shared_ptr<MetaModelBase> BattleData::_school;
 const IBattleLooks* BattleData::_looks = nullptr;
 std::optional<uint8_t> BattleData::_replayingLevel;
 std::vector<BattleData::LevelData> BattleData::_levels;
+std::shared_ptr<PVPPlayerData> BattleData::_pvpPlayerData;
+std::optional<PveReward> BattleData::PVPReward;
 
 namespace {
 
@@ -265,6 +267,8 @@ BattleData::LevelData BattleData::CacheLevelData(const PVEProgress& data) {
 
 void BattleData::CashLevels() {
     _levels.clear();
+    _pvpPlayerData.reset();
+    PVPReward.reset();
     for (const PVEProgress& row : Balance().PVE) {
         _levels.push_back(CacheLevelData(row));
     }
@@ -419,7 +423,16 @@ BattleUnitModel* BattleData::GetBattleUnit(const MetaUnitModelBase& unit) {
 }
 
 float BattleData::GetUnitPower(const MetaUnitModelBase& unit) {
-    return Balance().GetBattleValue(unit, BattleSpecs::Power, true);
+    return Balance().GetBattleValue(unit, BattleSpecs::Power, true) * AssaultStatsK(unit);
+}
+
+float BattleData::AssaultStatsK(const MetaUnitModelBase& unit) {
+    if (!unit.HasFlag(UnitFlag::AssaultTeam)) {
+        return 1.0f;
+    }
+    // As the school's own units read it: a missing value is 0, which the assault writes again before its fight.
+    const auto school = School();
+    return school != nullptr ? school->TempValues().Get(static_cast<int>(GameValue::AssaultStatsK)) : 1.0f;
 }
 
 int BattleData::GetTeamPower(const std::vector<std::shared_ptr<MetaUnitModelBase>>& units) {

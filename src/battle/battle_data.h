@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "balance/battle/campaign_rows.h"
 #include "balance/rewards/reward.h"
 #include "base/signal.h"
 #include "battle/battle_main_config.h"
 #include "battle/battle_types.h"
+#include "battle/pvp_player_data.h"
 #include "core/enums/unit_enums.h"
 
 namespace vh {
@@ -155,7 +157,16 @@ public:
     /// Back to a new game's state (nothing attached, no replay, tutorial done, the default settings).
     static void Reset();
 
-    // TODO(Arena): the generated arena opponents and the assault opponent join with the screens that show them.
+    // The generated opponent of the next or running assault (and of the portal and arena, which nothing opens).
+    [[nodiscard]] static std::shared_ptr<battle::PVPPlayerData> PVPPlayerData() { return _pvpPlayerData; }
+    static void SetPVPPlayerData(std::shared_ptr<battle::PVPPlayerData> data) { _pvpPlayerData = std::move(data); }
+    static void SetPortalPlayerData(std::shared_ptr<battle::PVPPlayerData> data) { SetPVPPlayerData(std::move(data)); }
+    static void ClearPVPPlayerData() { _pvpPlayerData.reset(); }
+    /// The last assault's reward, set by the fight at its end.
+    static std::optional<PveReward> PVPReward;
+    /// The assault's strength factor for an attacker (the school's temporary value), 1 for every other unit.
+    [[nodiscard]] static float AssaultStatsK(const MetaUnitModelBase& unit);
+    // TODO(Arena): the generated arena opponents join with the screen that shows them.
 
 private:
     static const BattleBalance* _balance;
@@ -164,6 +175,7 @@ private:
     static const IBattleLooks* _looks;
     static std::optional<uint8_t> _replayingLevel;
     static std::vector<LevelData> _levels;
+    static std::shared_ptr<battle::PVPPlayerData> _pvpPlayerData;
 };
 
 }  // namespace vh::battle

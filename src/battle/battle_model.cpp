@@ -270,12 +270,20 @@ void BattleModel::OnBattleEnd(PlayerType winner) {
     AppEventsProvider::TriggerEvent(MetaEvents::BattleEnd, {winner == PlayerType::Player, static_cast<uint8_t>(level),
                                                             static_cast<uint8_t>(location), !replay});
     AppEventsProvider::TriggerEvent(MetaEvents::TEST, {static_cast<uint8_t>(location)});
-    // TODO(AssaultReward): an assault's reward comes from its opponent, and the assault is told it finished.
+    if (Type == BattleType::Assault) {
+        const auto opponent = BattleData::PVPPlayerData();
+        BattleData::PVPReward = PveReward(opponent != nullptr ? opponent->Rewards : std::vector<Reward>{});
+        if (_school != nullptr) {
+            _school->OnAssaultFinished(winner == PlayerType::Player);
+        }
+    }
     LastLevelReward.reset();
     if (Type == BattleType::Campaign) {
         if (const PveReward* reward = BattleData::CurrentReward()) {
             LastLevelReward = replay ? reward->GetCopyWithRandomizedRewards() : *reward;
         }
+    } else if (BattleData::PVPReward) {
+        LastLevelReward = replay ? BattleData::PVPReward->GetCopyWithRandomizedRewards() : *BattleData::PVPReward;
     }
     int dead = 0;
     for (const auto& member : _player->Units) {
@@ -382,7 +390,12 @@ void BattleModel::Start(BattleType type, bool single) {
         case BattleType::PVP:
         case BattleType::Assault:
         case BattleType::Portal:
-            // TODO(Arena): the enemy side of these fights is the generated opponent's team.
+            // The enemy side is the generated opponent's team.
+            if (const auto opponent = BattleData::PVPPlayerData()) {
+                for (const auto& unit : opponent->Units) {
+                    _enemyFighters.push_back(std::make_shared<SchoolFighter>(unit));
+                }
+            }
             _hasEnemySide = true;
             break;
         default:

@@ -115,6 +115,8 @@ public:
     virtual void OnBattleFinished(const PveReward* reward) = 0;
     /// The lost fight's refund was paid: the school queues its notice.
     virtual void OnBattleResourcesRestored(const std::string& notice) = 0;
+    /// An assault fight ended: the school sends the attackers off and counts the assault.
+    virtual void OnAssaultFinished(bool win) { (void)win; }
 };
 
 /// Makes a view for each fighter as the side builds it.

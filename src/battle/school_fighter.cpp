@@ -13,9 +13,9 @@ SchoolFighter::SchoolFighter(std::shared_ptr<MetaUnitModelBase> unit, const Mons
     : _unit(std::move(unit)), _monster(monster) {}
 
 // The fight reads the balance's formula itself: the school's unit answers its battle values only for the school.
-// TODO(AssaultTeam): an assault attacker's values carry the assault's stat factor.
+// An assault attacker's values carry the assault's strength factor.
 float SchoolFighter::GetBattleValue(BattleSpecs spec, bool useDmgK) const {
-    return BattleData::Balance().GetBattleValue(*_unit, spec, useDmgK);
+    return BattleData::Balance().GetBattleValue(*_unit, spec, useDmgK) * BattleData::AssaultStatsK(*_unit);
 }
 float SchoolFighter::Health() const {
     return _unit->Params[UnitParam::Health];

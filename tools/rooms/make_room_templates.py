@@ -329,8 +329,10 @@ def layout(type_name, width):
         for i, x in enumerate((0.5, 0.66, 0.8)):
             floor.append(Node("AssaultSpot", x * width, MID_Y, 0.02, direction="Left", index=i))
         outside = [Node("OutOfScreen", -1.5 - 0.6 * i, MID_Y, 0.0, direction="Left", index=i) for i in range(2)]
-        assault = Node("AssaultSpawn", -1.2, MID_Y, 0.0, direction="Right", index=0)
-        extra += [spawn] + outside + [assault]
+        # Attackers come in from the left: the usual assault from the near spots, the first from farther out.
+        assault = [Node("AssaultSpawn", x, MID_Y, 0.0, direction="Right", index=i)
+                   for i, x in ((0, -1.2), (1, -1.7), (10, -2.6), (11, -3.1))]
+        extra += [spawn] + outside + assault
     else:
         floor.append(Node("Free", width * 0.62, BACK_Y, 0.1, index=0))
 

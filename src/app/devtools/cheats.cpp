@@ -1,7 +1,11 @@
 #include "app/devtools/cheats.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "balance/battle/battle_balance.h"
+#include "balance/data/game_balance.h"
 #include "base/logging/debug.h"
 #include "base/static_reset.h"
 #include "battle/battle_data.h"
@@ -120,8 +124,21 @@ void Cheats::AddManaBattleTeam() {
     }
     Log("AddManaBattleTeam");
 }
-// TODO(CampaignProgress): set the player's campaign location and level.
-void Cheats::SetLocationLevel(int /*location*/, int /*level*/) {}
+// The campaign moves to a level of a location (both from 0 here, the level within the location counted from 1):
+// every level before it counts as passed.
+void Cheats::SetLocationLevel(int location, int level) {
+    GameData* data = PlayerData ? PlayerData() : nullptr;
+    const BattleBalance* battle = GameBalance::Battle();
+    if (data == nullptr || battle == nullptr) {
+        return;
+    }
+    const int last = static_cast<int>(battle->LevelsInLocationsCount.size()) - 1;
+    location = std::clamp(location, 0, std::max(0, last));
+    const int before = location > 0 ? battle->LevelsInLocationsSum[static_cast<std::size_t>(location - 1)] : 0;
+    const int passed = std::max(0, before + level - 1);
+    data->SetMaxUnlockedLevel(static_cast<uint8_t>(std::clamp(passed, 0, 255)));
+    Log(fmt::format("SetLocationLevel {} {}", location, level));
+}
 
 void Cheats::ForceNeed(UnitParam need) {
     const auto meta = Models::Get<MetaModel>();

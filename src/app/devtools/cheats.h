@@ -48,6 +48,7 @@ public:
     static void AddAllItems();
     static void HealBattleTeam();
     static void AddManaBattleTeam();
+    /// The campaign stands at a location (from 0) and a level within it (from 1): every earlier level is passed.
     static void SetLocationLevel(int location, int level);
     /// Drops the need to 0 for every student of the running school, so that each goes to restore it; a student
     /// still waiting at the door, or already restoring that need, is left alone.

@@ -11,7 +11,7 @@ public:
     /// Raised by StartAssault: the school's assault mode starts as if for the first time, past its cooldown.
     static inline Signal<> AssaultRequested;
 
-    // TODO(AssaultMode): the assault component listens, and starts with force on and first-time off.
+    /// The shell connects the school's assault component, which starts with force on and first-time off.
     void StartAssault() { AssaultRequested(); }
 
     VH_METHODS(TestCommands, StartAssault);

@@ -8,6 +8,7 @@
 
 #include "app/devtools/cheats.h"
 #include "app/devtools/dev_tools_model.h"
+#include "app/devtools/test_commands.h"
 #include "app/launch/launch_options.h"
 #include "app/loading/loader_model.h"
 #include "app/managers/application.h"
@@ -48,6 +49,7 @@
 #include "presentation/settings/player_settings.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/tools/scene_singleton.h"
+#include "school_client/components/assault_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/meta_screens.h"
 #include "school_client/tutorial/tutorial_model.h"
@@ -205,6 +207,15 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         const auto meta = Models::Get<MetaModel>();
         return meta != nullptr ? &meta->Data() : nullptr;
     };
+    // The console's StartAssault: an assault past its cooldown, from the near spawn points.
+    static ScopedConnection assaultRequested;
+    assaultRequested = TestCommands::AssaultRequested.Connect([] {
+        if (const auto meta = Models::Get<MetaModel>()) {
+            if (const auto assault = meta->Get<AssaultComponent>()) {
+                assault->Init(true, false);
+            }
+        }
+    });
     // Templates name the school's touch layers, so the names come before any template loads.
     DefineSceneLayers();
     Prefabs::Install(&runtime.GetWorld(), &runtime.Templates());

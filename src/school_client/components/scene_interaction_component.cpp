@@ -33,6 +33,7 @@
 #include "school_client/views/rooms/room_view.h"
 #include "school_model/building/building_options.h"
 #include "school_model/meta/game_data.h"
+#include "school_client/components/assault_component.h"
 #include "school_screens/hud/meta_hud.h"
 #include "school_screens/room_windows/room_info_popup_ui.h"
 #include "school_screens/room_windows/room_info_ui.h"
@@ -188,7 +189,13 @@ void SceneInteractionComponent::SelectUnit(MetaUnitModel& unit) {
     if (!unit.IsVisible()) {
         return;
     }
-    // TODO(Assault): a unit of the assault team opens the assault's preview instead.
+    if (unit.HasFlag(UnitFlag::AssaultTeam)) {
+        // An attacker opens the assault's preview instead.
+        if (const auto assault = meta->Get<AssaultComponent>()) {
+            assault->Preview();
+        }
+        return;
+    }
     if (unit.HasFlag(UnitFlag::ShowingEmotion)) {
         meta->OnUnitEmotionPressed(unit);
     }

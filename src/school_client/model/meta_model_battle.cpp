@@ -17,12 +17,15 @@
 #include "presentation/gui/base_window.h"
 #include "presentation/tools/scene_singleton.h"
 #include "school_client/building/building_model.h"
+#include "school_client/components/assault_component.h"
 #include "school_client/components/scene_interaction_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/meta_screens.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
+#include "school_screens/battle_mode/battle_mode_selection_ui.h"
+#include "presentation/gui/game_gui.h"
 
 namespace vh {
 
@@ -46,6 +49,13 @@ public:
     void OnBattleFinished(const PveReward* reward) override {
         if (const auto meta = _meta.lock()) {
             meta->OnBattleFinished(reward);
+        }
+    }
+    void OnAssaultFinished(bool win) override {
+        if (const auto meta = _meta.lock()) {
+            if (const auto assault = meta->Get<AssaultComponent>()) {
+                assault->OnFinished(win);
+            }
         }
     }
     void OnBattleResourcesRestored(const std::string& notice) override {
@@ -90,8 +100,11 @@ void MetaModel::OnPressedBattle() {
         SwitchToBattleMode(battle::BattleType::Campaign, false);
         return;
     }
-    // TODO(BattleModeSelectionUI): past the first location the battle button opens the choice of fight; until that
-    // window exists it goes to the campaign.
+    // Past the first location, with the switch off, the battle button opens the choice of fight.
+    if (auto* selection = GameGUI::Get<BattleModeSelectionUI>()) {
+        selection->Open();
+        return;
+    }
     SwitchToBattleMode(battle::BattleType::Campaign, false);
 }
 

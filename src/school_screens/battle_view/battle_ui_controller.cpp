@@ -12,6 +12,8 @@
 #include "presentation/settings/game_settings.h"
 #include "school_screens/battle_view/battle_outcome_ui.h"
 #include "school_screens/battle_view/hud/battle_hud.h"
+#include "school_screens/battle_view/levelup/team_level_up.h"
+#include "school_screens/battle_view/team/team_building_ui.h"
 
 namespace vh::battle_view {
 
@@ -48,8 +50,24 @@ void BattleUIController::Open(battle::UIType type, int level, int location, batt
                          [] { Instance().ReturnToMeta(); });
             return;
         }
+        case battle::UIType::Team:
+            if (auto* team = GameGUI::Get<TeamBuildingUI>()) {
+                // No campaign location given: the player-against-player form, which an assault then retargets.
+                team->Open(location == -1);
+                if (battle::BattleData::CurrentType == battle::BattleType::Assault ||
+                    battle::BattleData::CurrentType == battle::BattleType::Portal) {
+                    team->InitForAssault();
+                }
+            }
+            return;
+        case battle::UIType::LevelUp:
+            if (auto* levelUp = GameGUI::Get<TeamLevelUp>()) {
+                levelUp->Open();
+                levelUp->UpdateData(winner == battle::PlayerType::Player);
+            }
+            return;
         default:
-            // TODO(BattleScreens): the location list, team building, the arena and the team's level-up.
+            // TODO(BattleScreens): the location list and the arena.
             Debug::LogWarning(fmt::format("The battle screen {} is not there yet; back to the school", EnumName(type)));
             ReturnToMeta();
             return;
@@ -69,7 +87,7 @@ void BattleUIController::StartBattle(int price) {
         ReturnToMeta();
         return;
     }
-    if (battle::BattleData::GetCurrentPVELevel() == nullptr) {
+    if (battle->Type == battle::BattleType::Campaign && battle::BattleData::GetCurrentPVELevel() == nullptr) {
         // Past the campaign's last row there is no level to fight.
         battle::BattleData::Log(fmt::format("No campaign level {}", battle::BattleData::PVELevel()));
         ReturnToMeta();

@@ -3,6 +3,7 @@
 #include "core/framework/models.h"
 #include "core/tools/random.h"
 #include "presentation/input/game_input.h"
+#include "school_client/components/assault_component.h"
 #include "school_client/components/scene_interaction_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/rooms/room_model.h"
@@ -207,8 +208,12 @@ void BubbleComponent::BubbleClickEventHandler() {
             break;
         case UnitBubbleType::Pointer:
             if (unit.HasFlag(UnitFlag::AssaultTeam)) {
-                // TODO(Assault): the assault's preview opens here.
                 HideBubble();
+                if (meta) {
+                    if (const auto assault = meta->Get<AssaultComponent>()) {
+                        assault->Preview();
+                    }
+                }
                 return;
             }
             break;

@@ -1,0 +1,204 @@
+// The assault on the school as the first-assault tutorial step and the console start it: the attackers walk in
+// from the entrance to their spots, a tap's preview shows them, their fight carries the assault's strength factor
+// even after another fight has cleared the school's temporary values, the win sends them off and counts, and a
+// cooldown that runs out during a fight waits.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/devtools/console_commands_runner.h"
+#include "balance/battle/battle_balance.h"
+#include "battle/battle_data.h"
+#include "battle/battle_fighter.h"
+#include "battle/battle_model.h"
+#include "battle/battle_player_model.h"
+#include "battle/battle_unit_model.h"
+#include "core/framework/models.h"
+#include "presentation/gui/game_gui.h"
+#include "school_client/components/assault_component.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/rooms/node_model.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
+#include "school_model/meta/game_data.h"
+#include "school_screens/assault/assault_preview_ui.h"
+#include "school_screens/battle_view/team/team_building_ui.h"
+#include "support/engine/temp_folder.h"
+#include "support/game/drive_run.h"
+#include "support/game/driven_game.h"
+
+namespace vh {
+namespace {
+
+using nlohmann::json;
+
+std::vector<MetaUnitModel*> Attackers(MetaModel& meta) {
+    std::vector<MetaUnitModel*> attackers;
+    for (const auto& unit : meta.Units().All()) {
+        if (unit->HasFlag(UnitFlag::AssaultTeam)) {
+            attackers.push_back(dynamic_cast<MetaUnitModel*>(unit.get()));
+        }
+    }
+    return attackers;
+}
+
+std::set<int> NodeIndices(MetaModel& meta, RoomObjectType type) {
+    std::set<int> indices;
+    for (MetaUnitModel* unit : Attackers(meta)) {
+        if (unit != nullptr && unit->CurrentNode() != nullptr && unit->CurrentNode()->Type() == type) {
+            indices.insert(unit->CurrentNode()->Index());
+        }
+    }
+    return indices;
+}
+
+class AssaultDrive : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<test::DrivenGame>(folder.Path());
+        ASSERT_TRUE(game->Running());
+        game->Send("step 2");
+        meta = Models::Get<MetaModel>();
+        ASSERT_NE(meta, nullptr);
+        assault = meta->Get<AssaultComponent>();
+        ASSERT_NE(assault, nullptr);
+    }
+    /// `fightMadeBetweenFrames`: the fight below is made outside a frame (see there), and its fighters' bars
+    /// then report once that they have no camera; that line and only that one is let through.
+    void ExpectNoErrors(bool fightMadeBetweenFrames = false) {
+        const json look = game->Send("look");
+        if (!fightMadeBetweenFrames) {
+            EXPECT_EQ(look["errors"], json::array()) << look["errors"];
+            return;
+        }
+        for (const json& line : look["errors"]) {
+            EXPECT_NE(line.get<std::string>().find("has no camera to be seen through"), std::string::npos) << line;
+        }
+    }
+
+    test::TempFolder folder;
+    std::unique_ptr<test::DrivenGame> game;
+    std::shared_ptr<MetaModel> meta;
+    std::shared_ptr<AssaultComponent> assault;
+};
+
+TEST_F(AssaultDrive, TheFirstAssaultWalksInIsFoughtAndCounted) {
+    const BattleBalance& balance = battle::BattleData::Balance();
+    assault->Init(true, true);
+    EXPECT_TRUE(meta->Data().HasFlag(GameData::Flag::AssaultModeUnlocked));
+    EXPECT_TRUE(meta->HasFlag(MetaFlag::UnderAssault));
+    const auto opponent = battle::BattleData::PVPPlayerData();
+    ASSERT_NE(opponent, nullptr);
+    ASSERT_EQ(Attackers(*meta).size(), 2u);
+    EXPECT_EQ(NodeIndices(*meta, RoomObjectType::AssaultSpawn), (std::set<int>{10, 11})) << "the far spawn points";
+
+    game->Send("step 30");
+    EXPECT_EQ(NodeIndices(*meta, RoomObjectType::AssaultSpot), (std::set<int>{0, 1})) << "both stand on their spots";
+    for (MetaUnitModel* attacker : Attackers(*meta)) {
+        EXPECT_FALSE(attacker->HasFlag(UnitFlag::Moving)) << "and stay there";
+    }
+
+    assault->Preview();
+    auto* preview = GameGUI::Get<AssaultPreviewUI>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsOpened());
+    EXPECT_EQ(preview->ShownCards(), static_cast<int>(std::min<std::size_t>(opponent->Units.size(), 5)));
+    EXPECT_NE(preview->PowerText().find(std::to_string(opponent->Power)), std::string::npos) << preview->PowerText();
+    game->Send("step 1");
+    ExpectNoErrors();
+
+    // Another fight in between clears the temporary values; the attack writes the assault's factor back.
+    const float statsK = assault->StatsK();
+    ASSERT_GT(statsK, 0.0f);
+    meta->TempValues().Clear();
+    preview->Attack();
+    game->Send("step 2");
+    EXPECT_FLOAT_EQ(meta->TempValues().Get(static_cast<int>(GameValue::AssaultStatsK)), statsK);
+    float expected = 0.0f;
+    float fielded = 0.0f;
+    for (const auto& unit : opponent->Units) {
+        expected += balance.GetBattleValue(*unit, BattleSpecs::MaxHP, true) * statsK;
+        fielded += battle::SchoolFighter(unit).MaxHealth();
+    }
+    EXPECT_GT(fielded, 0.0f);
+    EXPECT_FLOAT_EQ(fielded, expected) << "the attackers' health carries the factor";
+
+    // The assault's team building leads to the fight: the school's students join and the attackers are beaten.
+    auto* team = GameGUI::Get<battle_view::TeamBuildingUI>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(team->IsOpened());
+    for (const auto& unit : battle::BattleData::GetReadyToBattleUnits()) {
+        battle::BattleData::AddToTeam(*unit);
+    }
+    team->Open(true);
+    team->InitForAssault();
+    game->Send("step 1");
+    const json look = game->Send("look");
+    const auto fight = test::FindEndingWith(look["buttons"], "TeamBuildingUI/Window/Body/Fight");
+    ASSERT_TRUE(fight) << "a team may fight";
+    // TODO(AssaultTapInBattleMode): a tap on this button in battle mode does not reach it in this in-process game,
+    // while the same window's taps do in the school; the button's own action stands in. The fight is then made
+    // between two frames, so the fighters' bars meet the next frame's input before their first hook gives them the
+    // field's camera, which the check below allows for.
+    team->FightButton()->Listener();
+    game->Send("step 3");
+    const auto battle = Models::Get<battle::BattleModel>();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(battle->IsRun);
+    ExpectNoErrors(true);
+    battle->KillEnemies();
+    game->Send("step 3");
+    EXPECT_TRUE(Attackers(*meta).empty()) << "the beaten attackers leave";
+    EXPECT_EQ(meta->Data().AssaultCount, 1);
+    EXPECT_FALSE(meta->HasFlag(MetaFlag::UnderAssault));
+    EXPECT_EQ(battle::BattleData::PVPPlayerData(), nullptr);
+    EXPECT_NEAR(assault->AssaultCooldown(), 4.0f * balance.AssaultCooldown, 5.0f) << "less the seconds since";
+    EXPECT_FLOAT_EQ(meta->Data().Values.Get(static_cast<int>(GameValue::AssaultWinRate)), 1.0f);
+
+    // A cooldown running out while the fight's result shows asks again a second later.
+    assault->SetAssaultCooldown(0.1f);
+    assault->Update(0.5f);
+    EXPECT_FLOAT_EQ(assault->AssaultCooldown(), AssaultComponent::RETRY_SECONDS);
+    EXPECT_TRUE(Attackers(*meta).empty());
+    ExpectNoErrors(true);
+}
+
+TEST_F(AssaultDrive, TheConsoleStartsAnAssaultFromTheNearSpawnPoints) {
+    ConsoleCommandsRunner::Run("StartAssault");
+    EXPECT_FALSE(meta->Data().HasFlag(GameData::Flag::AssaultModeUnlocked)) << "not the tutorial's first assault";
+    EXPECT_EQ(NodeIndices(*meta, RoomObjectType::AssaultSpawn), (std::set<int>{0, 1}));
+    game->Send("step 1");
+    ExpectNoErrors();
+}
+
+TEST_F(AssaultDrive, TheWinRateFallsOnlyWhileItStaysAboveItsFloor) {
+    struct Case {
+        float rate;
+        float max;
+        float delta;
+        float rateAfter;
+        float maxAfter;
+    };
+    const float floor = battle::BattleData::Balance().MinWinRateK;
+    ASSERT_FLOAT_EQ(floor, 0.5f) << "the table below is worked for the shipped floor";
+    const Case cases[] = {
+        {3, 3, -1, 2, 3},  // 2 is above 1.5
+        {2, 4, -1, 2, 4},  // 1 is not above 2: the rate stays
+        {2, 2, +1, 3, 3},  // a rise always counts and lifts the maximum
+        {0, 0, -1, 0, 0},  // from nothing a loss cannot fall
+    };
+    GameValuesContainer& values = meta->Data().Values;
+    for (const Case& c : cases) {
+        values.Set(static_cast<int>(GameValue::AssaultWinRate), c.rate);
+        values.Set(static_cast<int>(GameValue::AssaultWinRateMax), c.max);
+        assault->ChangeWinRate(c.delta);
+        EXPECT_FLOAT_EQ(values.Get(static_cast<int>(GameValue::AssaultWinRate)), c.rateAfter) << c.rate << "/" << c.max;
+        EXPECT_FLOAT_EQ(values.Get(static_cast<int>(GameValue::AssaultWinRateMax)), c.maxAfter);
+    }
+}
+
+}  // namespace
+}  // namespace vh
