@@ -73,7 +73,7 @@ public:
                 types.push_back(type);
             }
         }
-        vh::test::FillLargeSchool(*meta, types, kMostUnits);
+        vh::test::FillLargeSchool(*meta, types, kMostUnits, vh::test::ShownPrototypeNames());
         meta->Building().UpdateMatrixAndConnections();
     }
     LargestClientSchool(const LargestClientSchool&) = delete;

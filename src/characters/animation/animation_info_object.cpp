@@ -269,4 +269,9 @@ float AnimationInfoObject::GetAnimationDuration(UnitClass unitClass, UnitGender 
     return kUnknownDuration;
 }
 
+bool AnimationInfoObject::FirstMissingClip(std::string_view figure, std::string_view clip) const {
+    std::string key = fmt::format("{}/{}", figure, clip);
+    return _missingClips.insert(std::move(key)).second;
+}
+
 }  // namespace vh::characters

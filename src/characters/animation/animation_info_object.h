@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,7 +98,14 @@ public:
     /// Seconds of the first candidate clip the short-routed figure has; 1.5 when none.
     [[nodiscard]] float GetAnimationDuration(UnitClass unitClass, UnitGender unitGender, AnimationType type) const;
 
+    /// True the first time a figure is found without a clip: a school of hundreds of students in one room type
+    /// would otherwise repeat the same line every time one of them takes a place there.
+    [[nodiscard]] bool FirstMissingClip(std::string_view figure, std::string_view clip) const;
+
     static constexpr float kUnknownDuration = 1.5f;
+
+private:
+    mutable std::set<std::string, std::less<>> _missingClips;  // "figure/clip", once reported
 };
 
 }  // namespace vh::characters

@@ -126,9 +126,11 @@ bool RigAnimationMetaModel::CheckToPlayNodeAnimation(const std::optional<UnitNod
     if (skeleton != nullptr && skeleton->Data() != nullptr && skeleton->Data()->FindAnimation(name) != nullptr) {
         Play(node->Animation);
     } else {
-        Log::Warning("{} doesn't have {} animation, playing Idle",
-                     skeleton != nullptr && skeleton->Data() != nullptr ? skeleton->Data()->Name() : std::string(),
-                     EnumName(node->Animation));
+        const std::string figure =
+            skeleton != nullptr && skeleton->Data() != nullptr ? skeleton->Data()->Name() : std::string();
+        if (AnimationsInfo == nullptr || AnimationsInfo->FirstMissingClip(figure, name)) {
+            Log::Warning("{} doesn't have {} animation, playing Idle", figure, EnumName(node->Animation));
+        }
         Play(AnimationType::Idle);
     }
     return true;

@@ -11,7 +11,7 @@ namespace {
 
 template <typename T>
 void AdvanceAll(World& world, std::string_view what, float seconds) {
-    for (T* found : world.FindObjectsOfType<T>()) {
+    for (T* found : *world.ObjectsOfType<T>()) {
         Ref<T> ref = found;
         world.Guard(what, [&] {
             if (ref && ref->ActiveAndEnabled()) {
@@ -25,7 +25,7 @@ void AdvanceAll(World& world, std::string_view what, float seconds) {
 
 int AnimationStep::Install(World& world) {
     return world.AddSystem(FrameStep::Animation, [&world](const FrameTime& time) {
-        for (Animator* animator : world.FindObjectsOfType<Animator>()) {
+        for (Animator* animator : *world.ObjectsOfType<Animator>()) {
             Ref<Animator> ref = animator;
             world.Guard("animator", [&] {
                 if (ref && ref->ActiveAndEnabled()) {
@@ -33,7 +33,7 @@ int AnimationStep::Install(World& world) {
                 }
             });
         }
-        for (Figure* figure : world.FindObjectsOfType<Figure>()) {
+        for (Figure* figure : *world.ObjectsOfType<Figure>()) {
             Ref<Figure> ref = figure;
             world.Guard("figure", [&] {
                 if (ref && ref->ActiveAndEnabled()) {

@@ -93,7 +93,7 @@ struct EngineRuntime::Impl {
     }
 
     void FeedUi() {
-        for (UiSystem* ui : world.FindObjectsOfType<UiSystem>()) {
+        for (UiSystem* ui : *world.ObjectsOfType<UiSystem>()) {
             ui->SetScreenSize(glm::vec2(size));
             ui->SetSafeArea(UiRect{safeOrigin, safeSize.x < 0 ? glm::vec2(size) : safeOrigin + safeSize});
             ui->SetInputSource(&input.State());

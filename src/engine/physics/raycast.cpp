@@ -47,7 +47,7 @@ std::optional<float> Raycast::Intersect(const BoxCollider& box, const Ray& ray, 
 std::vector<RaycastHit> Raycast::All(World& world, const Ray& ray, float maxDistance, uint32_t layerMask) {
     maxDistance = std::min(maxDistance, kMaxDistance);
     std::vector<RaycastHit> hits;
-    for (BoxCollider* box : world.FindObjectsOfType<BoxCollider>()) {
+    for (BoxCollider* box : *world.ObjectsOfType<BoxCollider>()) {
         const uint8_t layer = box->GetNode().Layer();
         if (!box->ActiveAndEnabled() || layer >= 32 || ((layerMask >> layer) & 1u) == 0) {
             continue;

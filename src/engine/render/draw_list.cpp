@@ -11,6 +11,14 @@ namespace {
 // The largest texture error, in pixels, that an affinely mapped cell may show.
 constexpr float kMaxAffineErrorPixels = 1.0f;
 constexpr int kMaxGridSplit = 16;
+// How far back an addition looks for a batch to join; a frame of thousands of parts in sorted order needs few.
+constexpr std::size_t kBatchLookBack = 48;
+// Bounds grow by this many pixels, so triangles that only share an edge count as touching.
+constexpr float kBoundsMargin = 1.0f;
+
+bool Touch(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
 
 Color ToColor(Color32 c) {
     return Color::FromBytes(c.r, c.g, c.b, c.a);
@@ -80,10 +88,45 @@ DrawList::DrawList(glm::vec2 screenSize) : _screenSize(screenSize) {}
 
 void DrawList::Clear() {
     _clips.clear();
+    _batches.clear();
     _vertices.clear();
     _indices.clear();
-    _batches.clear();
+    _laidOut = true;
     _cover.reset();
+}
+
+void DrawList::LayOut() const {
+    if (_laidOut) {
+        return;
+    }
+    _vertices.clear();
+    _indices.clear();
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        const Run& run = _runs[i];
+        const auto base = static_cast<uint32_t>(_vertices.size());
+        _batches[i].firstIndex = static_cast<uint32_t>(_indices.size());
+        _batches[i].indexCount = static_cast<uint32_t>(run.indices.size());
+        _vertices.insert(_vertices.end(), run.vertices.begin(), run.vertices.end());
+        for (const uint32_t index : run.indices) {
+            _indices.push_back(base + index);
+        }
+    }
+    _laidOut = true;
+}
+
+const std::vector<Vertex>& DrawList::Vertices() const {
+    LayOut();
+    return _vertices;
+}
+
+const std::vector<uint32_t>& DrawList::Indices() const {
+    LayOut();
+    return _indices;
+}
+
+const std::vector<DrawBatch>& DrawList::Batches() const {
+    LayOut();
+    return _batches;
 }
 
 void DrawList::PushClip(const Rect& screenRect) {
@@ -103,19 +146,31 @@ std::optional<Rect> DrawList::CurrentClip() const {
     return _clips.back();
 }
 
-DrawBatch& DrawList::BatchFor(const TextureHandle& texture, BlendMode blend) {
+std::size_t DrawList::BatchFor(const TextureHandle& texture, BlendMode blend, const Rect& bounds) {
     const auto clip = CurrentClip();
-    if (!_batches.empty()) {
-        DrawBatch& last = _batches.back();
-        if (last.texture == texture && last.blend == blend && last.clip == clip) {
-            return last;
+    const std::size_t count = _batches.size();
+    const std::size_t oldest = count > kBatchLookBack ? count - kBatchLookBack : 0;
+    for (std::size_t i = count; i-- > oldest;) {
+        const DrawBatch& batch = _batches[i];
+        if (batch.texture == texture && batch.blend == blend && batch.clip == clip) {
+            return i;
+        }
+        if (Touch(_runs[i].bounds, bounds)) {
+            break;  // this batch must stay under the new triangles, so nothing before it may take them
         }
     }
     if (texture) {
         texture->Prefetch();  // A page not read yet is read while the rest of the frame is gathered.
     }
-    _batches.push_back({texture, blend, clip, static_cast<uint32_t>(_indices.size()), 0});
-    return _batches.back();
+    _batches.push_back({texture, blend, clip, 0, 0});
+    if (_runs.size() < _batches.size()) {
+        _runs.emplace_back();
+    }
+    Run& run = _runs[_batches.size() - 1];
+    run.vertices.clear();
+    run.indices.clear();
+    run.bounds = bounds;
+    return _batches.size() - 1;
 }
 
 void DrawList::AddTriangles(const TextureHandle& texture, BlendMode blend, std::span<const Vertex> vertices,
@@ -128,20 +183,36 @@ void DrawList::AddTriangles(const TextureHandle& texture, BlendMode blend, std::
         return;  // masked away entirely
     }
     if (!texture && !clip && blend == BlendMode::Alpha && CoversScreen(vertices, indices, _screenSize)) {
-        _vertices.clear();
-        _indices.clear();
         _batches.clear();
+        _laidOut = false;
         _cover = vertices[0].color;
         return;
     }
-    DrawBatch& batch = BatchFor(texture, blend);
-    const auto base = static_cast<uint32_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    glm::vec2 low{INFINITY};
+    glm::vec2 high{-INFINITY};
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    if (high.x < 0.0f || high.y < 0.0f || low.x > _screenSize.x || low.y > _screenSize.y) {
+        return;  // wholly off the target
+    }
+    const Rect bounds{low.x - kBoundsMargin, low.y - kBoundsMargin, high.x - low.x + 2.0f * kBoundsMargin,
+                      high.y - low.y + 2.0f * kBoundsMargin};
+    const std::size_t batch = BatchFor(texture, blend, bounds);
+    Run& run = _runs[batch];
+    const Rect& was = run.bounds;
+    const glm::vec2 from = glm::min(glm::vec2(was.x, was.y), glm::vec2(bounds.x, bounds.y));
+    const glm::vec2 to = glm::max(glm::vec2(was.x + was.width, was.y + was.height),
+                                  glm::vec2(bounds.x + bounds.width, bounds.y + bounds.height));
+    run.bounds = Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    const auto base = static_cast<uint32_t>(run.vertices.size());
+    run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
     const std::size_t whole = indices.size() - indices.size() % 3;
     for (std::size_t i = 0; i < whole; ++i) {
-        _indices.push_back(base + indices[i]);
+        run.indices.push_back(base + indices[i]);
     }
-    batch.indexCount += static_cast<uint32_t>(whole);
+    _laidOut = false;
 }
 
 void DrawList::AddQuad(const TextureHandle& texture, BlendMode blend, const std::array<Vertex, 4>& corners) {

@@ -31,9 +31,11 @@ struct DrawBatch {
 /// What one camera's pass draws, in submission order: triangles in screen pixels grouped into batches.
 ///
 /// Drawables add geometry either in screen pixels or in world positions, which the list projects with its current
-/// camera. Consecutive additions with the same texture, blend mode and clip share one batch, so drawing in sorted
-/// order and keeping sprites of one atlas page together keeps the draw calls few. Clip rectangles nest (the
-/// intersection applies) and serve masks.
+/// camera. An addition joins the latest batch of its texture, blend mode and clip when nothing added since that
+/// batch reaches into its screen rectangle (what it would be drawn over stays under it, what it would be drawn
+/// under does not touch it), so a sorted crowd of figures and rooms on a few atlas pages costs a few draw calls,
+/// and the picture is the one drawing in order gives. Geometry wholly off the target is left out. Clip rectangles
+/// nest (the intersection applies) and serve masks.
 ///
 /// A plain opaque rectangle over the whole screen, outside any clip, hides everything added before it: that is
 /// dropped, and the rectangle becomes the colour the target is cleared to, which costs a software rasteriser far
@@ -72,23 +74,34 @@ public:
     /// How many cells a side the world quad would be split into (1: not split). Exposed for tests.
     [[nodiscard]] int GridSplitFor(const std::array<glm::vec3, 4>& corners) const;
 
-    [[nodiscard]] const std::vector<Vertex>& Vertices() const { return _vertices; }
-    [[nodiscard]] const std::vector<uint32_t>& Indices() const { return _indices; }
-    [[nodiscard]] const std::vector<DrawBatch>& Batches() const { return _batches; }
+    /// The batches laid end to end: each batch's vertices and indices follow the previous batch's.
+    [[nodiscard]] const std::vector<Vertex>& Vertices() const;
+    [[nodiscard]] const std::vector<uint32_t>& Indices() const;
+    [[nodiscard]] const std::vector<DrawBatch>& Batches() const;
     /// The number of draw calls this list costs.
     [[nodiscard]] std::size_t DrawCalls() const { return _batches.size(); }
     /// The colour to clear the target to before the batches, when a plain opaque rectangle covered the screen.
     [[nodiscard]] std::optional<Color32> Cover() const { return _cover; }
 
 private:
-    DrawBatch& BatchFor(const TextureHandle& texture, BlendMode blend);
+    /// One batch's own geometry while the list is built.
+    struct Run {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;  // into the run's own vertices
+        Rect bounds;                    // the screen rectangle its triangles lie in
+    };
+
+    std::size_t BatchFor(const TextureHandle& texture, BlendMode blend, const Rect& bounds);
+    void LayOut() const;
 
     glm::vec2 _screenSize;
     const CameraView* _camera = nullptr;
     std::vector<Rect> _clips;
-    std::vector<Vertex> _vertices;
-    std::vector<uint32_t> _indices;
-    std::vector<DrawBatch> _batches;
+    std::vector<Run> _runs;  // one per batch; those past the batches keep their memory for the next frame
+    mutable std::vector<DrawBatch> _batches;  // their index ranges are set when laid out
+    mutable std::vector<Vertex> _vertices;
+    mutable std::vector<uint32_t> _indices;
+    mutable bool _laidOut = true;
     std::optional<Color32> _cover;
 };
 

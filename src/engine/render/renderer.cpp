@@ -22,8 +22,12 @@ glm::vec2 SizeOf(const TextureHandle& texture) {
 }
 
 std::vector<Camera*> CamerasByDepth(World& world) {
-    auto cameras = world.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* camera) { return !camera->ActiveAndEnabled(); });
+    std::vector<Camera*> cameras;
+    for (Camera* camera : *world.ObjectsOfType<Camera>()) {
+        if (camera->ActiveAndEnabled()) {
+            cameras.push_back(camera);
+        }
+    }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;
@@ -52,7 +56,7 @@ std::vector<const Drawable*> Renderer::CollectFor(World& world, const Camera& ca
     };
     std::vector<Entry> entries;
     uint64_t treeOrder = 0;
-    for (const Drawable* drawable : world.FindObjectsOfType<Drawable>()) {
+    for (const Drawable* drawable : *world.ObjectsOfType<Drawable>()) {
         ++treeOrder;
         if (drawable->Stage() != DrawStage::World || !drawable->IsVisible() ||
             !camera.Sees(drawable->DrawNode().Layer())) {
@@ -114,7 +118,7 @@ void Renderer::DrawCamera(World& world, const Camera& camera, const TextureHandl
     }
     // Screen canvases bound to this camera go in front of its world, by their own order.
     std::vector<const Drawable*> screen;
-    for (const Drawable* drawable : world.FindObjectsOfType<Drawable>()) {
+    for (const Drawable* drawable : *world.ObjectsOfType<Drawable>()) {
         if (drawable->Stage() == DrawStage::CameraScreen && drawable->BoundCamera() == &camera &&
             drawable->IsVisible()) {
             screen.push_back(drawable);
@@ -143,7 +147,7 @@ bool Renderer::DrawFrame(World& world, const TextureHandle& frame, bool skipBlan
     const std::vector<Camera*> cameras = CamerasByDepth(world);
     const auto first = std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->TargetTexture(); });
     std::vector<const Drawable*> overlays;
-    for (const Drawable* drawable : world.FindObjectsOfType<Drawable>()) {
+    for (const Drawable* drawable : *world.ObjectsOfType<Drawable>()) {
         if (drawable->Stage() == DrawStage::Overlay && drawable->IsVisible()) {
             overlays.push_back(drawable);
         }

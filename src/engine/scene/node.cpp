@@ -62,6 +62,7 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
         return;
     }
     _activeInHierarchy = now;
+    _world->TreeChanged();
     // Components first, then children, in tree order: a parent's OnEnable sees its children still inactive.
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
@@ -107,6 +108,7 @@ Node& Node::AdoptChild(std::unique_ptr<Node> child) {
     Node& ref = *child;
     ref._parent = this;
     _children.push_back(std::move(child));
+    _world->TreeChanged();
     ref.MarkTransformDirty();
     ref.UpdateActiveInHierarchy(_activeInHierarchy);
     return ref;
@@ -120,6 +122,7 @@ std::unique_ptr<Node> Node::ReleaseChild(Node& child) {
     std::unique_ptr<Node> owned = std::move(*it);
     _children.erase(it);
     owned->_parent = nullptr;
+    _world->TreeChanged();
     return owned;
 }
 
@@ -186,6 +189,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
         if (it != roots.end()) {
             self = std::move(*it);
             roots.erase(it);
+            _world->TreeChanged();
         }
     }
     if (!self) {
@@ -228,6 +232,7 @@ void Node::SetSiblingIndex(std::size_t index) {
     std::unique_ptr<Node> self = std::move(list[current]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(current));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    _world->TreeChanged();
 }
 
 bool Node::IsDescendantOf(const Node& ancestor) const {
@@ -260,6 +265,7 @@ void Node::DestroyImmediate() {
 
 void Node::MarkDestroying() {
     _destroying = true;
+    _world->TreeChanged();
     for (const auto& child : _children) {
         child->MarkDestroying();
     }
@@ -274,6 +280,7 @@ void Node::RunDestroyHooks() {
                 _world->Guard("OnDestroy", [&] { component->OnDestroy(); });
             }
             component->EndLifetime();
+            _world->TreeChanged();
         }
     }
     for (Node* child : Children()) {
@@ -370,6 +377,7 @@ Component& Node::AttachComponent(std::unique_ptr<Component> component) {
     ref._started = false;
     ref._enabledCalled = false;
     _components.push_back(std::move(component));
+    _world->TreeChanged();
     if (_activeInHierarchy && ref._enabled) {
         ref._awoken = true;
         _world->Guard("Awake", [&ref] { ref.Awake(); });

@@ -19,6 +19,7 @@ Node& World::AdoptRoot(std::unique_ptr<Node> node) {
     Node& ref = *node;
     ref._parent = nullptr;
     _roots.push_back(std::move(node));
+    TreeChanged();
     ref.MarkTransformDirty();
     ref.UpdateActiveInHierarchy(true);
     return ref;
@@ -33,6 +34,35 @@ std::vector<Node*> World::Roots() const {
         }
     }
     return roots;
+}
+
+const std::vector<Component*>& World::ComponentsInTreeOrder(bool includeInactive) const {
+    TreeOrder& order = _treeOrder[includeInactive ? 1 : 0];
+    if (order.version == _treeVersion) {
+        return order.components;
+    }
+    order.components.clear();
+    // The walk of GetComponentsInChildren from each root that is not being destroyed.
+    const auto collect = [&](const auto& self, const Node& node) -> void {
+        if (!includeInactive && !node._activeInHierarchy) {
+            return;
+        }
+        for (const auto& component : node._components) {
+            if (component->Alive()) {
+                order.components.push_back(component.get());
+            }
+        }
+        for (const auto& child : node._children) {
+            self(self, *child);
+        }
+    };
+    for (const auto& root : _roots) {
+        if (!root->IsDestroying()) {
+            collect(collect, *root);
+        }
+    }
+    order.version = _treeVersion;
+    return order.components;
 }
 
 Node* World::FindRoot(std::string_view name) const {
@@ -240,25 +270,48 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    std::vector<Ref<Component>> targets;
-    for (Node* root : Roots()) {
-        for (Component* component : root->GetComponentsInChildren<Component>(false)) {
-            if (component->ActiveAndEnabled() && component->_started) {
-                targets.emplace_back(component);
-            }
+    // Taken out for the pass, so nothing a hook does can touch the list being walked.
+    HookTargets targets = std::move(_hookTargets);
+    if (targets.version != _treeVersion) {
+        targets.components.clear();
+        for (Component* component : ComponentsInTreeOrder(false)) {
+            targets.components.emplace_back(component);
+        }
+        targets.version = _treeVersion;
+    }
+    // Chosen before any hook runs: one enabled, activated or added by an earlier hook waits for the next frame.
+    targets.due.clear();
+    for (std::size_t i = 0; i < targets.components.size(); ++i) {
+        const Component* component = targets.components[i].Get();
+        if (component && component->ActiveAndEnabled() && component->_started) {
+            targets.due.push_back(i);
         }
     }
-    for (const auto& ref : targets) {
-        Component* component = ref.Get();
+    for (const std::size_t index : targets.due) {
+        Component* component = targets.components[index].Get();
         if (!component || !component->ActiveAndEnabled()) {
             continue;  // Destroyed or disabled by an earlier hook of this frame.
         }
-        if (late) {
-            Guard(component->TypeName(), [&] { component->LateUpdate(_time); });
-        } else {
-            Guard(component->TypeName(), [&] { component->Update(_time); });
+        // Guarded here rather than through Guard: a std::function per hook per frame was a good part of a frame
+        // of thousands of components.
+        const Ref<Component>& ref = targets.components[index];
+        const auto name = [&ref] { return ref ? ref->TypeName() : std::string_view("a destroyed component"); };
+        try {
+            if (late) {
+                component->LateUpdate(_time);
+            } else {
+                component->Update(_time);
+            }
+        } catch (const std::exception& failure) {
+            ++_caughtFailures;
+            Log::Error("{} failed: {}", name(), failure.what());
+        } catch (...) {
+            ++_caughtFailures;
+            Log::Error("{} failed with an unknown exception", name());
         }
     }
+    // Kept for the next pass; it rebuilds the list if the tree changed meanwhile.
+    _hookTargets = std::move(targets);
 }
 
 // --- Destruction ----------------------------------------------------------------------------------------------------
@@ -301,6 +354,7 @@ void World::FlushDestroyed() {
             }
             component->EndLifetime();
             std::erase_if(node._components, [&](const auto& owned) { return owned.get() == component; });
+            TreeChanged();
         }
         auto nodes = std::move(_destroyQueue);
         _destroyQueue.clear();
@@ -313,6 +367,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyNow(Node& node) {
+    TreeChanged();
     node.MarkDestroying();
     node.RunDestroyHooks();
     if (Node* parent = node.Parent()) {
@@ -320,6 +375,7 @@ void World::DestroyNow(Node& node) {
         return;
     }
     std::erase_if(_roots, [&](const auto& root) { return root.get() == &node; });
+    TreeChanged();
 }
 
 void World::Clear() {
@@ -330,6 +386,7 @@ void World::Clear() {
         root->RunDestroyHooks();
     }
     _roots.clear();
+    TreeChanged();
     _pendingStarts.clear();
     _destroyQueue.clear();
     _componentDestroyQueue.clear();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/signal.h"
@@ -51,27 +52,52 @@ public:
     /// Finds a node by a '/'-separated path from a root ("Canvas/Window/Title").
     [[nodiscard]] Node* Find(std::string_view path) const;
 
-    /// The first active, enabled component of this class anywhere, in tree order.
+    /// The first component of this class on an active node, in tree order.
     template <typename T>
     [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
-        for (Node* root : Roots()) {
-            if (T* found = root->GetComponentInChildren<T>(includeInactive)) {
-                return found;
-            }
-        }
-        return nullptr;
+        const auto& all = *ObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
     }
 
     /// Every component of this class, in tree order.
     template <typename T>
     [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-        std::vector<T*> all;
-        for (Node* root : Roots()) {
-            auto found = root->GetComponentsInChildren<T>(includeInactive);
-            all.insert(all.end(), found.begin(), found.end());
-        }
-        return all;
+        return *ObjectsOfType<T>(includeInactive);
     }
+
+    /// The same list as FindObjectsOfType without copying it: a shared snapshot that stays as it is while the
+    /// caller holds it, whatever the tree does meanwhile. Kept between calls and rebuilt only after the tree
+    /// changed, so a frame of an unchanged tree walks it for no class.
+    template <typename T>
+    [[nodiscard]] std::shared_ptr<const std::vector<T*>> ObjectsOfType(bool includeInactive = false) const {
+        auto& slot = _kinds[includeInactive ? 1 : 0][ComponentClassIdOf<T>()];
+        if (!slot) {
+            slot = std::make_unique<KindList<T>>();
+        }
+        auto& kind = static_cast<KindList<T>&>(*slot);
+        if (kind.version != _treeVersion || !kind.items) {
+            // Refilled in place unless a caller still holds the old snapshot.
+            if (!kind.items || kind.items.use_count() > 1) {
+                kind.items = std::make_shared<std::vector<T*>>();
+            }
+            kind.items->clear();
+            for (Component* component : ComponentsInTreeOrder(includeInactive)) {
+                if (T* match = ComponentCast<T>(component)) {
+                    kind.items->push_back(match);
+                }
+            }
+            kind.version = _treeVersion;
+        }
+        return kind.items;
+    }
+
+    /// Every live component on an active node (or on any node), roots in order and each subtree depth first,
+    /// a node's own components before its children's. Valid until the tree next changes.
+    [[nodiscard]] const std::vector<Component*>& ComponentsInTreeOrder(bool includeInactive = false) const;
+
+    /// Bumped by every change that may change what a walk of the tree finds: nodes added, moved, reordered,
+    /// activated, deactivated or destroyed, components added or removed.
+    [[nodiscard]] uint64_t TreeVersion() const { return _treeVersion; }
 
     /// The number of live nodes.
     [[nodiscard]] std::size_t NodeCount() const { return _nodeCount; }
@@ -150,6 +176,27 @@ private:
     void RunUpdates(bool late);
     void NoteStart(Component& component);
     void DestroyNow(Node& node);
+    void TreeChanged() { ++_treeVersion; }
+
+    /// One class's components in tree order, as of one version of the tree.
+    struct KindListBase {
+        virtual ~KindListBase() = default;
+        uint64_t version = 0;
+    };
+    template <typename T>
+    struct KindList final : KindListBase {
+        std::shared_ptr<std::vector<T*>> items;
+    };
+    struct TreeOrder {
+        uint64_t version = 0;
+        std::vector<Component*> components;
+    };
+    /// The components whose hooks run, as handles, so one destroyed by an earlier hook of the frame reads null.
+    struct HookTargets {
+        uint64_t version = 0;
+        std::vector<Ref<Component>> components;
+        std::vector<std::size_t> due;  // this frame's, by index into components
+    };
 
     std::vector<std::unique_ptr<Node>> _roots;
     std::vector<SystemEntry> _systems;
@@ -172,6 +219,11 @@ private:
     float _timeScale = 1.0f;
     std::size_t _nodeCount = 0;
     mutable uint64_t _caughtFailures = 0;
+
+    uint64_t _treeVersion = 1;
+    mutable TreeOrder _treeOrder[2];  // active nodes only, every node
+    mutable std::unordered_map<ComponentClassId, std::unique_ptr<KindListBase>> _kinds[2];
+    HookTargets _hookTargets;
 };
 
 }  // namespace vh

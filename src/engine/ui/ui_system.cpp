@@ -135,7 +135,7 @@ void UiSystem::SetSelected(Node* node) {
 
 std::vector<Canvas*> UiSystem::RootCanvasesTopFirst() const {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : GetWorld().FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : *GetWorld().ObjectsOfType<Canvas>()) {
         if (canvas->ActiveAndEnabled() && canvas->IsRoot()) {
             canvases.push_back(canvas);
         }
@@ -371,7 +371,7 @@ void UiSystem::ProcessInput(uint64_t frame) {
 }
 
 void UiSystem::LayoutAll() {
-    for (Canvas* canvas : GetWorld().FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : *GetWorld().ObjectsOfType<Canvas>()) {
         if (canvas->ActiveAndEnabled() && canvas->IsRoot()) {
             LayoutNow(canvas->GetNode());
         }

@@ -138,6 +138,14 @@ TEST_F(SchoolUnitAnimation, TheNextAnimationFollowsNodeThenRoomGroupThenIdle) {
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find("doesn't have Eating animation, playing Idle"), std::string::npos);
     EXPECT_EQ(animator.GetInt("RoomType"), static_cast<int>(RoomType::BattleTraining));
+
+    // Each missing clip is reported once, however many units take such a place; another missing clip is news.
+    model->CheckForNextAnimation(UnitNodeInfo{AnimationType::Eating, RoomType::Rest});
+    EXPECT_EQ(plays.back(), AnimationType::Idle);
+    model->CheckForNextAnimation(UnitNodeInfo{AnimationType::Talking, RoomType::DiningRoom});
+    EXPECT_EQ(plays.back(), AnimationType::Idle);
+    ASSERT_EQ(log.warnings.size(), 2u);
+    EXPECT_NE(log.warnings[1].find("doesn't have Talking animation"), std::string::npos);
     EXPECT_TRUE(log.errors.empty());
 }
 

@@ -34,7 +34,7 @@ TEST(DrawList, BatchesBreakOnTextureBlendAndClip) {
     list.AddQuad(b, vh::BlendMode::Additive, Square(60, 60, 10));  // new clip, the intersection
     list.PopClip();
     list.PopClip();
-    list.AddQuad(a, vh::BlendMode::Alpha, Square(0, 0, 10));  // back to a: a new batch, not merged with the first
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(35, 0, 10));  // back to a over b: a new batch after it
 
     ASSERT_EQ(list.DrawCalls(), 5u);
     EXPECT_EQ(list.Batches()[0].indexCount, 12u);
@@ -44,6 +44,45 @@ TEST(DrawList, BatchesBreakOnTextureBlendAndClip) {
     EXPECT_FALSE(list.Batches()[4].clip.has_value());
     EXPECT_EQ(list.Vertices().size(), 24u);
     EXPECT_EQ(list.Indices()[12], 8u);  // indices are offset to the quad's own vertices
+}
+
+TEST(DrawList, AnAdditionJoinsTheLatestBatchOfItsKindUnlessWhatCameBetweenTouchesIt) {
+    auto a = MakeTexture("a");
+    auto b = MakeTexture("b");
+    struct Case {
+        const char* what;
+        float thirdX;              // where the second quad of a goes, after b at 40..50
+        std::size_t drawCalls;
+        std::size_t firstBatchQuads;
+    };
+    const Case cases[] = {
+        {"clear of b: joins the first batch", 20, 2, 2},
+        {"over b: stays above it", 45, 3, 1},
+        {"sharing b's edge: counts as touching", 30, 3, 1},
+    };
+    for (const Case& c : cases) {
+        vh::DrawList list;
+        list.AddQuad(a, vh::BlendMode::Alpha, Square(0, 0, 10));
+        list.AddQuad(b, vh::BlendMode::Alpha, Square(40, 0, 10));
+        list.AddQuad(a, vh::BlendMode::Alpha, Square(c.thirdX, 0, 10));
+        ASSERT_EQ(list.DrawCalls(), c.drawCalls) << c.what;
+        EXPECT_EQ(list.Batches()[0].indexCount, 6 * c.firstBatchQuads) << c.what;
+        // Laid out batch by batch: the last batch's indices end the list and point at its own vertices.
+        EXPECT_EQ(list.Indices().size(), 18u) << c.what;
+        EXPECT_EQ(list.Vertices()[list.Indices().back()].position.x, c.drawCalls == 2 ? 40.0f : c.thirdX)
+            << c.what;
+    }
+}
+
+TEST(DrawList, GeometryWhollyOffTheTargetIsLeftOut) {
+    auto a = MakeTexture("a");
+    vh::DrawList list({100.0f, 100.0f});
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(-30, 10, 10));
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(10, 120, 10));
+    EXPECT_EQ(list.DrawCalls(), 0u);
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(95, 95, 10));  // a corner on it
+    EXPECT_EQ(list.DrawCalls(), 1u);
+    EXPECT_EQ(list.Vertices().size(), 4u);
 }
 
 TEST(DrawList, AnOpaquePlainScreenCoverBecomesAClearOfWhatItHides) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "balance/data/game_balance.h"
 #include "balance/quests/quest_status.h"
+#include "balance/units/units_balance.h"
 #include "core/framework/models.h"
 #include "school_model/building/building_model_base.h"
 #include "school_model/building/room_model_base.h"
@@ -37,11 +39,27 @@ inline constexpr int kLargeSchoolLowestFloor = -1;
 inline constexpr int kLargeSchoolHighestFloor = 10;
 inline constexpr int kLargeSchoolCells = 30;
 
+/// The names of the prototypes the current balance shows the player, in its order: units of these are units the
+/// game can draw and animate, as a player's own school holds.
+inline std::vector<std::string> ShownPrototypeNames() {
+    std::vector<std::string> names;
+    if (const UnitsBalance* units = GameBalance::Units()) {
+        for (const UnitPrototype& prototype : units->Prototypes) {
+            if (!prototype.Hide) {
+                names.push_back(prototype.Name);
+            }
+        }
+    }
+    return names;
+}
+
 /// Fills a started school root as a very large school: every floor from -1 to 10 filled to its last cell with rooms
 /// of the listed types in turn, each at its smallest size (a stairs column at cells 2-3 joins the floors, the
 /// entrance stands at (0, 0)); one room in ten is still being upgraded. Then `unitCount` units (at most 249) are
 /// spread over the states of `LargeSchoolUnitState` in turn, and quest, offer and mission states fill the player data.
-inline void FillLargeSchool(MetaModelBase& root, const std::vector<RoomType>& roomTypes, int unitCount) {
+/// The units are of the listed prototypes in turn, each of its prototype's type where the balance knows it.
+inline void FillLargeSchool(MetaModelBase& root, const std::vector<RoomType>& roomTypes, int unitCount,
+                            const std::vector<std::string>& prototypes = {"ann"}) {
     BuildingModelBase& building = root.Building();
     const BuildingBalance* balance = GameBalance::Building();
     std::size_t next = 0;
@@ -97,9 +115,17 @@ inline void FillLargeSchool(MetaModelBase& root, const std::vector<RoomType>& ro
     const auto entrance = building.GetRoom(0, 0);
     std::vector<uint8_t> missionUnits;
     for (int i = 0; i < unitCount && i < 249; ++i) {
-        auto unit = std::make_shared<MetaUnitModelBase>(static_cast<UnitType>(1 + i % 3), UnitClass::Kid);
+        const std::string& name = prototypes[static_cast<std::size_t>(i) % prototypes.size()];
+        UnitType type = static_cast<UnitType>(1 + i % 3);
+        if (const UnitsBalance* known = GameBalance::Units()) {
+            if (const auto found = std::ranges::find(known->Prototypes, name, &UnitPrototype::Name);
+                found != known->Prototypes.end()) {
+                type = found->Type;
+            }
+        }
+        auto unit = std::make_shared<MetaUnitModelBase>(type, UnitClass::Kid);
         unit->SetId(static_cast<uint8_t>(i + 1), false);
-        unit->SetPrototypeName("ann");
+        unit->SetPrototypeName(name);
         unit->Callbacks = root.Callbacks();
         unit->Params[UnitParam::Health] = 100.0f;
         unit->Params[UnitParam::FighterSkill] = static_cast<float>(1 + i % 4);
