@@ -24,6 +24,7 @@
 #include "school_screens/hud/hud_widgets.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
+#include "school_screens/units_list/units_list_ui.h"
 
 namespace vh {
 
@@ -526,8 +527,12 @@ void MetaHUD::ConnectScreens() {
             meta->OnPressedBattle();
         }
     });
-    // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open
-    // those windows.
+    // TODO(InventoryUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open those windows.
+    PressedUnitsInfo().Connect([] {
+        if (UnitsListUI* list = GameGUI::Get<UnitsListUI>()) {
+            list->Open(Meta());
+        }
+    });
     PressedShowHalls().Connect([] {
         if (MetaModel* meta = Meta()) {
             meta->OnPressedShowHalls();
