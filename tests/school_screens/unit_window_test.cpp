@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "balance/data/game_balance.h"
+#include "balance/localization/localization.h"
+#include "balance/localization/token.h"
 #include "balance/units/unit_prototype.h"
 #include "balance/units/units_balance.h"
 #include "engine/assets/template_library.h"

@@ -8,11 +8,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "presentation/gui/base_gui_behaviour.h"
+#include "presentation/gui/base_progress_bar.h"
 #include "school_screens/tooltips/popup.h"
 
 namespace vh {
 
-class BaseProgressBar;
+
 class MetaUnitModel;
 
 /// One parameter row of the unit window: a stored parameter of the unit or one of its battle values, with an

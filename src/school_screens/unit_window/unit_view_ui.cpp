@@ -41,10 +41,7 @@ void UnitViewUI::Init() {
     }
     _isInitialized = true;
     _uiLayer = NodeAttributes::LayerByName(UI_LAYER).value_or(0);
-    if (CharAvatarContainer* container = CharAvatarContainer::Instance.Get()) {
-        _avatarContainer = Ref<Node>(&container->GetNode());
-        _camera = Ref<Camera>(container->GetNode().GetComponentInChildren<Camera>(true));
-    }
+    FindAvatarStage();
     if (_unitImage.Get() == nullptr) {
         _unitImage = Ref<UiImage>(GetNode().GetComponentInChildren<UiImage>(true));
     }
@@ -59,6 +56,18 @@ void UnitViewUI::Init() {
     }
     if (Node* back = _businessBack.Get()) {
         back->SetActive(false);
+    }
+}
+
+void UnitViewUI::FindAvatarStage() {
+    // The window may be made while the school still loads, before the stage has started: it is looked for again
+    // whenever a figure is to be shown.
+    if (_avatarContainer.Get() != nullptr) {
+        return;
+    }
+    if (CharAvatarContainer* container = CharAvatarContainer::Instance.Get()) {
+        _avatarContainer = Ref<Node>(&container->GetNode());
+        _camera = Ref<Camera>(container->GetNode().GetComponentInChildren<Camera>(true));
     }
 }
 
@@ -86,6 +95,7 @@ void UnitViewUI::Show(MetaUnitModel& unit, std::shared_ptr<MetaUnitModel> owned)
     _unitView = nullptr;
     _ownedUnit = std::move(owned);
     _unit = Ref<MetaUnitModel>(&unit);
+    FindAvatarStage();
     Node* container = _avatarContainer.Get();
     if (container == nullptr) {
         return;  // a scene without the avatar stage shows the frame without a figure

@@ -69,6 +69,7 @@ public:
 
 private:
     void Show(MetaUnitModel& unit, std::shared_ptr<MetaUnitModel> owned);
+    void FindAvatarStage();
     /// Points the avatar camera at a picture of its own and this image at it.
     void BindPicture();
 
