@@ -57,27 +57,27 @@ void UpdateUnitBadges(MetaModel& meta) {
 }  // namespace
 
 void UnitInteractionComponent::Start() {
-    UnitInfoUI* window = GameGUI::Get<UnitInfoUI>();
-    if (window != nullptr) {
-        _locate = window->PressedLocateUnit.Connect(
-            [this](const std::string& prototype, RectTransform& anchor) { OnPressedLocateUnit(prototype, anchor); });
-        _ability = window->PressedUpgradeAbility.Connect([this](MetaUnitModel& unit, AbilityGroup group,
-                                                                glm::vec3 at) { OnPressedUpgradeAbility(unit, group, at); });
-        _stars = window->PressedUpgradeUnitStars.Connect([this](MetaUnitModel& unit) { UpgradeUnitStars(unit); });
-        window->CheckIfExistsInRewards = [this](const std::string& prototype) {
-            return CheckIfExistsInRewards(prototype);
-        };
-    }
+    // The unit window is made on its first use and then connects itself here (ConnectWindow), so that a school
+    // that never shows it never builds it.
     // TODO(RoomUnitInfoUI): the room window's unit slots raise their speed-up press into OnPressedSpeedUpTraining.
     if (MetaModel* meta = TypedModel().Get()) {
         if (const auto items = meta->Get<ItemsComponent>()) {
             _equipActions = items->EquipActionsCountChanged.Connect([] {
-                if (UnitsListUI* list = GameGUI::Get<UnitsListUI>()) {
+                if (UnitsListUI* list = UnitsListUI::IfMade()) {
                     list->RedrawPossibleActionsCounts();
                 }
             });
         }
     }
+}
+
+void UnitInteractionComponent::ConnectWindow(UnitInfoUI& window) {
+    _locate = window.PressedLocateUnit.Connect(
+        [this](const std::string& prototype, RectTransform& anchor) { OnPressedLocateUnit(prototype, anchor); });
+    _ability = window.PressedUpgradeAbility.Connect(
+        [this](MetaUnitModel& unit, AbilityGroup group, glm::vec3 at) { OnPressedUpgradeAbility(unit, group, at); });
+    _stars = window.PressedUpgradeUnitStars.Connect([this](MetaUnitModel& unit) { UpgradeUnitStars(unit); });
+    window.CheckIfExistsInRewards = [this](const std::string& prototype) { return CheckIfExistsInRewards(prototype); };
 }
 
 void UnitInteractionComponent::OnUnitExpIncreased(MetaUnitModel& unit,
@@ -106,7 +106,7 @@ void UnitInteractionComponent::OnUnitAddedToSchool(MetaUnitModel& unit) {
     UpdateUnitBadges(*meta);
     meta->RedrawHud(true);
     unit.ClearFlag(UnitFlag::WaitingForDestiny);
-    if (UnitsListUI* list = GameGUI::Get<UnitsListUI>()) {
+    if (UnitsListUI* list = UnitsListUI::IfMade()) {
         list->Redraw();
     }
 }
@@ -117,10 +117,10 @@ void UnitInteractionComponent::UpgradeUnitStars(MetaUnitModel& unit) {
         return;
     }
     UpdateUnitBadges(*meta);
-    if (UnitsListUI* list = GameGUI::Get<UnitsListUI>()) {
+    if (UnitsListUI* list = UnitsListUI::IfMade()) {
         list->UpdateUnlockedUnit(unit);
     }
-    if (UnitInfoUI* window = GameGUI::Get<UnitInfoUI>()) {
+    if (UnitInfoUI* window = UnitInfoUI::IfMade()) {
         window->Redraw();
     }
     if (const auto& open = MetaScreens::Current().openUnit) {
@@ -151,10 +151,10 @@ void UnitInteractionComponent::OnPressedUpgradeAbility(MetaUnitModel& unit, Abil
     if (!unit.UpgradeAbility(group)) {
         return;
     }
-    if (UnitInfoUI* window = GameGUI::Get<UnitInfoUI>()) {
+    if (UnitInfoUI* window = UnitInfoUI::IfMade()) {
         window->PlayLevelUpAnim(true).RedrawAbilities(true);
     }
-    if (UnitsListUI* list = GameGUI::Get<UnitsListUI>()) {
+    if (UnitsListUI* list = UnitsListUI::IfMade()) {
         list->RedrawPossibleActionsCounts();
     }
 }

@@ -14,6 +14,7 @@ namespace vh {
 class MetaModel;
 class MetaUnitModel;
 class RectTransform;
+class UnitInfoUI;
 
 /// What the player asks of one unit through the unit windows: an ability or star upgrade, a training speed-up,
 /// and where in the campaign a unit not owned yet can be won; and the small notices of a unit's growth
@@ -22,8 +23,10 @@ class UnitInteractionComponent final : public ComponentBaseOf<MetaModel> {
 public:
     explicit UnitInteractionComponent(MetaModel& model) : ComponentBaseOf(model) {}
 
-    /// Hooks the unit window's three presses and its locate test, and the items' action counts to the list.
+    /// Hooks the items' action counts to the students list.
     void Start() override;
+    /// Takes the unit window's three presses and gives it the locate test; the window calls it once it is made.
+    void ConnectWindow(UnitInfoUI& window);
 
     void UpgradeUnitStars(MetaUnitModel& unit);
     void OnUnitAddedToSchool(MetaUnitModel& unit);

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect_transform.h"
 #include "presentation/gui/game_gui.h"
+#include "school_client/components/unit_interaction_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
@@ -57,6 +58,7 @@ UnitInfoUI::UnitInfoUI(const UnitInfoUI& other)
 }
 
 void UnitInfoUI::Init() {
+    _made = Ref<UnitInfoUI>(this);
     Node& node = GetNode();
     _unitView = Ref<UnitViewUI>(node.GetComponentInChildren<UnitViewUI>(true));
     if (UnitViewUI* view = _unitView.Get()) {
@@ -126,6 +128,11 @@ void UnitInfoUI::Init() {
         points->Init();
     }
     BaseWindow::Init();
+    if (const MetaModel* meta = Models::Get<MetaModel>().get()) {
+        if (const auto interaction = meta->Get<UnitInteractionComponent>()) {
+            interaction->ConnectWindow(*this);
+        }
+    }
 }
 
 void UnitInfoUI::DrawBack(bool grey) {

@@ -55,6 +55,8 @@ public:
     static inline std::function<void()> ClearDeveloperSkip;
 
     void Init() override;
+    /// The window once it has been made, else none.
+    [[nodiscard]] static UnitInfoUI* IfMade() { return _made.Get(); }
     UnitInfoUI& Open(MetaUnitModel& unit, bool updateUnitsList);
     UnitInfoUI& Open(const UnitPrototype& prototype);
     UnitInfoUI& SetUnitsList(std::vector<std::shared_ptr<MetaUnitModel>> list);
@@ -105,6 +107,7 @@ private:
     void UpdateStepButtons(std::size_t count);
     void DrawBack(bool grey);
 
+    static inline Ref<UnitInfoUI> _made;
     Ref<UnitViewUI> _unitView;
     Ref<UnitRankAndItemsUI> _rankAndItems;
     std::vector<Ref<UnitInfoParamUI>> _params;

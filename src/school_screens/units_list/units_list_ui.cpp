@@ -23,6 +23,7 @@ namespace vh {
 VH_REGISTER_COMPONENT(UnitsListUI);
 
 void UnitsListUI::Init() {
+    _made = Ref<UnitsListUI>(this);
     Node* content = _content.Get();
     if (content != nullptr) {
         for (UnitCardUI* card : content->GetComponentsInChildren<UnitCardUI>(false)) {

@@ -27,6 +27,9 @@ public:
     UnitsListUI(const UnitsListUI& other) : ComponentOf<UnitsListUI, BaseWindow>(other), _content(other._content) {}
 
     void Init() override;
+    /// The list once it has been made, else none: a change in the school redraws a list that exists, and makes
+    /// none.
+    [[nodiscard]] static UnitsListUI* IfMade() { return _made.Get(); }
     void Open(MetaModel* meta);
     void Redraw();
     void Redraw(const UnitPrototype& prototype);
@@ -55,6 +58,7 @@ private:
     void OnUnlockedCard(MetaUnitModel& unit);
     void OnLockedCard(const UnitPrototype& prototype);
 
+    static inline Ref<UnitsListUI> _made;
     int _minCount = 0;
     std::shared_ptr<GameData> _gameData;
     std::vector<Ref<UnitCardUI>> _unlockedUnits;
