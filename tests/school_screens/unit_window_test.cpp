@@ -46,6 +46,9 @@ protected:
         contentRoot = ContentRoot::Get();
         ContentRoot::Set(std::string(VH_SOURCE_DIR) + "/assets");
         DefineSceneLayers();
+        // The floating texts run on this world's clock, with no stagger left by an earlier bubble.
+        NotificationBubbleUI::Now = nullptr;
+        NotificationBubbleUI::ResetStagger();
         world.CreateRoot("EventSystem").AddComponent<UiSystem>().SetScreenSize({1280.0f, 720.0f});
         test::UseShippedCatalogue(world, templates, SceneType::Meta);
         Node& root = test::AddScreensRoot(world, "Meta UI");
