@@ -10,6 +10,7 @@
 #include "battle/battle_unit_model.h"
 #include "core/framework/timer_manager.h"
 #include "core/tools/random.h"
+#include "school_model/units/meta_unit_model_base.h"
 
 namespace vh::battle {
 
@@ -104,6 +105,14 @@ std::pair<float, float> AbilityComponent::GetAbilityTickCount() {
     }
     const EffectData& effect = ability->Effects[ABILITY_EFFECT_INDEX];
     return {effect.K2, effect.K3};
+}
+
+float AbilityComponent::GetAbilityModifier(const MetaUnitModelBase& unit, AbilityType abilityType) {
+    const AbilityData* ability = unit.GetAbility(abilityType);
+    if (ability == nullptr || ABILITY_EFFECT_INDEX >= static_cast<int>(ability->Effects.size())) {
+        return 0.0f;
+    }
+    return unit.GetAbilityK(ability->Group) * ability->Effects[static_cast<std::size_t>(ABILITY_EFFECT_INDEX)].K1;
 }
 
 bool AbilityComponent::IsHeal(AbilityType type) {

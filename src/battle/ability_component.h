@@ -7,6 +7,10 @@
 #include "balance/battle/ability_data.h"
 #include "core/framework/timer.h"
 
+namespace vh {
+class MetaUnitModelBase;
+}
+
 namespace vh::battle {
 
 class BattleUnitModel;
@@ -40,6 +44,11 @@ public:
     [[nodiscard]] static bool IsHeal(AbilityType type);
     [[nodiscard]] static bool IsShield(AbilityType type);
     [[nodiscard]] static bool IsAvoid(AbilityType type);
+    /// Whether an ability's value is a share of the fighter's damage (all but the dodge reflex, a chance).
+    [[nodiscard]] static bool IsBasedOnDamage(AbilityType type) { return type != AbilityType::LightningReflex; }
+    /// The unit's factor for the group of its first ability of that type times that ability's first effect value:
+    /// what a fight makes of it, so the unit window and the battle agree. 0 without such an ability.
+    [[nodiscard]] static float GetAbilityModifier(const MetaUnitModelBase& unit, AbilityType abilityType);
 
     /// The strong roll: stars and skill met and a draw at most the activation chance; success starts the cooldown.
     bool IsStrongTriggered();

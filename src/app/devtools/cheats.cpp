@@ -17,12 +17,14 @@
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
+#include "school_screens/unit_window/unit_info_ui.h"
 
 namespace vh {
 
 void Cheats::Bind(World* world, std::function<bool(std::string_view key)> keyDown) {
     _world = world;
     _keyDown = std::move(keyDown);
+    UnitInfoUI::ClearDeveloperSkip = [] { Skip = false; };
 }
 
 bool Cheats::IsKeyDown(std::string_view key) {

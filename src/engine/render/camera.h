@@ -40,6 +40,10 @@ public:
     /// Draws into this texture instead of the screen when set.
     [[nodiscard]] const TextureHandle& TargetTexture() const { return _target; }
     void SetTargetTexture(TextureHandle target) { _target = std::move(target); }
+    /// A camera with a target that redraws it every frame, before the screen's cameras, so that a screen can show
+    /// a live picture of it; otherwise a target is drawn only when asked (a snapshot).
+    [[nodiscard]] bool RendersEachFrame() const { return _renderEachFrame; }
+    void SetRendersEachFrame(bool each) { _renderEachFrame = each; }
 
     /// The projection for a screen (or target) of this size, from the node's current world placement.
     [[nodiscard]] CameraView View(glm::vec2 screenSize) const;
@@ -54,8 +58,9 @@ private:
     int _depth = 0;
     bool _clearColor = true;
     Color _background{0.0f, 0.0f, 0.0f, 1.0f};
+    bool _renderEachFrame = false;
     VH_FIELDS(Camera, _orthographic, _fieldOfView, _orthographicSize, _nearPlane, _farPlane, _cullingMask, _depth,
-              _clearColor, _background);
+              _clearColor, _background, _renderEachFrame);
 
     TextureHandle _target;
 };

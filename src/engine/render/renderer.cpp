@@ -162,6 +162,12 @@ bool Renderer::DrawFrame(World& world, const TextureHandle& frame, bool skipBlan
     if (skipBlank && first == cameras.end() && _overlays.DrawCalls() == 0 && !_overlays.Cover()) {
         return false;
     }
+    // Live pictures first: a screen drawn below shows what these cameras see this very frame.
+    for (Camera* camera : cameras) {
+        if (camera->TargetTexture() && camera->RendersEachFrame()) {
+            DrawCamera(world, *camera, camera->TargetTexture(), true);
+        }
+    }
     // A clear replaces every pixel, so a first camera that clears leaves nothing of a black clear before it.
     const bool firstClears = first != cameras.end() && (*first)->ClearsColor();
     if (!firstClears && SetTarget(frame)) {

@@ -30,6 +30,7 @@
 #include "school_client/rooms/room_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
+#include "school_screens/unit_window/unit_window_access.h"
 #include "school_client/views/rooms/room_view.h"
 #include "school_model/building/building_options.h"
 #include "school_model/meta/game_data.h"
@@ -200,7 +201,11 @@ void SceneInteractionComponent::SelectUnit(MetaUnitModel& unit) {
         meta->OnUnitEmotionPressed(unit);
     }
     UnselectRoom();
-    // TODO(UnitInfoUI): the unit's window opens, and its closing restores the camera.
+    _unitWindowClosed = OpenUnitWindow(unit, [] {
+        if (GameCamera::Instance() != nullptr) {
+            GameCamera::RestoreAllParams();
+        }
+    });
     _state = InteractionState::UnitSelected;
     _target = &unit;
 }

@@ -102,6 +102,7 @@ private:
     bool _isFocusing = false;
     ScopedConnection _touchConnection;
     ScopedConnection _buttonConnection;
+    ScopedConnection _unitWindowClosed;  ///< the unit window gives the camera back as it closes
     /// The room windows whose presses are listened to.
     Ref<BaseWindow> _infoWindow;
     Ref<BaseWindow> _upgradeWindow;

@@ -12,7 +12,12 @@ inline constexpr uint32_t ROOMS_LAYER = 1u << ROOMS_LAYER_INDEX;
 inline constexpr uint8_t ITEMS_LAYER_INDEX = 10;
 inline constexpr uint32_t ITEMS_LAYER = 1u << ITEMS_LAYER_INDEX;
 
-/// Gives the two layers their names with the engine, before any template loads.
+/// The render layer of the figures that screens show live (the unit window's figure): only the avatar stage's
+/// camera draws it.
+inline constexpr uint8_t UI_LAYER_INDEX = 5;
+inline constexpr uint32_t UI_LAYER = 1u << UI_LAYER_INDEX;
+
+/// Gives the layers their names with the engine, before any template loads.
 void DefineSceneLayers();
 
 }  // namespace vh

@@ -25,6 +25,7 @@
 #include "school_screens/inventory/inventory_ui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
+#include "school_screens/units_list/units_list_ui.h"
 
 namespace vh {
 
@@ -532,7 +533,12 @@ void MetaHUD::ConnectScreens() {
             inventory->Open();
         }
     });
-    // TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open those windows.
+    // TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open those windows.
+    PressedUnitsInfo().Connect([] {
+        if (UnitsListUI* list = GameGUI::Get<UnitsListUI>()) {
+            list->Open(Meta());
+        }
+    });
     PressedShowHalls().Connect([] {
         if (MetaModel* meta = Meta()) {
             meta->OnPressedShowHalls();

@@ -10,6 +10,7 @@ namespace vh {
 
 class BaseProgressBar;
 class Label;
+class MetaUnitModel;
 
 /// The small bar over a school unit that shows how much of its health is left; a healthy unit shows none.
 class HealthBarUI final : public ComponentOf<HealthBarUI, BaseGUIBehaviour> {
@@ -21,6 +22,8 @@ public:
     /// Shows the share of health on the bar without its caption; with `closeWhenFull` the bar is shown exactly
     /// while the share is not full.
     void Redraw(float amount, bool closeWhenFull);
+    /// The unit's health over its maximum, with the caption "health / maximum" when there is one; always shown.
+    void Redraw(MetaUnitModel& unit);
     [[nodiscard]] float Shown() const { return _shown; }
 
 private:

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "balance/data/game_balance.h"
+#include "balance/localization/localization.h"
+#include "balance/localization/token.h"
+#include "balance/units/unit_prototype.h"
+#include "balance/units/units_balance.h"
+#include "engine/assets/template_library.h"
+#include "engine/core/content_root.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_clock.h"
+#include "engine/ui/ui_system.h"
+#include "presentation/catalogue/prefabs.h"
+#include "presentation/gui/game_gui.h"
+#include "school_client/components/unit_interaction_component.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/school_client_fixture.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
+#include "school_client/views/scene_layers.h"
+#include "school_client/views/units/health_bar_ui.h"
+#include "school_model/meta/game_data.h"
+#include "school_screens/bubbles/notification_bubbles.h"
+#include "school_screens/cards/unit_card_ui.h"
+#include "school_screens/tooltips/popup_ui.h"
+#include "school_screens/unit_window/unit_ability_info_ui.h"
+#include "school_screens/unit_window/unit_info_param_ui.h"
+#include "school_screens/unit_window/unit_info_ui.h"
+#include "school_screens/unit_window/unit_rank_and_items_ui.h"
+#include "school_screens/unit_window/unit_view_ui.h"
+#include "school_screens/units_list/units_list_ui.h"
+#include "support/game/shipped_screens.h"
+
+namespace vh {
+namespace {
+
+/// A started school on the shipped balance with the unit screens made from their shipped templates.
+class UnitWindow : public test::SchoolClientTest {
+protected:
+    void SetUp() override {
+        contentRoot = ContentRoot::Get();
+        ContentRoot::Set(std::string(VH_SOURCE_DIR) + "/assets");
+        DefineSceneLayers();
+        // The floating texts run on this world's clock, with no stagger left by an earlier bubble.
+        NotificationBubbleUI::Now = nullptr;
+        NotificationBubbleUI::ResetStagger();
+        world.CreateRoot("EventSystem").AddComponent<UiSystem>().SetScreenSize({1280.0f, 720.0f});
+        test::UseShippedCatalogue(world, templates, SceneType::Meta);
+        Node& root = test::AddScreensRoot(world, "Meta UI");
+        // The floating texts and the tooltip live in the scene, not in the catalogue.
+        Prefabs::CopyTemplate("screens/bubbles", &root);
+        Prefabs::CopyTemplate("screens/popup", &root);
+        root.AddComponent<GameGUI>();
+        GameGUI::InitRoots();
+        StartSchool();
+        // Three students of the first visible prototypes, in the school.
+        for (const UnitPrototype& prototype : GameBalance::Units()->Prototypes) {
+            if (!prototype.Hide && Students().size() < 3) {
+                Spawn(prototype);
+            }
+        }
+    }
+    void TearDown() override {
+        ContentRoot::Set(contentRoot);
+        GameGUI::Reset();
+        GameGUI::SceneNameOf = nullptr;
+        Prefabs::Reset();
+        TweenClock::ResetAll();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            GameGUI::UpdateMe(1.0f / 60.0f);  // the application's own update asks the open screens
+            world.Tick(1.0 / 60.0);
+        }
+    }
+    /// The school's students, in container order.
+    std::vector<std::shared_ptr<MetaUnitModel>> Students() {
+        std::vector<std::shared_ptr<MetaUnitModel>> students;
+        for (const auto& unit : meta->Units().All()) {
+            if (auto student = std::dynamic_pointer_cast<MetaUnitModel>(unit)) {
+                students.push_back(student);
+            }
+        }
+        return students;
+    }
+    std::shared_ptr<MetaUnitModel> Spawn(const UnitPrototype& prototype) {
+        auto unit = std::dynamic_pointer_cast<MetaUnitModel>(meta->Units().SpawnUnit(prototype));
+        unit->ClearFlag(UnitFlag::WaitingForDestiny);
+        return unit;
+    }
+    /// A visible prototype of the given source that no student of the school is.
+    const UnitPrototype* Unowned(UnitSource source) {
+        for (const UnitPrototype& prototype : GameBalance::Units()->Prototypes) {
+            const bool owned = std::ranges::any_of(Students(), [&](const auto& s) { return s->Prototype() == &prototype; });
+            if (!prototype.Hide && !owned && prototype.Source == source) {
+                return &prototype;
+            }
+        }
+        return nullptr;
+    }
+    UnitInfoUI& Window() {
+        UnitInfoUI* window = GameGUI::Get<UnitInfoUI>();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    UnitInfoParamUI* Row(UnitInfoUI& window, UnitParam param) {
+        for (const auto& row : window.Params()) {
+            if (row->Param() == param) {
+                return row.Get();
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::string> BubbleTexts() {
+        std::vector<std::string> texts;
+        for (NotificationBubbleUI* bubble : world.FindObjectsOfType<NotificationBubbleUI>()) {
+            if (bubble->GetNode().ActiveInHierarchy()) {
+                texts.push_back(bubble->Text());
+            }
+        }
+        return texts;
+    }
+
+    std::string contentRoot;
+    World world;
+    TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};
+};
+
+TEST_F(UnitWindow, ParameterRowsWriteTheirLabelOnlyWhenTheRoundedValueOrTheUnitChanges) {
+    const auto students = Students();
+    ASSERT_GE(students.size(), 2u);
+    MetaUnitModel& first = *students[0];
+    UnitInfoUI& window = Window().Open(first, true);
+    UnitInfoParamUI* level = Row(window, UnitParam::FighterSkill);
+    UnitInfoParamUI* experience = Row(window, UnitParam::ExpFighterSkill);
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(experience, nullptr);
+    const int written = level->Writes();
+    EXPECT_EQ(level->Text(), std::to_string(first.GetParamInt(UnitParam::FighterSkill)));
+
+    Run(0.5);  // asked every frame, unchanged
+    EXPECT_EQ(level->Writes(), written);
+    first.Params[UnitParam::FighterSkill] += 0.2f;  // the same when rounded
+    Run(0.1);
+    EXPECT_EQ(level->Writes(), written);
+    first.Params[UnitParam::FighterSkill] += 1.0f;
+    Run(0.1);
+    EXPECT_EQ(level->Writes(), written + 1);
+    EXPECT_EQ(level->Text(), std::to_string(first.GetParamInt(UnitParam::FighterSkill)));
+
+    first.Params[UnitParam::ExpFighterSkill] = 3.0f;
+    Run(0.1);
+    const int needed = first.CachedBalance.NextLevelExp;
+    EXPECT_EQ(experience->Text(), "3 / " + std::to_string(needed));
+    EXPECT_FLOAT_EQ(experience->SliderValue(), needed == 0 ? 0.0f : 3.0f / static_cast<float>(needed));
+
+    window.Open(*students[1], false);  // another unit with the same level still writes
+    EXPECT_EQ(level->Unit(), students[1].get());
+}
+
+TEST_F(UnitWindow, APrototypeIsASilhouetteWithoutUpgradesRankOrStarButton) {
+    const UnitPrototype* lootbox = Unowned(UnitSource::Lootbox);
+    const UnitPrototype* battle = Unowned(UnitSource::Battle);
+    ASSERT_NE(lootbox, nullptr);
+    UnitInfoUI& window = Window();
+    window.CheckIfExistsInRewards = [](const std::string&) { return false; };
+    window.Open(*Students()[0], false);
+    window.Open(*lootbox);
+    EXPECT_TRUE(window.ShowingPrototype());
+    EXPECT_FALSE(window.RankAndItems()->GetNode().ActiveSelf()) << "a prototype has no rank block";
+    EXPECT_FALSE(window.UpgradeStarsBtn()->GetNode().ActiveSelf());
+    for (const auto& row : window.Abilities()) {
+        EXPECT_FALSE(row->UpgradeBtn()->GetNode().ActiveSelf()) << EnumName(row->Group());
+    }
+    const Color tint = window.View()->Image()->GetColor();
+    EXPECT_FLOAT_EQ(tint.r, 0.0f);
+    EXPECT_FLOAT_EQ(tint.a, UnitInfoUI::SILHOUETTE_ALPHA);
+    EXPECT_TRUE(window.LocateUnitBtn()->GetNode().ActiveSelf()) << "a box student can always be asked about";
+
+    if (battle != nullptr) {
+        window.Open(*battle);
+        EXPECT_FALSE(window.LocateUnitBtn()->GetNode().ActiveSelf()) << "no campaign level offers it";
+        window.CheckIfExistsInRewards = [](const std::string&) { return true; };
+        window.Open(*battle);
+        EXPECT_TRUE(window.LocateUnitBtn()->GetNode().ActiveSelf());
+    }
+    window.Open(*Students()[0], false);
+    EXPECT_EQ(window.View()->Image()->GetColor().r, 1.0f) << "an owned student is drawn in colour again";
+}
+
+TEST_F(UnitWindow, PreviousAndNextWrapRoundTheListAndAListOfOneDisablesThem) {
+    const auto students = Students();
+    ASSERT_GE(students.size(), 2u);
+    UnitInfoUI& window = Window().Open(*students.back(), false);
+    window.SetUnitsList(students);
+    window.OnChangeUnit(true);
+    EXPECT_EQ(window.Unit(), students.front().get()) << "next on the last shows the first";
+    window.OnChangeUnit(false);
+    EXPECT_EQ(window.Unit(), students.back().get()) << "previous on the first shows the last";
+    EXPECT_TRUE(window.NextUnitBtn()->Interactable());
+    window.SetUnitsList({students.front()});
+    EXPECT_FALSE(window.NextUnitBtn()->Interactable());
+    EXPECT_FALSE(window.PrevUnitBtn()->Interactable());
+}
+
+TEST_F(UnitWindow, TheListShowsOwnedThenLockedThenEmptyCardsAndSortsByStarsAndLevel) {
+    for (const auto& unit : Students()) {
+        meta->Units().RemoveUnit(*unit);
+    }
+    const auto& prototypes = GameBalance::Units()->Prototypes;
+    std::vector<const UnitPrototype*> visible;
+    for (const UnitPrototype& prototype : prototypes) {
+        if (!prototype.Hide) {
+            visible.push_back(&prototype);
+        }
+    }
+    ASSERT_GE(visible.size(), 3u);
+    auto low = Spawn(*visible[0]);
+    auto high = Spawn(*visible[1]);
+    for (const auto& [unit, level] : {std::pair{low, 5}, std::pair{high, 7}}) {
+        unit->Params[UnitParam::StarsLevel] = 2.0f;
+        unit->Params[UnitParam::FighterSkill] = static_cast<float>(level);
+    }
+    UnitsListUI* list = GameGUI::Get<UnitsListUI>();
+    ASSERT_NE(list, nullptr);
+    const int total = static_cast<int>(visible.size()) + 4;
+    list->SetMinCount(total);
+    list->Open(meta.get());
+    list->Redraw();
+
+    ASSERT_EQ(list->UnlockedCards().size(), 2u);
+    EXPECT_EQ(list->UnlockedCards()[0]->Unit(), high.get()) << "level 7 before level 5 at equal stars";
+    EXPECT_EQ(list->LockedCards().size(), visible.size() - 2);
+    EXPECT_EQ(list->UpcomingCards().size(), 4u) << "empty places make up the minimum";
+    const auto index = [](const Ref<UnitCardUI>& card) { return card->GetNode().SiblingIndex(); };
+    EXPECT_LT(index(list->UnlockedCards().back()), index(list->LockedCards().front()));
+    EXPECT_LT(index(list->LockedCards().back()), index(list->UpcomingCards().front()));
+
+    // A redraw takes the same cards back from the pool: none is made or lost.
+    const std::size_t cards = list->UnlockedCards().size() + list->LockedCards().size() + list->UpcomingCards().size() +
+                              list->PooledCards();
+    const auto before = world.FindObjectsOfType<UnitCardUI>().size();
+    list->Redraw();
+    EXPECT_EQ(world.FindObjectsOfType<UnitCardUI>().size(), before);
+    EXPECT_EQ(list->UnlockedCards().size() + list->LockedCards().size() + list->UpcomingCards().size() +
+                  list->PooledCards(),
+              cards);
+
+    list->UnlockedCards()[0]->OnClick();
+    UnitInfoUI& window = Window();
+    EXPECT_TRUE(window.IsOpened());
+    EXPECT_EQ(window.Unit(), high.get());
+    list->LockedCards()[0]->OnClick();
+    EXPECT_TRUE(window.ShowingPrototype());
+}
+
+TEST(HealthBar, ClosesWhenFullOnlyWhenAsked) {
+    World world;
+    Node& node = world.CreateRoot("Bar");
+    auto& bar = node.AddComponent<HealthBarUI>();
+    struct Case {
+        float amount;
+        bool closeWhenFull;
+        bool shown;
+    };
+    for (const Case c : {Case{1.0f, true, false}, Case{0.999f, true, true}, Case{1.0f, false, true}}) {
+        node.SetActive(true);
+        bar.Redraw(c.amount, c.closeWhenFull);
+        EXPECT_EQ(node.ActiveSelf(), c.shown) << c.amount << " " << c.closeWhenFull;
+    }
+}
+
+TEST_F(UnitWindow, ExperienceBubblesShowTheGainAndTheLevelsButNotAtTheCapOrInBattle) {
+    auto interaction = meta->Get<UnitInteractionComponent>();
+    ASSERT_NE(interaction, nullptr);
+    MetaUnitModel& unit = *Students()[0];
+    using Type = MetaUnitModelBase::ExpIncreaseResult::Type;
+    MetaUnitModelBase::ExpIncreaseResult gain{.AddedExp = 2.4f, .LevelUpgrades = 1, .Result = Type::Increased};
+    interaction->OnUnitExpIncreased(unit, gain);
+    Run(0.6);  // the second bubble follows the first
+    const auto texts = BubbleTexts();
+    EXPECT_NE(std::ranges::find(texts, "+2"), texts.end()) << ::testing::PrintToString(texts);
+    EXPECT_NE(std::ranges::find(texts, "+1 " + Localization::Localized(Token::lvl)), texts.end())
+        << ::testing::PrintToString(texts);
+
+    Run(3.0);
+    ASSERT_TRUE(BubbleTexts().empty());
+    interaction->OnUnitExpIncreased(unit, {.AddedExp = 0.0f, .Result = Type::NotIncreasedBecauseOfLevelCap});
+    meta->SetFlag(MetaFlag::BattleMode);
+    interaction->OnUnitExpIncreased(unit, gain);
+    Run(0.1);
+    EXPECT_TRUE(BubbleTexts().empty());
+}
+
+TEST_F(UnitWindow, LocatingABoxStudentExplainsWhereItComesFromWithoutAButton) {
+    const UnitPrototype* lootbox = Unowned(UnitSource::Lootbox);
+    ASSERT_NE(lootbox, nullptr);
+    UnitInfoUI& window = Window().Open(*lootbox);
+    auto interaction = meta->Get<UnitInteractionComponent>();
+    interaction->OnPressedLocateUnit(lootbox->Name, *window.LocateUnitBtn()->GetNode().GetComponent<RectTransform>());
+    PopupUI* popup = GameGUI::Get<PopupUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpened());
+    EXPECT_EQ(popup->Text(), Localization::Localized("source_Lootbox"));
+    EXPECT_TRUE(popup->Btn() == nullptr || !popup->Btn()->GetNode().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vh
