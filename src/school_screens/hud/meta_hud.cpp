@@ -526,8 +526,7 @@ void MetaHUD::ConnectScreens() {
             meta->OnPressedBattle();
         }
     });
-    // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open
-    // those windows.
+    // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI): their buttons open those windows.
     PressedShowHalls().Connect([] {
         if (MetaModel* meta = Meta()) {
             meta->OnPressedShowHalls();
