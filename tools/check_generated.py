@@ -31,6 +31,7 @@ GENERATORS = [
     ("rooms", "tools/rooms/make_room_screenshots.py", ["art/rooms_screenshots"], []),
     ("room_templates", "tools/rooms/make_room_templates.py", ["templates/rooms"], []),
     ("bubbles", "tools/icons/make_bubble_art.py", ["art/bubbles", "art/cards"], []),
+    ("items", "tools/icons/make_item_art.py", ["art/items"], []),
     ("sounds", "tools/sounds/make_sounds.py", ["sounds"], []),
     ("battle_effects", "tools/effects/make_battle_effects.py", ["effects/battle", "art/effects/battle"], []),
     ("battle_art", "tools/battle/make_battle_art.py", ["art/battle"], []),

@@ -408,3 +408,16 @@ namespace {
 }  // namespace
 
 }  // namespace vh
+
+namespace vh {
+
+const Curve& GameResources::BouncingAnimCurve() {
+    // Up to 1.15 at 60 %, down to 0.96 at 82 %, settled at 1: a pop that reads as springy but does not wobble.
+    static const Curve curve({{0.0f, 0.0f, 0.0f, 2.6f},
+                              {0.6f, 1.15f, 0.0f, 0.0f},
+                              {0.82f, 0.96f, 0.0f, 0.0f},
+                              {1.0f, 1.0f, 0.0f, 0.0f}});
+    return curve;
+}
+
+}  // namespace vh

@@ -11,6 +11,7 @@
 #include "base/reflection.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/curve.h"
 #include "presentation/avatars/avatars_manager.h"
 #include "presentation/avatars/snapshots_settings.h"
 #include "presentation/catalogue/battle_fx_resources.h"
@@ -102,6 +103,8 @@ public:
     /// Like GetSprite, but false (leaving `sprite` as it is) where GetSprite would answer the placeholder.
     bool TryGetSprite(std::string_view name, SpriteHandle& sprite);
     [[nodiscard]] SpriteHandle GetUnitBackground(UnitType type);
+    /// The overshooting ease that pops reward cells and badges in: past full size, back below it, then settled.
+    [[nodiscard]] static const Curve& BouncingAnimCurve();
     /// "RoomsScreenshots/room_goldmine" for GoldMine: where a room type's picture is.
     [[nodiscard]] static std::string RoomScreenshotPath(RoomType type);
     /// A room type's picture, looked up anew on every call (the build panel asks once per opening; nothing is
@@ -154,6 +157,11 @@ class GameResourcesTools final {
 public:
     GameResourcesTools() = delete;
 
+    /// "<sprite name=soft>": the inline icon of a value in rich text, in lower case.
+    template <ReflectedEnum E>
+    [[nodiscard]] static std::string GetTextIcon(E icon) {
+        return Lower("<sprite name=" + std::string(EnumName(icon)) + ">");
+    }
     /// "<sprite name=25> …": an icon tag with a number behind it, in lower case.
     template <ReflectedEnum E>
     [[nodiscard]] static std::string AddIcon(int value, E icon);
