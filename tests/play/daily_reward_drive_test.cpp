@@ -136,12 +136,14 @@ TEST_F(DailyCalendar, TheDayToCollectIsTheOnlyOneOfferedAndTheNextWaitsAFullDela
     EXPECT_TRUE(OfferedDays(window).empty());
     Close();
 
-    // The next day comes a whole delay after the claim, with a second's grace and no midnight.
-    game.Send("away 86398");
+    // The next day comes a whole delay after the claim, on the clock the game runs on, with no midnight.
+    const double left = data->NextDailyRewardDate.TotalSeconds() - GameClock::Now().TotalSeconds();
+    EXPECT_NEAR(left, kDay, 2.0);
+    game.Send("away " + std::to_string(static_cast<int>(left) - 3));
     EXPECT_TRUE(OfferedDays(Open()).empty());
     EXPECT_FALSE(window.HighlightShown());
     Close();
-    game.Send("away 1");
+    game.Send("away 3");
     EXPECT_EQ(OfferedDays(Open()), std::vector<int>{6});
     Close();
 
@@ -158,7 +160,7 @@ TEST_F(DailyCalendar, TheLastDayTurnsTheCalendarToAFreshMonth) {
     data->DailyRewardDay = 28;
     DailyRewardUI& window = Open();
     ASSERT_EQ(OfferedDays(window), std::vector<int>{28});
-    Tap(Look(), "Day28/Collect", 0.8);
+    json look = Tap(Look(), "Day28/Collect", 0.8);
     EXPECT_EQ(data->DailyRewardMonth, 2);
     EXPECT_EQ(data->DailyRewardDay, 1);
     EXPECT_TRUE(window.IsOpened()) << "reopened on the new month";
@@ -166,6 +168,11 @@ TEST_F(DailyCalendar, TheLastDayTurnsTheCalendarToAFreshMonth) {
     EXPECT_TRUE(std::ranges::none_of(window.Items(), [](const DailyRewardItemUI* item) { return item->ReadyShown(); }));
     EXPECT_TRUE(OfferedDays(window).empty()) << "day 1 of the new month waits for the delay";
     Close();
+    // The month's student joins the school with its own notice once the calendar is closed.
+    look = Look(1);
+    for (int i = 0; i < 3 && Shows(look, "CongratulationsUI"); ++i) {
+        look = Tap(look, "CongratulationsUI/Window/Close", 1);
+    }
     game.Send("away " + std::to_string(static_cast<int>(kDay)));
     EXPECT_EQ(OfferedDays(Open()), std::vector<int>{1});
 }
@@ -197,7 +204,8 @@ TEST_F(DailyCalendar, DaysTheBalanceCannotResolveAreDrawnEmptyWithOneErrorLineEa
     balance.DailyRewards[6].Reward.Value = 9;
     balance.DailyRewards[28].Reward = Reward("unit_nobody");
     data->DailyRewardDay = 6;
-    const json* button = ButtonEnding(Look(), "DailyRewardButton");
+    const json before = Look();
+    const json* button = ButtonEnding(before, "DailyRewardButton");
     ASSERT_NE(button, nullptr);
     game.Send("tap " + Centre((*button)["rect"]));
     game.Send("step 0.6");

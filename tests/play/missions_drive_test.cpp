@@ -52,6 +52,21 @@ const json* ButtonWith(const json& look, const std::string& part) {
     return nullptr;
 }
 
+/// The team places of a mission's card that a tap reaches, left to right.
+std::vector<json> Slots(const json& look, int mission) {
+    const std::string row = "Mission " + std::to_string(mission) + "/Content/MissionBack/MissionTeam/MissionTeamRow/";
+    std::vector<json> slots;
+    for (const json& button : look["buttons"]) {
+        const std::string path = button["path"];
+        const auto at = path.find(row);
+        if (at != std::string::npos && path.find('/', at + row.size()) == std::string::npos) {
+            slots.push_back(button);
+        }
+    }
+    std::ranges::sort(slots, {}, [](const json& b) { return b["rect"][0].get<float>(); });
+    return slots;
+}
+
 bool Shows(const json& look, const std::string& screen) {
     return std::ranges::find(look["screens"], json(screen)) != look["screens"].end();
 }
@@ -106,13 +121,22 @@ protected:
         game.Send("tap " + Centre((*button)["rect"]));
         return Look(seconds);
     }
+    json TapSlot(const json& look, int mission, std::size_t index) {
+        const std::vector<json> slots = Slots(look, mission);
+        EXPECT_LT(index, slots.size()) << look["buttons"];
+        if (index >= slots.size()) {
+            return look;
+        }
+        game.Send("tap " + Centre(slots[index]["rect"]));
+        return Look(0.3);
+    }
     void CloseNotices() {
         for (int i = 0; i < 6; ++i) {
             const json look = Look(0.5);
             if (!Shows(look, "CongratulationsUI")) {
                 return;
             }
-            Tap(look, "Congratulations/Window/Close", 1);
+            Tap(look, "CongratulationsUI/Window/Close", 1);
         }
     }
     MissionStatus& Mission(int id) {
@@ -166,6 +190,8 @@ protected:
 TEST_F(MissionsPlay, ATeamWalksOutPastTheEntranceAndComesBackThroughTheDoorWithTheRewards) {
     MissionStatus& mission = Mission(kBakeSale);
     ASSERT_TRUE(mission.IsUpcoming()) << EnumName(mission.State);
+    // One student is already away on the one-student mission, which puts the bake sale at the top of the list.
+    ASSERT_TRUE(missions->RunMission(kLostCat, {missions->GetReadyForMissionUnits().back()}));
     json look = OpenMissionsWindow();
     MissionsRoomInfoWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
@@ -180,11 +206,10 @@ TEST_F(MissionsPlay, ATeamWalksOutPastTheEntranceAndComesBackThroughTheDoorWithT
     EXPECT_EQ(std::ranges::count_if(slots, [](UnitCardUI* slot) { return slot->GetNode().ActiveSelf(); }), 3);
     EXPECT_FALSE(card->ActionButtonShown());
     for (int i = 0; i < 3; ++i) {
-        look = Tap(look, "Mission 2/Content/Back/Team/TeamRow/Slot" + std::to_string(i + 1));
+        look = TapSlot(look, kBakeSale, static_cast<std::size_t>(i));
     }
     ASSERT_TRUE(card->ActionButtonShown()) << "a full team can be sent";
-    const int soft = data->GetCurrency(CurrencyType::Soft);
-    look = Tap(look, "Mission 2/ActionButton", 0.6);
+    look = Tap(look, "Mission 2/MissionActionButton", 0.6);
     EXPECT_FALSE(Shows(look, "RoomInfoUI")) << "the window closes once the team is off";
     ASSERT_EQ(mission.State, MissionState::InProgress);
     const auto team = UnitsOf(mission);
@@ -216,12 +241,16 @@ TEST_F(MissionsPlay, ATeamWalksOutPastTheEntranceAndComesBackThroughTheDoorWithT
     look = Look(0.5);
     EXPECT_EQ(mission.State, MissionState::WaitingForComplete);
     EXPECT_TRUE(ReadyMarkShown());
+    // The one-student mission came back too; taken first, it leaves the bake sale alone at the top.
+    ASSERT_TRUE(missions->CompleteMission(kLostCat, UnitsOf(Mission(kLostCat))));
+    EXPECT_TRUE(ReadyMarkShown()) << "the bake sale still waits";
+    const int soft = data->GetCurrency(CurrencyType::Soft);
     look = OpenMissionsWindow();
     card = Widget()->GetMissionCard(kBakeSale);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(Widget()->GetMissionCard(-1), card) << "a finished mission leads the list";
     ASSERT_TRUE(card->ActionButtonShown());
-    look = Tap(look, "Mission 2/ActionButton", 0.3);
+    look = Tap(look, "Mission 2/MissionActionButton", 0.3);
     EXPECT_EQ(data->GetCurrency(CurrencyType::Soft), soft + 100);
     EXPECT_FALSE(ReadyMarkShown());
     EXPECT_EQ(mission.State, MissionState::UpcomingDelayed);
@@ -229,10 +258,9 @@ TEST_F(MissionsPlay, ATeamWalksOutPastTheEntranceAndComesBackThroughTheDoorWithT
         auto* unit = dynamic_cast<MetaUnitModel*>(team[i].get());
         EXPECT_FALSE(unit->HasFlag(UnitFlag::OnMission));
         EXPECT_FALSE(unit->HasFlag(UnitFlag::Hidden));
-        EXPECT_TRUE(unit->IsMoving()) << "walks in from spot " << i;
+        EXPECT_NE(unit->MovementDestRoom(), nullptr) << "walks in from spot " << i;
     }
     Look(25);
-    const auto entrance = meta->Building().Entrance();
     for (const auto& unit : team) {
         auto* client = dynamic_cast<MetaUnitModel*>(unit.get());
         ASSERT_NE(client->CurrentNode(), nullptr);
@@ -258,6 +286,7 @@ TEST_F(MissionsPlay, ARepeatableMissionRunsItsCountAgainAndItsCardGoesAfterTheLa
         ASSERT_EQ(mission.State, MissionState::WaitingForComplete);
         ASSERT_TRUE(missions->CompleteMission(kBakeSale, team));
         EXPECT_FALSE(missions->CompleteMission(kBakeSale, team)) << "nothing to complete twice";
+        EXPECT_EQ(game.Send("look")["errors"].size(), 1u) << "the refusal says why";
         if (run < 2) {
             EXPECT_EQ(mission.State, MissionState::UpcomingDelayed);
             game.Send("away " + std::to_string(delay + 5));
@@ -290,11 +319,11 @@ TEST_F(MissionsPlay, CardsListByStateAndOneCardTurnsAtATime) {
 
     // Gathering on one card, then turning another, turns the first back and drops its team.
     look = Tap(look, "Mission 2", 0.6);
-    look = Tap(look, "Mission 2/Content/Back/Team/TeamRow/Slot1");
+    look = TapSlot(look, kBakeSale, 0);
     EXPECT_EQ(bakeSale->Units().size(), 1u);
-    look = Tap(look, "Mission 2/Content/Back/Team/TeamRow/Slot1");
+    look = TapSlot(look, kBakeSale, 0);
     EXPECT_TRUE(bakeSale->Units().empty()) << "a second tap empties the place";
-    look = Tap(look, "Mission 2/Content/Back/Team/TeamRow/Slot1");
+    look = TapSlot(look, kBakeSale, 0);
     MissionCardUI* lostCat = Widget()->GetMissionCard(kLostCat);
     lostCat->Flip();
     Look(0.6);

@@ -58,7 +58,11 @@ void DailyRewardUI::ConnectScreens() {
 void DailyRewardUI::Init() {
     BaseWindow::Init();
     _items.clear();
-    for (DailyRewardItemUI* item : GetNode().GetComponentsInChildren<DailyRewardItemUI>()) {
+    // The window is still hidden while it starts: the days are taken by their own switch.
+    for (DailyRewardItemUI* item : GetNode().GetComponentsInChildren<DailyRewardItemUI>(true)) {
+        if (!item->GetNode().ActiveSelf()) {
+            continue;
+        }
         item->Init([this](const Reward& reward) { OnRewardPressed(reward); });
         _items.push_back(item);
     }
