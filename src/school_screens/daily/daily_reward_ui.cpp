@@ -170,12 +170,11 @@ void DailyRewardUI::ShowPickupAnim(const Reward& reward) {
     if (highlight == nullptr || cell == nullptr) {
         return;
     }
-    GameExtensions::PlaceInRect(*highlight, *cell, true);
+    // Laid over the cell as its last child, so it follows the cell wherever the grid puts it and rides over its
+    // reward and button.
+    GameExtensions::PlaceInRect(*highlight, *cell, false);
     highlight->GetNode().SetActive(true);
-    // In front of the cells, so the glow rides over its neighbours too.
-    if (Node* parent = highlight->GetNode().Parent()) {
-        highlight->GetNode().SetSiblingIndex(parent->ChildCount() - 1);
-    }
+    highlight->GetNode().SetSiblingIndex(cell->GetNode().ChildCount() - 1);
 }
 
 void DailyRewardUI::DeactivateReadyItem(bool setReady) {
