@@ -153,11 +153,14 @@ TEST_F(RewardWidgets, ThePopInReportsOnceAfterTheLastCellAlsoWhenCompletedWhileP
     LevelRewards::RewardAnimPlayed().Connect([&] { ++cellsPlayed; });
     panel->DrawRewards(Rewards(1, 1, 1), false).PlayAnims(0.0f, [&] { ++played; });
     const auto& cells = panel->Containers();
-    Run(0.45);  // 0.2 s apart, 0.3 s each: the second is still growing, the third has not begun
+    Run(0.35);  // 0.2 s apart, 0.3 s each: the first is in, the second still growing, the third not begun
     EXPECT_FLOAT_EQ(cells[0]->GetNode().LocalScale().x, 1.0f);
+    EXPECT_GT(cells[1]->GetNode().LocalScale().x, 0.0f);
     EXPECT_EQ(cells[2]->GetNode().LocalScale().x, 0.0f);
     EXPECT_EQ(played, 0);
-    Run(0.3);
+    Run(0.3);  // 0.65 s: the last one still grows
+    EXPECT_EQ(played, 0);
+    Run(0.1);
     EXPECT_EQ(played, 1);
     EXPECT_EQ(cellsPlayed, 3);
 

@@ -3,6 +3,7 @@
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
 #include "presentation/gui/game_gui.h"
+#include "school_client/components/items_component.h"
 #include "school_client/components/timings_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/meta_screens.h"
@@ -157,7 +158,11 @@ bool MetaModel::ServeDelayedAction(const DelayedAction& action) {
             }
             return true;
         case DelayedActionType::OpenBox:
-            // TODO(Items): the box opens in the items component's window.
+            if (const ItemData* box = action.Params.empty() ? nullptr : action.Params.front().RecordAs<ItemData>()) {
+                if (const auto items = Get<ItemsComponent>()) {
+                    items->OpenBox(*box);
+                }
+            }
             return true;
         case DelayedActionType::Custom:
         default:

@@ -22,6 +22,7 @@
 #include "school_client/model/meta_screens.h"
 #include "school_model/meta/game_data.h"
 #include "school_screens/hud/hud_widgets.h"
+#include "school_screens/inventory/inventory_ui.h"
 #include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
 
@@ -526,7 +527,12 @@ void MetaHUD::ConnectScreens() {
             meta->OnPressedBattle();
         }
     });
-    // TODO(InventoryUI), TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI): their buttons open those windows.
+    PressedInventory().Connect([] {
+        if (InventoryUI* inventory = GameGUI::Get<InventoryUI>()) {
+            inventory->Open();
+        }
+    });
+    // TODO(UnitsInfoUI), TODO(QuestsUI), TODO(ShopUI): their buttons open those windows.
     PressedShowHalls().Connect([] {
         if (MetaModel* meta = Meta()) {
             meta->OnPressedShowHalls();

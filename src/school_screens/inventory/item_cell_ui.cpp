@@ -10,7 +10,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/rect_transform.h"
-#include "presentation/catalogue/game_resources.h"
+#include "presentation/catalogue/art_lookup.h"
 #include "presentation/gui/base_button.h"
 
 namespace vh {
@@ -19,13 +19,10 @@ VH_REGISTER_COMPONENT(ItemCellUI);
 
 namespace {
 
-[[nodiscard]] SpriteHandle FindSprite(std::string_view name) {
-    SpriteHandle sprite;
-    if (!name.empty() && GameResources::IsLoaded()) {
-        GameResources::Me().TryGetSprite(name, sprite);
-    }
-    return sprite;
-}
+[[nodiscard]] SpriteHandle FindSprite(std::string_view name) { return FindArt(name); }
+
+/// The back of a cell with no rarity of its own.
+constexpr std::string_view kPlainBack = "item_rarity_common";
 
 void SetShown(const Ref<Node>& node, bool shown) {
     if (Node* found = node.Get()) {
@@ -126,7 +123,7 @@ ItemCellUI& ItemCellUI::Draw(const IItemConfig* config) {
     if (config == nullptr) {
         // An item the balance no longer knows keeps a plain cell that still says what it is.
         if (back != nullptr) {
-            back->SetSprite(nullptr);
+            back->SetSprite(FindSprite(kPlainBack));
         }
         SetShown(_icon, false);
         if (Label* name = _itemName.Get()) {
@@ -137,7 +134,8 @@ ItemCellUI& ItemCellUI::Draw(const IItemConfig* config) {
     }
     if (back != nullptr) {
         const auto* custom = dynamic_cast<const ICustomBack*>(config);
-        back->SetSprite(custom != nullptr ? FindSprite(custom->BackName()) : nullptr);
+        SpriteHandle own = custom != nullptr ? FindSprite(custom->BackName()) : nullptr;
+        back->SetSprite(own ? std::move(own) : FindSprite(kPlainBack));
     }
     if (SpriteHandle sprite = FindSprite(config->Name()); sprite && icon != nullptr) {
         icon->SetSprite(std::move(sprite));
@@ -211,7 +209,7 @@ ItemCellUI& ItemCellUI::Draw(const UnitEquipStateInfo& state) {
 ItemCellUI& ItemCellUI::DrawEmpty() {
     InitAndClear();
     if (UiImage* back = _back.Get()) {
-        back->SetSprite(nullptr);
+        back->SetSprite(FindSprite(kPlainBack));
     }
     if (Label* name = _itemName.Get()) {
         name->GetNode().SetActive(true);

@@ -8,7 +8,7 @@
 #include "base/logging/debug.h"
 #include "engine/scene/component_registry.h"
 #include "presentation/avatars/avatars_manager.h"
-#include "presentation/catalogue/game_resources.h"
+#include "presentation/catalogue/art_lookup.h"
 #include "school_screens/cards/stars_container.h"
 #include "school_screens/inventory/item_cell_ui.h"
 #include "school_screens/tooltips/popup.h"
@@ -37,7 +37,11 @@ template <typename T>
     return found != nullptr && found->GetNode().ActiveSelf();
 }
 
+// A currency's icon row, a baked picture, or the catalogue's placeholder when the name is unknown.
 [[nodiscard]] SpriteHandle CellSprite(std::string_view name) {
+    if (SpriteHandle found = FindArt(name)) {
+        return found;
+    }
     return GameResources::IsLoaded() ? GameResources::Me().GetSprite(name) : nullptr;
 }
 
