@@ -179,6 +179,52 @@ TEST_F(ShippedBalance, TheTablesHoldAPlayableGame) {
     }
 }
 
+TEST_F(ShippedBalance, EveryCalendarDayResolvesWhicheverStudentsDropOutOfTheMonthsLists) {
+    const auto& global = *_balance->_global;
+    ASSERT_EQ(global.DailyRewards.size(), 29u);
+    EXPECT_EQ(global.DailyRewards[28].Reward.Type, RewardType::Unit);
+    const UnitPrototype* grandPrize = UnitPrototype::Get(global.DailyRewards[28].Reward.StrValue);
+    ASSERT_NE(grandPrize, nullptr);
+    EXPECT_FALSE(grandPrize->Hide);
+    EXPECT_GE(global.CustomDaily.size(), 13u) << "twelve months after the placeholder";
+    for (std::size_t month = 1; month < global.CustomDaily.size(); ++month) {
+        const auto& rewards = global.CustomDaily[month].Rewards;
+        // A student at its top stars leaves the list; standing last, none moves an entry a day reads.
+        const auto firstUnit = std::ranges::find(rewards, RewardType::Unit, &Reward::Type);
+        const auto others = static_cast<int>(firstUnit - rewards.begin());
+        EXPECT_TRUE(std::all_of(firstUnit, rewards.end(), [](const Reward& r) { return r.Type == RewardType::Unit; }))
+            << "month " << month;
+        for (const auto& day : global.DailyRewards) {
+            if (day.Reward.Type == RewardType::Custom) {
+                EXPECT_LT(day.Reward.Value, others) << "day " << day.Day << " in month " << month;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedBalance, TheMissionsOfferEveryKindOfTeam) {
+    const auto& missions = _balance->_global->Missions;
+    const auto any = [&](auto predicate) { return std::ranges::any_of(missions, predicate); };
+    EXPECT_TRUE(any([](const MissionConfig& m) {
+        return m.Type == MissionType::UniqueEvent && m.SchoolLevel <= 1 && m.RequiredUnitsCount == 1;
+    })) << "the first card a new school sees";
+    EXPECT_EQ(missions.front().RequiredUnitsCount, 1);
+    EXPECT_TRUE(any([](const MissionConfig& m) { return m.Type == MissionType::Repeatable && m.MaxCount == 0; }));
+    EXPECT_TRUE(any([](const MissionConfig& m) { return m.Type == MissionType::Repeatable && m.MaxCount == 2; }));
+    EXPECT_TRUE(any([](const MissionConfig& m) { return !m.RequiredPrototypes.empty(); }));
+    EXPECT_TRUE(any([](const MissionConfig& m) { return !m.RequiredRoles.empty(); }));
+    EXPECT_TRUE(any([](const MissionConfig& m) { return m.SchoolLevel > 1; }));
+    EXPECT_TRUE(any([](const MissionConfig& m) { return m.RequiredUnitsCount == 4; }));
+    for (const MissionConfig& mission : missions) {
+        // A card has five places.
+        EXPECT_LE(mission.RequiredUnitsCount, 5) << mission.Name;
+        EXPECT_GE(mission.RequiredUnitsCount, 1) << mission.Name;
+        for (const std::string& name : mission.RequiredPrototypes) {
+            EXPECT_NE(UnitPrototype::Get(name), nullptr) << mission.Name << " asks for " << name;
+        }
+    }
+}
+
 TEST_F(ShippedBalance, ANewSchoolStandsOnItsStartRoomsAndEveryJobRoomTakesAStudent) {
     const BuildingBalance& building = *_balance->_building;
     ASSERT_FALSE(building.StartRooms.empty());

@@ -926,7 +926,7 @@ def global_balance():
     counts["Constants"] = constants(folder, [
         ("UnlockedUnitsCount", 5), ("ResourcePickupDelay", 5), ("BattleTicketsGeneratedCap", 10),
         ("BattleTicketsGenerationTime", 600), ("BattlePrice", 0), ("MaxBuildersCount", 5),
-        ("DailyRewardDelay", 1200), ("FirstDailyRewardDelay", 10), ("SleepTimeBeforeTip", 20),
+        ("DailyRewardDelay", 1440), ("FirstDailyRewardDelay", 5), ("SleepTimeBeforeTip", 20),
         ("SleepTimeBeforeTipRange", 10), ("MinFirstSessionDuration", 300), ("MinUnitsListCount", 6),
         ("BarracksMaxSkillpoints", 200), ("AdShowCount", 5), ("AdDelay", 300), ("RareBubblesPerDay", 5),
         ("CommonBubblesReward", 10), ("MaxBubblesOnScreen", 3), ("RareBubbleChance", 0.1),
@@ -946,10 +946,21 @@ def global_balance():
             25: "skillpoints_80", 26: "soft_1500", 27: "hard_30", 28: "unit_linnea"}
     counts["DailyRewards"] = write(folder, "DailyRewards", ["Day", "StrValue", "premium"],
                                    [[d, days[d], 2.0] for d in range(1, 29)])
+    # The custom days read entries 1 and 2 of their month. A unit the player has at its top stars is filtered out
+    # of the list, so units stand last, where dropping one shifts no entry a custom day reads.
     counts["CustomDaily"] = write(folder, "CustomDaily", ["Month"] + repeated("StrValue", 4), [
-        [1, "item_box_2", "hard_10"],
-        [2, "item_box_3", "soft_1000"],
-        [3, "hard_25", "item_box_2"],
+        [1, "soft_500", "item_box_2", "hard_10"],
+        [2, "food_200", "item_box_3", "soft_1000", "unit_fenn"],
+        [3, "skillpoints_40", "hard_25", "item_box_2"],
+        [4, "soft_700", "item_box_4", "food_300", "unit_vesna"],
+        [5, "aidkit_2", "hard_15", "item_box_2"],
+        [6, "soft_900", "item_box_3", "skillpoints_60", "unit_brann"],
+        [7, "food_350", "hard_20", "item_box_4"],
+        [8, "soft_1100", "item_box_2", "aidkit_3", "unit_pixa"],
+        [9, "skillpoints_80", "hard_25", "item_box_3"],
+        [10, "soft_1300", "item_box_4", "food_450", "unit_oriel"],
+        [11, "aidkit_3", "hard_30", "item_box_2"],
+        [12, "soft_1500", "item_box_3", "skillpoints_100", "unit_marlo"],
     ], trim=True)
     counts["Offers"] = write(folder, "Offers", ["Id", "Name", "ProfitK", "Repeatable", "Cooldown", "Timer",
                                                 "_startDate", "_endDate", "_unitFilter", "_locale"]
@@ -990,10 +1001,12 @@ def global_balance():
 
 # id, token, names, then the row from Type on
 MISSIONS = [
-    [1, "lost_cat", "Потерянный кот", "The Lost Cat", "UniqueEvent", 1, 300.0, 0.0, 0, 2, 1, "", "",
-     "soft_300", "skillpoints_15"],
-    [2, "bake_sale", "Школьная ярмарка", "Bake Sale", "Repeatable", 1, 600.0, 1800.0, 0, 2, 2, "", "",
-     "soft_250", "food_120"],
+    # The first card a new school sees: one student, at once.
+    [1, "lost_cat", "Потерянный кот", "The Lost Cat", "UniqueEvent", 1, 180.0, 0.0, 0, 1, 1, "", "",
+     "soft_150", "skillpoints_10"],
+    # Three times over: the first run and two repeats, half an hour apart.
+    [2, "bake_sale", "Школьная ярмарка", "Bake Sale", "Repeatable", 1, 600.0, 1800.0, 2, 3, 1, "", "",
+     "soft_100", "food_120"],
     [3, "library_night", "Ночь в библиотеке", "Library Night", "Repeatable", 2, 1200.0, 3600.0, 0, 3, 5, "Support",
      "", "skillpoints_30", "item_box_4"],
     [4, "science_fair", "Научная выставка", "Science Fair", "UniqueEvent", 3, 1800.0, 0.0, 0, 3, 8, "", "milo",
@@ -1003,7 +1016,7 @@ MISSIONS = [
     [6, "band_tour", "Гастроли школьной группы", "School Band Tour", "Repeatable", 5, 3600.0, 10800.0, 0, 4, 16,
      "Debuff", "lena", "soft_2000", "item_box_2", "skillpoints_40"],
     [7, "haunted_gym", "Призрак спортзала", "The Haunted Gym", "UniqueEvent", 6, 5400.0, 0.0, 0, 4, 22,
-     "MeleeTank;MeleeDPS", "tor", "hard_30", "item_box_3"],
+     "MeleeTank;MeleeDPS", "tor", "hard_30", "item_box_3", "unit_zora_10"],
     [8, "river_cleanup", "Субботник у реки", "River Clean-Up", "Repeatable", 7, 7200.0, 14400.0, 0, 5, 28, "", "",
      "soft_4000", "food_600", "skillpoints_60"],
     [9, "chess_masters", "Турнир шахматистов", "Chess Masters", "Repeatable", 9, 10800.0, 21600.0, 9, 5, 40,

@@ -60,6 +60,8 @@ QUEUE_PLACES = 10
 # a walk through one never opens the other.
 EDGE_DOOR = 0
 FRONT_DOOR = 1
+# One spot off the screen beside the entrance for each student a mission team can hold.
+MISSION_SPOTS = 5
 
 STAGES = dict(shots.ROOMS)
 STAGES["Empty"] = {"wall": "empty_wall", "lamps": False, "props": [
@@ -328,7 +330,8 @@ def layout(type_name, width):
                               index=i))
         for i, x in enumerate((0.5, 0.66, 0.8)):
             floor.append(Node("AssaultSpot", x * width, MID_Y, 0.02, direction="Left", index=i))
-        outside = [Node("OutOfScreen", -1.5 - 0.6 * i, MID_Y, 0.0, direction="Left", index=i) for i in range(2)]
+        outside = [Node("OutOfScreen", -1.5 - 0.6 * i, MID_Y, 0.0, direction="Left", index=i)
+                   for i in range(MISSION_SPOTS)]
         # Attackers come in from the left: the usual assault from the near spots, the first from farther out.
         assault = [Node("AssaultSpawn", x, MID_Y, 0.0, direction="Right", index=i)
                    for i, x in ((0, -1.2), (1, -1.7), (10, -2.6), (11, -3.1))]

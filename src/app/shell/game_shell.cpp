@@ -61,6 +61,7 @@
 #include "school_screens/battle_view/fx/battle_fx.h"
 #include "school_screens/battle_view/units/stage_unit_view.h"
 #include "school_screens/build_menu/build_mode_screens.h"
+#include "school_screens/daily/daily_reward_ui.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
 #include "school_screens/icons/resource_bubbles_container.h"
@@ -322,6 +323,7 @@ void GameShell::WireLoader() {
     OptionsUI::AppVersion = std::string(GameVersion());
     MetaHUD::ConnectScreens();
     ResourceBubblesContainer::ConnectScreens();
+    DailyRewardUI::ConnectScreens();
     BuildModeScreens::Install();
     MetaHUD::SaveGame = [] { GameSave::Save(); };
 }

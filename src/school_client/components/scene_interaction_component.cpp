@@ -175,7 +175,7 @@ void SceneInteractionComponent::SelectRoom(RoomModel* room) {
     if (RoomView* view = room->View()) {
         view->ShowSelectionFrame(RoomOverlay::Frame::Selection);
     }
-    // TODO(MissionsRoomLogic): the room's own logic hears that it is selected, and unselected below.
+    room->Select();
 }
 
 void SceneInteractionComponent::SelectUnit(MetaUnitModel& unit) {
@@ -241,6 +241,7 @@ void SceneInteractionComponent::UnselectRoom() {
         if (RoomView* view = room->View()) {
             view->HideSelectionFrame();
         }
+        room->Unselect();
     }
     _target = nullptr;
 }

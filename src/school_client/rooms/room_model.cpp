@@ -58,9 +58,32 @@ void RoomModel::Start() {
         _flagConnection =
             meta->FlagChanged.Connect(*this, [this](MetaFlag flag, bool active) { OnMetaFlagChanged(flag, active); });
     }
+    if (_customLogic == nullptr) {
+        _customLogic = CustomRoomLogic::GetCustomRoomLogic(*this);
+        if (_customLogic != nullptr) {
+            _customLogic->Start();
+        }
+    }
+}
+
+RoomModel::~RoomModel() = default;
+
+void RoomModel::Select() {
+    if (_customLogic != nullptr) {
+        _customLogic->OnRoomSelected();
+    }
+}
+
+void RoomModel::Unselect() {
+    if (_customLogic != nullptr) {
+        _customLogic->OnRoomUnselected();
+    }
 }
 
 void RoomModel::End() {
+    if (_customLogic != nullptr) {
+        _customLogic->End();
+    }
     _flagConnection.Disconnect();
     _meta = nullptr;
     ProgressBubbleStateChanged(false);
@@ -211,6 +234,9 @@ RoomView* RoomModel::InitView(vh::Node* parent) {
     UpdateTrainingTip(std::nullopt);
     UpdatePossibleUpgradeIndicator();
     // TODO(Staff): the training room's teacher takes the asset's staff spot here.
+    if (_customLogic != nullptr) {
+        _customLogic->OnViewInitialized();
+    }
     return View();
 }
 

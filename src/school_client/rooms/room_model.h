@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "base/signal.h"
+#include "school_client/rooms/custom_room_logic.h"
 #include "school_client/rooms/nodes_container_model.h"
 #include "school_model/building/room_model_base.h"
 
@@ -29,6 +30,7 @@ class RoomModel final : public RoomModelBase {
 public:
     RoomModel() = default;
     RoomModel(RoomType type, int8_t floor, uint8_t cell, RoomSize size, uint8_t level);
+    ~RoomModel() override;
 
     /// This room's own copy of its type's node graph, on which units stand and walk; never null once initialised.
     std::shared_ptr<NodesContainerModel> InnerNodes = std::make_shared<NodesContainerModel>();
@@ -80,6 +82,11 @@ public:
     /// The upgrade indicator shows while the ready room may be upgraded at the principal's level.
     void UpdatePossibleUpgradeIndicator();
 
+    /// The player selects the room or leaves it; the room's own logic, if its type has one, hears of it.
+    void Select();
+    void Unselect();
+    [[nodiscard]] CustomRoomLogic* CustomLogic() const { return _customLogic.get(); }
+
     void SetRoomState(bool showHalls) { RoomStateChanged(showHalls); }
     void OpenDoor(int doorIndex) { DoorOpened(doorIndex); }
     void CloseDoor(int doorIndex) { DoorClosed(doorIndex); }
@@ -106,6 +113,7 @@ private:
 
     Ref<MetaModel> _meta;
     Ref<RoomView> _view;
+    std::unique_ptr<CustomRoomLogic> _customLogic;
     Connection _flagConnection;
 };
 

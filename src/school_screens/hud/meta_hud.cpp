@@ -533,7 +533,7 @@ void MetaHUD::ConnectScreens() {
             inventory->Open();
         }
     });
-    // TODO(QuestsUI), TODO(ShopUI), TODO(DailyRewardUI): their buttons open those windows.
+    // TODO(QuestsUI), TODO(ShopUI): their buttons open those windows.
     PressedUnitsInfo().Connect([] {
         if (UnitsListUI* list = GameGUI::Get<UnitsListUI>()) {
             list->Open(Meta());
