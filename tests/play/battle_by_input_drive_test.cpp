@@ -1,5 +1,5 @@
 // A campaign fight played by taps alone through the driver program, from a saved battle team: the battle button, a
-// skill card once it is ready, the win, and the result's ok back to the school with the level's reward.
+// skill card once it is ready, the win, and the result's continue back to the school with the level's reward.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "school_model/meta/game_data.h"
 #include "support/game/battle_team_save.h"
+#include "support/game/campaign_drive.h"
 #include "support/game/drive_run.h"
 
 namespace vh {
@@ -30,11 +31,8 @@ TEST(BattleByInputDrive, ACardTappedWhenReadyCastsAndTheWonFightBringsTheRewardH
     const json prefs = folder.Prefs();
     const int softBefore = Soft(*test::SavedPlayerData(folder));
 
-    const auto school = folder.Run("step 2\nlook\n", kArguments);
-    ASSERT_EQ(school.exitCode, 0) << school.err;
-    const auto battleButton = FindByPath(school.LastLook()["buttons"], "BattleButton");
-    ASSERT_TRUE(battleButton);
-    const std::string toBattle = "step 2\n" + TapAt((*battleButton)["rect"]);
+    const std::string toBattle = test::TapsToCampaignFight(folder, kArguments);
+    ASSERT_FALSE(toBattle.empty());
 
     // When the first card can be tapped: a look every second of the fight.
     std::string watch = toBattle;
@@ -78,7 +76,7 @@ TEST(BattleByInputDrive, ACardTappedWhenReadyCastsAndTheWonFightBringsTheRewardH
         cast |= event["event"] == "EmptyMana";
     }
     EXPECT_TRUE(cast) << "the card's ultimate ran and emptied the mana";
-    const auto ok = FindByPath(seen[3]["buttons"], "BattleOutcomeUI", "/Ok");
+    const auto ok = FindByPath(seen[3]["buttons"], "BattleEndGUI", "/Continue");
     ASSERT_TRUE(ok) << "the fight is over and its result shows";
 
     folder.WritePrefs(prefs);

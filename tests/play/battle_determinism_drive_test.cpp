@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/game/battle_team_save.h"
+#include "support/game/campaign_drive.h"
 #include "support/game/drive_run.h"
 
 namespace vh {
@@ -50,7 +51,7 @@ std::string Watch() {
 /// The seconds after which the result's ok button first shows in the looks from `from` on, and that button.
 std::pair<int, std::optional<json>> ResultAfter(const std::vector<json>& looks, std::size_t from) {
     for (std::size_t i = from; i < looks.size(); ++i) {
-        if (auto ok = FindByPath(looks[i]["buttons"], "BattleOutcomeUI", "/Ok")) {
+        if (auto ok = FindByPath(looks[i]["buttons"], "BattleEndGUI", "/Continue")) {
             return {static_cast<int>(i - from + 1) * 5, ok};
         }
     }
@@ -65,11 +66,8 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightAndLeaveNoOb
 
     // Where the battle button is, how long each of two fights takes to show its result, and where its ok is, with
     // the same taps that the runs make.
-    const auto school = folder.Run("step 2\nlook\n", kArguments);
-    ASSERT_EQ(school.exitCode, 0) << school.err;
-    const auto battleButton = FindByPath(school.LastLook()["buttons"], "BattleButton");
-    ASSERT_TRUE(battleButton) << school.LastLook()["buttons"];
-    const std::string toBattle = "step 2\n" + TapAt((*battleButton)["rect"]);
+    const std::string toBattle = test::TapsToCampaignFight(folder, kArguments);
+    ASSERT_FALSE(toBattle.empty());
     folder.WritePrefs(prefs);
     const auto first = folder.Run(toBattle + Watch(), kArguments);
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -77,13 +75,15 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightAndLeaveNoOb
     ASSERT_TRUE(ok) << "the first fight shows no result";
     const std::string fightAndBack = "look\n" + TapAt((*ok)["rect"]) + "step 3\nlook\n";
     const std::string firstFight = toBattle + "step " + std::to_string(firstSeconds) + "\n" + fightAndBack;
+    const std::string toSecond = test::TapsToCampaignFight(folder, kArguments, firstFight);
+    ASSERT_FALSE(toSecond.empty());
     folder.WritePrefs(prefs);
-    const auto second = folder.Run(firstFight + TapAt((*battleButton)["rect"]) + Watch(), kArguments);
+    const auto second = folder.Run(firstFight + toSecond + Watch(), kArguments);
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const auto [secondSeconds, secondOk] = ResultAfter(second.Looks(), 2);
     ASSERT_TRUE(secondOk) << "the second fight shows no result";
     const std::string script =
-        firstFight + TapAt((*battleButton)["rect"]) + "step " + std::to_string(secondSeconds) + "\n" + fightAndBack;
+        firstFight + toSecond + "step " + std::to_string(secondSeconds) + "\n" + fightAndBack;
 
     // Both fights, twice, each time in a fresh process on the same save.
     struct Run {
@@ -129,10 +129,12 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightAndLeaveNoOb
     // after it is what it held after the first. (A won level's reward changes the school.)
     test::DriveFolder lost;
     (void)test::WriteBattleTeamSave(lost, 8);
-    const std::string lostFight = toBattle + "step 30\nlook\n" + TapAt((*ok)["rect"]) + "step 3\nlook\n";
-    const auto twice = lost.Run(
-        lostFight + TapAt((*battleButton)["rect"]) + "step 100\nlook\n" + TapAt((*ok)["rect"]) + "step 3\nlook\n",
-        kArguments);
+    // A lost level stays the current one, so the second visit's popup stands where the first one's did.
+    const std::string toLost = test::TapsToCampaignFight(lost, kArguments);
+    ASSERT_FALSE(toLost.empty());
+    const std::string lostFight = toLost + "step 30\nlook\n" + TapAt((*ok)["rect"]) + "step 3\nlook\n";
+    const auto twice =
+        lost.Run(lostFight + toLost + "step 100\nlook\n" + TapAt((*ok)["rect"]) + "step 3\nlook\n", kArguments);
     ASSERT_EQ(twice.exitCode, 0) << twice.err;
     const auto looks = twice.Looks();
     ASSERT_EQ(looks.size(), 4u);
