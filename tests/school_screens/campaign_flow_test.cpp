@@ -17,6 +17,7 @@
 #include "engine/assets/template_library.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_clock.h"
+#include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/school_client_fixture.h"
@@ -52,6 +53,8 @@ protected:
         shipped->SetAsCurrent();
         UseShippedCatalogue(world, templates, SceneType::Main);
         Node& root = AddScreensRoot(world, "Main UI");
+        // The dialog the checks open copies of, as the school scene carries it.
+        Prefabs::CopyTemplate("screens/dialog", &root, "Dialog", false);
         root.AddComponent<GameGUI>();
         GameGUI::InitRoots();
         StartSchool();
@@ -64,6 +67,7 @@ protected:
         for (const char* name : {"dana", "oskar", "tor"}) {
             const auto unit = meta->Units().SpawnUnit(*UnitPrototype::Get(name));
             unit->Params[UnitParam::FighterSkill] = 60.0f;
+            unit->ChangeHealth(unit->MaxHealth() - unit->Health());  // fit for a fight at the new skill
             ASSERT_TRUE(BattleData::AddToTeam(*unit));
             team.push_back(unit.get());
         }
@@ -100,14 +104,14 @@ protected:
     /// The battle button with `passed` levels won: the level map stands with its popup a frame later.
     LevelSelection& OpenMap(int passed) {
         Data().PveLevel = static_cast<uint8_t>(passed);
-        Data().PveLocation = static_cast<uint8_t>(std::max(0, shipped->Battle().GetLocationByAbsoluteLevel(passed + 1)));
+        Data().PveLocation = static_cast<uint8_t>(std::max(0, BattleData::Balance().GetLocationByAbsoluteLevel(passed + 1)));
         meta->OnPressedBattle();
         Step(2);
         LevelSelection* map = BattleUIController::Instance().LevelMap();
         EXPECT_NE(map, nullptr);
         return *map;
     }
-    LevelOnMapUI& Node(LevelSelection& map, int location, int level) {
+    LevelOnMapUI& LevelNode(LevelSelection& map, int location, int level) {
         LevelOnMapUI* node = map.GetLevelOnMap(location, level);
         EXPECT_NE(node, nullptr) << "level " << level;
         return *node;
@@ -115,7 +119,15 @@ protected:
     static battle_view::UILevelInfo& Popup(LevelSelection& map) { return *map.LevelInfo(); }
 
     /// The dialog on top, if any.
-    static DialogGUI* TopDialog() { return dynamic_cast<DialogGUI*>(BaseWindow::TopWindow()); }
+    static DialogGUI* TopDialog() {
+        DialogGUI* found = nullptr;
+        if (Node* root = GameGUI::MainSceneUIRoot()) {
+            for (DialogGUI* dialog : root->GetComponentsInChildren<DialogGUI>()) {
+                found = dialog->IsOpened() ? dialog : found;
+            }
+        }
+        return found;
+    }
     static std::string DialogText() {
         DialogGUI* dialog = TopDialog();
         return dialog != nullptr && dialog->_content ? dialog->_content->Text() : std::string();
@@ -143,23 +155,23 @@ TEST_F(CampaignFlowTest, TheMapMarksPassedCurrentAndLockedLevelsWithTheirStarsRe
     Data().SetLevelStars(2, 2);
     LevelSelection& map = OpenMap(5);
     ASSERT_EQ(map.OpenStrip(), map.Strip(0));
-    const int count = shipped->Battle().LevelsInLocationsCount[0];
+    const int count = BattleData::Balance().LevelsInLocationsCount[0];
     ASSERT_EQ(static_cast<int>(map.Strip(0)->LevelCount()), count);
     for (int level = 1; level <= count; ++level) {
         const State expected = level < 6 ? State::Completed : level == 6 ? State::Current : State::Locked;
-        EXPECT_EQ(Node(map, 0, level).CurrentState, expected) << "level " << level;
+        EXPECT_EQ(LevelNode(map, 0, level).CurrentState, expected) << "level " << level;
     }
-    EXPECT_EQ(Node(map, 0, 2).StarsShown(), 2);
-    EXPECT_EQ(Node(map, 0, 3).StarsShown(), 0);
+    EXPECT_EQ(LevelNode(map, 0, 2).StarsShown(), 2);
+    EXPECT_EQ(LevelNode(map, 0, 3).StarsShown(), 0);
     // The last level shows its boss and no reward; the popup stands over the current level.
-    EXPECT_TRUE(Node(map, 0, count).BossShown());
-    EXPECT_FALSE(Node(map, 0, count).ShowsReward());
-    EXPECT_EQ(LevelOnMapUI::Current(), &Node(map, 0, 6));
+    EXPECT_TRUE(LevelNode(map, 0, count).BossShown());
+    EXPECT_FALSE(LevelNode(map, 0, count).ShowsReward());
+    EXPECT_EQ(LevelOnMapUI::Current(), &LevelNode(map, 0, 6));
     EXPECT_EQ(Popup(map).SelectedLevel(), 6);
     EXPECT_EQ(Popup(map).RewardsTitleText(), Localization::Localized("reward"));
-    EXPECT_FALSE(Node(map, 0, 6).StarsVisible()) << "the popup covers the selected level";
+    EXPECT_FALSE(LevelNode(map, 0, 6).StarsVisible()) << "the popup covers the selected level";
 
-    Node(map, 0, 8).SimulateClick();  // locked
+    LevelNode(map, 0, 8).SimulateClick();  // locked
     EXPECT_EQ(Popup(map).SelectedLevel(), 6);
     EXPECT_FALSE(BattleData::IsReplay());
 
@@ -171,17 +183,17 @@ TEST_F(CampaignFlowTest, TheMapMarksPassedCurrentAndLockedLevelsWithTheirStarsRe
 
 TEST_F(CampaignFlowTest, APassedLevelIsAReplayAndTheFightTakesTheSideOfTheLevelShownLast) {
     LevelSelection& map = OpenMap(5);
-    Node(map, 0, 3).SimulateClick();
+    LevelNode(map, 0, 3).SimulateClick();
     EXPECT_TRUE(BattleData::IsReplay());
     EXPECT_EQ(BattleData::PVELevel(), 3);
     EXPECT_EQ(Popup(map).RewardsTitleText(), Localization::Localized("possible_reward"));
     EXPECT_TRUE(Popup(map).NextStepShown());
     EXPECT_EQ(Popup(map).NextStepText(), Localization::Localized("left_attempts", "3/3"));
 
-    Node(map, 0, 6).SimulateClick();
+    LevelNode(map, 0, 6).SimulateClick();
     EXPECT_FALSE(BattleData::IsReplay());
     EXPECT_EQ(Popup(map).EnemyPowerText(), std::to_string(BattleData::GetEnemyTeamPower()));
-    Data().AddCurrency(CurrencyType::Food, 1000, CurrencySource::Earned);
+    Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
     Popup(map).TeamButton()->SimulateClick();  // no team window: straight on to the checks
     ASSERT_TRUE(Battle()->Enemy() != nullptr) << DialogText();
     const BattleData::LevelData* six = BattleData::GetLevelData(6);
@@ -193,7 +205,7 @@ TEST_F(CampaignFlowTest, APassedLevelIsAReplayAndTheFightTakesTheSideOfTheLevelS
 }
 
 TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothing) {
-    const int price = shipped->Battle().PVE.at(4).Price;
+    const int price = BattleData::Balance().PVE.at(4).Price;
     ASSERT_GT(price, 0);
     struct Case {
         const char* name;
@@ -231,7 +243,7 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
                 // Yes goes on to the food check, which now refuses.
                 AnswerFirst();
                 EXPECT_EQ(DialogText(), Localization::Localized(Token::not_enough_food, price));
-                team[0]->FullHeal();
+                team[0]->ChangeHealth(1.0f);
             }
             if (c.emptyTeam) {
                 for (MetaUnitModelBase* unit : team) {
@@ -247,7 +259,7 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
 
 TEST_F(CampaignFlowTest, AWonFightRevealsItsResultStepByStepAndABackTapShowsItAllAtOnce) {
     LevelSelection& map = OpenMap(2);
-    Data().AddCurrency(CurrencyType::Food, 1000, CurrencySource::Earned);
+    Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
     Popup(map).TeamButton()->SimulateClick();
     Seconds(3.0f);
     ASSERT_TRUE(BattleModelBase::IsRun);
@@ -282,16 +294,19 @@ TEST_F(CampaignFlowTest, AWonFightRevealsItsResultStepByStepAndABackTapShowsItAl
 }
 
 TEST_F(CampaignFlowTest, ALostReplayShowsItsAttemptsLeftAndCountsOne) {
+    for (MetaUnitModelBase* unit : team) {
+        unit->Params[UnitParam::FighterSkill] = 1.0f;  // too weak to win in time
+        unit->ChangeHealth(unit->MaxHealth() - unit->Health());
+    }
     LevelSelection& map = OpenMap(5);
-    Data().AddCurrency(CurrencyType::Food, 1000, CurrencySource::Earned);
-    Node(map, 0, 3).SimulateClick();
+    Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
+    LevelNode(map, 0, 3).SimulateClick();
     Popup(map).TeamButton()->SimulateClick();
+    EXPECT_EQ(DialogText(), "") << "the replay's reward fits, so nothing is asked";
     Seconds(3.0f);
     ASSERT_TRUE(BattleModelBase::IsRun);
-    for (const auto& unit : Battle()->Player()->Units) {
-        unit->Kill();
-    }
-    Seconds(BattleData::Config.SHOW_BATTLE_WINER_DELAY + 0.2f);
+    // The round runs out, which loses a campaign level.
+    Seconds(BattleData::Balance().RoundTime + BattleData::Config.SHOW_BATTLE_WINER_DELAY + 1.0f);
     auto* end = GameGUI::Get<BattleEndGUI>();
     ASSERT_TRUE(end->LoseShown());
     EXPECT_TRUE(end->ButtonsShown());
@@ -303,7 +318,7 @@ TEST_F(CampaignFlowTest, ALostReplayShowsItsAttemptsLeftAndCountsOne) {
 }
 
 TEST_F(CampaignFlowTest, AFinishedCampaignOpensOnTheLastLocationCompleteAndItsLastLevelReplays) {
-    const BattleBalance& balance = shipped->Battle();
+    const BattleBalance& balance = BattleData::Balance();
     const int total = balance.LevelsInLocationsSum.back();
     Data().PveLocation = static_cast<uint8_t>(balance.LastLocation + 1);
     LevelSelection& map = OpenMap(total);

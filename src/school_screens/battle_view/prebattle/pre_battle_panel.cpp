@@ -33,21 +33,29 @@ PreBattlePanel& PreBattlePanel::Init(BattleUIController& controller) {
     }
     if (BossInfoUI* boss = _playerBoss.Get()) {
         boss->Init(playerBoss);
-        boss->Open();
+        if (!boss->IsOpened()) {
+            boss->Open();
+        }
     }
     if (BossInfoUI* boss = _enemyBoss.Get()) {
         boss->Init(enemyBoss);
-        boss->Open();
+        if (!boss->IsOpened()) {
+            boss->Open();
+        }
     }
     const auto battle = Model();
     if (battle != nullptr && battle->Player() != nullptr && battle->Enemy() != nullptr) {
         if (TeamHealthBar* bar = _playerHealthBar.Get()) {
             bar->Init(*battle->Player());
-            bar->Open();
+            if (!bar->IsOpened()) {
+                bar->Open();
+            }
         }
         if (TeamHealthBar* bar = _enemyHealthBar.Get()) {
             bar->Init(*battle->Enemy());
-            bar->Open();
+            if (!bar->IsOpened()) {
+                bar->Open();
+            }
         }
     }
     return *this;
