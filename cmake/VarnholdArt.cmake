@@ -26,9 +26,7 @@ function(vh_bake_art_page page dirs)
     # loader finds them through the manifest.
     set(outputs ${VH_BAKED_ART_DIR}/${page}.json)
     foreach(density 1 2)
-        foreach(variant "" "_grey" "_silhouette")
-            list(APPEND outputs ${VH_BAKED_ART_DIR}/${page}@${density}x${variant}.png)
-        endforeach()
+        list(APPEND outputs ${VH_BAKED_ART_DIR}/${page}@${density}x.png)
     endforeach()
     add_custom_command(
         OUTPUT ${outputs}

@@ -1,5 +1,8 @@
 include(GNUInstallDirs)
 
+# The game installs stripped: its debug information is most of its size and a player has no use for it. The
+# build tree keeps the unstripped program for debugging.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS varnhold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES assets/install/varnhold.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES assets/install/varnhold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

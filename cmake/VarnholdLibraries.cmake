@@ -24,13 +24,15 @@ function(vh_test_binary name)
     if(NOT files)
         return()
     endif()
-    add_executable(${name} ${files})
+    add_executable(${name} ${files} ${CMAKE_SOURCE_DIR}/tests/support/test_environment.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     vh_keep_registrations(${name})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE VH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    # One variable only: the discovery passes a list's items as separate arguments. The rest of the tests'
+    # surroundings is set by tests/support/test_environment.cpp.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endfunction()
 
 # A static library over the sources of some folders. A folder that has no sources yet still gives a library.

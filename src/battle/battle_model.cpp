@@ -1,5 +1,6 @@
 #include "battle/battle_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -52,6 +53,10 @@ std::unique_ptr<IBattleUnitView> BattleModel::CreateUnitView(BattleUnitModel& un
     return _views != nullptr ? _views->CreateUnitView(unit) : _headless.CreateUnitView(unit);
 }
 
+std::unique_ptr<IBattleLeaderView> BattleModel::CreateLeaderView(PlayerType side, const std::string& skeleton) {
+    return _views != nullptr ? _views->CreateLeaderView(side, skeleton) : _headless.CreateLeaderView(side, skeleton);
+}
+
 void BattleModel::Update(float deltaTime) {
     if (IsRun && _player && _enemy) {
         _player->Update(deltaTime);
@@ -78,8 +83,12 @@ void BattleModel::Play(BattleType type, const std::vector<std::shared_ptr<IBattl
     _player->StartFight();
     _enemy->StartFight();
     Initialize();
-    _enemy->UnitPlacement();
-    _player->UnitPlacement();
+    _area->CreateLocationObject(false);
+    _enemy->UnitPlacement(true);
+    _player->UnitPlacement(false);
+    if (_views != nullptr) {
+        _views->PlayBattleMusic();
+    }
 
     const BattleBalance& balance = BattleData::Balance();
     float delay =
@@ -308,7 +317,9 @@ void BattleModel::EndBattle() {
         AppEventsProvider::TriggerEvent(Type == BattleType::Campaign ? GlobalEvents::PvEWin : GlobalEvents::PvPWin, {});
     }
     BattleData::SetIsReplay(false);
-    // TODO(BattleMusic): the battle music fades out and the school's plays again.
+    if (_views != nullptr) {
+        _views->EndBattleMusic();
+    }
 }
 
 void BattleModel::PlayWinLoseAnimation(PlayerType winner) {
@@ -405,6 +416,12 @@ bool BattleModel::Play() {
     }
     if (team.empty() || _enemyFighters.empty()) {
         BattleData::Log(fmt::format("No fight: {} team units against {} enemies", team.size(), _enemyFighters.size()));
+        return false;
+    }
+    // A team knocked out to the last unit (a lost fight leaves it so until the school heals it) would only stand
+    // there until the round's time-out.
+    if (std::none_of(team.begin(), team.end(), [](const auto& unit) { return !unit->IsDisabled(); })) {
+        BattleData::Log(fmt::format("No fight: all {} team units are knocked out", team.size()));
         return false;
     }
     Play(Type, team, _enemyFighters, _showPreBattle);

@@ -74,6 +74,8 @@ public:
               const std::vector<std::shared_ptr<IBattleFighter>>& enemies, bool showPreBattle = false);
     /// The fighter's view: from the views handed in, else one without drawing.
     std::unique_ptr<IBattleUnitView> CreateUnitView(BattleUnitModel& unit);
+    /// A side's leader view, likewise; none when nothing shows it.
+    std::unique_ptr<IBattleLeaderView> CreateLeaderView(PlayerType side, const std::string& skeleton);
     /// The fight's frame: the sides while it runs.
     void Update(float deltaTime) override;
     bool TogglePause(BattleUnitModel* exceptUnit, bool animateFade, bool affectTimer);

@@ -6,6 +6,7 @@
 
 #include "balance/battle/battle_balance.h"
 #include "base/logging/debug.h"
+#include "balance/battle/campaign_rows.h"
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
 #include "battle/battle_unit_model.h"
@@ -24,7 +25,6 @@ BattlePlayerModel::BattlePlayerModel(BattleModel& battle, const std::vector<std:
         std::make_shared<Timer>(BattleData::Balance().StartDelay, Timer::Type::Once, [this] { StartFight(); });
     TimerManager::AddTimer(_startFightTimer);
     _startConnection = BattleModel::OnStart().Connect(*this, [this] { StartFightTimer(); });
-    // TODO(LeaderView): the side's leader figure stands at its spawn point and plays the win or the loss.
 }
 
 BattlePlayerModel::~BattlePlayerModel() {
@@ -60,11 +60,17 @@ void BattlePlayerModel::Win() {
             unit->BattleEnd(true);
         }
     }
+    if (_leader) {
+        _leader->PlayWin();
+    }
 }
 
 void BattlePlayerModel::Lose() {
     for (const auto& unit : Units) {
         unit->BattleEnd(false);
+    }
+    if (_leader) {
+        _leader->PlayLose();
     }
 }
 
@@ -77,10 +83,26 @@ bool BattlePlayerModel::IsAllUnitsDead() const {
     return true;
 }
 
-void BattlePlayerModel::UnitPlacement() {
+void BattlePlayerModel::UnitPlacement(bool placeLeader) {
     for (const auto& unit : Units) {
         unit->SetPosition(unit->YPos(), Type);
     }
+    if (placeLeader) {
+        PlaceLeader();
+    }
+}
+
+std::string BattlePlayerModel::LeaderName() const {
+    if (Type == PlayerType::Enemy && _battleModel.Type == BattleType::Campaign) {
+        if (const PVEProgress* level = BattleData::GetCurrentPVELevel()) {
+            return level->LeaderName;
+        }
+    }
+    return BattleData::Balance().PlayerLeaderName;
+}
+
+void BattlePlayerModel::PlaceLeader() {
+    _leader = _battleModel.CreateLeaderView(Type, LeaderName());
 }
 
 BattleUnitModel* BattlePlayerModel::GetUnitRandom(const BattleUnitModel* except) const {
@@ -140,6 +162,7 @@ void BattlePlayerModel::Clear() {
         unit->Clear();
     }
     Units.clear();
+    _leader.reset();
 }
 
 }  // namespace vh::battle

@@ -6,6 +6,7 @@
 
 #include "battle/battle_fighter.h"
 #include "battle/battle_types.h"
+#include "battle/battle_views.h"
 #include "core/framework/model_base.h"
 #include "core/framework/timer.h"
 
@@ -30,7 +31,11 @@ public:
     void Win();
     void Lose();
     [[nodiscard]] bool IsAllUnitsDead() const;
-    void UnitPlacement();
+    /// Places and shows the units, then the leader when asked.
+    void UnitPlacement(bool placeLeader);
+    /// The skeleton the side's leader wears: the campaign level's own leader for the computer's side of a campaign
+    /// fight, the player's leader otherwise.
+    [[nodiscard]] std::string LeaderName() const;
     /// A random unit other than `except` (the only one of a one-unit side even when it is `except`).
     [[nodiscard]] BattleUnitModel* GetUnitRandom(const BattleUnitModel* except) const;
     /// The assault auto-cast.
@@ -42,7 +47,10 @@ public:
     bool Stopped = false;
 
 private:
+    void PlaceLeader();
+
     BattleModel& _battleModel;
+    std::unique_ptr<IBattleLeaderView> _leader;
     std::shared_ptr<Timer> _startFightTimer;
     std::shared_ptr<Timer> _assaultUltimateTimer;
     bool _assaultUnitsUltimate = false;

@@ -70,11 +70,21 @@ public:
     virtual void PlayLose() = 0;
 };
 
-/// The field's view: the fade of a pause.
+/// The field's view: the location's background and the fade of a pause.
 class IBattleAreaView {
 public:
     virtual ~IBattleAreaView() = default;
+    /// Shows the background of the current campaign location, or of an earlier one drawn at random.
+    virtual void CreateLocationObject(bool random) = 0;
     virtual void FadeTo(float value, float duration, std::function<void()> done) = 0;
+};
+
+/// A side's leader figure, standing at its side's spawn point behind the fighters.
+class IBattleLeaderView {
+public:
+    virtual ~IBattleLeaderView() = default;
+    virtual void PlayWin() = 0;
+    virtual void PlayLose() = 0;
 };
 
 /// The screens around a fight: the flow controller that opens them (the level map, team building, the result and
@@ -113,6 +123,12 @@ public:
     virtual ~IBattleViewFactory() = default;
     virtual std::unique_ptr<IBattleUnitView> CreateUnitView(BattleUnitModel& unit) = 0;
     virtual std::unique_ptr<IBattleAreaView> CreateAreaView() = 0;
+    /// The leader of a side in its idle, dressed as the skeleton of that name; none when nothing shows it.
+    virtual std::unique_ptr<IBattleLeaderView> CreateLeaderView(PlayerType side, const std::string& skeleton) = 0;
+    /// The fight's music, looped, from the launch of a fight.
+    virtual void PlayBattleMusic() {}
+    /// At a fight's end: the fight's music fades out over a second, then the school's plays again.
+    virtual void EndBattleMusic() {}
 };
 
 }  // namespace vh::battle

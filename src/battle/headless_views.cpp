@@ -19,6 +19,7 @@ namespace {
 class HeadlessAreaView final : public IBattleAreaView, public Owned {
 public:
     ~HeadlessAreaView() override { EndLifetime(); }
+    void CreateLocationObject(bool random) override { (void)random; }
     void FadeTo(float value, float duration, std::function<void()> done) override {
         (void)value;
         if (duration <= 0.0f) {
@@ -231,6 +232,13 @@ std::unique_ptr<IBattleUnitView> HeadlessBattleViews::CreateUnitView(BattleUnitM
 
 std::unique_ptr<IBattleAreaView> HeadlessBattleViews::CreateAreaView() {
     return std::make_unique<HeadlessAreaView>();
+}
+
+std::unique_ptr<IBattleLeaderView> HeadlessBattleViews::CreateLeaderView(PlayerType side, const std::string& skeleton) {
+    // A leader only poses: no rule waits on it.
+    (void)side;
+    (void)skeleton;
+    return nullptr;
 }
 
 }  // namespace vh::battle

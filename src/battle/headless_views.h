@@ -101,6 +101,7 @@ public:
 
     std::unique_ptr<IBattleUnitView> CreateUnitView(BattleUnitModel& unit) override;
     std::unique_ptr<IBattleAreaView> CreateAreaView() override;
+    std::unique_ptr<IBattleLeaderView> CreateLeaderView(PlayerType side, const std::string& skeleton) override;
 
 private:
     std::function<HeadlessViewSettings(BattleUnitModel&)> _settings;

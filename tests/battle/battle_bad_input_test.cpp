@@ -13,6 +13,7 @@
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
 #include "battle/battle_unit_model.h"
+#include "battle_fixture.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
 #include "core/tools/random.h"
@@ -32,25 +33,13 @@ protected:
         // A balance of this test's own, which the cases break.
         _balance = BalanceLoader::LoadBalance(std::filesystem::path(VH_SOURCE_DIR) / "assets" / "balance");
         _balance->SetAsCurrent();
-        BattleData::Reset();
-        TimerManager::Reset();
-        AppEventsProvider::Reset();
-        BattleModelBase::IsRun = false;
-        BattleData::Config.FightMode = FightMode::Cooldown;
-        BattleData::Config.MOVE_TO_FRONT_DURATION = 0.6f;
-        BattleData::Config.MOVE_TO_ENEMY_DURATION_PER_UNIT = 8.0f;
+        test::ResetFightState();
         Data = std::make_shared<GameData>();
         Data->PveLevel = 6;  // level 7: the team may fall
         BattleData::SetSchool(Data);
         Random::Seed(5);
     }
-    void TearDown() override {
-        TimerManager::Reset();
-        AppEventsProvider::Reset();
-        BattleData::Reset();
-        BattleModelBase::IsRun = false;
-        GameBalance::ClearCurrent();
-    }
+    void TearDown() override { test::ClearFightState(); }
 
     BattleBalance& Battle() { return const_cast<BattleBalance&>(*GameBalance::Battle()); }
 
@@ -103,7 +92,7 @@ protected:
     }
 
     /// The error lines, leaving out the one a fight's end writes by design.
-    static std::vector<std::string> Errors(const test::LogCapture& log) {
+    static std::vector<std::string> Errors(const ::vh::test::LogCapture& log) {
         std::vector<std::string> errors;
         for (const std::string& line : log.Lines()) {
             if (line.starts_with("[Error]") && line.find("Target dont found!") == std::string::npos) {
@@ -127,7 +116,7 @@ TEST_F(BattleBadInputTest, ALevelNamingAMissingMonsterFightsWithTheRestAndSaysSo
     ASSERT_GE(row.Units.size(), 2u);
     const Prototype missing = row.Units[0].Prototype;
     std::erase_if(balance.MonsterPrototypes, [&](const MonsterPrototype& monster) { return monster.Name == missing; });
-    test::LogCapture log;
+    ::vh::test::LogCapture log;
     const BattleData::LevelData level = BattleData::CacheLevelData(row);
     ASSERT_EQ(Errors(log).size(), 1u);
     EXPECT_NE(Errors(log)[0].find("don't found"), std::string::npos) << Errors(log)[0];
@@ -162,7 +151,7 @@ TEST_F(BattleBadInputTest, AStudentWhoseAbilityHasNoRowFightsWithoutItAndItIsTol
     for (std::size_t i = 0; i < level->Units.size(); ++i) {
         enemies.push_back(std::make_shared<SchoolFighter>(level->Units[i], level->Monsters[i]));
     }
-    test::LogCapture log;
+    ::vh::test::LogCapture log;
     const auto team =
         std::vector<std::shared_ptr<IBattleFighter>>{Student(broken, 0, 20), Student(*fighters[1], 1, 20)};
     FightToEnd(team, enemies, true);  // the broken student's card is tapped too, and does nothing
@@ -181,7 +170,7 @@ TEST_F(BattleBadInputTest, AFightOnShippedContentWritesNoErrorLine) {
     for (std::size_t i = 0; i < level->Units.size(); ++i) {
         enemies.push_back(std::make_shared<SchoolFighter>(level->Units[i], level->Monsters[i]));
     }
-    test::LogCapture log;
+    ::vh::test::LogCapture log;
     FightToEnd({Student(*fighters[0], 0, 20), Student(*fighters[1], 1, 20), Student(*fighters[2], 2, 20)}, enemies,
                true);
     EXPECT_TRUE(Errors(log).empty()) << Errors(log).front();

@@ -145,6 +145,7 @@ class RecordingArea final : public IBattleAreaView, public Owned {
 public:
     explicit RecordingArea(std::vector<std::pair<float, float>>& fades) : _fades(fades) {}
     ~RecordingArea() override { EndLifetime(); }
+    void CreateLocationObject(bool random) override { (void)random; }
     void FadeTo(float value, float duration, std::function<void()> done) override {
         _fades.emplace_back(value, duration);
         if (duration <= 0.0f) {
@@ -165,6 +166,9 @@ public:
         return _units.CreateUnitView(unit);
     }
     std::unique_ptr<IBattleAreaView> CreateAreaView() override { return std::make_unique<RecordingArea>(Fades); }
+    std::unique_ptr<IBattleLeaderView> CreateLeaderView(PlayerType side, const std::string& skeleton) override {
+        return _units.CreateLeaderView(side, skeleton);
+    }
     std::vector<std::pair<float, float>> Fades;
 
 private:
@@ -261,9 +265,7 @@ TEST_F(BattleCastTest, EveryUnitTypeResumesTheFightAfterItsCast) {
         PlayerUnit(0).UseActiveSkill(true);
         ASSERT_TRUE(Battle->Pause());
         StepSeconds(2.5f);
-        EXPECT_FALSE(Battle->Pause());
-        EXPECT_FALSE(PlayerUnit(0).WaitFotUltimateUsage());
-        EXPECT_FLOAT_EQ(PlayerUnit(0).Mana, 0.0f);
+        ExpectCastEnded(PlayerUnit(0));
         EXPECT_FLOAT_EQ(enemy->HealthValue, 990.0f);
     }
 }

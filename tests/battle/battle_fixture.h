@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "balance/battle/battle_balance.h"
+#include "balance/data/game_balance.h"
 #include "battle/battle_data.h"
 #include "battle/battle_fighter.h"
 #include "battle/battle_model.h"
@@ -95,6 +96,27 @@ inline AbilityData UltimateRow(AbilityType type, float k1, float k2, float k3) {
     row.Group = AbilityGroup::Ultimate;
     row.Effects = {EffectData{}, EffectData{AbilityEffectType::None, AbilityTarget::None, k1, k2, k3}};
     return row;
+}
+
+/// Clears the fight's static state (its data, timers, events and running flag) and sets the shipped settings'
+/// fight values, for a test that fights on a balance of its own.
+inline void ResetFightState() {
+    BattleData::Reset();
+    TimerManager::Reset();
+    AppEventsProvider::Reset();
+    BattleModelBase::IsRun = false;
+    BattleData::Config.FightMode = FightMode::Cooldown;
+    BattleData::Config.MOVE_TO_FRONT_DURATION = 0.6f;
+    BattleData::Config.MOVE_TO_ENEMY_DURATION_PER_UNIT = 8.0f;
+}
+
+/// Clears what a fight on a balance of its own leaves behind, the balance included.
+inline void ClearFightState() {
+    TimerManager::Reset();
+    AppEventsProvider::Reset();
+    BattleData::Reset();
+    BattleModelBase::IsRun = false;
+    GameBalance::ClearCurrent();
 }
 
 /// One line of the fight's trace: the frame, the event and its numbers.
@@ -200,6 +222,12 @@ protected:
     }
 
     BattleUnitModel& PlayerUnit(std::size_t index) const { return *Battle->Player()->Units.at(index); }
+    /// A cast over: the fight runs again, the caster no longer waits and its mana is spent.
+    void ExpectCastEnded(const BattleUnitModel& caster) const {
+        EXPECT_FALSE(Battle->Pause());
+        EXPECT_FALSE(caster.WaitFotUltimateUsage());
+        EXPECT_FLOAT_EQ(caster.Mana, 0.0f);
+    }
     BattleUnitModel& EnemyUnit(std::size_t index) const { return *Battle->Enemy()->Units.at(index); }
     static HeadlessUnitView& ViewOf(BattleUnitModel& unit) { return dynamic_cast<HeadlessUnitView&>(*unit.View); }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,76 @@ TEST_F(BattleLaunchTest, APauseToggleIsRefusedWhileItsFadeRunsAndCanHoldTheRound
     StepSeconds(1.0f);
     EXPECT_GT(Battle->Elapsed(), held + 0.9f);
     EXPECT_TRUE(Battle->TogglePause(nullptr, false, false));  // no fade, no wait
+}
+
+}  // namespace
+}  // namespace vh::battle::test
+
+namespace vh::battle::test {
+namespace {
+
+/// The drawn side of a fight as the fight asks for it: the field's location, the leaders, their poses and the
+/// music, written down call by call; the fighters are the headless ones.
+class StagingViews final : public IBattleViewFactory {
+    class Area final : public IBattleAreaView {
+    public:
+        explicit Area(std::vector<std::string>& calls) : _calls(calls) {}
+        void CreateLocationObject(bool random) override { _calls.push_back(random ? "random location" : "location"); }
+        void FadeTo(float, float, std::function<void()> done) override { done(); }
+
+    private:
+        std::vector<std::string>& _calls;
+    };
+    class Leader final : public IBattleLeaderView {
+    public:
+        Leader(std::vector<std::string>& calls, std::string side) : _calls(calls), _side(std::move(side)) {}
+        void PlayWin() override { _calls.push_back(_side + " leader wins"); }
+        void PlayLose() override { _calls.push_back(_side + " leader loses"); }
+
+    private:
+        std::vector<std::string>& _calls;
+        std::string _side;
+    };
+
+public:
+    explicit StagingViews(HeadlessBattleViews& units) : _units(units) {}
+    std::unique_ptr<IBattleUnitView> CreateUnitView(BattleUnitModel& unit) override {
+        return _units.CreateUnitView(unit);
+    }
+    std::unique_ptr<IBattleAreaView> CreateAreaView() override { return std::make_unique<Area>(Calls); }
+    std::unique_ptr<IBattleLeaderView> CreateLeaderView(PlayerType side, const std::string& skeleton) override {
+        const std::string name(EnumName(side));
+        Calls.push_back(name + " leader " + skeleton);
+        return std::make_unique<Leader>(Calls, name);
+    }
+    void PlayBattleMusic() override { Calls.emplace_back("fight music"); }
+    void EndBattleMusic() override { Calls.emplace_back("school music"); }
+
+    std::vector<std::string> Calls;
+
+private:
+    HeadlessBattleViews& _units;
+};
+
+using BattleStagingTest = BattleTest;
+
+TEST_F(BattleStagingTest, TheLaunchShowsTheLocationAndOnlyTheEnemysLeaderWhoPlaysItsSidesLossAtTheEnd) {
+    StagingViews views(Views);
+    Battle = std::make_unique<BattleModel>();
+    Battle->SetViews(&views);
+    Battle->Play(BattleType::Campaign, {Fighter("hero", 3, 100, 1000)}, {Fighter("dummy", 3, 10)});
+    // Outside a campaign level's row the enemy's leader is the player's own leader figure.
+    const std::string leader = "Enemy leader " + BattleData::Balance().PlayerLeaderName;
+    EXPECT_EQ(views.Calls, (std::vector<std::string>{"location", leader, "fight music"}));
+
+    views.Calls.clear();
+    RunToEnd();
+    ASSERT_TRUE(Battle->Finished());
+    ASSERT_FALSE(views.Calls.empty());
+    EXPECT_EQ(views.Calls.front(), "Enemy leader loses");
+    EXPECT_EQ(views.Calls.back(), "school music") << "the fight's music ends with it";
+    EXPECT_EQ(std::count(views.Calls.begin(), views.Calls.end(), "Player leader wins"), 0);
+    Battle->ReturnToMeta();
 }
 
 }  // namespace

@@ -270,8 +270,7 @@ TEST_F(BattleUltimateTest, AnUltimatePausesTheOthersHitsAtItsEndAndEmptiesTheMan
     EXPECT_TRUE(e1->Disabled);
     EXPECT_FLOAT_EQ(e2->HealthValue, 104.0f);
     EXPECT_FLOAT_EQ(e3->HealthValue, 0.0f);
-    EXPECT_FALSE(Battle->Pause());
-    EXPECT_FLOAT_EQ(PlayerUnit(0).Mana, 0.0f);
+    ExpectCastEnded(PlayerUnit(0));
     EXPECT_EQ(Events("EmptyMana").size(), 1u);
     StepSeconds(2.0f);
     EXPECT_FLOAT_EQ(e2->HealthValue, 104.0f);
@@ -299,8 +298,7 @@ TEST_F(BattleUltimateTest, ACastShorterThanTheFadeStillResumesAndAHealReachesThe
     EXPECT_FLOAT_EQ(wounded->HealthValue, 80.0f);
     EXPECT_FLOAT_EQ(fallen->HealthValue, 0.0f);
     StepSeconds(0.5f);
-    EXPECT_FALSE(Battle->Pause());
-    EXPECT_FLOAT_EQ(PlayerUnit(0).Mana, 0.0f);
+    ExpectCastEnded(PlayerUnit(0));
 }
 
 TEST_F(BattleUltimateTest, ADotHitsEachTargetOnceATickAndTheTutorialLevelUltimateIsHuge) {

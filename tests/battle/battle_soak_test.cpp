@@ -16,6 +16,7 @@
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
 #include "battle/battle_unit_model.h"
+#include "battle_fixture.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
 #include "core/tools/random.h"
@@ -78,27 +79,15 @@ protected:
     }
     void SetUp() override {
         Shipped->SetAsCurrent();
-        BattleData::Reset();
-        TimerManager::Reset();
-        AppEventsProvider::Reset();
-        BattleModelBase::IsRun = false;
         // The shipped settings asset's values; the rules library does not read settings files.
-        BattleData::Config.FightMode = FightMode::Cooldown;
+        test::ResetFightState();
         BattleData::Config.AIAutoCastLevelEnabled = 6;
         BattleData::Config.SHOW_BATTLE_WINER_DELAY = 1.5f;
-        BattleData::Config.MOVE_TO_FRONT_DURATION = 0.6f;
-        BattleData::Config.MOVE_TO_ENEMY_DURATION_PER_UNIT = 8.0f;
         Data = std::make_shared<GameData>();
         BattleData::SetSchool(Data);
         BattleData::Init();
     }
-    void TearDown() override {
-        TimerManager::Reset();
-        AppEventsProvider::Reset();
-        BattleData::Reset();
-        BattleModelBase::IsRun = false;
-        GameBalance::ClearCurrent();
-    }
+    void TearDown() override { test::ClearFightState(); }
 
     static inline GameBalance* Shipped = nullptr;
     std::shared_ptr<GameData> Data;
@@ -179,7 +168,7 @@ TEST_F(BattleSoakTest, SeededRandomFightsEndAsThePlainRulesSay) {
                     (unit != nullptr && !unit->IsAi ? seen.playerDeaths : seen.enemyDeaths) += 1;
                 }
             });
-        test::LogCapture log;
+        ::vh::test::LogCapture log;
         RewardCatcher home;
         HeadlessBattleViews views;
         BattleModel battle;

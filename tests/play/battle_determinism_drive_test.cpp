@@ -1,13 +1,14 @@
 // A campaign fight through the driver program, from a saved battle team: the same save, seed and taps give the
-// same fight event for event in two fresh processes, and a second fight leaves no more scene objects than the first.
+// same fight event for event in two fresh processes, a second fight leaves no more scene objects than the
+// first, and a team knocked out by a lost fight is not sent into another.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "play/battle_drive.h"
 #include "support/game/battle_team_save.h"
-#include "support/game/campaign_drive.h"
 #include "support/game/drive_run.h"
 
 namespace vh {
@@ -15,15 +16,14 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kArguments = "--switch SKIP_TUTORIAL";
-
 using test::FindByPath;
-using test::TapAt;
+
+constexpr int kSkill = 10;
 
 /// Every fight event the looks of a run reported, in order.
-json Trace(const test::DriveRun& run) {
+json Trace(const std::vector<json>& looks) {
     json trace = json::array();
-    for (const json& look : run.Looks()) {
+    for (const json& look : looks) {
         for (const json& event : look["battle"]) {
             trace.push_back(event);
         }
@@ -39,110 +39,111 @@ std::size_t Count(const json& trace, const std::string& event) {
     return count;
 }
 
-/// Steps in five-second pieces, with a look after each, for as long as a whole fight and its result may take.
-std::string Watch() {
-    std::string script;
-    for (int piece = 0; piece < 20; ++piece) {
-        script += "step 5\nlook\n";
+/// A fight from the school's battle button to the school again, on a running driver: the look at its result and
+/// the look at the school after it.
+struct Fought {
+    json result;
+    json school;
+};
+
+std::optional<Fought> Fight(test::BattleDrive& drive) {
+    if (!drive.TapBattleButton()) {
+        return std::nullopt;
     }
-    return script;
+    const auto ok = drive.UntilResult();
+    if (!ok) {
+        return std::nullopt;
+    }
+    Fought fought{drive.looks.back(), {}};
+    fought.school = drive.BackToSchool(*ok);
+    return fought;
 }
 
-/// The seconds after which the result's ok button first shows in the looks from `from` on, and that button.
-std::pair<int, std::optional<json>> ResultAfter(const std::vector<json>& looks, std::size_t from) {
-    for (std::size_t i = from; i < looks.size(); ++i) {
-        if (auto ok = FindByPath(looks[i]["buttons"], "BattleEndGUI", "/Continue")) {
-            return {static_cast<int>(i - from + 1) * 5, ok};
-        }
-    }
-    return {0, std::nullopt};
-}
-
-TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightAndLeaveNoObjectsBehind) {
+TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightASecondLeavesNoObjectsBehindAndAKnockedOutTeamStaysHome) {
     test::DriveFolder folder;
-    const test::BattleTeamSave save = test::WriteBattleTeamSave(folder, 3);
+    // A team trained well past its first levels, so that each fight is over in seconds.
+    const test::BattleTeamSave save = test::WriteBattleTeamSave(folder, 3, 3, kSkill);
     ASSERT_EQ(save.team.size(), 3u);
     const json prefs = folder.Prefs();
 
-    // Where the battle button is, how long each of two fights takes to show its result, and where its ok is, with
-    // the same taps that the runs make.
-    const std::string toBattle = test::TapsToCampaignFight(folder, kArguments);
-    ASSERT_FALSE(toBattle.empty());
-    folder.WritePrefs(prefs);
-    const auto first = folder.Run(toBattle + Watch(), kArguments);
-    ASSERT_EQ(first.exitCode, 0) << first.err;
-    const auto [firstSeconds, ok] = ResultAfter(first.Looks(), 0);
-    ASSERT_TRUE(ok) << "the first fight shows no result";
-    const std::string fightAndBack = "look\n" + TapAt((*ok)["rect"]) + "step 3\nlook\n";
-    const std::string firstFight = toBattle + "step " + std::to_string(firstSeconds) + "\n" + fightAndBack;
-    const std::string toSecond = test::TapsToCampaignFight(folder, kArguments, firstFight);
-    ASSERT_FALSE(toSecond.empty());
-    folder.WritePrefs(prefs);
-    const auto second = folder.Run(firstFight + toSecond + Watch(), kArguments);
-    ASSERT_EQ(second.exitCode, 0) << second.err;
-    const auto [secondSeconds, secondOk] = ResultAfter(second.Looks(), 2);
-    ASSERT_TRUE(secondOk) << "the second fight shows no result";
-    const std::string script =
-        firstFight + toSecond + "step " + std::to_string(secondSeconds) + "\n" + fightAndBack;
-
-    // Both fights, twice, each time in a fresh process on the same save.
+    // The same fight in two fresh processes on the same save, and in the first a second fight after it; every
+    // touch waits on what the game shows.
     struct Run {
-        json trace;
-        std::vector<float> healths;
+        json trace;  // the first fight's events, up to the school again
+        std::vector<Fought> fights;
         std::vector<json> looks;
     };
     std::vector<Run> runs;
     for (int process = 0; process < 2; ++process) {
         folder.WritePrefs(prefs);
-        const auto run = folder.Run(script, kArguments);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        runs.push_back({Trace(run), test::SavedHealths(folder, save.team), run.Looks()});
+        test::BattleDrive drive(folder);
+        ASSERT_TRUE(drive.Running());
+        Run run;
+        for (int fight = 0; fight < 2 - process; ++fight) {
+            const auto fought = Fight(drive);
+            ASSERT_TRUE(fought) << "fight " << fight << " shows no result: " << drive.looks.back();
+            run.fights.push_back(*fought);
+            if (fight == 0) {
+                run.trace = Trace(drive.looks);
+            }
+        }
+        ASSERT_EQ(drive.Finish(), 0);
+        run.looks = drive.looks;
+        runs.push_back(std::move(run));
     }
 
     const json& trace = runs[0].trace;
     ASSERT_GT(trace.size(), 10u);
-    EXPECT_EQ(Count(trace, "Start"), 2u);
-    EXPECT_EQ(Count(trace, "End"), 2u);
+    EXPECT_EQ(Count(trace, "Start"), 1u);
+    EXPECT_EQ(Count(trace, "End"), 1u);
+    EXPECT_EQ(Count(Trace(runs[0].looks), "End"), 2u) << "the second fight ended too";
     EXPECT_GT(Count(trace, "HitEnemy") + Count(trace, "CriticalAttack"), 0u);
     EXPECT_GT(Count(trace, "TakeDamage"), 0u);
     for (const json& line : trace) {
         EXPECT_GT(line["frame"].get<uint64_t>(), 0u) << line;
     }
     EXPECT_EQ(runs[0].trace, runs[1].trace) << "the two processes fought differently";
-    EXPECT_EQ(runs[0].healths, runs[1].healths);
-    for (const float health : runs[0].healths) {
-        EXPECT_GE(health, 0.0f);
+    // Every fighter as the result finds it: the same health, clip and place.
+    EXPECT_EQ(runs[0].fights[0].result["fighters"], runs[1].fights[0].result["fighters"]);
+    ASSERT_FALSE(runs[0].fights[0].result["fighters"].empty());
+    for (const json& fighter : runs[0].fights[0].result["fighters"]) {
+        EXPECT_GE(fighter["health"].get<float>(), 0.0f) << fighter;
     }
-
     for (const Run& run : runs) {
-        ASSERT_EQ(run.looks.size(), 4u);
         for (const json& look : run.looks) {
             EXPECT_EQ(look["errors"], json::array()) << look["errors"];
         }
-        EXPECT_EQ(Count(run.looks[0]["battle"], "End"), 1u) << "the first fight ended before its result showed";
-        EXPECT_EQ(Count(run.looks[2]["battle"], "End"), 1u) << "the second fight ended before its result showed";
-        EXPECT_TRUE(FindByPath(run.looks[1]["buttons"], "BattleButton")) << "the school is back";
-        EXPECT_TRUE(FindByPath(run.looks[3]["buttons"], "BattleButton")) << "the school is back again";
+        for (const Fought& fought : run.fights) {
+            EXPECT_TRUE(FindByPath(fought.school["buttons"], "BattleButton")) << "the school is back";
+        }
     }
 
-    // A level the team loses brings nothing home, so its second fight meets the same school: what the school holds
-    // after it is what it held after the first. (A won level's reward changes the school.)
+    // A second fight leaves no more behind than the first: the fighters, their effects, puffs and cards all go
+    // with the fight they were made for.
+    EXPECT_EQ(runs[0].fights[0].school["objects"], runs[0].fights[1].school["objects"])
+        << "a fight leaves objects behind";
+
+    // A level the team loses brings nothing home, and leaves the team knocked out: the battle button then starts
+    // no fight (one would only stand until the round's time-out) and the school stays.
     test::DriveFolder lost;
     (void)test::WriteBattleTeamSave(lost, 8);
-    // A lost level stays the current one, so the second visit's popup stands where the first one's did.
-    const std::string toLost = test::TapsToCampaignFight(lost, kArguments);
-    ASSERT_FALSE(toLost.empty());
-    const std::string lostFight = toLost + "step 30\nlook\n" + TapAt((*ok)["rect"]) + "step 3\nlook\n";
-    const auto twice =
-        lost.Run(lostFight + toLost + "step 100\nlook\n" + TapAt((*ok)["rect"]) + "step 3\nlook\n", kArguments);
-    ASSERT_EQ(twice.exitCode, 0) << twice.err;
-    const auto looks = twice.Looks();
-    ASSERT_EQ(looks.size(), 4u);
-    EXPECT_EQ(Count(looks[0]["battle"], "End"), 1u);
-    EXPECT_EQ(Count(looks[2]["battle"], "End"), 1u);
-    EXPECT_TRUE(FindByPath(looks[3]["buttons"], "BattleButton")) << "the school is back";
-    EXPECT_EQ(looks[1]["objects"], looks[3]["objects"]) << "a fight leaves objects behind";
-    EXPECT_EQ(test::SavedPlayerData(lost)->PveLevel, 7) << "both fights were lost";
+    test::BattleDrive twice(lost);
+    ASSERT_TRUE(twice.Running());
+    const auto first = Fight(twice);
+    ASSERT_TRUE(first) << "the lost level's fight shows no result";
+    ASSERT_TRUE(twice.TapBattleButton());
+    const json after = twice.Look(3);
+    ASSERT_EQ(twice.Finish(), 0);
+    EXPECT_EQ(Count(Trace(twice.looks), "Start"), 1u) << "a second fight started";
+    EXPECT_EQ(after["screens"].dump().find("BattleHUD"), std::string::npos) << after["screens"];
+    EXPECT_TRUE(FindByPath(after["buttons"], "BattleButton")) << "the school is back";
+    for (const json& look : twice.looks) {
+        EXPECT_EQ(look["errors"], json::array()) << look["errors"];
+    }
+    EXPECT_EQ(test::SavedPlayerData(lost)->PveLevel, 7) << "the fight was lost";
+    for (const float health : test::SavedHealths(lost, test::SavedPlayerData(lost)->BattleTeam)) {
+        EXPECT_EQ(health, 0.0f) << "the team is knocked out";
+    }
 }
 
 }  // namespace

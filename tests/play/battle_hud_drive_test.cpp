@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "play/battle_drive.h"
 #include "presentation/settings/game_settings.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/units/units_container_model.h"
@@ -16,8 +17,6 @@ namespace vh {
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kArguments = "--switch SKIP_TUTORIAL";
 
 /// The saved school with its first students put into the battle team, each on the next field place, and the
 /// campaign at a level, written through the school's own save code.
@@ -41,48 +40,49 @@ std::string WithTeam(const std::string& saved, int members, int level) {
 }
 
 using test::FindEndingWith;
-using test::TapAt;
 
 TEST(BattleHudDrive, TheBattleButtonOpensTheHUDWithACardPerTeamUnitAndTheClock) {
     test::DriveFolder folder;
-    ASSERT_EQ(folder.Run("step 1\n", kArguments).exitCode, 0);
+    ASSERT_EQ(folder.Run("step 1\n", test::kBattleDriveArguments).exitCode, 0);
     json prefs = folder.Prefs();
     ASSERT_TRUE(prefs.contains("meta"));
     prefs["meta"] = WithTeam(prefs["meta"].get<std::string>(), 3, 5);  // past the short first fights
     folder.WritePrefs(prefs);
 
-    const auto school = folder.Run("step 2\nlook\n", kArguments);
-    ASSERT_EQ(school.exitCode, 0) << school.err;
-    const auto battleButton = FindEndingWith(school.LastLook()["buttons"], "BattleButton");
-    ASSERT_TRUE(battleButton) << school.LastLook()["buttons"];
+    test::BattleDrive drive(folder);
+    ASSERT_TRUE(drive.Running());
+    ASSERT_TRUE(drive.TapBattleButton()) << drive.looks.back()["buttons"];
 
     // The fight, looked at once a second: a card is a button while its ultimate is ready.
-    std::string script = "step 2\n" + TapAt((*battleButton)["rect"]) + "step 3\nlook\n";
-    for (int second = 0; second < 60; ++second) {
-        script += "step 1\nlook\n";
-    }
-    const auto fight = folder.Run(script, kArguments);
-    ASSERT_EQ(fight.exitCode, 0) << fight.err;
-    const auto looks = fight.Looks();
-    ASSERT_FALSE(looks.empty());
-    const json& first = looks.front();
+    const json first = drive.Look(3);
     EXPECT_NE(first["screens"].dump().find("BattleHUD"), std::string::npos) << first["screens"];
-    const auto units = FindEndingWith(first["labels"], "Units/UnitsCenter/UnitsCenterText");
-    ASSERT_TRUE(units) << first["labels"];
-    EXPECT_FALSE((*units)["overflow"].get<bool>());
-
     std::optional<json> ready;
-    for (const json& look : looks) {
+    for (int second = 0; second < 60 && !ready; ++second) {
+        const json look = drive.Look(1);
         for (const char* card : {"Cards/SkillCard1", "Cards/SkillCard2", "Cards/SkillCard3"}) {
             if (!ready) {
                 ready = FindEndingWith(look["buttons"], card);
             }
         }
+    }
+    ASSERT_TRUE(ready) << "no card became ready";
+
+    // The ready card and the team's count as a player sees them on a 1280x720 screen.
+    drive.Send("resize 1280x720");
+    const json full = drive.Look(0.1);
+    const std::string path = (*ready)["path"];
+    const auto card = FindEndingWith(full["buttons"], path.substr(path.rfind("Cards/")));
+    ASSERT_TRUE(card) << full["buttons"];
+    EXPECT_GE((*card)["rect"][2].get<float>(), 44.0f);  // a finger's width
+    const auto units = FindEndingWith(full["labels"], "Units/UnitsCenter/UnitsCenterText");
+    ASSERT_TRUE(units) << full["labels"];
+    EXPECT_FALSE((*units)["overflow"].get<bool>());
+
+    ASSERT_EQ(drive.Finish(), 0);
+    for (const json& look : drive.looks) {
         EXPECT_FALSE(FindEndingWith(look["buttons"], "Cards/SkillCard4"));
         EXPECT_EQ(look["errors"], json::array());
     }
-    ASSERT_TRUE(ready) << "no card became ready";
-    EXPECT_GE((*ready)["rect"][2].get<float>(), 44.0f);  // a finger's width at 1280x720
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
-// The campaign by input alone through the driver program: the HUD's battle button opens the level map with the popup
+// The campaign by input alone through one running driver: the HUD's battle button opens the level map with the popup
 // over the current level, its team button leads through the checks into the fight, and the fight ends on the result
 // window, whose continue brings the player home. Once for a won level and once for a lost one.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
+#include "play/battle_drive.h"
 #include "support/game/battle_team_save.h"
-#include "support/game/campaign_drive.h"
 #include "support/game/drive_run.h"
 
 namespace vh {
@@ -15,9 +14,6 @@ namespace {
 
 using nlohmann::json;
 using test::FindByPath;
-using test::TapAt;
-
-constexpr const char* kArguments = "--switch SKIP_TUTORIAL --size 960x540";
 
 bool HasScreen(const json& look, const std::string& name) {
     for (const json& screen : look["screens"]) {
@@ -29,8 +25,8 @@ bool HasScreen(const json& look, const std::string& name) {
 }
 
 struct Outcome {
-    int level;       // the level fought
-    bool win;        // whether the team wins it
+    int level;  // the level fought
+    bool win;
     int pveLevelAfter;
 };
 
@@ -40,35 +36,33 @@ TEST_P(CampaignByInputDrive, FromTheBattleButtonThroughTheMapAndTheFightToTheRes
     const Outcome outcome = GetParam();
     test::DriveFolder folder;
     (void)test::WriteBattleTeamSave(folder, outcome.level);
-    const json prefs = folder.Prefs();
-    const std::string toFight = test::TapsToCampaignFight(folder, kArguments);
-    ASSERT_FALSE(toFight.empty());
-    const std::string toMap = toFight.substr(0, toFight.rfind("tap "));
+    test::BattleDrive drive(folder, "--switch SKIP_TUTORIAL --size 640x360");
+    ASSERT_TRUE(drive.Running());
 
-    folder.WritePrefs(prefs);
-    const auto watched = folder.Run(toMap + "look\n" + toFight.substr(toMap.size()) + "step 1\nlook\nstep 100\nlook\n",
-                                    kArguments);
-    ASSERT_EQ(watched.exitCode, 0) << watched.err;
-    const auto looks = watched.Looks();
-    ASSERT_EQ(looks.size(), 3u);
-    EXPECT_TRUE(HasScreen(looks[0], "LevelSelection")) << looks[0]["screens"];
-    EXPECT_TRUE(FindByPath(looks[0]["buttons"], "LevelInfo", "/TeamButton")) << "the popup stands over the level";
-    EXPECT_FALSE(looks[1]["fighters"].empty()) << "the fight is on";
-    EXPECT_FALSE(HasScreen(looks[1], "LevelSelection")) << "the map is gone before the fight";
-    const json& resultLook = looks[2];
-    const auto cont = FindByPath(resultLook["buttons"], "BattleEndGUI", "/Continue");
+    const json school = drive.Look(2);
+    const auto battle = FindByPath(school["buttons"], "BattleButton");
+    ASSERT_TRUE(battle);
+    drive.Tap((*battle)["rect"]);
+    const json map = drive.Look(2);
+    EXPECT_TRUE(HasScreen(map, "LevelSelection")) << map["screens"];
+    const auto team = FindByPath(map["buttons"], "LevelInfo", "/TeamButton");
+    ASSERT_TRUE(team) << "the popup stands over the current level";
+    drive.Tap((*team)["rect"]);
+
+    const json fight = drive.Look(1);
+    EXPECT_FALSE(fight["fighters"].empty()) << "the fight is on";
+    EXPECT_FALSE(HasScreen(fight, "LevelSelection")) << "the map is gone before the fight";
+    const auto cont = drive.UntilResult(2, 150);
     ASSERT_TRUE(cont) << "the result shows with its continue";
-    EXPECT_EQ(static_cast<bool>(FindByPath(resultLook["buttons"], "BattleEndGUI", "/Replay")), !outcome.win)
+    EXPECT_EQ(static_cast<bool>(FindByPath(drive.looks.back()["buttons"], "BattleEndGUI", "/Replay")), !outcome.win)
         << "only a loss offers the replay";
 
-    folder.WritePrefs(prefs);
-    const auto back = folder.Run(toFight + "step 100\n" + TapAt((*cont)["rect"]) + "step 3\nlook\n", kArguments);
-    ASSERT_EQ(back.exitCode, 0) << back.err;
-    EXPECT_TRUE(FindByPath(back.LastLook()["buttons"], "BattleButton")) << "the school is back";
-    for (const json& look : watched.Looks()) {
+    const json home = drive.BackToSchool(*cont);
+    EXPECT_TRUE(FindByPath(home["buttons"], "BattleButton")) << "the school is back";
+    for (const json& look : drive.looks) {
         EXPECT_EQ(look["errors"], json::array()) << look["errors"];
     }
-    EXPECT_EQ(back.LastLook()["errors"], json::array());
+    EXPECT_EQ(drive.Finish(), 0);
     EXPECT_EQ(test::SavedPlayerData(folder)->PveLevel, outcome.pveLevelAfter);
 }
 

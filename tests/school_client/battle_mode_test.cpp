@@ -239,6 +239,28 @@ TEST_F(BattleModeTest, AnEmptyTeamStartsNoFightAndTheSchoolComesBack) {
     EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
 }
 
+TEST_F(BattleModeTest, ATeamKnockedOutByALostFightStartsNoFightUntilOneOfItsUnitsHasHealth) {
+    meta->Data().PveLevel = 2;
+    WinLevel();
+    Battle()->ReturnToMeta();
+    // As a lost fight leaves it: every team unit at 0 health and knocked out.
+    const auto team = battle::BattleData::Team();
+    for (const auto& unit : team) {
+        unit->ChangeHealth(-unit->Health() - 1.0f);
+        ASSERT_TRUE(unit->IsDisabled());
+    }
+    screens = RecordingScreens{};
+    meta->OnPressedBattle();
+    EXPECT_FALSE(screens.launched);
+    EXPECT_FALSE(BattleModelBase::IsRun);
+    EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode)) << "the school is back";
+
+    team[1]->ChangeHealth(5.0f);  // one unit healed a little in the school
+    meta->OnPressedBattle();
+    EXPECT_TRUE(screens.launched);
+    Battle()->ReturnToMeta();
+}
+
 }  // namespace
 }  // namespace vh::test
 

@@ -199,6 +199,28 @@ TEST_F(BattleStage, TextsShownTogetherRiseApartAndEachFightersBarsRideOverItsHea
     EXPECT_EQ(Problems(), std::vector<std::string>());
 }
 
+TEST(BattleTextPlace, ANewTextStartsALineClearOfEveryRisingOneAndTheSearchAlwaysEnds) {
+    struct Case {
+        float start;
+        std::vector<float> taken;
+        float expected;
+    };
+    const float step = 0.45f;
+    const Case cases[] = {
+        {1.0f, {}, 1.0f},                        // nothing shown: its own place
+        {1.0f, {3.0f}, 1.0f},                    // far from the others
+        {1.0f, {1.2f}, 1.2f + step},             // one line over the text it would cover
+        {1.0f, {1.2f, 1.5f}, 1.5f + step},       // and over the one that covers that place in turn
+        {1.0f, {1.5f, 1.2f}, 1.5f + step},       // in either order
+        // A line above these, taken back down by rounding, lies a hair below the text: the place stays put.
+        {3.9275088f, {3.9275088f}, 3.9275088f + step},
+        {0.24201234f, {0.24201234f, 0.24201234f + step}, 0.24201234f + step + step},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(BattleUnitView::FreeHeight(c.start, step, c.taken), c.expected) << c.start;
+    }
+}
+
 TEST_F(BattleStage, TheTypeStacksServeTheirStartUpCopyOnceAndTheWeaponsByTag) {
     BattleFX* store = BattleFX::Instance();
     ASSERT_NE(store, nullptr);

@@ -57,46 +57,6 @@ struct CairoSurface {
     }
 };
 
-// Straight-alpha luminance of premultiplied pixels is the luminance of the premultiplied colour, so the variant is
-// computed in place without unpremultiplying.
-void MakeGrey(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            const uint32_t r = (p >> 16) & 0xFF;
-            const uint32_t g = (p >> 8) & 0xFF;
-            const uint32_t b = p & 0xFF;
-            const uint32_t l = std::min<uint32_t>(a, (r * 54 + g * 183 + b * 19 + 128) >> 8);
-            row[x] = (a << 24) | (l << 16) | (l << 8) | l;
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-}
-
-// White with the source's alpha: tinted at draw time into shadows, outlines and unknown shapes.
-void MakeSilhouette(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t a = row[x] >> 24;
-            row[x] = (a << 24) | (a << 16) | (a << 8) | a;
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-}
-
 bool WritePng(cairo_surface_t* surface, const std::filesystem::path& path, std::vector<std::string>& errors) {
     // Write beside and rename, so an interrupted bake never leaves half a page that looks current.
     const std::filesystem::path temporary = path.string() + ".part";
@@ -437,9 +397,7 @@ BakeResult BakePage(const std::string& page, const std::vector<std::filesystem::
         std::error_code ignored;
         std::filesystem::remove(outDir / (former + ".json"), ignored);
         for (int density : kDensities) {
-            for (const char* variant : {"", "_grey", "_silhouette"}) {
-                std::filesystem::remove(outDir / fmt::format("{}@{}x{}.png", former, density, variant), ignored);
-            }
+            std::filesystem::remove(outDir / fmt::format("{}@{}x.png", former, density), ignored);
         }
     }
     nlohmann::json manifest;
@@ -512,12 +470,7 @@ BakeResult BakePage(const std::string& page, const std::vector<std::filesystem::
             }
             cairo_surface_mark_dirty(atlas.surface);
             const std::string stem = fmt::format("{}@{}x", SheetStem(page, i), density);
-            bool ok = WritePng(atlas.surface, outDir / (stem + ".png"), result.errors);
-            MakeGrey(atlas.surface);
-            ok = WritePng(atlas.surface, outDir / (stem + "_grey.png"), result.errors) && ok;
-            MakeSilhouette(atlas.surface);
-            ok = WritePng(atlas.surface, outDir / (stem + "_silhouette.png"), result.errors) && ok;
-            bakedAt[d] = bakedAt[d] && ok;
+            bakedAt[d] = WritePng(atlas.surface, outDir / (stem + ".png"), result.errors) && bakedAt[d];
         }
         if (bakedAt[d]) {
             manifest["densities"].push_back(density);

@@ -36,8 +36,8 @@ struct BakeResult {
 };
 
 /// Bakes every `*.svg` directly inside the source folders into one page named `page` in `outDir`: one manifest
-/// `<page>.json` and, for each sheet and density (1x, 2x), a picture and its grey and silhouette variants
-/// (`<page>@2x.png`, `<page>@2x_grey.png`, ...; sheets after the first are `<page>.<n>@...`). Sheets are packed
+/// `<page>.json` and, for each sheet and density (1x, 2x), a picture (`<page>@2x.png`; sheets after the first are
+/// `<page>.<n>@...`); the game makes the grey and silhouette variants from it as it reads it. Sheets are packed
 /// tight, not to powers of two, and each sprite's edge pixels are repeated into the gap round it, so linear filtering
 /// at an edge of a stretched sprite reads the sprite's own colour. A damaged source, or a name met twice, is left
 /// out and reported; the rest of the page still bakes.

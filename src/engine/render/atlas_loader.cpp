@@ -14,7 +14,20 @@
 namespace vh {
 namespace {
 
-constexpr const char* kVariantSuffixes[] = {"", "_grey", "_silhouette"};
+// The grey and silhouette variants are made from the page's picture as it is read, so only the picture ships.
+// Grey is the colour's luminance (a locked card); the silhouette is white with the picture's alpha, tinted at draw
+// time into shadows and unknown shapes.
+void MakeVariant(std::vector<uint8_t>& rgba, SpriteVariant variant) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        uint8_t* p = &rgba[i];
+        if (variant == SpriteVariant::Grey) {
+            const auto l = static_cast<uint8_t>((p[0] * 54u + p[1] * 183u + p[2] * 19u + 128u) >> 8);
+            p[0] = p[1] = p[2] = l;
+        } else if (variant == SpriteVariant::Silhouette) {
+            p[0] = p[1] = p[2] = p[3] == 0 ? 0 : 255;
+        }
+    }
+}
 
 }  // namespace
 
@@ -66,25 +79,26 @@ int AtlasLoader::LoadPage(SpriteLibrary& library, const std::string& directory, 
                 Log::Error("{}: the sheet {} has no size", manifestPath.string(), stem);
                 return 0;
             }
-            for (std::size_t variant = 0; variant < sheet.textures.size(); ++variant) {
-                const std::string file = fmt::format("{}@{}x{}.png", stem, density, kVariantSuffixes[variant]);
-                const std::string path = (std::filesystem::path(directory) / file).string();
-                std::error_code missing;
-                if (!std::filesystem::exists(path, missing)) {
-                    if (variant == 0) {
-                        Log::Error("{}: the page's picture {} is missing", manifestPath.string(), file);
-                        return 0;  // without the main picture the page has nothing to show
-                    }
-                    continue;
-                }
-                const int width = static_cast<int>(sheet.size.x) * density;
-                const int height = static_cast<int>(sheet.size.y) * density;
-                sheet.textures[variant] =
-                    Texture::Deferred(file, width, height, [path]() -> std::optional<std::vector<uint8_t>> {
+            const std::string file = fmt::format("{}@{}x.png", stem, density);
+            const std::string path = (std::filesystem::path(directory) / file).string();
+            std::error_code missing;
+            if (!std::filesystem::exists(path, missing)) {
+                Log::Error("{}: the page's picture {} is missing", manifestPath.string(), file);
+                return 0;  // without its picture the page has nothing to show
+            }
+            const int width = static_cast<int>(sheet.size.x) * density;
+            const int height = static_cast<int>(sheet.size.y) * density;
+            for (const auto variant : {SpriteVariant::Normal, SpriteVariant::Grey, SpriteVariant::Silhouette}) {
+                const std::string name =
+                    variant == SpriteVariant::Normal ? file
+                                                     : fmt::format("{}#{}", file, static_cast<int>(variant));
+                sheet.textures[static_cast<std::size_t>(variant)] = Texture::Deferred(
+                    name, width, height, [path, variant]() -> std::optional<std::vector<uint8_t>> {
                         auto image = LoadImageFile(path);
                         if (!image) {
                             return std::nullopt;
                         }
+                        MakeVariant(image->rgba, variant);
                         return std::move(image->rgba);
                     });
             }

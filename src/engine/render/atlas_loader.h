@@ -8,8 +8,8 @@ namespace vh {
 
 class SpriteLibrary;
 
-/// Loads the baked atlas pages (a manifest `<page>.json` beside `<page>@<d>x[_grey|_silhouette].png`) into the
-/// sprite library. Problems the baker met are in the manifest and are logged here, so they reach the game's error
+/// Loads the baked atlas pages (a manifest `<page>.json` beside its pictures `<page>@<d>x.png`) into the sprite
+/// library; the grey and silhouette variants are made from the pictures as they are read. Problems the baker met are in the manifest and are logged here, so they reach the game's error
 /// report; a page that cannot be read is one error, and the other pages still load.
 class AtlasLoader final {
 public:

@@ -107,7 +107,7 @@ TEST(AtlasBake, ASubfolderIsATopicOfItsPageAndLeavesAPageOfItsNameAlone) {
     ASSERT_EQ(bake("outer", " --source " + source.string() + " --source " + (source / "seam").string()), 0);
     EXPECT_TRUE(fs::exists(out / "seam.json"));
     EXPECT_TRUE(fs::exists(out / "seam@1x.png"));
-    EXPECT_TRUE(fs::exists(out / "seam@2x_grey.png"));
+    EXPECT_TRUE(fs::exists(out / "seam@2x.png"));
     vh::SpriteLibrary outer;
     vh::SpriteLibrary seam;
     EXPECT_EQ(vh::AtlasLoader::LoadPage(outer, out.string(), "outer", 1), 4);

@@ -23,8 +23,9 @@ struct BattleTeamSave {
 /// Gives the school saved in a folder a battle team: the game starts a school there first (its new students walk
 /// in), then the save's own records are rewritten as a player who had chosen a team would have left them. The
 /// player data lists the first `size` students as the battle team and stands before `level`; each of those students'
-/// records holds its field slot. Nothing else in the save changes.
-inline BattleTeamSave WriteBattleTeamSave(const DriveFolder& folder, int level, std::size_t size = 3) {
+/// records holds its field slot, and, when `skill` is given, that fighting skill (a stronger team ends its fights
+/// sooner). Nothing else in the save changes.
+inline BattleTeamSave WriteBattleTeamSave(const DriveFolder& folder, int level, std::size_t size = 3, int skill = 0) {
     BattleTeamSave written;
     const DriveRun first = folder.Run("step 1\n", "--switch SKIP_TUTORIAL");
     EXPECT_EQ(first.exitCode, 0) << first.err;
@@ -50,6 +51,9 @@ inline BattleTeamSave WriteBattleTeamSave(const DriveFolder& folder, int level, 
         EXPECT_EQ(units[i]->Serialize(), original) << "unit record " << i;
         if (i < size) {
             units[i]->FieldPos = static_cast<uint8_t>(i);
+            if (skill > 0) {
+                units[i]->Params[UnitParam::FighterSkill] = static_cast<float>(skill);
+            }
             written.team.push_back(units[i]->Id);
         }
         const Bytes record = units[i]->Serialize();

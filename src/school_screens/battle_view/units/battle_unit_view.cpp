@@ -331,14 +331,18 @@ void BattleUnitView::MoveToEnemy(battle::BattleUnitModel& enemy, std::function<v
                      .SetSpeedBased()
                      .SetClock(TweenClock::Manual());
     tween.OnComplete([this, action = std::move(action)] {
-        _moving = false;
-        PlayIdle();
-        std::erase_if(_runTweeners, [](const Run& run) { return !run.tween.IsActive(); });
+        EndRun();
         TimerManager::StartTimer(0.1f, *this, action);
     });
     // A run cut by the fight's end stops where it is and never arrives.
     _runStopCheck = [enemyModel] { return enemyModel->Owner().Stopped; };
     AddRun(std::move(tween));
+}
+
+void BattleUnitView::EndRun() {
+    _moving = false;
+    PlayIdle();
+    std::erase_if(_runTweeners, [](const Run& run) { return !run.tween.IsActive(); });
 }
 
 void BattleUnitView::MoveToFront(std::function<void()> action) {
@@ -352,9 +356,7 @@ void BattleUnitView::MoveToFront(std::function<void()> action) {
                      .SetSpeedBased()
                      .SetClock(TweenClock::Manual());
     tween.OnComplete([this, action = std::move(action)] {
-        _moving = false;
-        PlayIdle();
-        std::erase_if(_runTweeners, [](const Run& run) { return !run.tween.IsActive(); });
+        EndRun();
         if (action) {
             action();
         }
@@ -505,25 +507,35 @@ void BattleUnitView::ShowTakeDamageHint(std::string_view text, bool isEnemy) {
     ShowHint(fmt::format("-{}", text), isEnemy);
 }
 
-float BattleUnitView::FreeHintHeight() const {
+float BattleUnitView::FreeHeight(float start, float step, const std::vector<float>& taken) {
     // Texts that rise together keep a line apart; a later one starts above any it would cover, and since the
-    // newer text rises faster on its eased curve the gap only grows.
-    float y = _startHintPosition.y;
-    bool moved = true;
-    while (moved) {
-        moved = false;
-        for (const Ref<Node>& text : _texts) {
-            if (!text || text->IsDestroying()) {
-                continue;
-            }
-            const float other = text->LocalPosition().y;
-            if (other > y - _hintLineStep && other < y + _hintLineStep) {
-                y = other + _hintLineStep;
+    // newer text rises faster on its eased curve the gap only grows. A place only ever moves up: a line above a
+    // text, taken back down by rounding, may again look like it covers that text, and must not move it again.
+    float y = start;
+    for (std::size_t pass = 0; pass <= taken.size(); ++pass) {
+        bool moved = false;
+        for (const float other : taken) {
+            const float above = other + step;
+            if (other > y - step && other < y + step && above > y) {
+                y = above;
                 moved = true;
             }
         }
+        if (!moved) {
+            break;
+        }
     }
     return y;
+}
+
+float BattleUnitView::FreeHintHeight() const {
+    std::vector<float> taken;
+    for (const Ref<Node>& text : _texts) {
+        if (text && !text->IsDestroying()) {
+            taken.push_back(text->LocalPosition().y);
+        }
+    }
+    return FreeHeight(_startHintPosition.y, _hintLineStep, taken);
 }
 
 std::vector<std::string> BattleUnitView::FloatingTexts() const {

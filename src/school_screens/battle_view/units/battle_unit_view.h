@@ -201,8 +201,16 @@ private:
     /// Moves the bars to just over the figure's head (eased, so a swing does not shake them); false without a head.
     bool KeepBarsOverHead(float seconds);
     bool _barsPlaced = false;
+    /// A run's arrival: the fighter stands idle and its finished run tweens are dropped.
+    void EndRun();
     /// Where a new text starts rising: the text's own place, or a line above every live text that would cover it.
     [[nodiscard]] float FreeHintHeight() const;
+
+public:
+    /// The lowest place from `start` up that lies at least `step` from each place taken.
+    [[nodiscard]] static float FreeHeight(float start, float step, const std::vector<float>& taken);
+
+private:
     glm::vec3 _startContainerPosition{0.0f};
     std::vector<Run> _runTweeners;
     std::vector<Tween> _yTweeners;

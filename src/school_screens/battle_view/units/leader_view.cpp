@@ -1,5 +1,6 @@
 #include "school_screens/battle_view/units/leader_view.h"
 
+#include "base/logging/debug.h"
 #include "characters/animation/animation_info_object.h"
 #include "characters/animation/rig_animation_meta_model.h"
 #include "characters/animation/rig_animation_view.h"
@@ -12,7 +13,7 @@ namespace vh::battle_view {
 
 VH_REGISTER_COMPONENT(LeaderView);
 
-void LeaderView::Init(std::string_view visual) {
+void LeaderView::Init(std::string_view visual, Direction facing) {
     const auto info = GameResources::Me().AnimationInfo();
     Node* body = _skeleton.Get();
     if (!info || body == nullptr) {
@@ -25,13 +26,15 @@ void LeaderView::Init(std::string_view visual) {
     }
     rig->SetModel(_animation);
     rig->Init();
-    if (Figure* figure = _animation->Skeleton()) {
-        if (auto data = info->GetBossSkeletonDataAsset(visual)) {
+    if (auto data = info->GetBossSkeletonDataAsset(visual)) {
+        if (Figure* figure = _animation->Skeleton()) {
             figure->SetData(std::move(data));
         }
+    } else {
+        Debug::LogError("Leader skeleton is null");
     }
     rig->UpdateScale(1.0f, visual);
-    _animation->SetCurrentDirection(Direction::Left);
+    _animation->SetCurrentDirection(facing);
     _animation->UpdateDirection();
     _animation->PlayAnimation(characters::AnimationType::Idle);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/ref.h"
+#include "core/enums/room_enums.h"
 #include "presentation/framework/base_behaviour.h"
 
 namespace vh::characters {
@@ -21,8 +22,9 @@ public:
     LeaderView() = default;
     LeaderView(const LeaderView& other) : ComponentOf<LeaderView, BaseBehaviour>(other), _skeleton(other._skeleton) {}
 
-    /// Dresses the figure as a boss visual ("Boss_1") and starts its idle.
-    void Init(std::string_view visual);
+    /// Dresses the figure as a boss visual ("Boss_1"), turns it to face the way given and starts its idle. A name
+    /// with no figure logs an error and leaves the template's figure.
+    void Init(std::string_view visual, ::vh::Direction facing);
     void PlayWin();
     void PlayLose();
 

@@ -17,12 +17,15 @@
 #include "engine/scene/node.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
+#include "presentation/sound/sound_manager.h"
+#include "presentation/sound/sound_type.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_screens/battle_view/field/battle_area_view.h"
 #include "school_screens/battle_view/fx/battle_fx.h"
 #include "school_screens/battle_view/fx/vfx_ultimate.h"
 #include "school_screens/battle_view/units/battle_unit_view.h"
 #include "school_screens/battle_view/units/battle_unit_visualization_component.h"
+#include "school_screens/battle_view/units/leader_view.h"
 
 namespace vh::battle_view {
 
@@ -62,9 +65,6 @@ public:
         if (root != nullptr) {
             root->SetActive(true);
         }
-        if (BattleAreaView* area = Area()) {
-            area->CreateLocationObject(false);
-        }
     }
     ~StageAreaView() override {
         if (Node* node = _node.Get()) {
@@ -72,6 +72,11 @@ public:
         }
         if (Node* root = _root.Get()) {
             root->SetActive(false);
+        }
+    }
+    void CreateLocationObject(bool random) override {
+        if (BattleAreaView* area = Area()) {
+            area->CreateLocationObject(random);
         }
     }
     void FadeTo(float value, float duration, std::function<void()> done) override {
@@ -87,6 +92,31 @@ private:
         return _node ? _node->GetComponent<BattleAreaView>() : nullptr;
     }
     Ref<Node> _root;
+    Ref<Node> _node;
+};
+
+/// A side's leader on the field: it owns the leader's object.
+class StageLeaderView final : public battle::IBattleLeaderView {
+public:
+    explicit StageLeaderView(Node* node) : _node(node) {}
+    ~StageLeaderView() override {
+        if (Node* node = _node.Get()) {
+            node->Destroy();
+        }
+    }
+    void PlayWin() override {
+        if (LeaderView* view = View()) {
+            view->PlayWin();
+        }
+    }
+    void PlayLose() override {
+        if (LeaderView* view = View()) {
+            view->PlayLose();
+        }
+    }
+
+private:
+    [[nodiscard]] LeaderView* View() const { return _node ? _node->GetComponent<LeaderView>() : nullptr; }
     Ref<Node> _node;
 };
 
@@ -477,6 +507,42 @@ std::unique_ptr<battle::IBattleAreaView> BattleStageViews::CreateAreaView() {
         Debug::LogError("The battle's field could not be made");
     }
     return std::make_unique<StageAreaView>(root, node);
+}
+
+std::unique_ptr<battle::IBattleLeaderView> BattleStageViews::CreateLeaderView(battle::PlayerType side,
+                                                                              const std::string& skeleton) {
+    BattleAreaView* area = BattleAreaView::Current();
+    Node* spawn = area != nullptr ? area->GetLeaderSpawn(side) : nullptr;
+    if (spawn == nullptr) {
+        return nullptr;
+    }
+    Node* node = Prefabs::CopyTemplate(GameResources::Me().leaderView, spawn, "", true);
+    LeaderView* view = node != nullptr ? node->GetComponent<LeaderView>() : nullptr;
+    if (view == nullptr) {
+        Debug::LogError(fmt::format("The leader template {} has no LeaderView", GameResources::Me().leaderView));
+        if (node != nullptr) {
+            node->Destroy();
+        }
+        return nullptr;
+    }
+    view->Init(skeleton, side == battle::PlayerType::Enemy ? ::vh::Direction::Left : ::vh::Direction::Right);
+    return std::make_unique<StageLeaderView>(node);
+}
+
+void BattleStageViews::PlayBattleMusic() {
+    if (SoundManager* sound = SoundManager::Me()) {
+        sound->PlayMusic(GameResources::GetAudioClip(MusicType::Battle), true, 0.0f);
+    }
+}
+
+void BattleStageViews::EndBattleMusic() {
+    if (SoundManager* sound = SoundManager::Me()) {
+        sound->FadeMusic(1.0f, [] {
+            if (SoundManager* school = SoundManager::Me()) {
+                school->PlayMusic(GameResources::GetAudioClip(MusicType::Meta), false, 10.0f);
+            }
+        });
+    }
 }
 
 }  // namespace vh::battle_view

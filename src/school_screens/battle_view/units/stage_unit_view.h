@@ -107,6 +107,12 @@ public:
 
     std::unique_ptr<battle::IBattleUnitView> CreateUnitView(battle::BattleUnitModel& unit) override;
     std::unique_ptr<battle::IBattleAreaView> CreateAreaView() override;
+    /// The leader from its template at the field's spawn point of its side, facing the other side.
+    std::unique_ptr<battle::IBattleLeaderView> CreateLeaderView(battle::PlayerType side,
+                                                               const std::string& skeleton) override;
+    void PlayBattleMusic() override;
+    /// The fade runs on the sound player's own tween, so the fight's timers, cleared at the return, cannot cut it.
+    void EndBattleMusic() override;
 };
 
 }  // namespace vh::battle_view

@@ -1,0 +1,189 @@
+// The fight's speed on the game's own views: the whole game started on a school whose team of five meets a level of
+// five monsters through the battle button. Two figures to hold: the fight with its real views and without drawing
+// runs at 200 times real time or faster (`times_real_time`), and a frame of the fight, its ten fighters and their
+// effects drawn at 1280x720 offscreen, takes under 10 ms.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/launch/content_paths.h"
+#include "app/loading/loader_model.h"
+#include "app/shell/game_shell.h"
+#include "balance/data/game_balance.h"
+#include "balance/units/unit_prototype.h"
+#include "balance/units/units_balance.h"
+#include "battle/battle_data.h"
+#include "battle/battle_model.h"
+#include "battle/battle_model_base.h"
+#include "core/framework/models.h"
+#include "engine/app/engine_runtime.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
+#include "school_model/meta/game_data.h"
+
+namespace {
+
+double ThreadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The game started on a new school in a folder of its own, its loader finished.
+std::unique_ptr<vh::GameShell> StartGame(bool display, const std::string& name) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto folder = std::filesystem::temp_directory_path() / ("varnhold-battle-bench-" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const vh::ContentPaths paths = vh::ContentPaths::Locate(nullptr);
+    std::string failure;
+    auto shell = vh::GameShell::Start({.assets = paths.content,
+                                       .atlas = paths.atlas,
+                                       .dataDir = folder.string(),
+                                       .display = display,
+                                       .seed = 7,
+                                       .switches = {{"SKIP_TUTORIAL", true}}},
+                                      &failure);
+    if (!shell) {
+        std::fprintf(stderr, "the game did not start: %s\n", failure.c_str());
+        return nullptr;
+    }
+    for (int frame = 0; frame < 1200 && vh::Models::Get<vh::LoaderModel>() != nullptr; ++frame) {
+        shell->Frame();
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        shell->Frame();
+    }
+    return shell;
+}
+
+/// Puts five students as strong as the level into the battle team (once), rests them, stands the campaign before the
+/// first level of five monsters, and takes the battle button's way into the fight; false when the school cannot.
+bool EnterFiveAgainstFive(vh::GameShell& shell) {
+    const auto meta = vh::Models::Get<vh::MetaModel>();
+    if (meta == nullptr) {
+        return false;
+    }
+    int level = 0;
+    for (int candidate = 6; candidate < static_cast<int>(vh::battle::BattleData::Levels().size()); ++candidate) {
+        const auto* enemies = vh::battle::BattleData::GetLevelData(candidate);
+        if (enemies != nullptr && enemies->Units.size() == 5) {
+            level = candidate;
+            break;
+        }
+    }
+    if (level == 0) {
+        return false;
+    }
+    for (const vh::UnitPrototype& prototype : vh::GameBalance::Units()->Prototypes) {
+        if (meta->Data().BattleTeam.size() >= 5) {
+            break;
+        }
+        if (prototype.Hide || prototype.AttackDelay <= 0.0f) {
+            continue;
+        }
+        const auto unit = meta->Units().SpawnUnit(prototype);
+        unit->Params[vh::UnitParam::FighterSkill] = static_cast<float>(level * 2);
+        unit->Params[vh::UnitParam::Health] = unit->MaxHealth();
+        if (!vh::battle::BattleData::AddToTeam(*unit)) {
+            return false;
+        }
+    }
+    // Each fight meets the team rested, whatever the last one left of it.
+    for (const auto& unit : vh::battle::BattleData::Team()) {
+        unit->ChangeHealth(unit->MaxHealth());
+    }
+    meta->Data().PveLevel = static_cast<uint8_t>(level - 1);
+    meta->OnPressedBattle();
+    for (int frame = 0; frame < 600 && !vh::BattleModelBase::IsRun; ++frame) {
+        shell.Frame();
+    }
+    return vh::BattleModelBase::IsRun;
+}
+
+// Whole fights of five against five on the game's views, without a window: the frame's every step but the draw.
+void BattleFiveAgainstFiveOnViews(benchmark::State& state) {
+    auto shell = StartGame(false, "views");
+    if (!shell) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    double simulated = 0.0;
+    double spent = 0.0;
+    for (auto _ : state) {
+        if (!EnterFiveAgainstFive(*shell)) {
+            state.SkipWithError("no fight of five against five started");
+            return;
+        }
+        const auto battle = vh::Models::Get<vh::battle::BattleModel>();
+        int frames = 0;
+        const double before = ThreadSeconds();
+        while (battle != nullptr && !battle->Finished() && frames < 60 * 120) {
+            shell->Frame();
+            ++frames;
+        }
+        spent += ThreadSeconds() - before;
+        state.SetIterationTime(ThreadSeconds() - before);
+        simulated += frames / 60.0;
+        if (battle != nullptr) {
+            battle->ReturnToMeta();
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            shell->Frame();
+        }
+    }
+    state.counters["times_real_time"] = spent > 0.0 ? simulated / spent : 0.0;
+    state.counters["fight_seconds"] = simulated / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+BENCHMARK(BattleFiveAgainstFiveOnViews)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame of that fight drawn at 1280x720 offscreen, by the wall clock (the GL driver draws on threads of its
+// own), with the frame thread's CPU beside it; the fight is entered afresh whenever it ends.
+void BattleFrameDrawnOnViews(benchmark::State& state) {
+    auto shell = StartGame(true, "drawn");
+    if (!shell || !EnterFiveAgainstFive(*shell)) {
+        state.SkipWithError("no fight of five against five started");
+        return;
+    }
+    double cpu = 0.0;
+    double dearest = 0.0;
+    for (auto _ : state) {
+        const auto battle = vh::Models::Get<vh::battle::BattleModel>();
+        if (battle == nullptr || battle->Finished()) {
+            state.PauseTiming();
+            if (battle != nullptr) {
+                battle->ReturnToMeta();
+            }
+            shell->Frame();
+            if (!EnterFiveAgainstFive(*shell)) {
+                state.SkipWithError("the next fight did not start");
+                return;
+            }
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const double before = ThreadSeconds();
+        shell->Frame();
+        cpu += ThreadSeconds() - before;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        dearest = std::max(dearest, wall);
+        state.SetIterationTime(wall);
+    }
+    state.counters["frame_cpu_ms"] =
+        cpu * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["max_frame_ms"] = dearest * 1000.0;
+    state.counters["draw_calls"] = static_cast<double>(shell->Runtime().GetDisplay()->GetRenderer().DrawCalls());
+}
+BENCHMARK(BattleFrameDrawnOnViews)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
