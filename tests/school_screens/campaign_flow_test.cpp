@@ -194,7 +194,8 @@ TEST_F(CampaignFlowTest, APassedLevelIsAReplayAndTheFightTakesTheSideOfTheLevelS
     EXPECT_FALSE(BattleData::IsReplay());
     EXPECT_EQ(Popup(map).EnemyPowerText(), std::to_string(BattleData::GetEnemyTeamPower()));
     Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
-    Popup(map).TeamButton()->SimulateClick();  // no team window: straight on to the checks
+    Popup(map).TeamButton()->SimulateClick();
+    Step(2);  // no team window: straight on to the checks
     ASSERT_TRUE(Battle()->Enemy() != nullptr) << DialogText();
     const BattleData::LevelData* six = BattleData::GetLevelData(6);
     ASSERT_NE(six, nullptr);
@@ -232,6 +233,7 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
             team[0]->ChangeHealth(-1.0f);
         }
         Popup(map).TeamButton()->SimulateClick();
+    Step(2);
         if (c.reason.empty()) {
             EXPECT_TRUE(BattleModelBase::IsRun || Battle()->Enemy() != nullptr);
             EXPECT_EQ(Data().GetCurrency(CurrencyType::Food), 0) << "the price is paid";
@@ -261,6 +263,7 @@ TEST_F(CampaignFlowTest, AWonFightRevealsItsResultStepByStepAndABackTapShowsItAl
     LevelSelection& map = OpenMap(2);
     Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
     Popup(map).TeamButton()->SimulateClick();
+    Step(2);
     Seconds(3.0f);
     ASSERT_TRUE(BattleModelBase::IsRun);
     auto* versus = GameGUI::Get<battle_view::PreBattlePanel>();
@@ -302,6 +305,7 @@ TEST_F(CampaignFlowTest, ALostReplayShowsItsAttemptsLeftAndCountsOne) {
     Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
     LevelNode(map, 0, 3).SimulateClick();
     Popup(map).TeamButton()->SimulateClick();
+    Step(2);
     EXPECT_EQ(DialogText(), "") << "the replay's reward fits, so nothing is asked";
     Seconds(3.0f);
     ASSERT_TRUE(BattleModelBase::IsRun);

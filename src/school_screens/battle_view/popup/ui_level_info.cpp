@@ -1,5 +1,7 @@
 #include "school_screens/battle_view/popup/ui_level_info.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "balance/battle/battle_balance.h"
@@ -11,6 +13,7 @@
 #include "core/devtools/dev_flags.h"
 #include "core/tools/text_case.h"
 #include "core/framework/models.h"
+#include "core/framework/timer_manager.h"
 #include "engine/scene/component_registry.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/gui/game_gui.h"
@@ -189,6 +192,12 @@ void UILevelInfo::Place(LevelOnMapUI& levelUI) {
     rect->SetAnchoredPosition(_offset);
     rect->SetParentKeepingPlace(home);
     GetNode().SetSiblingIndex(home->ChildCount() - 1);
+    // Over a level at the strip's ends the popup keeps inside the screen rather than stand half off it.
+    if (auto* homeRect = home->GetComponent<RectTransform>()) {
+        const float room = std::max(0.0f, (homeRect->Size().x - rect->Size().x) * 0.5f);
+        const glm::vec2 at = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({std::clamp(at.x, -room, room), at.y});
+    }
 }
 
 void UILevelInfo::ShowTeam() {
@@ -210,8 +219,15 @@ void UILevelInfo::ShowTeam() {
 }
 
 void UILevelInfo::OpenTeam() {
-    BattleUIController::Instance().Open(battle::UIType::Team, BattleData::PVELevel(), BattleData::PVELocation(),
-                                        battle::PlayerType::None);
+    // On the next frame: the way on may destroy the map, and with it this popup and the button being pressed.
+    BattleUIController& controller = BattleUIController::Instance();
+    TimerManager::ExecDelayedAction(TimerManager::DelayedAction(
+        controller,
+        [] {
+            BattleUIController::Instance().Open(battle::UIType::Team, BattleData::PVELevel(),
+                                                BattleData::PVELocation(), battle::PlayerType::None);
+        },
+        1));
 }
 
 std::string UILevelInfo::GetExtraRewardText(const std::vector<Reward>& extra) {
