@@ -61,7 +61,7 @@ public:
         }
         Tap((*team)["rect"]);
         // A team smaller than it could be is asked about once: it goes as it is.
-        if (const auto yes = FindByPath(Look(0.5)["buttons"], "DialogGUI", "/Options/")) {
+        if (const auto yes = FindByPath(Look(1)["buttons"], "DialogGUI", "/Options/")) {
             Tap((*yes)["rect"]);
         }
         return true;

@@ -48,7 +48,7 @@ TEST_P(CampaignByInputDrive, FromTheBattleButtonThroughTheMapAndTheFightToTheRes
     const auto team = FindByPath(map["buttons"], "LevelInfo", "/TeamButton");
     ASSERT_TRUE(team) << "the popup stands over the current level";
     drive.Tap((*team)["rect"]);
-    if (const auto yes = FindByPath(drive.Look(0.5)["buttons"], "DialogGUI", "/Options/")) {
+    if (const auto yes = FindByPath(drive.Look(1)["buttons"], "DialogGUI", "/Options/")) {
         drive.Tap((*yes)["rect"]);  // the team of three goes as it is
     }
 
