@@ -378,12 +378,7 @@ void BattleModel::Start(BattleType type, bool single) {
     _hasEnemySide = false;
     switch (type) {
         case BattleType::Campaign:
-            if (const BattleData::LevelData* level = BattleData::GetCurrentLevelData()) {
-                for (std::size_t i = 0; i < level->Units.size(); ++i) {
-                    _enemyFighters.push_back(std::make_shared<SchoolFighter>(level->Units[i], level->Monsters[i]));
-                }
-                _hasEnemySide = true;
-            }
+            OnSelectedLevelForReplay();
             break;
         case BattleType::None:
             break;
@@ -408,6 +403,18 @@ void BattleModel::Start(BattleType type, bool single) {
             const bool team = type == BattleType::PVP || type == BattleType::Assault || type == BattleType::Portal;
             _screens->Open(team ? UIType::Team : UIType::Levels, 0, -1, PlayerType::None);
         }
+    }
+}
+
+void BattleModel::OnSelectedLevelForReplay() {
+    _enemyFighters.clear();
+    _hasEnemySide = false;
+    // A finished campaign has no current level until a replay is chosen: no side is built for it.
+    if (const BattleData::LevelData* level = BattleData::GetCurrentLevelData()) {
+        for (std::size_t i = 0; i < level->Units.size(); ++i) {
+            _enemyFighters.push_back(std::make_shared<SchoolFighter>(level->Units[i], level->Monsters[i]));
+        }
+        _hasEnemySide = true;
     }
 }
 

@@ -47,6 +47,7 @@ public:
     void SetScreens(IBattleScreens* screens) { _screens = screens; }
     void SetProgress(IBattleProgress* progress) { _progress = progress; }
     void SetSchool(IBattleSchool* school) { _school = school; }
+    [[nodiscard]] IBattleSchool* School() const { return _school; }
     /// The seconds since the game started, which the fight's start announces; without one it announces 0.
     void SetClock(std::function<float()> clock) { _clock = std::move(clock); }
 
@@ -56,6 +57,8 @@ public:
     /// Launches the campaign fight chosen at the start with the saved battle team; false, with nothing started,
     /// when either side has no one. Outside battle mode it first enters it as a single fight.
     bool Play();
+    /// Builds the enemy side again for the level now chosen: the popup calls it whenever the shown level changes.
+    void OnSelectedLevelForReplay();
     /// A campaign fight launched directly (the tutorial and the developer tools); ignored while one runs.
     void StartSingleBattle(bool showPreBattle, bool showUnitCards);
     /// Leaves the fight for the school: tears it down and hands the school its reward.

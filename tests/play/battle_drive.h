@@ -46,7 +46,8 @@ public:
         Send(line);
     }
 
-    /// Taps the school's battle button; false when the school shows none.
+    /// Taps the school's battle button, then the team button of the level popup that the map opens over the
+    /// current level; false when the school shows no battle button or the map no popup.
     bool TapBattleButton() {
         const nlohmann::json school = Look(2);
         const auto button = FindByPath(school["buttons"], "BattleButton");
@@ -54,20 +55,31 @@ public:
             return false;
         }
         Tap((*button)["rect"]);
+        const auto team = FindByPath(Look(2)["buttons"], "LevelInfo", "/TeamButton");
+        if (!team) {
+            return false;
+        }
+        Tap((*team)["rect"]);
+        // A team smaller than it could be is asked about once: it goes as it is.
+        if (const auto yes = FindByPath(Look(1)["buttons"], "DialogGUI", "/Options/")) {
+            Tap((*yes)["rect"]);
+        }
         return true;
     }
 
-    /// Looks every `seconds` until the fight's result shows its ok, for at most `limit` seconds; that look's ok.
+    /// Looks every `seconds` until the fight's result shows its continue, for at most `limit` seconds; that look's ok.
     std::optional<nlohmann::json> UntilResult(double seconds = 2, double limit = 120) {
         for (double waited = 0; waited < limit; waited += seconds) {
-            if (auto ok = FindByPath(Look(seconds)["buttons"], "BattleOutcomeUI", "/Ok")) {
+            // The continue button bounces in last, once the win's reveal has run.
+            auto ok = FindByPath(Look(seconds)["buttons"], "BattleEndGUI", "/Continue");
+            if (ok && (*ok)["rect"][2].get<double>() > 0) {
                 return ok;
             }
         }
         return std::nullopt;
     }
 
-    /// Leaves the result by its ok and looks at the school a moment later.
+    /// Leaves the result by its continue and looks at the school a moment later.
     nlohmann::json BackToSchool(const nlohmann::json& ok) {
         Tap(ok["rect"]);
         return Look(3);

@@ -23,9 +23,10 @@
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
-#include "school_screens/battle_view/battle_outcome_ui.h"
-#include "school_screens/battle_view/battle_ui_controller.h"
+#include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/hud/battle_hud.h"
+#include "school_screens/battle_view/result/battle_end_gui.h"
+#include "school_screens/battle_view/result/continue_and_replay_buttons.h"
 #include "support/game/shipped_screens.h"
 #include "support/rules/log_capture.h"
 
@@ -100,6 +101,9 @@ protected:
     void StartFight(int level) {
         meta->Data().PveLevel = static_cast<uint8_t>(level - 1);
         meta->OnPressedBattle();
+        Step(2);  // the level map opens a frame after it is made
+        // The level map and the team are the campaign screens' own tests: here the fight starts from the map.
+        battle_view::BattleUIController::Instance().StartBattle(0);
         ASSERT_TRUE(HUD().IsOpened());
         for (int i = 0; i < 600 && !BattleModelBase::IsRun; ++i) {
             Step(1);
@@ -164,9 +168,10 @@ TEST_F(BattleHUDTest, TheHUDOpensWithTheFightInFieldOrderAndGivesWayToTheOutcome
     EXPECT_FALSE(hud.ClockShown());  // the end hides the clock at once
     Step(static_cast<int>(battle::BattleData::Config.SHOW_BATTLE_WINER_DELAY * 60.0f) + 10);
     EXPECT_FALSE(hud.IsOpened());
-    auto* outcome = GameGUI::Get<battle_view::BattleOutcomeUI>();
+    auto* outcome = GameGUI::Get<battle_view::BattleEndGUI>();
     ASSERT_TRUE(outcome->IsOpened());
-    outcome->OkButton()->SimulateClick();
+    outcome->ForceAnims();
+    outcome->Buttons()->ContinueButton()->SimulateClick();
     Step(2);
     EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
 

@@ -57,7 +57,7 @@
 #include "school_client/views/units/meta_unit_views.h"
 #include "school_model/commands/game_commands.h"
 #include "school_screens/battle_view/battle_setup.h"
-#include "school_screens/battle_view/battle_ui_controller.h"
+#include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/fx/battle_fx.h"
 #include "school_screens/battle_view/units/stage_unit_view.h"
 #include "school_screens/build_menu/build_mode_screens.h"

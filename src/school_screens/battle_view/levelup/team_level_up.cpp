@@ -7,7 +7,7 @@
 #include "core/framework/models.h"
 #include "engine/scene/component_registry.h"
 #include "school_model/units/meta_unit_model_base.h"
-#include "school_screens/battle_view/battle_ui_controller.h"
+#include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/levelup/multi_level_progress_bar_ui.h"
 
 namespace vh::battle_view {

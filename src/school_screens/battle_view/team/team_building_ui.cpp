@@ -13,7 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "school_model/units/meta_unit_model_base.h"
-#include "school_screens/battle_view/battle_ui_controller.h"
+#include "school_screens/battle_view/flow/battle_ui_controller.h"
 
 namespace vh::battle_view {
 
@@ -115,11 +115,12 @@ void TeamBuildingUI::InitForAssault() {
 
 void TeamBuildingUI::Launch() {
     Close();
-    // TODO(PreFightChecks): the flow's checks (team size, tired units, food, a full team) come before the fight.
-    const PVEProgress* level = battle::BattleData::CurrentType == battle::BattleType::Campaign
-                                   ? battle::BattleData::GetCurrentPVELevel()
-                                   : nullptr;
-    BattleUIController::Instance().StartBattle(level != nullptr ? level->Price : 0);
+    if (battle::BattleData::CurrentType == battle::BattleType::Campaign) {
+        // A campaign fight goes through the flow's checks: the team's size, tired units, the food price, a full team.
+        BattleUIController::Instance().Play();
+        return;
+    }
+    BattleUIController::Instance().StartBattle(0);
 }
 
 void TeamBuildingUI::BackToPVP() {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/battle_types.h"
+#include "engine/scene/component.h"
+#include "presentation/gui/base_window.h"
+
+namespace vh::battle {
+class BattleModel;
+}
+
+namespace vh::battle_view {
+
+class BattleUIController;
+
+/// The base of every battle panel: it knows the battle model and the flow controller that opened it.
+class BasePanel : public ComponentKind<BasePanel, BaseWindow> {
+public:
+    BasePanel() = default;
+    BasePanel(const BasePanel& other) : ComponentKind<BasePanel, BaseWindow>(other) {}
+
+    BasePanel& SetModelAndController(std::shared_ptr<battle::BattleModel> model, BattleUIController& controller) {
+        _model = model;
+        _controller = &controller;
+        return *this;
+    }
+    /// The controller's `Open(type, 0, -1, None)`.
+    void Back(battle::UIType type);
+
+    /// How the flow opens a panel that takes the kind of fight: `fromPvP` gives team building its
+    /// player-against-player buttons. A panel that takes nothing just opens.
+    virtual BaseWindow& OpenPanel(bool fromPvP) {
+        (void)fromPvP;
+        return Open();
+    }
+    /// After a fight: the team's experience is shown and granted (a win or not).
+    virtual void UpdateData(bool win) { (void)win; }
+
+    [[nodiscard]] std::shared_ptr<battle::BattleModel> Model() const { return _model.lock(); }
+    /// The controller is one for the whole run, so a panel may keep it.
+    [[nodiscard]] BattleUIController* UIController() const { return _controller; }
+
+private:
+    std::weak_ptr<battle::BattleModel> _model;
+    BattleUIController* _controller = nullptr;
+};
+
+}  // namespace vh::battle_view

@@ -1,0 +1,307 @@
+#include "school_screens/battle_view/result/battle_end_gui.h"
+
+#include "balance/localization/localization.h"
+#include "battle/battle_data.h"
+#include "battle/battle_model.h"
+#include "core/framework/models.h"
+#include "core/framework/timer_manager.h"
+#include "engine/scene/component_registry.h"
+#include "presentation/gui/close_window_button.h"
+#include "presentation/gui/colored_particles.h"
+#include "presentation/gui/window_back.h"
+#include "school_screens/battle_view/flow/battle_ui_controller.h"
+#include "school_screens/battle_view/popup/rewards_text.h"
+#include "school_screens/battle_view/result/battle_stars_result_ui.h"
+#include "school_screens/battle_view/result/continue_and_replay_buttons.h"
+
+namespace vh::battle_view {
+
+VH_REGISTER_COMPONENT(BattleEndGUI);
+
+using battle::BattleData;
+using battle::PlayerType;
+
+namespace {
+
+constexpr float kButtonsBounceSeconds = 0.3f;
+
+AlphaGroup* FirstAlphaGroup(Node* under) {
+    return under != nullptr ? under->GetComponentInChildren<AlphaGroup>(true) : nullptr;
+}
+
+}  // namespace
+
+void BattleEndGUI::Init() {
+    BaseWindow::Init();
+    if (ContinueAndReplayButtons* buttons = _continueAndReplay.Get()) {
+        buttons->SetListeners([this] { ReturnToMeta(); }, [this] { Replay(); });
+    }
+    if (BattleStarsResultUI* stars = _starsResult.Get()) {
+        _starsCanvasGroup = Ref<AlphaGroup>(FirstAlphaGroup(&stars->GetNode()));
+    }
+    if (Label* rewards = _rewards.Get()) {
+        _rewardsCanvasGroup = Ref<AlphaGroup>(FirstAlphaGroup(&rewards->GetNode()));
+    }
+    // The dark back skips the reveal; leaving is continue's alone, so the back never closes the window.
+    if (CloseWindowButton* close = CloseButton()) {
+        close->GetNode().SetActive(false);
+    }
+    if (WindowBack* back = Back()) {
+        back->Clicked.Connect(*this, [this] { ForceAnims(); });
+    }
+}
+
+BattleEndGUI& BattleEndGUI::Open(PlayerType winner) {
+    if (IsOpened()) {
+        return *this;
+    }
+    if (IsNotInitialized()) {
+        Init();
+    }
+    _winner = winner;
+    const bool won = winner == PlayerType::Player;
+    if (Node* lose = _lose.Get()) {
+        lose->SetActive(!won);
+    }
+    if (Node* win = _win.Get()) {
+        win->SetActive(won);
+    }
+    if (Label* title = _title.Get()) {
+        title->SetText(Localization::Localized(won ? "battle_victory" : "battle_defeat"));
+    }
+    if (won) {
+        PlayWinAnims();
+    } else {
+        OpenLose();
+    }
+    if (Node* vfxs = _vfxs.Get()) {
+        for (ColoredParticles* particles : vfxs->GetComponentsInChildren<ColoredParticles>(true)) {
+            particles->GetNode().SetActive(false);
+            particles->GetNode().SetActive(true);  // plays again from its start
+        }
+    }
+    if (ContinueAndReplayButtons* buttons = _continueAndReplay.Get()) {
+        if (BattleData::IsAssault()) {
+            buttons->Redraw(false, false);
+        } else {
+            const auto battle = Models::Get<battle::BattleModel>();
+            const bool replayed =
+                battle != nullptr && battle->LastPlayedLevel >= 0 && battle->LastPlayedLevel < BattleData::MaxUnlockedPVELevel();
+            buttons->Redraw(!won, replayed);
+        }
+    }
+    BaseWindow::Open();
+    return *this;
+}
+
+void BattleEndGUI::OpenLose() {
+    if (Label* rewards = _rewards.Get()) {
+        rewards->GetNode().SetActive(false);
+    }
+    if (BattleStarsResultUI* stars = _starsResult.Get()) {
+        stars->Hide();
+    }
+    ShowButtons(1.0f);
+    // TODO(VideoAds): the restore-by-video block shows once the rewarded video service answers here; until then a
+    // lost fight offers only the replay and continue, and no video handler is left behind.
+    if (Node* restore = _restoreResoucesObj.Get()) {
+        restore->SetActive(false);
+    }
+}
+
+void BattleEndGUI::PlayWinAnims() {
+    _animsForced = false;
+    ShowButtons(0.0f);
+    if (ContinueAndReplayButtons* buttons = _continueAndReplay.Get()) {
+        buttons->GetNode().SetActive(false);
+    }
+    if (BattleStarsResultUI* stars = _starsResult.Get()) {
+        stars->GetNode().SetActive(true);
+        stars->HideActiveStars();
+    }
+    if (Label* rewards = _rewards.Get()) {
+        rewards->GetNode().SetActive(true);
+        rewards->GetNode().SetLocalScale({0.0f, 0.0f, 1.0f});
+    }
+    if (Node* restore = _restoreResoucesObj.Get()) {
+        restore->SetActive(false);
+    }
+    for (Ref<AlphaGroup>* group : {&_starsCanvasGroup, &_rewardsCanvasGroup}) {
+        if (AlphaGroup* found = group->Get()) {
+            found->SetAlpha(0.0f);
+        }
+    }
+    DrawRewards();
+    PlayNext();
+}
+
+void BattleEndGUI::PlayNext() {
+    if (_animsForced) {
+        return;
+    }
+    _animsTimer = TimerManager::StartTimer(_winAnimsDurations, *this, [this] { PlayCanvasAnim(); });
+}
+
+void BattleEndGUI::PlayCanvasAnim() {
+    if (_animsForced) {
+        return;
+    }
+    AlphaGroup* group = _starsCanvasGroup.Get();
+    if (group == nullptr) {
+        PlayStars();
+        return;
+    }
+    _animsTween = Tween::Float(*this, 0.0f, 1.0f, _winAnimsDurations, [group](float alpha) { group->SetAlpha(alpha); });
+    _animsTween.OnComplete([this] { PlayStars(); });
+}
+
+void BattleEndGUI::PlayStars() {
+    if (_animsForced) {
+        return;
+    }
+    if (BattleStarsResultUI* stars = _starsResult.Get()) {
+        const auto battle = Models::Get<battle::BattleModel>();
+        if (battle != nullptr && battle->StarsResult.IsWin) {
+            stars->Show(true, [this] { PlayRewardsAlpha(); });
+            return;
+        }
+        stars->Show(true, nullptr);
+    }
+    PlayRewardsAlpha();  // no star row to wait for
+}
+
+void BattleEndGUI::PlayRewardsAlpha() {
+    if (_animsForced) {
+        return;
+    }
+    AlphaGroup* group = _rewardsCanvasGroup.Get();
+    if (group == nullptr) {
+        PlayRewards();
+        return;
+    }
+    _animsTween = Tween::Float(*this, 0.0f, 1.0f, _winAnimsDurations, [group](float alpha) { group->SetAlpha(alpha); });
+    _animsTween.OnComplete([this] { PlayRewards(); });
+}
+
+void BattleEndGUI::PlayRewards() {
+    if (_animsForced) {
+        return;
+    }
+    Label* rewards = _rewards.Get();
+    if (rewards == nullptr) {
+        PlayContinueBtn();
+        return;
+    }
+    Node& node = rewards->GetNode();
+    _animsTween = Tween::Float(*this, 0.0f, 1.0f, _winAnimsDurations, [&node](float scale) {
+                      node.SetLocalScale({scale, scale, 1.0f});
+                  })
+                      .SetDelay(_winAnimsDurations)
+                      .SetEase(Ease::OutBack);
+    _animsTween.OnComplete([this] { PlayContinueBtn(); });
+}
+
+void BattleEndGUI::PlayContinueBtn() {
+    if (_animsForced) {
+        return;
+    }
+    ContinueAndReplayButtons* buttons = _continueAndReplay.Get();
+    if (buttons == nullptr) {
+        return;
+    }
+    ShowButtons(0.0f);
+    Node& node = buttons->GetNode();
+    _animsTween = Tween::Float(*this, 0.0f, 1.0f, kButtonsBounceSeconds, [&node](float scale) {
+                      node.SetLocalScale({scale, scale, 1.0f});
+                  }).SetEase(Ease::OutBack);
+}
+
+void BattleEndGUI::ShowButtons(float scale) {
+    if (ContinueAndReplayButtons* buttons = _continueAndReplay.Get()) {
+        buttons->GetNode().SetActive(true);
+        buttons->GetNode().SetLocalScale({scale, scale, 1.0f});
+    }
+}
+
+void BattleEndGUI::DrawRewards() {
+    Label* rewards = _rewards.Get();
+    if (rewards == nullptr) {
+        return;
+    }
+    const auto battle = Models::Get<battle::BattleModel>();
+    const bool has = battle != nullptr && battle->LastLevelReward.has_value();
+    rewards->SetText(has ? vh::battle_view::RewardsText(battle->LastLevelReward->Rewards()) : std::string());
+}
+
+void BattleEndGUI::ForceAnims() {
+    const Node* win = _win.Get();
+    if (win == nullptr || !win->ActiveSelf() || _animsForced) {
+        return;
+    }
+    _animsForced = true;
+    if (_animsTimer) {
+        _animsTimer->Stop();
+        TimerManager::Remove(_animsTimer);
+        _animsTimer.reset();
+    }
+    _animsTween.Complete();
+    for (Ref<AlphaGroup>* group : {&_starsCanvasGroup, &_rewardsCanvasGroup}) {
+        if (AlphaGroup* found = group->Get()) {
+            found->SetAlpha(1.0f);
+        }
+    }
+    ShowButtons(1.0f);
+    if (BattleStarsResultUI* stars = _starsResult.Get()) {
+        stars->CompleteAnims();
+        stars->Show(false, nullptr);
+    }
+    if (Label* rewards = _rewards.Get()) {
+        rewards->GetNode().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    DrawRewards();
+}
+
+void BattleEndGUI::ReturnToMeta() {
+    BattleUIController& controller = BattleUIController::Instance();
+    if (BattleData::IsAssault() || _winner != PlayerType::Player) {
+        controller.ReturnToMeta();
+        return;
+    }
+    controller.Open(battle::UIType::LevelUp, -1, -1, _winner);
+}
+
+void BattleEndGUI::Replay() {
+    BattleUIController::Instance().ReplayLastLevel();
+}
+
+bool BattleEndGUI::WinShown() const {
+    const Node* win = _win.Get();
+    return IsOpened() && win != nullptr && win->ActiveSelf();
+}
+
+bool BattleEndGUI::LoseShown() const {
+    const Node* lose = _lose.Get();
+    return IsOpened() && lose != nullptr && lose->ActiveSelf();
+}
+
+bool BattleEndGUI::ButtonsShown() const {
+    const ContinueAndReplayButtons* buttons = _continueAndReplay.Get();
+    return buttons != nullptr && buttons->GetNode().ActiveSelf() && buttons->GetNode().LocalScale().x >= 0.999f;
+}
+
+float BattleEndGUI::StarsAlpha() const {
+    const AlphaGroup* group = _starsCanvasGroup.Get();
+    return group != nullptr ? group->Alpha() : 1.0f;
+}
+
+float BattleEndGUI::RewardsAlpha() const {
+    const AlphaGroup* group = _rewardsCanvasGroup.Get();
+    return group != nullptr ? group->Alpha() : 1.0f;
+}
+
+std::string BattleEndGUI::RewardsText() const {
+    const Label* rewards = _rewards.Get();
+    return rewards != nullptr ? rewards->Text() : std::string();
+}
+
+}  // namespace vh::battle_view
