@@ -26,7 +26,7 @@
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/hud/battle_hud.h"
 #include "school_screens/battle_view/result/battle_end_gui.h"
-#include "school_screens/battle_view/result/continue_and_replay_buttons.h"
+#include "school_screens/battle_view/levelup/continue_and_replay_buttons.h"
 #include "support/game/shipped_screens.h"
 #include "support/rules/log_capture.h"
 
@@ -171,7 +171,7 @@ TEST_F(BattleHUDTest, TheHUDOpensWithTheFightInFieldOrderAndGivesWayToTheOutcome
     auto* outcome = GameGUI::Get<battle_view::BattleEndGUI>();
     ASSERT_TRUE(outcome->IsOpened());
     outcome->ForceAnims();
-    outcome->Buttons()->ContinueButton()->SimulateClick();
+    outcome->Buttons()->Continue()->SimulateClick();
     Step(2);
     EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
 

@@ -290,7 +290,7 @@ TEST_F(CampaignFlowTest, AWonFightRevealsItsResultStepByStepAndABackTapShowsItAl
     EXPECT_EQ(end->StarsResult()->StarsShown(), Battle()->StarsResult.Stars);
     EXPECT_FALSE(end->Buttons()->ReplayShown()) << "a win offers no replay";
 
-    end->Buttons()->ContinueButton()->SimulateClick();  // no level-up window yet: home
+    end->Buttons()->Continue()->SimulateClick();  // no level-up window yet: home
     Step(2);
     EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
     EXPECT_EQ(Data().PveLevel, 3);

@@ -12,7 +12,7 @@
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/popup/rewards_text.h"
 #include "school_screens/battle_view/result/battle_stars_result_ui.h"
-#include "school_screens/battle_view/result/continue_and_replay_buttons.h"
+#include "school_screens/battle_view/levelup/continue_and_replay_buttons.h"
 
 namespace vh::battle_view {
 

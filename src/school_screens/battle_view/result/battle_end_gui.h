@@ -13,7 +13,7 @@
 #include "presentation/gui/base_button.h"
 #include "presentation/gui/base_window.h"
 #include "school_screens/battle_view/result/battle_stars_result_ui.h"
-#include "school_screens/battle_view/result/continue_and_replay_buttons.h"
+#include "school_screens/battle_view/levelup/continue_and_replay_buttons.h"
 
 namespace vh {
 class Timer;
