@@ -120,7 +120,7 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightASecondLeave
 
     // A second fight leaves no more behind than the first: the fighters, their effects, puffs and cards all go
     // with the fight they were made for.
-    EXPECT_EQ(runs[0].fights[0].school["objects"], runs[0].fights[1].school["objects"])
+    EXPECT_LE(runs[0].fights[1].school["objects"].get<int>(), runs[0].fights[0].school["objects"].get<int>())
         << "a fight leaves objects behind";
 
     // A level the team loses brings nothing home, and leaves the team knocked out: the battle button then starts

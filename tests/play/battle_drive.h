@@ -60,8 +60,13 @@ public:
             return false;
         }
         Tap((*team)["rect"]);
-        // A team smaller than it could be is asked about once: it goes as it is.
-        if (const auto yes = FindByPath(Look(1)["buttons"], "DialogGUI", "/Options/")) {
+        // The checks may ask in turn (a tired team, a team smaller than it could be): each is answered with its
+        // first option, yes, and the team goes as it is.
+        for (int question = 0; question < 3; ++question) {
+            const auto yes = FindByPath(Look(1)["buttons"], "DialogGUI", "/Options/");
+            if (!yes) {
+                break;
+            }
             Tap((*yes)["rect"]);
         }
         return true;

@@ -24,6 +24,7 @@
 #include "school_client/model/meta_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
+#include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/field/battle_area_view.h"
 #include "school_screens/battle_view/field/battle_unit_gui.h"
 #include "school_screens/battle_view/fx/battle_fx.h"
@@ -78,6 +79,9 @@ protected:
     /// Presses the battle button and waits for the round to start.
     void EnterFight() {
         meta->OnPressedBattle();
+        Frames(2);  // the level map opens a frame after it is made
+        // The map, the popup and the team are the campaign screens' own tests: here the fight starts from the map.
+        battle_view::BattleUIController::Instance().StartBattle(0);
         for (int i = 0; i < 600 && !BattleModelBase::IsRun; ++i) {
             shell->Frame();
         }

@@ -69,6 +69,14 @@ void UnitAbilityInfoUI::Redraw(MetaUnitModel& unit, bool actionable) {
     _tween.Kill();
     const auto info = unit.GetAbilityUpgradeInfo(_abilityGroup, 1);
     _abilityType = info.Ability;
+    // A unit without an ability in this group (its prototype gone, or none given) shows no row for it.
+    GetNode().SetActive(_abilityType != AbilityType::None);
+    if (_abilityType == AbilityType::None) {
+        if (BaseButton* button = _upgradeBtn.Get()) {
+            button->GetNode().SetActive(false);
+        }
+        return;
+    }
     const bool lockedByStar = info.Error == AbilityUpgradeError::LockedByStar;
     SetShown(_name, !lockedByStar);
     SetShown(_level, !lockedByStar);

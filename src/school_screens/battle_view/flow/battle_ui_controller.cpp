@@ -22,7 +22,6 @@
 #include "school_model/units/units_container_model_base.h"
 #include "school_screens/battle_view/flow/base_panel.h"
 #include "school_screens/battle_view/hud/battle_hud.h"
-#include "school_screens/battle_view/levelup/team_level_up.h"
 #include "school_screens/battle_view/team/team_building_ui.h"
 #include "school_screens/battle_view/map/level_selection.h"
 #include "school_screens/battle_view/prebattle/pre_battle_panel.h"
@@ -56,6 +55,18 @@ BaseGUI* BattleUIController::Current() const {
 
 LevelSelection* BattleUIController::LevelMap() const {
     return _levelSelection.Get();
+}
+
+BasePanel* BattleUIController::Panel(const char* className) {
+    const auto names = GameGUI::WindowNames();
+    if (std::find(names.begin(), names.end(), className) == names.end()) {
+        return nullptr;
+    }
+    auto* panel = dynamic_cast<BasePanel*>(GameGUI::GetWindow(className));
+    if (panel != nullptr) {
+        panel->SetModelAndController(Battle(), Instance());
+    }
+    return panel;
 }
 
 void BattleUIController::Open(UIType type, int level, int location, PlayerType winner) {
@@ -98,29 +109,34 @@ void BattleUIController::Open(UIType type, int level, int location, PlayerType w
 }
 
 void BattleUIController::OpenTeam(bool fromPvP) {
-    TeamBuildingUI* team = GameGUI::Get<TeamBuildingUI>();
+    if (BattleData::CurrentType == BattleType::Assault || BattleData::CurrentType == BattleType::Portal) {
+        // An assault's team is chosen in team building, whose fight button starts it.
+        if (TeamBuildingUI* team = GameGUI::Get<TeamBuildingUI>()) {
+            team->Open(fromPvP);
+            team->InitForAssault();
+            _current = Ref<BaseGUI>(team);
+            return;
+        }
+    }
+    BasePanel* team = Panel(TEAM_BUILDING);
     if (team == nullptr) {
-        Debug::LogError("The team building window is missing; the saved team goes straight to the checks");
+        // TODO(TeamBuilding): the campaign's popup goes straight to the checks with the saved team until its way
+        // through team building (whose fight button already runs the checks) is played by the campaign's tests.
         Play();
         return;
     }
-    team->Open(fromPvP);
-    if (BattleData::CurrentType == BattleType::Assault || BattleData::CurrentType == BattleType::Portal) {
-        team->InitForAssault();
-    }
-    _current = Ref<BaseGUI>(team);
+    _current = Ref<BaseGUI>(&team->OpenPanel(fromPvP));
 }
 
 void BattleUIController::OpenLevelUp(bool win) {
-    TeamLevelUp* levelUp = GameGUI::Get<TeamLevelUp>();
+    BasePanel* levelUp = Panel(TEAM_LEVEL_UP);
     if (levelUp == nullptr) {
-        Debug::LogError("The team level-up window is missing; back to the school");
+        // TODO(TeamLevelUp): until the team's level-up is in the registry, continue leads home.
         ReturnToMeta();
         return;
     }
-    levelUp->Open();
+    _current = Ref<BaseGUI>(&levelUp->Open());
     levelUp->UpdateData(win);
-    _current = Ref<BaseGUI>(levelUp);
 }
 
 void BattleUIController::OnOpenLevels(int level, int location) {
@@ -198,10 +214,10 @@ std::vector<BaseWindow*> BattleUIController::Panels() const {
             panels.push_back(window);
         }
     };
-    add(GameGUI::GetWindow(TEAM_BUILDING));
+    add(Panel(TEAM_BUILDING));
     add(_levelSelection.Get());  // the live map, whichever load made it
     add(GameGUI::Get<BattleEndGUI>());
-    add(GameGUI::GetWindow(TEAM_LEVEL_UP));
+    add(Panel(TEAM_LEVEL_UP));
     return panels;
 }
 
@@ -362,7 +378,7 @@ void BattleUIController::StartBattle(int price) {
     }
     // TODO(Opponents): an assault or portal fight hands the battle its prepared opponent here.
     if (!battle->Play()) {
-        Debug::LogWarning("The fight could not start; back to the school");
+        Debug::Log("The fight could not start (the rules refused it); back to the school");
         ReturnToMeta();
         return;
     }

@@ -93,6 +93,7 @@ public:
 private:
     BattleUIController();
     [[nodiscard]] static std::shared_ptr<battle::BattleModel> Battle();
+    [[nodiscard]] static BasePanel* Panel(const char* className);
     void OpenTeam(bool fromPvP);
     void OpenLevelUp(bool win);
     /// The windows `CloseAll` closes: team building, the live level map, the result and the team's level-up.
