@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/logging/log.h"
 #include "engine/scene/component_registry.h"
@@ -31,9 +33,16 @@ void ForEachHandlerOn(Node* node, Fn&& fn) {
     if (!node) {
         return;
     }
+    // A handler may add or remove components of its node (a button that builds its next screen): the list is
+    // read before any handler runs, and a component ended meanwhile is skipped, its memory kept until the frame's end.
+    std::vector<std::pair<Component*, Handler*>> handlers;
     for (const auto& component : node->Components()) {
-        if (auto* handler = dynamic_cast<Handler*>(component.get());
-            handler && component->Alive() && component->ActiveAndEnabled()) {
+        if (auto* handler = dynamic_cast<Handler*>(component.get())) {
+            handlers.emplace_back(component.get(), handler);
+        }
+    }
+    for (const auto& [component, handler] : handlers) {
+        if (component->Alive() && component->ActiveAndEnabled()) {
             node->GetWorld().Guard("UI event", [&] { fn(*handler); });
         }
     }
