@@ -65,6 +65,7 @@ public:
     Signal() = default;
     Signal(const Signal&) = delete;  // Handlers belong to one signal.
     Signal& operator=(const Signal&) = delete;
+    ~Signal() { *_alive = false; }
 
     /// Subscribes a handler that lives until disconnected or until the signal goes.
     Connection Connect(Handler handler) { return Add(std::move(handler), {}, false); }
@@ -75,14 +76,19 @@ public:
     }
 
     /// Raises the event over a snapshot of the current handlers.
+    /// A handler may end the signal's holder (a button whose press closes and destroys its window): the raise goes
+    /// on over its snapshot, and the gone signal's own list is not touched afterwards.
     void operator()(Args... args) const {
         const std::vector<std::shared_ptr<Slot>> snapshot = _slots;
+        const std::shared_ptr<bool> alive = _alive;
         for (const auto& slot : snapshot) {
             if (slot->Callable()) {
                 slot->handler(args...);
             }
         }
-        Prune();
+        if (*alive) {
+            Prune();
+        }
     }
 
     /// The number of handlers that would be called now.
@@ -125,6 +131,7 @@ private:
     }
 
     mutable std::vector<std::shared_ptr<Slot>> _slots;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace vh

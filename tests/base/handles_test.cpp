@@ -61,4 +61,19 @@ TEST(Signals, SnapshotOrderNestingAndOwners) {
     EXPECT_EQ(seen, (std::vector<int>{205, 305}));
 }
 
+TEST(Signals, AHandlerThatEndsTheSignalsHolderLeavesTheRaiseToFinishOverItsSnapshot) {
+    // A button's press that closes and destroys its window: the raise goes on, and nothing of the gone signal is
+    // read afterwards (the sanitized build sees any read).
+    struct Holder {
+        vh::Signal<> pressed;
+    };
+    auto holder = std::make_unique<Holder>();
+    int after = 0;
+    holder->pressed.Connect([&] { holder.reset(); });
+    holder->pressed.Connect([&] { ++after; });
+    (*holder).pressed();
+    EXPECT_EQ(holder, nullptr);
+    EXPECT_EQ(after, 1);
+}
+
 }  // namespace
