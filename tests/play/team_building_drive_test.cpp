@@ -12,6 +12,12 @@
 #include <fmt/format.h>
 
 #include "battle/battle_data.h"
+#include "characters/animation/rig_animation_meta_model.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/ui_image.h"
+#include "presentation/gui/game_gui.h"
+#include "school_client/views/units/meta_unit_view.h"
+#include "school_screens/battle_view/team/team_building_ui.h"
 #include "school_model/units/meta_unit_model_base.h"
 #include "support/engine/temp_folder.h"
 #include "support/game/drive_run.h"
@@ -68,7 +74,7 @@ protected:
         return cards;
     }
     std::string Power(const json& look) {
-        const auto label = FindEndingWith(look["labels"], "TeamBuildingUI/Window/Body/Power");
+        const auto label = FindEndingWith(look["labels"], "TeamBuildingUI/Window/Body/Power/Value");
         return label ? (*label)["text"].get<std::string>() : std::string{};
     }
     /// Field position by unit id of the battle team.
@@ -101,18 +107,39 @@ TEST_F(TeamBuildingDrive, ACardGoesOnTheTappedPlaceAndATapOnThePlaceTakesItOff) 
     ASSERT_EQ(Team().size(), 1u);
     EXPECT_EQ(Team().begin()->second, 2) << "the unit stands on the tapped place";
     EXPECT_NE(Power(look), emptyPower) << "the power figure follows the team";
+    {
+        // The place shows the unit's own figure idling in its battle pose, drawn live into the place's picture.
+        const auto* window = GameGUI::Get<battle_view::TeamBuildingUI>();
+        ASSERT_NE(window, nullptr);
+        const battle_view::TeamUnitViewUI* place = nullptr;
+        for (const auto& slot : window->Slots()) {
+            if (slot.Get() != nullptr && slot->Unit() != nullptr) {
+                place = slot.Get();
+            }
+        }
+        ASSERT_NE(place, nullptr);
+        const MetaUnitView* figure = place->Figure();
+        ASSERT_NE(figure, nullptr) << "a figure, not a still portrait";
+        const auto& animation = figure->Animation();
+        ASSERT_TRUE(animation && animation->Animator.Get() != nullptr);
+        EXPECT_EQ(animation->Animator->CurrentStateHash(),
+                  animation->AnimationsInfo->GetNameHash(characters::AnimationType::Battle_idle));
+    }
     EXPECT_FALSE(FindEndingWith(look["labels"], "Body/Hint"));
     EXPECT_TRUE(FindEndingWith(look["buttons"], "Body/Fight")) << "a team of one may fight";
 
     // A picked card and a press on the panel beside the places: the choice is dropped and nothing changes.
     Tap(cards[1]);
-    Tap(*FindEndingWith(look["labels"], "TeamBuildingUI/Window/Body/Power"));
+    Tap(*FindEndingWith(look["labels"], "TeamBuildingUI/Window/Body/Power/Value"));
     EXPECT_EQ(Team().size(), 1u);
     EXPECT_FALSE(FindEndingWith(Look()["labels"], "Body/Hint"));
 
     Tap(places[2]);
     EXPECT_TRUE(Team().empty()) << "a tap on the member's place takes it off";
     EXPECT_EQ(Power(Look()), emptyPower);
+    for (const auto& slot : GameGUI::Get<battle_view::TeamBuildingUI>()->Slots()) {
+        EXPECT_EQ(slot->Figure(), nullptr) << "an empty place keeps no figure on the stage";
+    }
 }
 
 TEST_F(TeamBuildingDrive, AHeldPlaceDraggedOntoAnotherSwapsTheFieldPositions) {

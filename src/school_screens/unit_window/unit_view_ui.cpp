@@ -28,20 +28,14 @@ UnitViewUI::UnitViewUI(const UnitViewUI& other)
       _starsLevelUpParticles(other._starsLevelUpParticles),
       _abilityLevelUpParticles(other._abilityLevelUpParticles) {}
 
-UnitViewUI::~UnitViewUI() {
-    // The camera outlives this view: it must not go on drawing into a picture nobody shows.
-    if (Camera* camera = _camera.Get(); camera != nullptr && camera->TargetTexture() == _picture) {
-        camera->SetTargetTexture(nullptr);
-    }
-}
+UnitViewUI::~UnitViewUI() = default;
 
 void UnitViewUI::Init() {
     if (_isInitialized) {
         return;
     }
     _isInitialized = true;
-    _uiLayer = NodeAttributes::LayerByName(UI_LAYER).value_or(0);
-    FindAvatarStage();
+    _figure = std::make_unique<FigurePicture>("unit view", PICTURE_SIZE, false);
     if (_unitImage.Get() == nullptr) {
         _unitImage = Ref<UiImage>(GetNode().GetComponentInChildren<UiImage>(true));
     }
@@ -59,62 +53,13 @@ void UnitViewUI::Init() {
     }
 }
 
-void UnitViewUI::FindAvatarStage() {
-    // The window may be made while the school still loads, before the stage has started: it is looked for again
-    // whenever a figure is to be shown.
-    if (_avatarContainer.Get() != nullptr) {
-        return;
-    }
-    if (CharAvatarContainer* container = CharAvatarContainer::Instance.Get()) {
-        _avatarContainer = Ref<Node>(&container->GetNode());
-        _camera = Ref<Camera>(container->GetNode().GetComponentInChildren<Camera>(true));
-    }
-}
-
-void UnitViewUI::BindPicture() {
-    Camera* camera = _camera.Get();
-    UiImage* image = _unitImage.Get();
-    if (camera == nullptr || image == nullptr) {
-        return;
-    }
-    if (!_picture) {
-        _picture = Texture::CreateTarget("unit view", PICTURE_SIZE, PICTURE_SIZE);
-        image->SetSprite(EditorAssetTools::CreateSprite(_picture));
-    }
-    camera->SetTargetTexture(_picture);
-    camera->SetRendersEachFrame(true);
-}
-
 void UnitViewUI::Show(MetaUnitModel& unit, std::shared_ptr<MetaUnitModel> owned) {
     Init();
-    // The old copy goes first: one figure stands in the container at a time.
-    if (MetaUnitView* previous = _unitView.Get()) {
-        previous->Clear();
-        previous->GetNode().DestroyImmediate();
-    }
-    _unitView = nullptr;
     _ownedUnit = std::move(owned);
     _unit = Ref<MetaUnitModel>(&unit);
-    FindAvatarStage();
-    Node* container = _avatarContainer.Get();
-    if (container == nullptr) {
-        return;  // a scene without the avatar stage shows the frame without a figure
+    if (UiImage* image = _unitImage.Get()) {
+        _figure->Show(unit, *image, COPY_SCALE, COPY_SORTING_ORDER, std::nullopt);
     }
-    MetaUnitView* copy = MetaUnitViews::GetViewCopy(unit, std::nullopt, false, false, true, *container);
-    if (copy == nullptr) {
-        return;
-    }
-    Node& node = copy->GetNode();
-    node.SetParent(container, false);
-    node.SetLocalPosition(glm::vec3(0.0f));
-    node.SetLocalScale(glm::vec3(COPY_SCALE));
-    node.SetLayerRecursive(_uiLayer);
-    for (Figure* figure : node.GetComponentsInChildren<Figure>(true)) {
-        figure->SetOrderInLayer(COPY_SORTING_ORDER);
-    }
-    copy->HideHealthBar();
-    _unitView = Ref<MetaUnitView>(copy);
-    BindPicture();
 }
 
 UnitViewUI& UnitViewUI::ShowUnit(MetaUnitModel& unit) {
@@ -140,15 +85,10 @@ void UnitViewUI::DestroyUnit() {
     }
     _unit = nullptr;
     SetUnitColor(glm::vec4(1.0f));
-    if (MetaUnitView* copy = _unitView.Get()) {
-        copy->Clear();
-        copy->GetNode().DestroyImmediate();
+    if (_figure != nullptr) {
+        _figure->Hide();
     }
-    _unitView = nullptr;
     _ownedUnit.reset();
-    if (Camera* camera = _camera.Get(); camera != nullptr && camera->TargetTexture() == _picture) {
-        camera->SetRendersEachFrame(false);  // nothing to show: the stage stops drawing
-    }
 }
 
 void UnitViewUI::RedrawBusiness() {

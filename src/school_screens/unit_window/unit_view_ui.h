@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "presentation/gui/base_gui_behaviour.h"
+#include "school_screens/unit_window/figure_picture.h"
 
 namespace vh {
 
@@ -25,8 +27,6 @@ class StarsContainer;
 class UnitViewUI final : public ComponentOf<UnitViewUI, BaseGUIBehaviour> {
 public:
     static constexpr std::string_view kTypeName = "UnitViewUI";
-    /// The render layer of the figure copies, which only the avatar camera draws.
-    static constexpr std::string_view UI_LAYER = "UI";
     static constexpr float COPY_SCALE = 10.0f;
     static constexpr int COPY_SORTING_ORDER = 10;
     /// The side of the live picture, in pixels.
@@ -51,10 +51,10 @@ public:
     /// Keeps the picture square: its width follows its height.
     void LateUpdate(const FrameTime& time) override;
 
-    [[nodiscard]] MetaUnitView* UnitView() const { return _unitView.Get(); }
+    [[nodiscard]] MetaUnitView* UnitView() const { return _figure != nullptr ? _figure->View() : nullptr; }
     [[nodiscard]] MetaUnitModel* Unit() const { return _unit.Get(); }
     [[nodiscard]] UiImage* Image() const { return _unitImage.Get(); }
-    [[nodiscard]] const TextureHandle& Picture() const { return _picture; }
+    [[nodiscard]] TextureHandle Picture() const { return _figure != nullptr ? _figure->Picture() : TextureHandle{}; }
     [[nodiscard]] bool BusinessShown() const;
 
     // Authored in the template.
@@ -69,18 +69,11 @@ public:
 
 private:
     void Show(MetaUnitModel& unit, std::shared_ptr<MetaUnitModel> owned);
-    void FindAvatarStage();
-    /// Points the avatar camera at a picture of its own and this image at it.
-    void BindPicture();
 
-    Ref<Node> _avatarContainer;
-    Ref<Camera> _camera;
     Ref<Node> _businessBack;
-    Ref<MetaUnitView> _unitView;
     Ref<MetaUnitModel> _unit;
     std::shared_ptr<MetaUnitModel> _ownedUnit;  ///< a prototype's throw-away unit
-    TextureHandle _picture;
-    uint8_t _uiLayer = 0;
+    std::unique_ptr<FigurePicture> _figure;     ///< the figure on the stage's own camera
     bool _isInitialized = false;
 };
 

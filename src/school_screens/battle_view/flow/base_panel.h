@@ -40,6 +40,8 @@ public:
     [[nodiscard]] std::shared_ptr<battle::BattleModel> Model() const { return _model.lock(); }
     /// The controller is one for the whole run, so a panel may keep it.
     [[nodiscard]] BattleUIController* UIController() const { return _controller; }
+    /// The controller that opened the panel, else the run's one.
+    [[nodiscard]] BattleUIController& Controller() const;
 
 private:
     std::weak_ptr<battle::BattleModel> _model;

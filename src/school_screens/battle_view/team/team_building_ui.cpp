@@ -185,8 +185,11 @@ void TeamBuildingUI::InitContent() {
 }
 
 void TeamBuildingUI::UpdatePowerAndFightBtn() {
-    if (Label* power = _teamPower.Get()) {
-        power->SetText(fmt::format("{}: {}", Localization::Localized("team_power"), battle::BattleData::GetTeamPower()));
+    if (TeamPower* power = _teamPower.Get()) {
+        if (power->IsNotInitialized()) {
+            power->Init();  // from now on it follows the team by itself
+        }
+        power->Redraw();
     }
     const bool anyone = std::ranges::any_of(
         _unitViews, [](const Ref<TeamUnitViewUI>& slot) { return slot.Get() != nullptr && slot->Unit() != nullptr; });

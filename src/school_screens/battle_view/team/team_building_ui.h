@@ -14,6 +14,7 @@
 #include "presentation/gui/base_button.h"
 #include "presentation/gui/base_window.h"
 #include "school_screens/battle_view/cards/battle_unit_card_gui.h"
+#include "school_screens/battle_view/team/team_power.h"
 #include "school_screens/battle_view/team/team_unit_view_ui.h"
 #include "school_screens/battle_view/team/unit_card_gui.h"
 
@@ -75,6 +76,7 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<UnitCardGUI>>& Cards() const { return _unitsCards; }
     [[nodiscard]] BaseButton* FightButton() const { return _fightBtn.Get(); }
     [[nodiscard]] std::string PowerText() const;
+    [[nodiscard]] TeamPower* Power() const { return _teamPower.Get(); }
 
 private:
     void Launch();
@@ -89,7 +91,7 @@ private:
     Ref<BaseButton> _fightBtn;
     Ref<Label> _fightCaption;
     Ref<BaseButton> _backButton;
-    Ref<Label> _teamPower;
+    Ref<TeamPower> _teamPower;
     Ref<Node> _itemsContent;
     Ref<ScrollView> _cardsScrollRect;
     Ref<BaseButton> _fullscreenBack;

@@ -9,7 +9,9 @@
 #include "engine/ui/ui_system.h"
 #include "presentation/avatars/avatars_manager.h"
 #include "presentation/catalogue/game_resources.h"
+#include "characters/animation/rig_animation_meta_model.h"
 #include "school_client/units/meta_unit_model.h"
+#include "school_client/views/units/meta_unit_view.h"
 #include "school_model/units/meta_unit_model_base.h"
 #include "school_screens/battle_view/levelup/multi_level_progress_bar_ui.h"
 #include "school_screens/battle_view/team/team_building_ui.h"
@@ -70,14 +72,15 @@ TeamUnitViewUI& TeamUnitViewUI::SetDragStartTolerance(float distance) {
     return *this;
 }
 
+TeamUnitViewUI::~TeamUnitViewUI() = default;
+
 void TeamUnitViewUI::InstantiateUnit(MetaUnitModelBase& unit) {
     RemoveUnit();
     _unit = Ref<MetaUnitModelBase>(&unit);
-    // TODO(UIFigures): the unit's skeletal figure idling in its place, once figures draw inside a screen's
-    // canvas; until then the place shows the unit's portrait, shot from that figure.
     if (UiImage* image = _unitImage.Get()) {
         const auto* schoolUnit = dynamic_cast<const MetaUnitModel*>(&unit);
-        if (schoolUnit != nullptr && GameResources::IsLoaded()) {
+        if (schoolUnit != nullptr && !ShowFigure(*schoolUnit, *image) && GameResources::IsLoaded()) {
+            // A scene without the figures' stage: the unit's portrait, shot from the same figure, stands in.
             if (const SpriteHandle avatar = presentation::AvatarsManager::Get(schoolUnit->ToAvatarUnit(), true)) {
                 image->SetSprite(avatar);
             }
@@ -93,8 +96,25 @@ void TeamUnitViewUI::InstantiateUnit(MetaUnitModelBase& unit) {
     }
 }
 
+bool TeamUnitViewUI::ShowFigure(const MetaUnitModel& unit, UiImage& image) {
+    if (_figure == nullptr) {
+        _figure = std::make_unique<FigurePicture>("team place", PICTURE_SIZE, true);
+    }
+    MetaUnitView* copy = _figure->Show(unit, image, FIGURE_SCALE, SKELETON_SORTING_ORDER, Direction::Right);
+    if (copy == nullptr) {
+        return false;
+    }
+    if (const auto& animation = copy->Animation()) {
+        animation->PlayAnimForUI(characters::AnimationType::Battle_idle);
+    }
+    return true;
+}
+
 void TeamUnitViewUI::RemoveUnit() {
     _unit = nullptr;
+    if (_figure != nullptr) {
+        _figure->Hide();
+    }
     if (UiImage* image = _unitImage.Get()) {
         image->GetNode().SetActive(false);
     }

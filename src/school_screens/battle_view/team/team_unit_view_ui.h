@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +13,12 @@
 #include "presentation/gui/base_button.h"
 #include "presentation/gui/base_gui_behaviour.h"
 #include "presentation/gui/colored_particles.h"
+#include "school_screens/unit_window/figure_picture.h"
 
 namespace vh {
 class MetaUnitModelBase;
+class MetaUnitModel;
+class MetaUnitView;
 }
 
 namespace vh::battle_view {
@@ -30,6 +34,10 @@ public:
     static constexpr std::string_view kTypeName = "TeamUnitViewUI";
     static constexpr std::string_view UI_LAYER = "BattleUI";
     static constexpr int SKELETON_SORTING_ORDER = 1;
+    /// The figure's size on the stage, before the place's own factor.
+    static constexpr float FIGURE_SCALE = 10.0f;
+    /// The side of the place's live picture, in pixels.
+    static constexpr int PICTURE_SIZE = 384;
 
     enum class State : int32_t { None = 0, NotInitialized = 1, MouseDown = 2, Dragging = 3, DragFinished = 4 };
     VH_ENUM_MEMBER(State, None, NotInitialized, MouseDown, Dragging, DragFinished);
@@ -38,6 +46,7 @@ public:
 
     TeamUnitViewUI() = default;
     TeamUnitViewUI(const TeamUnitViewUI& other);
+    ~TeamUnitViewUI() override;
 
     /// Shows the unit, or the placeholder without one; the first call also takes the place's button and effects.
     TeamUnitViewUI& Init(MetaUnitModelBase* unit);
@@ -78,8 +87,12 @@ public:
     [[nodiscard]] bool AddIconShown() const;
     [[nodiscard]] bool SwapIconShown() const;
     [[nodiscard]] MultiLevelProgressBarUI* ProgressBar() const;
+    /// The unit's figure idling on the stage for this place's picture, or null.
+    [[nodiscard]] MetaUnitView* Figure() const { return _figure != nullptr ? _figure->View() : nullptr; }
 
 private:
+    /// The unit's live figure in the place's picture; false where the scene has no stage for it.
+    bool ShowFigure(const MetaUnitModel& unit, UiImage& image);
     [[nodiscard]] Node* RowNode() const;
     void SetLocalPlace(glm::vec2 position);
     [[nodiscard]] glm::vec2 LocalPlace();
@@ -108,6 +121,7 @@ private:
     Handler _onClicked;
     Handler _onRemove;
     Ref<MetaUnitModelBase> _unit;
+    std::unique_ptr<FigurePicture> _figure;
 };
 
 }  // namespace vh::battle_view
