@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "battle/battle_data.h"
+#include "characters/animation/animation_info_object.h"
 #include "characters/animation/rig_animation_meta_model.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_image.h"
