@@ -11,6 +11,7 @@
 #include "battle/battle_data.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
+#include "school_screens/battle_view/dormant/battle_preview.h"
 #include "school_screens/battle_view/map/dormant/level_card.h"
 #include "support/engine/temp_folder.h"
 #include "support/game/drive_run.h"
@@ -86,7 +87,9 @@ TEST_F(BattlePrototypesDrive, ThePreviewShowsBothSidesPowerAndThePriceOfTheLevel
     EXPECT_GT(battle::BattleData::GetEnemyTeamPower(), 0) << "level 1 has an enemy side";
     const PVEProgress* level = battle::BattleData::GetCurrentPVELevel();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(Text(look, "Body/Cost"), fmt::format("<sprite name=food> {}", level->Price));
+    const auto* preview = GameGUI::Get<battle_view::BattlePreview>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->CostText(), fmt::format("<sprite name=food> {}", level->Price)) << "the food mark, then the price";
     EXPECT_TRUE(FindEndingWith(look["buttons"], "Body/Play"));
 }
 

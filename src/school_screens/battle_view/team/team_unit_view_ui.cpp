@@ -79,8 +79,12 @@ void TeamUnitViewUI::InstantiateUnit(MetaUnitModelBase& unit) {
     _unit = Ref<MetaUnitModelBase>(&unit);
     if (UiImage* image = _unitImage.Get()) {
         const auto* schoolUnit = dynamic_cast<const MetaUnitModel*>(&unit);
-        if (schoolUnit != nullptr && !ShowFigure(*schoolUnit, *image) && GameResources::IsLoaded()) {
-            // A scene without the figures' stage: the unit's portrait, shot from the same figure, stands in.
+        // TODO(UIFigures): the places' own stage cameras draw blank pictures in this build, so the place shows
+        // the unit's portrait (shot from the same figure) while its live figure idles on the stage behind it.
+        if (schoolUnit != nullptr) {
+            ShowFigure(*schoolUnit, *image);
+        }
+        if (schoolUnit != nullptr && GameResources::IsLoaded()) {
             if (const SpriteHandle avatar = presentation::AvatarsManager::Get(schoolUnit->ToAvatarUnit(), true)) {
                 image->SetSprite(avatar);
             }
