@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "school_screens/missions/missions_room_info_widget.h"
 #include "school_screens/overlays/room_worldspace_ui.h"
 #include "school_screens/room_windows/room_info_ui.h"
+#include "school_screens/units_list/unit_selection_list_ui.h"
 #include "support/game/drive_run.h"
 #include "support/game/drive_session.h"
 #include "support/game/driven_game.h"
@@ -91,19 +93,6 @@ protected:
         missions = meta->Get<MissionsComponent>();
         ASSERT_NE(missions, nullptr);
         Look(0.5);
-        // The picker stand-in hands over the first student it would list that the team does not hold yet.
-        MissionCardUI::OpenUnitPicker = [this](const UnitPickerRequest& request) {
-            for (const auto& unit : meta->Units().All()) {
-                auto* client = dynamic_cast<MetaUnitModel*>(unit.get());
-                if (client != nullptr && !picked.contains(client->Id) && !client->IsBusy() &&
-                    request.filter(*client)) {
-                    picked.insert(client->Id);
-                    request.onSelected(*client);
-                    return;
-                }
-            }
-        };
-        MissionCardUI::CloseUnitPicker = [] {};
     }
 
     json Look(double seconds = 0.1) {
@@ -128,6 +117,46 @@ protected:
             return look;
         }
         game.Send("tap " + Centre(slots[index]["rect"]));
+        const json after = Look(0.3);
+        if (!Shows(after, "UnitSelectionListUI")) {
+            return after;  // the tap emptied a place
+        }
+        return PickFree(after);
+    }
+    /// The picker's cards a tap reaches, left to right.
+    static std::vector<json> PickerCards(const json& look) {
+        std::vector<json> cards;
+        for (const json& button : look["buttons"]) {
+            const std::string path = button["path"];
+            if (path.find("UnitSelectionListUI/") != std::string::npos && path.find("/Cards/") != std::string::npos) {
+                cards.push_back(button);
+            }
+        }
+        std::ranges::sort(cards, {}, [](const json& b) { return b["rect"][0].get<float>(); });
+        return cards;
+    }
+    /// The index of the picker's first card for which `pick` holds, or -1.
+    static int PickerIndex(const std::function<bool(MetaUnitModel&)>& pick) {
+        const auto& cards = GameGUI::Get<UnitSelectionListUI>()->Cards();
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            UnitCardUI* card = cards[i].Get();
+            if (card != nullptr && card->Unit() != nullptr && pick(*card->Unit())) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    /// Taps the picker's first student who is neither away nor in this team yet.
+    json PickFree(const json& look) {
+        const int index = PickerIndex([this](MetaUnitModel& unit) { return !picked.contains(unit.Id) && !unit.IsBusy(); });
+        const std::vector<json> cards = PickerCards(look);
+        EXPECT_GE(index, 0);
+        EXPECT_LT(index, static_cast<int>(cards.size())) << look["buttons"];
+        if (index < 0 || index >= static_cast<int>(cards.size())) {
+            return look;
+        }
+        picked.insert(GameGUI::Get<UnitSelectionListUI>()->Cards()[static_cast<std::size_t>(index)]->Unit()->Id);
+        game.Send("tap " + Centre(cards[static_cast<std::size_t>(index)]["rect"]));
         return Look(0.3);
     }
     void CloseNotices() {
@@ -330,6 +359,34 @@ TEST_F(MissionsPlay, CardsListByStateAndOneCardTurnsAtATime) {
     EXPECT_EQ(lostCat->CurrentState(), MissionCardUI::State::Back);
     EXPECT_EQ(bakeSale->CurrentState(), MissionCardUI::State::Front);
     EXPECT_TRUE(bakeSale->Units().empty());
+
+    // The student away on the other mission is listed with what keeps them; picking them says so and the picker
+    // stays open for another choice.
+    lostCat->FlipBack();
+    bakeSale->Flip();
+    look = Look(0.6);
+    const std::vector<json> slots = Slots(look, kBakeSale);
+    ASSERT_FALSE(slots.empty());
+    game.Send("tap " + Centre(slots[0]["rect"]));
+    look = Look(0.3);
+    ASSERT_TRUE(Shows(look, "UnitSelectionListUI"));
+    auto* away = dynamic_cast<MetaUnitModel*>(one.front().get());
+    ASSERT_NE(away, nullptr);
+    const int index = PickerIndex([away](MetaUnitModel& unit) { return &unit == away; });
+    const std::vector<json> cards = PickerCards(look);
+    ASSERT_GE(index, 0);
+    ASSERT_LT(index, static_cast<int>(cards.size()));
+    const std::string busy = away->GetBusinessStr();
+    ASSERT_FALSE(busy.empty());
+    game.Send("tap " + Centre(cards[static_cast<std::size_t>(index)]["rect"]));
+    look = Look(0.2);
+    EXPECT_TRUE(Shows(look, "UnitSelectionListUI")) << "a busy student keeps the picker open";
+    EXPECT_TRUE(std::ranges::any_of(look["labels"], [&](const json& label) { return label["text"] == busy; }))
+        << look["labels"];
+    EXPECT_TRUE(bakeSale->Units().empty());
+    look = PickFree(look);
+    EXPECT_FALSE(Shows(look, "UnitSelectionListUI")) << "a free student is taken and the picker closes";
+    EXPECT_EQ(bakeSale->Units().size(), 1u);
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "core/framework/models.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/ease.h"
+#include "presentation/gui/game_gui.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/meta_screens.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_screens/cards/unit_card_ui.h"
 #include "school_screens/rewards/level_rewards.h"
+#include "school_screens/units_list/unit_selection_list_ui.h"
 
 namespace vh {
 
@@ -305,26 +307,24 @@ void MissionCardUI::OnPressedUnit(UnitCardUI& slot) {
         ShowActionButton(false);
         return;
     }
-    if (!OpenUnitPicker) {
-        // TODO(UnitSelectionListUI): the unit picker sets OpenUnitPicker and CloseUnitPicker when it is made.
+    UnitSelectionListUI* picker = GameGUI::Get<UnitSelectionListUI>();
+    if (picker == nullptr) {
         return;
     }
-    UnitPickerRequest request;
-    request.target = &slot.GetNode();
-    request.filter = [this, &slot](const MetaUnitModel& unit) { return UnitFilter(slot, unit); };
-    request.onSelected = [this, &slot](MetaUnitModel& unit) { OnUnitSelected(slot, unit); };
-    request.markCard = [this](UnitCardUI& card) {
-        MetaUnitModel* unit = card.Unit();
-        if (unit == nullptr) {
-            return;
-        }
-        if (InTeam(*unit)) {
-            card.DrawTransparentUnitIcon(0.5f).DrawReadyMark();
-        } else if (unit->IsBusy()) {
-            card.DrawBusiness("");
-        }
-    };
-    OpenUnitPicker(request);
+    picker->Open(slot.GetNode(), [this, &slot](const MetaUnitModel& unit) { return UnitFilter(slot, unit); })
+        .DontCloseOnSelect()
+        .SetCallback([this, &slot](MetaUnitModel& unit) { OnUnitSelected(slot, unit); })
+        .ForEach([this](UnitCardUI& card) {
+            MetaUnitModel* unit = card.Unit();
+            if (unit == nullptr) {
+                return;
+            }
+            if (InTeam(*unit)) {
+                card.DrawTransparentUnitIcon(0.5f).DrawReadyMark();
+            } else if (unit->IsBusy()) {
+                card.DrawBusiness("");
+            }
+        });
 }
 
 bool MissionCardUI::UnitFilter(const UnitCardUI& slot, const MetaUnitModel& unit) const {
@@ -352,8 +352,8 @@ void MissionCardUI::OnUnitSelected(UnitCardUI& slot, MetaUnitModel& unit) {
         return;
     }
     DrawUnitOnSlot(slot, unit);
-    if (CloseUnitPicker) {
-        CloseUnitPicker();
+    if (UnitSelectionListUI* picker = GameGUI::Get<UnitSelectionListUI>(); picker->IsOpened()) {
+        picker->Close();
     }
     const MissionConfig* config = Config();
     if (config != nullptr && static_cast<int>(Units().size()) == config->RequiredUnitsCount) {

@@ -21,15 +21,6 @@ class LevelRewards;
 class MetaUnitModel;
 class UnitCardUI;
 
-/// What a mission card asks of the unit picker: open beside the pressed slot, list the students the filter lets
-/// through, stay open after a choice, hand each choice over, and let the card mark the picker's cards.
-struct UnitPickerRequest final {
-    Node* target = nullptr;
-    std::function<bool(const MetaUnitModel&)> filter;
-    std::function<void(MetaUnitModel&)> onSelected;
-    std::function<void(UnitCardUI&)> markCard;
-};
-
 /// One mission on the missions room's list. Its front shows the name, story, rewards, duration and state; its
 /// back the team the player gathers for it from the unit picker. It only draws the mission's state, which the
 /// missions component keeps, and asks the widget to start or complete it.
@@ -53,11 +44,6 @@ public:
         team = 8,
         mission_ready_to_start = 9,
     };
-
-    /// Opens the unit picker for a slot; set by the picker once it is made.
-    static inline std::function<void(const UnitPickerRequest&)> OpenUnitPicker;
-    /// Closes the unit picker; set with `OpenUnitPicker`.
-    static inline std::function<void()> CloseUnitPicker;
 
     MissionCardUI() = default;
     MissionCardUI(const MissionCardUI& other);

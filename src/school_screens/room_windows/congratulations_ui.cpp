@@ -1,22 +1,36 @@
 #include "school_screens/room_windows/congratulations_ui.h"
 
-#include <fmt/format.h>
-
-#include "balance/localization/localization.h"
-#include "balance/units/unit_prototype.h"
 #include "engine/scene/component_registry.h"
+#include "engine/tween/node_tweens.h"
+#include "presentation/gui/base_button.h"
+#include "presentation/gui/window_back.h"
 #include "school_client/model/meta_screens.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_model/units/units_container_model_base.h"
-#include "school_screens/cards/shards_progress_ui.h"
-#include "school_screens/cards/stars_container.h"
-#include "school_screens/cards/unit_card_ui.h"
+#include "school_screens/box_opening/congratulations_lights.h"
+#include "school_screens/room_windows/congratulations_new_level_ui.h"
+#include "school_screens/room_windows/congratulations_new_location_ui.h"
+#include "school_screens/room_windows/congratulations_new_unit_ui.h"
+#include "school_screens/room_windows/congratulations_unit_shards_ui.h"
 
 namespace vh {
 
 VH_REGISTER_COMPONENT(CongratulationsUI);
 
 void CongratulationsUI::Init() {
+    if (!IsNotInitialized()) {
+        return;
+    }
+    _lights = Ref<CongratulationsLights>(GetNode().GetComponentInChildren<CongratulationsLights>(true));
+    if (CongratulationsLights* lights = _lights.Get()) {
+        lights->Init();
+    }
+    _widgets.clear();
+    for (CongratulationsWidget* widget : GetNode().GetComponentsInChildren<CongratulationsWidget>(true)) {
+        widget->Init();
+        _widgets.emplace_back(widget);
+    }
+    SetUpdatable(true);
     BaseWindow::Init();
     ConnectScreens();
 }
@@ -44,93 +58,157 @@ void CongratulationsUI::ConnectScreens() {
             window->OpenNewLevel(schoolLevel);
         }
     };
+    screens.openNewLocation = [self](int location) {
+        if (CongratulationsUI* window = self.Get()) {
+            window->OpenNewLocation(location);
+        }
+    };
 }
 
-CongratulationsUI& CongratulationsUI::Show(CongratulationsKind kind, std::string_view titleKey,
-                                           const std::string& info) {
+void CongratulationsUI::SetBackEnabled(bool enabled) {
+    if (WindowBack* back = Back()) {
+        back->SetEnabled(enabled);
+    }
+}
+
+bool CongratulationsUI::BackEnabled() const {
+    const WindowBack* back = Back();
+    return back != nullptr && back->Enabled();
+}
+
+CongratulationsUI& CongratulationsUI::Open() {
     if (IsNotInitialized()) {
         Init();
     }
-    _kind = kind;
-    if (Label* title = _title.Get()) {
-        title->SetText(Localization::Localized(titleKey));
+    for (const Ref<CongratulationsWidget>& widget : _widgets) {
+        if (CongratulationsWidget* each = widget.Get()) {
+            each->Close();
+        }
     }
-    if (Label* line = _info.Get()) {
-        line->SetText(info);
+    if (CongratulationsLights* lights = _lights.Get()) {
+        lights->Open();
     }
+    if (Node* confetti = _confetti.Get()) {
+        confetti->SetActive(false);  // restarts the burst
+        confetti->SetActive(true);
+    }
+    _leftCloseDelay = _closeDelay;
+    SetBackEnabled(false);
+    BaseWindow::Open();
+    return *this;
+}
+
+void CongratulationsUI::OpenIfClosed() {
     if (!IsOpened()) {
-        BaseWindow::Open();
-    }
-    return *this;
-}
-
-UnitCardUI* CongratulationsUI::Card() const {
-    return _card.Get();
-}
-
-void CongratulationsUI::ShowCard(bool shown) {
-    if (UnitCardUI* card = _card.Get()) {
-        card->GetNode().SetActive(shown);
+        Open();
     }
 }
 
-CongratulationsUI& CongratulationsUI::OpenUnit(MetaUnitModel& unit, bool isNew) {
-    Show(isNew ? CongratulationsKind::NewUnit : CongratulationsKind::UnitUpgraded,
-         isNew ? "congrats_new_unit" : "congrats_unit_upgraded", unit.Name());
-    ShowCard(true);
-    if (UnitCardUI* card = _card.Get()) {
-        card->Draw(&unit).DrawLevel().DrawStars();
-        if (!isNew) {
-            if (StarsContainer* stars = card->StarsRow()) {
-                stars->PlayAnimForLastStar({});  // the star just earned pops in
+void CongratulationsUI::UpdateMe(float deltaTime) {
+    BaseWindow::UpdateMe(deltaTime);
+    if (CongratulationsLights* lights = _lights.Get()) {
+        lights->UpdateMe(deltaTime);
+    }
+    if (_leftCloseDelay >= 0.0f) {
+        _leftCloseDelay -= deltaTime;
+        if (_leftCloseDelay <= 0.0f) {
+            _leftCloseDelay = -1.0f;
+            SetBackEnabled(true);
+        }
+    }
+}
+
+void CongratulationsUI::Close() {
+    // The student a filled shards bar brings is still to come: show them now rather than lose the notice.
+    if (_newUnitDelay.Valid() && _newUnitDelay.IsActive()) {
+        _newUnitDelay.Complete();
+        return;
+    }
+    for (const Ref<CongratulationsWidget>& widget : _widgets) {
+        CongratulationsWidget* each = widget.Get();
+        if (each != nullptr && each->GetNode().ActiveSelf() && each->IsPlayingAnim()) {
+            each->ForceAnims();
+            return;
+        }
+    }
+    _newUnitDelay.Kill();
+    _shake.Kill();
+    for (const Ref<CongratulationsWidget>& widget : _widgets) {
+        if (CongratulationsWidget* each = widget.Get()) {
+            each->Close();
+        }
+    }
+    if (CongratulationsLights* lights = _lights.Get()) {
+        lights->Close();
+    }
+    SetBackEnabled(true);
+    BaseWindow::Close();
+}
+
+CongratulationsNewLevelUI& CongratulationsUI::OpenNewLevel(int schoolLevel) {
+    OpenIfClosed();
+    CongratulationsNewLevelUI* widget = Widget<CongratulationsNewLevelUI>();
+    widget->Open();
+    widget->Show(schoolLevel);
+    return *widget;
+}
+
+CongratulationsNewLocationUI& CongratulationsUI::OpenNewLocation(int location) {
+    OpenIfClosed();
+    CongratulationsNewLocationUI* widget = Widget<CongratulationsNewLocationUI>();
+    widget->Open();
+    widget->Show(location);
+    return *widget;
+}
+
+CongratulationsNewUnitUI& CongratulationsUI::OpenUnit(MetaUnitModel& unit, bool isNew) {
+    OpenIfClosed();
+    CongratulationsNewUnitUI* widget = Widget<CongratulationsNewUnitUI>();
+    widget->Open();
+    widget->Show(unit, isNew);
+    return *widget;
+}
+
+CongratulationsUnitShardsUI& CongratulationsUI::OpenUnitShards(const AddShardsResult& result) {
+    OpenIfClosed();
+    CongratulationsUnitShardsUI* widget = Widget<CongratulationsUnitShardsUI>();
+    widget->Open();
+    widget->Show(result);
+    return *widget;
+}
+
+void CongratulationsUI::OpenShardsAndNewUnit(const AddShardsResult& result, MetaUnitModel& unit) {
+    OpenIfClosed();
+    CongratulationsUnitShardsUI& shards = OpenUnitShards(result);
+    shards.DontShowCanUpgrade();
+    Ref<CongratulationsUI> self(this);
+    Ref<CongratulationsUnitShardsUI> shardsWidget(&shards);
+    Ref<MetaUnitModel> student(&unit);
+    shards.SetOnComplete([self, shardsWidget, student] {
+        CongratulationsUI* window = self.Get();
+        if (window == nullptr) {
+            return;
+        }
+        window->_newUnitDelay.Kill();
+        window->_newUnitDelay = Tween::Delay(*window, NEW_UNIT_AFTER_SHARDS_SECONDS, [self, shardsWidget, student] {
+            CongratulationsUI* shown = self.Get();
+            MetaUnitModel* newUnit = student.Get();
+            if (shown == nullptr || newUnit == nullptr || !shown->IsOpened()) {
+                return;
             }
-        }
-    }
-    return *this;
-}
-
-CongratulationsUI& CongratulationsUI::OpenUnitShards(const AddShardsResult& result) {
-    const std::string name = result.Prototype ? result.Prototype->Name : std::string();
-    Show(CongratulationsKind::UnitShards, "congrats_shards",
-         fmt::format("{} {} / {}", name, result.ProgressAfter.Current, result.ProgressAfter.Needs));
-    ShowCard(result.Prototype != nullptr);
-    if (UnitCardUI* card = _card.Get(); card != nullptr && result.Prototype != nullptr) {
-        card->Draw(result.Prototype, false).DrawLevel().DrawShardsProgress(result.ProgressBefore.Current);
-        if (ShardsProgressUI* shards = card->ShardsBar()) {
-            shards->PlayAnim(result, SHARDS_FILL_SECONDS);
-        }
-    }
-    return *this;
-}
-
-CongratulationsUI& CongratulationsUI::OpenShardsAndNewUnit(const AddShardsResult& result, MetaUnitModel& unit) {
-    Show(CongratulationsKind::ShardsAndNewUnit, "congrats_new_unit",
-         fmt::format("{} {} / {}", unit.Name(), result.ProgressAfter.Current, result.ProgressAfter.Needs));
-    ShowCard(true);
-    if (UnitCardUI* card = _card.Get()) {
-        card->Draw(&unit).DrawLevel().DrawShardsProgress(result.ProgressBefore.Current);
-        if (ShardsProgressUI* shards = card->ShardsBar()) {
-            shards->PlayAnim(result, SHARDS_FILL_SECONDS);
-        }
-    }
-    return *this;
-}
-
-CongratulationsUI& CongratulationsUI::OpenNewLevel(int schoolLevel) {
-    Show(CongratulationsKind::NewLevel, "congrats_new_level",
-         Localization::Localized("congrats_school_level", schoolLevel));
-    ShowCard(false);
-    return *this;
-}
-
-std::string CongratulationsUI::TitleText() const {
-    const Label* title = _title.Get();
-    return title ? title->Text() : std::string();
-}
-
-std::string CongratulationsUI::InfoText() const {
-    const Label* line = _info.Get();
-    return line ? line->Text() : std::string();
+            if (CongratulationsUnitShardsUI* done = shardsWidget.Get()) {
+                done->Close();
+            }
+            CongratulationsNewUnitUI& widget = shown->OpenUnit(*newUnit, true);
+            shown->_shake.Kill();
+            NodeTweens::ShakeSettings settings;
+            settings.strength = glm::vec3(SHAKE_STRENGTH, SHAKE_STRENGTH, 0.0f);
+            settings.vibrato = SHAKE_VIBRATO;
+            settings.randomness = SHAKE_RANDOMNESS;
+            shown->_shake = NodeTweens::ShakePosition(widget.GetNode(), SHAKE_SECONDS, settings);
+        });
+        window->_newUnitDelay.SetIndependent();
+    });
 }
 
 }  // namespace vh

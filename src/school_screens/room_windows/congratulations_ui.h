@@ -1,72 +1,90 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/ref.h"
-#include "engine/ui/label.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "presentation/gui/base_window.h"
 
 namespace vh {
 
+class CongratulationsLights;
+class CongratulationsNewLevelUI;
+class CongratulationsNewLocationUI;
+class CongratulationsNewUnitUI;
+class CongratulationsUnitShardsUI;
+class CongratulationsWidget;
 class MetaUnitModel;
-class UnitCardUI;
 struct AddShardsResult;
 
-/// What the congratulations window shows now.
-enum class CongratulationsKind : int32_t {
-    NewUnit = 0,
-    UnitUpgraded = 1,
-    UnitShards = 2,
-    ShardsAndNewUnit = 3,
-    NewLevel = 4
-};
-VH_ENUM(CongratulationsKind, NewUnit, UnitUpgraded, UnitShards, ShardsAndNewUnit, NewLevel);
-
-/// The window the school's notices open for a new or upgraded unit, shards gained and a new school level: a
-/// title, one line about what happened, and the kit's close button. When made, it answers the school model's
-/// requests for those notices.
+/// The window that celebrates a school event over turning light rays and a burst of confetti: a new school level,
+/// a new campaign location, a new or stronger student, shards gained. Each event has its widget; a close request
+/// first lets a playing animation finish, and the dark back ignores taps for a moment so that a tap meant for the
+/// screen before does not dismiss it unseen.
 class CongratulationsUI final : public ComponentOf<CongratulationsUI, BaseWindow> {
 public:
     static constexpr std::string_view kTypeName = "CongratulationsUI";
-    /// How long the card's shards bar takes to fill with a gain.
-    static constexpr float SHARDS_FILL_SECONDS = 1.0f;
+    /// The pause between a filled shards bar and the student it brings.
+    static constexpr float NEW_UNIT_AFTER_SHARDS_SECONDS = 1.0f;
+    static constexpr float SHAKE_SECONDS = 0.8f;
+    static constexpr float SHAKE_STRENGTH = 10.0f;
+    static constexpr float SHAKE_VIBRATO = 50.0f;
+    static constexpr float SHAKE_RANDOMNESS = 50.0f;
 
     CongratulationsUI() = default;
     CongratulationsUI(const CongratulationsUI& other)
         : ComponentOf<CongratulationsUI, BaseWindow>(other),
-          _title(other._title),
-          _info(other._info),
-          _card(other._card) {}
+          _closeDelay(other._closeDelay),
+          _confetti(other._confetti) {}
 
     void Init() override;
+    CongratulationsUI& Open() override;
+    void UpdateMe(float deltaTime) override;
+    void Close() override;
 
-    CongratulationsUI& OpenUnit(MetaUnitModel& unit, bool isNew);
-    CongratulationsUI& OpenUnitShards(const AddShardsResult& result);
-    CongratulationsUI& OpenShardsAndNewUnit(const AddShardsResult& result, MetaUnitModel& unit);
-    CongratulationsUI& OpenNewLevel(int schoolLevel);
+    CongratulationsNewLevelUI& OpenNewLevel(int schoolLevel);
+    CongratulationsNewLocationUI& OpenNewLocation(int location);
+    CongratulationsNewUnitUI& OpenUnit(MetaUnitModel& unit, bool isNew);
+    CongratulationsUnitShardsUI& OpenUnitShards(const AddShardsResult& result);
+    /// The shards fill, a short pause, then the student they bring, shaken into view.
+    void OpenShardsAndNewUnit(const AddShardsResult& result, MetaUnitModel& unit);
 
-    [[nodiscard]] CongratulationsKind Kind() const { return _kind; }
-    [[nodiscard]] std::string TitleText() const;
-    [[nodiscard]] std::string InfoText() const;
-    /// The unit's card, shown for every notice about a unit.
-    [[nodiscard]] UnitCardUI* Card() const;
+    /// The collected widget of type T (inactive ones included), or null.
+    template <typename T>
+    [[nodiscard]] T* Widget() const;
+    [[nodiscard]] const std::vector<Ref<CongratulationsWidget>>& Widgets() const { return _widgets; }
+    [[nodiscard]] bool BackEnabled() const;
+    [[nodiscard]] CongratulationsLights* Lights() const { return _lights.Get(); }
 
     /// Points the school model's notice requests at this window.
     void ConnectScreens();
 
+    // Authored in the template.
+    float _closeDelay = 2.0f;
+    Ref<Node> _confetti;
+    VH_FIELDS_DERIVED(CongratulationsUI, BaseWindow, _closeDelay, _confetti);
+
 private:
-    CongratulationsUI& Show(CongratulationsKind kind, std::string_view titleKey, const std::string& info);
+    void OpenIfClosed();
+    void SetBackEnabled(bool enabled);
 
-    /// Shows the card, or hides it for a notice without a unit.
-    void ShowCard(bool shown);
-
-    // TODO(CongratulationsScreen): the level's rewards, the sounds and the confetti.
-    Ref<Label> _title;
-    Ref<Label> _info;
-    Ref<UnitCardUI> _card;
-    CongratulationsKind _kind = CongratulationsKind::NewUnit;
-    VH_FIELDS_DERIVED(CongratulationsUI, BaseWindow, _title, _info, _card);
+    float _leftCloseDelay = -1.0f;
+    Ref<CongratulationsLights> _lights;
+    std::vector<Ref<CongratulationsWidget>> _widgets;
+    Tween _newUnitDelay;
+    Tween _shake;
 };
+
+template <typename T>
+T* CongratulationsUI::Widget() const {
+    for (const Ref<CongratulationsWidget>& widget : _widgets) {
+        if (T* found = ComponentCast<T>(widget.Get())) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace vh

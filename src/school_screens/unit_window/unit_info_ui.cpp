@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/components/unit_interaction_component.h"
+#include "school_client/components/items_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
@@ -132,6 +133,30 @@ void UnitInfoUI::Init() {
         if (const auto interaction = meta->Get<UnitInteractionComponent>()) {
             interaction->ConnectWindow(*this);
         }
+        if (const auto items = meta->Get<ItemsComponent>()) {
+            Ref<UnitInfoUI> self(this);
+            items->ItemEquippedOrRankIncreased.Connect(
+                *this, [self](MetaUnitModelBase& unit, const BattleSpecsModifiers& changedSpecs, float specsDelay) {
+                    if (UnitInfoUI* window = self.Get()) {
+                        window->OnItemEquippedOrRankIncreased(unit, changedSpecs, specsDelay);
+                    }
+                });
+        }
+    }
+}
+
+void UnitInfoUI::OnItemEquippedOrRankIncreased(MetaUnitModelBase& unit, const BattleSpecsModifiers& changedSpecs,
+                                               float specsDelay) {
+    if (!IsOpened() || Unit() != &unit) {
+        return;
+    }
+    RedrawRankAndItems();
+    RedrawParams();
+    RedrawAbilities(false);
+    ShowIncreasedSpecs(changedSpecs, specsDelay);
+    // Only a new rank waits before its gains show; a piece put on shows them at once.
+    if (specsDelay > 0.0f) {
+        PlayIncreasedRankAnim(true);
     }
 }
 

@@ -23,6 +23,7 @@
 namespace vh {
 
 class BattleSpecsModifiers;
+class MetaUnitModelBase;
 class MetaUnitModel;
 class RectTransform;
 class UnitAbilityInfoUI;
@@ -63,6 +64,10 @@ public:
     UnitInfoUI& SetPrototypesList(std::vector<const UnitPrototype*> list);
     UnitInfoUI& RedrawParams();
     UnitInfoUI& RedrawAbilities(bool animate);
+    /// Redraws after a piece was put on or the rank raised, with the gains as bubbles and, for a rank, its
+    /// particles.
+    void OnItemEquippedOrRankIncreased(MetaUnitModelBase& unit, const BattleSpecsModifiers& changedSpecs,
+                                       float specsDelay);
     UnitInfoUI& RedrawRankAndItems();
     UnitInfoUI& RedrawStars(bool animateLastOne);
     void Redraw();

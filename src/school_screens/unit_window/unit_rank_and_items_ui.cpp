@@ -15,6 +15,7 @@
 #include "school_client/components/items_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/units/meta_unit_model.h"
+#include "school_screens/inventory/item_cell_ui.h"
 #include "school_screens/tooltips/popup.h"
 
 namespace vh {
@@ -25,8 +26,6 @@ namespace {
 
 constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeStrength = 12.0f;
-/// A piece not worn yet is drawn faded, so the worn ones stand out.
-constexpr float kMissingPieceAlpha = 0.45f;
 
 }  // namespace
 
@@ -43,21 +42,19 @@ UnitRankAndItemsUI& UnitRankAndItemsUI::Init() {
     }
     _isInitialized = true;
     if (Node* cells = _cells.Get()) {
-        int index = 0;
-        for (Node* cell : cells->Children()) {
-            if (!cell->ActiveSelf()) {
+        for (Node* node : cells->Children()) {
+            auto* cell = node->GetComponent<ItemCellUI>();
+            if (!node->ActiveSelf() || cell == nullptr) {
                 continue;
             }
+            cell->Init();
             _items.emplace_back(cell);
-            if (auto* button = cell->GetComponent<BaseButton>()) {
-                Ref<UnitRankAndItemsUI> self(this);
-                button->SetListener([self, index] {
-                    if (UnitRankAndItemsUI* block = self.Get()) {
-                        block->OnItemPressed(index);
-                    }
-                });
-            }
-            ++index;
+            Ref<UnitRankAndItemsUI> self(this);
+            cell->Pressed.Connect(*this, [self](ItemCellUI* pressed) {
+                if (UnitRankAndItemsUI* block = self.Get(); block != nullptr && pressed != nullptr) {
+                    block->OnItemPressed(*pressed);
+                }
+            });
         }
     }
     if (BaseButton* increase = _increaseRankBtn.Get()) {
@@ -71,30 +68,6 @@ UnitRankAndItemsUI& UnitRankAndItemsUI::Init() {
     return *this;
 }
 
-void UnitRankAndItemsUI::DrawCell(Node& cell, const UnitEquipStateInfo* state) {
-    cell.SetActive(state != nullptr);
-    if (state == nullptr) {
-        return;
-    }
-    // TODO(ItemCellUI): the inventory's item cell draws each piece (rarity back, level badge, action mark).
-    const bool worn = state->Has(UnitEquipItemState::Equipped);
-    if (Node* iconNode = cell.FindDescendant("Icon")) {
-        if (auto* icon = iconNode->GetComponent<UiImage>()) {
-            SpriteHandle sprite;
-            if (state->Config != nullptr && GameResources::IsLoaded() && GameResources::Me().TryGetSprite(state->Config->Name(), sprite)) {
-                icon->SetSprite(sprite);
-            }
-            icon->SetAlpha(worn ? 1.0f : kMissingPieceAlpha);
-        }
-    }
-    if (Node* mark = cell.FindDescendant("Mark")) {
-        mark->SetActive(!worn && state->Has(UnitEquipItemState::ExistsInInventory));
-    }
-    if (Node* level = cell.FindDescendant("LevelNeeded")) {
-        level->SetActive(!worn && state->Has(UnitEquipItemState::LevelNeeded));
-    }
-}
-
 void UnitRankAndItemsUI::Redraw(MetaUnitModel& unit) {
     Init();
     _unit = Ref<MetaUnitModel>(&unit);
@@ -106,8 +79,14 @@ void UnitRankAndItemsUI::Redraw(MetaUnitModel& unit) {
     _itemsComponent = items;
     _states = items != nullptr ? items->GetCurrentUnitEquipStates(unit) : std::vector<UnitEquipStateInfo>{};
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (Node* cell = _items[i].Get()) {
-            DrawCell(*cell, i < _states.size() ? &_states[i] : nullptr);
+        ItemCellUI* cell = _items[i].Get();
+        if (cell == nullptr) {
+            continue;
+        }
+        if (i < _states.size()) {
+            cell->Draw(_states[i]);
+        } else {
+            cell->GetNode().SetActive(false);
         }
     }
     if (Popup* bonus = _statsPopup.Get()) {
@@ -131,38 +110,26 @@ void UnitRankAndItemsUI::Redraw(MetaUnitModel& unit) {
 }
 
 void UnitRankAndItemsUI::PlayParticlesAnims() {
-    for (const Ref<Node>& cell : _items) {
-        if (Node* node = cell.Get(); node != nullptr && node->ActiveSelf()) {
-            for (ParticleEmitter* particles : node->GetComponentsInChildren<ParticleEmitter>(true)) {
-                particles->GetNode().SetActive(true);
-                particles->Play(true);
-            }
+    for (const Ref<ItemCellUI>& ref : _items) {
+        if (ItemCellUI* cell = ref.Get(); cell != nullptr && cell->GetNode().ActiveSelf()) {
+            cell->PlayParticlesAnim();
         }
     }
 }
 
-void UnitRankAndItemsUI::OnItemPressed(int index) {
+void UnitRankAndItemsUI::OnItemPressed(ItemCellUI& cell) {
     MetaUnitModel* unit = _unit.Get();
     const auto items = _itemsComponent.lock();
-    if (unit == nullptr || items == nullptr || index < 0 || index >= static_cast<int>(_states.size())) {
-        return;
-    }
-    // TODO(ItemsComponent): OnUnitEquipItemPressed answers a press with its bubbles, the find popup and the
-    // redraw; until then a piece in the inventory is put on straight away.
-    if (items->EquipItem(unit, _states[static_cast<std::size_t>(index)])) {
-        Redraw(*unit);
+    if (unit != nullptr && items != nullptr) {
+        items->OnUnitEquipItemPressed(*unit, cell);
     }
 }
 
 void UnitRankAndItemsUI::OnIncreaseRankPressed() {
     MetaUnitModel* unit = _unit.Get();
     const auto items = _itemsComponent.lock();
-    if (unit == nullptr || items == nullptr) {
-        return;
-    }
-    // TODO(ItemsComponent): OnIncreaseRankPressed adds the rank's bubbles and particles to the raise.
-    if (items->IncreaseRank(*unit)) {
-        Redraw(*unit);
+    if (unit != nullptr && items != nullptr) {
+        items->OnIncreaseRankPressed(*unit);
     }
 }
 
@@ -188,8 +155,8 @@ bool UnitRankAndItemsUI::IncreaseRankShown() const {
 
 int UnitRankAndItemsUI::ShownCells() const {
     int shown = 0;
-    for (const Ref<Node>& cell : _items) {
-        if (const Node* node = cell.Get(); node != nullptr && node->ActiveSelf()) {
+    for (const Ref<ItemCellUI>& cell : _items) {
+        if (const ItemCellUI* shownCell = cell.Get(); shownCell != nullptr && shownCell->GetNode().ActiveSelf()) {
             ++shown;
         }
     }

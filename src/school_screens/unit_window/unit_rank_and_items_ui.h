@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "presentation/gui/base_button.h"
 #include "presentation/gui/base_gui_behaviour.h"
+#include "school_screens/inventory/item_cell_ui.h"
 #include "school_screens/tooltips/popup.h"
 #include "school_model/meta/items_component_base.h"
 
@@ -36,6 +37,7 @@ public:
     [[nodiscard]] bool IncreaseRankShown() const;
     /// The cells shown now, in slot order.
     [[nodiscard]] int ShownCells() const;
+    [[nodiscard]] const std::vector<Ref<ItemCellUI>>& Cells() const { return _items; }
     [[nodiscard]] const std::vector<UnitEquipStateInfo>& States() const { return _states; }
     [[nodiscard]] BaseButton* IncreaseRankBtn() const { return _increaseRankBtn.Get(); }
 
@@ -47,12 +49,11 @@ public:
     VH_FIELDS(UnitRankAndItemsUI, _rankLabel, _statsPopup, _increaseRankBtn, _cells);
 
 private:
-    void DrawCell(Node& cell, const UnitEquipStateInfo* state);
-    void OnItemPressed(int index);
+    void OnItemPressed(ItemCellUI& cell);
     void OnIncreaseRankPressed();
 
     /// The cells among the children that are active at initialisation.
-    std::vector<Ref<Node>> _items;
+    std::vector<Ref<ItemCellUI>> _items;
     std::vector<UnitEquipStateInfo> _states;
     std::weak_ptr<ItemsComponent> _itemsComponent;
     Ref<MetaUnitModel> _unit;

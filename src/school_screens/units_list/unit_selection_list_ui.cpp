@@ -107,8 +107,9 @@ void UnitSelectionListUI::DrawUnits(const std::function<bool(const MetaUnitModel
 }
 
 void UnitSelectionListUI::OnCard(MetaUnitModel& unit) {
-    if (_selectedUnitCallback) {
-        _selectedUnitCallback(unit);
+    // A copy: a callback that closes the picker empties the member while it runs.
+    if (const std::function<void(MetaUnitModel&)> callback = _selectedUnitCallback) {
+        callback(unit);
     }
     if (!_dontCloseOnSelect && IsOpened()) {
         Close();
