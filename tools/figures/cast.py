@@ -32,12 +32,28 @@ TONES = {"1": "#ffd9b8", "2": "#e8b48a", "3": "#a86f4c"}
 # ---------------------------------------------------------------------------------------------------------------
 # Layout
 
+# The slots drawn on the head's canvas: they grow with the rig's head.
+HEAD_SLOTS = ("head", "face", "eyes", "nose", "mouth", "brows", "hair", "hair_back", "mask", "decor")
+# How far out the shoulders sit for each torso outline, as a share of the torso's half width.
+SHOULDERS = {"box": 1.0, "broad": 1.12, "slim": 0.9, "barrel": 0.95, "pear": 0.82, "blob": 0.9}
+
 
 class Rig:
     """One figure file: bones, slots in draw order, part skins and the default skin (weapons and props)."""
 
-    def __init__(self, name, page, legs=1.0, torso=1.0, head=1.0, width=1.0, scale=FIGURE_SCALE):
+    def __init__(self, name, page, legs=1.0, torso=1.0, head=1.0, width=1.0, scale=FIGURE_SCALE, body=None):
         self.name, self.page, self.scale = name, page, scale
+        body = dict(body or {})
+        # The body's build: its torso's outline, arm length and limb thickness, how far apart it stands and how it
+        # leans, each a factor of the student's.
+        self.shape = body.pop("shape", "box")
+        self.arms = body.pop("arms", 1.0)
+        self.limbs = body.pop("limbs", 1.0)
+        self.stance = body.pop("stance", 1.0)
+        self.lean = body.pop("lean", 0.0)
+        legs, torso = body.pop("legs", legs), body.pop("torso", torso)
+        head, width = body.pop("head", head), body.pop("width", width)
+        assert not body, f"{name}: unknown body keys {sorted(body)}"
         self.legs, self.torso, self.headScale, self.width = legs, torso, head, width
         self.skins = {}      # skin name -> [(slot, attachment, sprite, x, y, rotation)]
         self.default = []    # default skin entries
@@ -46,27 +62,29 @@ class Rig:
         self.thigh, self.shin = thigh, shin
         self.hip = thigh + shin + 0.05
         self.trunk = 0.58 * torso
-        w = 0.22 * width
+        w = 0.22 * width * SHOULDERS[self.shape]
+        upper, lower = 0.30 * torso * self.arms, 0.28 * torso * self.arms
+        self.upper, self.lower = upper, lower
         self.bones = [
             ("root", None, 0, 0, 0, 0.2),
             ("hip", "root", 0, self.hip, 0, 0.1),
-            ("body", "hip", 0, 0, 0, self.trunk),
-            ("head", "body", 0, self.trunk, 0, 0.5),
+            ("body", "hip", 0, 0, self.lean, self.trunk),
+            ("head", "body", 0, self.trunk, -self.lean * 0.6, 0.5),
             ("eye1", "head", 0, 0.5 * head, 0, 0.1),
             ("hair", "head", 0, 0.92 * head, 0, 0.2),
             ("cape", "body", 0.16 * width, self.trunk * 0.9, -90, 0.4),
-            ("arm1_1", "body", -w, self.trunk * 0.86, -95, 0.30 * torso),
-            ("arm1_2", "arm1_1", 0.30 * torso, 0, 0, 0.28 * torso),
-            ("hand1", "arm1_2", 0.28 * torso, 0, 0, 0.06),
+            ("arm1_1", "body", -w, self.trunk * 0.86, -95 - self.lean, upper),
+            ("arm1_2", "arm1_1", upper, 0, 0, lower),
+            ("hand1", "arm1_2", lower, 0, 0, 0.06),
             ("item1", "hand1", 0.05, 0, 0, 0.1),
-            ("arm2_1", "body", w, self.trunk * 0.86, -85, 0.30 * torso),
-            ("arm2_2", "arm2_1", 0.30 * torso, 0, 0, 0.28 * torso),
-            ("hand2", "arm2_2", 0.28 * torso, 0, 0, 0.06),
+            ("arm2_1", "body", w, self.trunk * 0.86, -85 - self.lean, upper),
+            ("arm2_2", "arm2_1", upper, 0, 0, lower),
+            ("hand2", "arm2_2", lower, 0, 0, 0.06),
             ("item2", "hand2", 0.05, 0, 0, 0.1),
-            ("leg1_1", "hip", -0.11 * width, 0.02, -90, thigh),
+            ("leg1_1", "hip", -0.11 * width * self.stance, 0.02, -90 - 3 * (self.stance - 1), thigh),
             ("leg1_2", "leg1_1", thigh, 0, 0, shin),
             ("foot1", "leg1_2", shin, 0, 90, 0.1),
-            ("leg2_1", "hip", 0.11 * width, 0.02, -90, thigh),
+            ("leg2_1", "hip", 0.11 * width * self.stance, 0.02, -90 + 3 * (self.stance - 1), thigh),
             ("leg2_2", "leg2_1", thigh, 0, 0, shin),
             ("foot2", "leg2_2", shin, 0, 90, 0.1),
             ("dron", "root", 0.75, 2.7 * head, 0, 0.1),
@@ -88,9 +106,9 @@ class Rig:
     # Where a slot's picture sits on its bone, in figure units before the figure's scale.
     def place(self, slot):
         if slot in ("arm1_1", "arm2_1"):
-            return (0.15 * self.torso, 0)
+            return (self.upper / 2, 0)
         if slot in ("arm1_2", "arm2_2"):
-            return (0.14 * self.torso, 0)
+            return (self.lower / 2, 0)
         if slot in ("leg1_1", "leg2_1"):
             return (self.thigh / 2, 0)
         if slot in ("leg1_2", "leg2_2"):
@@ -111,6 +129,8 @@ class Rig:
 
     def add(self, skin, slot, sprite_name, svg, attachment=None, rotation=0):
         attachment = attachment or dict((s, a) for s, _, a in self.slots)[slot]
+        if slot in HEAD_SLOTS:
+            svg.zoom = self.headScale
         self.sprites[sprite_name] = svg
         x, y = self.place(slot)
         dx, dy = svg.shift()
@@ -159,56 +179,87 @@ def head_art(tone, ears=True, shape="round"):
         for cx in (24, 116):
             svg.shape("ellipse", {"cx": cx, "cy": 76, "rx": 9, "ry": 12}, tone, shading=False)
     if shape == "long":
-        svg.shape("rect", {"x": 26, "y": 22, "width": 88, "height": 104, "rx": 40}, tone)
+        svg.shape("rect", {"x": 26, "y": 22, "width": 88, "height": 104, "rx": 40}, tone, shading="soft")
     else:
-        svg.shape("ellipse", {"cx": 70, "cy": 72, "rx": 46, "ry": 46}, tone)
+        svg.shape("ellipse", {"cx": 70, "cy": 72, "rx": 46, "ry": 46}, tone, shading="soft")
     svg.flat("ellipse", {"cx": 46, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
     svg.flat("ellipse", {"cx": 94, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
     return svg
 
 
-def eyes_art(closed, colour="#2b1d3a", glasses=None):
+def eyes_art(look, colour="#2b1d3a", glasses=None):
+    """Both eyes: "open" (large, with a catch light), "closed" (a blink, lying), "focus" (lids half down over the
+    pupils: learning, teaching) or "pain" (squeezed shut)."""
     svg = Svg(FACE, FACE)
-    for cx in (52, 86):
-        if closed:
-            svg.line(f"M{cx - 9} 76 Q{cx} 82 {cx + 9} 76", 4)
+    for side, cx in ((-1, 52), (1, 86)):
+        if look == "closed":
+            svg.line(f"M{cx - 10} 76 Q{cx} 84 {cx + 10} 76", 4)
+        elif look == "pain":
+            svg.line(f"M{cx - 9 * side} 68 L{cx + 7 * side} 75 L{cx - 9 * side} 82", 4)
         else:
-            svg.shape("ellipse", {"cx": cx, "cy": 74, "rx": 10, "ry": 13}, "#ffffff", shading=False, stroke=3)
-            svg.flat("ellipse", {"cx": cx - 2, "cy": 76, "rx": 6, "ry": 8}, colour)
-            svg.flat("circle", {"cx": cx - 4, "cy": 71, "r": 2.6}, "#ffffff")
+            svg.shape("ellipse", {"cx": cx, "cy": 73, "rx": 12, "ry": 15}, "#ffffff", shading=False, stroke=3)
+            svg.flat("ellipse", {"cx": cx + 1, "cy": 76, "rx": 7.5, "ry": 9.5}, colour)
+            svg.flat("ellipse", {"cx": cx + 1, "cy": 77, "rx": 3.5, "ry": 4.5}, INK, 0.7)
+            svg.flat("circle", {"cx": cx - 2, "cy": 71, "r": 3.2}, "#ffffff")
+            svg.flat("circle", {"cx": cx + 4, "cy": 81, "r": 1.5}, "#ffffff", 0.8)
+            if look == "focus":
+                svg.raw(f'<path d="M{cx - 13} 73 Q{cx} 56 {cx + 13} 73 Z" fill="{mix(colour, "#ffd9b8", 0.8)}" '
+                        f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
     if glasses:
         for cx in (52, 86):
-            svg.raw(f'<circle cx="{cx}" cy="75" r="15" fill="#ffffff" fill-opacity="0.18" stroke="{glasses}" '
+            svg.raw(f'<circle cx="{cx}" cy="75" r="16" fill="#ffffff" fill-opacity="0.18" stroke="{glasses}" '
                     f'stroke-width="4"/>')
         svg.line("M67 75 L71 75", 4, glasses)
-    return svg.crop(30, 52, 80, 46)
+    return svg.crop(28, 52, 84, 46)
 
 
 def nose_art(tone):
     svg = Svg(FACE, FACE)
-    svg.line("M66 86 Q61 93 68 95", 3, shade(tone))
+    svg.line("M66 88 Q62 93 68 94", 3, shade(tone))
     return svg.crop(56, 80, 18, 20)
 
 
 def mouth_art(kind):
+    """A mouth: "smile" (the resting face), "open" (talking, calling out), "grin" (winning), "effort" (teeth
+    set, striking), "pain" (a wobbly open cry) or "focus" (pressed small)."""
     svg = Svg(FACE, FACE)
     if kind == "open":
         svg.shape("path", {"d": "M60 101 Q70 97 80 101 Q78 113 70 113 Q62 113 60 101 Z"}, "#8a2f4a", shading=False,
                   stroke=3)
         svg.flat("ellipse", {"cx": 70, "cy": 109, "rx": 5, "ry": 3}, "#ff8fa3")
     elif kind == "grin":
-        svg.line("M58 100 Q70 110 82 99", 4)
+        svg.shape("path", {"d": "M56 99 Q70 103 84 99 Q82 117 70 117 Q58 117 56 99 Z"}, "#8a2f4a", shading=False,
+                  stroke=3)
+        svg.flat("path", {"d": "M59 101 Q70 104 81 101 L80 105 Q70 107 60 105 Z"}, "#ffffff")
+        svg.flat("ellipse", {"cx": 70, "cy": 113, "rx": 6, "ry": 2.5}, "#ff8fa3")
+    elif kind == "effort":
+        svg.shape("rect", {"x": 58, "y": 100, "width": 24, "height": 10, "rx": 4}, "#ffffff", shading=False, stroke=3)
+        svg.line("M58 105 L82 105", 2)
+    elif kind == "pain":
+        svg.shape("path", {"d": "M60 108 Q64 100 70 103 Q76 100 80 108 Q70 114 60 108 Z"}, "#8a2f4a",
+                  shading=False, stroke=3)
+    elif kind == "focus":
+        svg.line("M64 104 Q70 106 76 104", 4)
     else:
-        svg.line("M61 102 Q70 108 79 102", 4)
-    return svg.crop(52, 92, 36, 26)
+        svg.line("M60 101 Q70 110 80 101", 4)
+    return svg.crop(52, 92, 36, 28)
 
 
-def brows_art(colour, angry=False):
+def brows_art(colour, look="rest"):
+    """Both brows: "rest" (soft arcs, friendly), "angry" (a foe's resting frown), "effort" (pulled down in the
+    middle), "pain" (raised in the middle) or "focus" (low and level)."""
     svg = Svg(FACE, FACE)
-    tilt = 5 if angry else -2
-    svg.line(f"M42 {58 - tilt} L61 {58 + tilt}", 5, colour)
-    svg.line(f"M79 {58 + tilt} L98 {58 - tilt}", 5, colour)
-    return svg.crop(36, 46, 68, 24)
+    if look == "rest":
+        svg.line("M42 56 Q51 50 61 54", 5, colour)
+        svg.line("M79 54 Q89 50 98 56", 5, colour)
+    elif look == "focus":
+        svg.line("M42 58 L61 59", 5, colour)
+        svg.line("M79 59 L98 58", 5, colour)
+    else:
+        tilt = {"angry": 5, "effort": 7, "pain": -6}[look]
+        svg.line(f"M42 {57 - tilt} L61 {57 + tilt}", 5, colour)
+        svg.line(f"M79 {57 + tilt} L98 {57 - tilt}", 5, colour)
+    return svg.crop(36, 44, 68, 26)
 
 
 def hair_art(style, colour, back=False):
@@ -329,19 +380,50 @@ def mask_art(colour):
     return svg.crop(22, 52, 96, 42)
 
 
-def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0):
+def torso_outline(shape, w, h, p):
+    """The torso's outline in a canvas padded by p: its shoulders on top, its waist at the bottom."""
+    x0, x1, y0, y1 = p, p + w, p, p + h
+    if shape == "broad":  # wide shoulders over a narrow waist
+        return (f"M{x0} {y0 + 14} Q{x0} {y0} {x0 + 16} {y0} L{x1 - 16} {y0} Q{x1} {y0} {x1} {y0 + 14} "
+                f"L{x1 - w * 0.16:.1f} {y1 - 8} Q{x1 - w * 0.17:.1f} {y1} {x1 - w * 0.26:.1f} {y1} "
+                f"L{x0 + w * 0.26:.1f} {y1} Q{x0 + w * 0.17:.1f} {y1} {x0 + w * 0.16:.1f} {y1 - 8} Z")
+    if shape == "barrel":  # a round chest and belly
+        return (f"M{x0 + w * 0.22:.1f} {y0} L{x1 - w * 0.22:.1f} {y0} Q{x1 + p * 0.9:.1f} {y0 + h * 0.45:.1f} "
+                f"{x1 - w * 0.12:.1f} {y1} L{x0 + w * 0.12:.1f} {y1} Q{x0 - p * 0.9:.1f} {y0 + h * 0.45:.1f} "
+                f"{x0 + w * 0.22:.1f} {y0} Z")
+    if shape == "pear":  # narrow shoulders, wide at the hips
+        return (f"M{x0 + w * 0.2:.1f} {y0 + 10} Q{x0 + w * 0.22:.1f} {y0} {x0 + w * 0.36:.1f} {y0} "
+                f"L{x1 - w * 0.36:.1f} {y0} Q{x1 - w * 0.22:.1f} {y0} {x1 - w * 0.2:.1f} {y0 + 10} "
+                f"L{x1} {y1 - 10} Q{x1} {y1} {x1 - 12} {y1} L{x0 + 12} {y1} Q{x0} {y1} {x0} {y1 - 10} Z")
+    if shape == "blob":  # one round mass
+        return (f"M{x0 + w / 2:.1f} {y0} Q{x1 + p * 0.6:.1f} {y0} {x1} {y0 + h * 0.62:.1f} "
+                f"Q{x1 - w * 0.04:.1f} {y1} {x0 + w / 2:.1f} {y1} Q{x0 + w * 0.04:.1f} {y1} {x0} {y0 + h * 0.62:.1f} "
+                f"Q{x0 - p * 0.6:.1f} {y0} {x0 + w / 2:.1f} {y0} Z")
+    r = min(w, h) * (0.42 if shape == "slim" else 0.22)
+    return (f"M{x0 + r:.1f} {y0} L{x1 - r:.1f} {y0} Q{x1} {y0} {x1} {y0 + r:.1f} L{x1} {y1 - 8} Q{x1} {y1} {x1 - 8} "
+            f"{y1} L{x0 + 8} {y1} Q{x0} {y1} {x0} {y1 - 8} L{x0} {y0 + r:.1f} Q{x0} {y0} {x0 + r:.1f} {y0} Z")
+
+
+def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0, shape="box"):
     w, h = int(84 * width), int(66 * height)
-    svg = Svg(w + 8, h + 8)
+    p = 10
+    svg = Svg(w + 2 * p, h + 2 * p)
     if kind == "dress":
-        svg.shape("path", {"d": f"M{w * 0.2 + 4} 4 L{w * 0.8 + 4} 4 L{w + 4} {h + 4} L4 {h + 4} Z"}, colour)
-    elif kind == "coat":
-        svg.shape("rect", {"x": 4, "y": 4, "width": w, "height": h, "rx": 16}, colour)
-        svg.flat("rect", {"x": w / 2 - 2, "y": 8, "width": 10, "height": h - 8}, trim)
+        d = (f"M{w * 0.22 + p:.1f} {p} L{w * 0.78 + p:.1f} {p} Q{w * 0.86 + p:.1f} {h * 0.4 + p:.1f} {w + p + 6} "
+             f"{h + p} L{p - 6} {h + p} Q{w * 0.14 + p:.1f} {h * 0.4 + p:.1f} {w * 0.22 + p:.1f} {p} Z")
     else:
-        svg.shape("rect", {"x": 4, "y": 4, "width": w, "height": h, "rx": 18}, colour)
-    if kind == "stripes":
-        for y in range(14, h, 14):
-            svg.flat("rect", {"x": 8, "y": y, "width": w - 8, "height": 5, "rx": 2}, trim, 0.9)
+        d = torso_outline(shape, w, h, p)
+    svg.shape("path", {"d": d}, colour, outline=False)
+    # The costume's marks stay inside the outline, which is drawn over them.
+    svg.raw(f'<g clip-path="url(#{svg.last_clip()})">')
+    x, y = p - 4, p - 4  # the marks were laid out on a canvas padded by 4
+    g = f'<g transform="translate({x} {y})">'
+    svg.raw(g)
+    if kind == "coat":
+        svg.flat("rect", {"x": w / 2 - 2, "y": 8, "width": 10, "height": h - 8}, trim)
+    elif kind == "stripes":
+        for yy in range(14, h, 14):
+            svg.flat("rect", {"x": 0, "y": yy, "width": w + 8, "height": 5, "rx": 2}, trim, 0.9)
     elif kind == "vest":
         svg.flat("path", {"d": f"M{w / 2 + 4} 6 L{w / 2 - 10} {h / 2} L{w / 2 + 4} {h} L{w / 2 + 18} {h / 2} Z"},
                  trim)
@@ -349,10 +431,12 @@ def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0):
         svg.flat("path", {"d": f"M{w / 2 + 4} 8 L{w / 2 - 2} {h * 0.7} L{w / 2 + 4} {h * 0.8} L{w / 2 + 10} "
                                f"{h * 0.7} Z"}, trim)
     elif kind == "stripe":
-        svg.flat("rect", {"x": 6, "y": h * 0.45, "width": w - 4, "height": 9}, trim)
+        svg.flat("rect", {"x": 0, "y": h * 0.45, "width": w + 8, "height": 9}, trim)
     elif kind == "tank":
         svg.flat("path", {"d": f"M14 4 Q{w / 2 + 4} {h * 0.45} {w - 6} 4 Z"}, trim)
-    svg.flat("rect", {"x": 8, "y": h - 6, "width": w - 8, "height": 8, "rx": 3}, shade(colour), 0.8)
+    svg.flat("rect", {"x": -4, "y": h - 6, "width": w + 16, "height": 14, "rx": 3}, shade(colour), 0.8)
+    svg.raw("</g></g>")
+    svg.raw(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
     return svg
 
 
@@ -363,10 +447,11 @@ def foot_art(colour):
     return svg
 
 
-def cape_art(colour, kind="cape"):
+def cape_art(colour, kind="cape", size=1.0):
     if kind == "tail":
         svg = Svg(80, 40)
         svg.shape("path", {"d": "M4 8 Q40 0 76 20 Q40 30 4 34 Z"}, colour)
+        svg.zoom = size
         return svg
     if kind == "pack":
         svg = Svg(50, 60)
@@ -375,6 +460,7 @@ def cape_art(colour, kind="cape"):
         return svg
     svg = Svg(70, 44)
     svg.shape("path", {"d": "M4 6 L64 2 Q68 22 60 40 L4 38 Z"}, colour)
+    svg.zoom = size
     return svg
 
 
@@ -507,46 +593,67 @@ def prop_art(kind, a, b):
 # Dressing a rig
 
 
+# The faces every part skin of a face provides, by attachment name; clips switch between them.
+EYES = (("eyes", "open"), ("eyes_closed", "closed"), ("eyes_focus", "focus"), ("eyes_pain", "pain"))
+MOUTHS = (("mouth", "smile"), ("mouth_open", "open"), ("mouth_grin", "grin"), ("mouth_effort", "effort"),
+          ("mouth_pain", "pain"), ("mouth_focus", "focus"))
+BROWS = (("brows_effort", "effort"), ("brows_pain", "pain"), ("brows_focus", "focus"))
+
+
 def add_face(rig, g, eyes_colour="#2b1d3a", glasses=None):
-    rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_{g}_eyes_1", eyes_art(False, eyes_colour, glasses), "eyes")
-    rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_{g}_eyes_1_closed", eyes_art(True, eyes_colour, glasses),
-            "eyes_closed")
-    rig.add(f"{g}_mouth_smile", "mouth", f"{rig.page}_{g}_mouth_smile", mouth_art("smile"), "mouth")
-    rig.add(f"{g}_mouth_smile", "mouth", f"{rig.page}_{g}_mouth_open", mouth_art("open"), "mouth_open")
+    for attachment, look in EYES:
+        suffix = "" if look == "open" else f"_{look}"
+        rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_{g}_eyes_1{suffix}", eyes_art(look, eyes_colour, glasses),
+                attachment)
+    for attachment, look in MOUTHS:
+        name = "smile" if look == "smile" else look
+        rig.add(f"{g}_mouth_smile", "mouth", f"{rig.page}_{g}_mouth_{name}", mouth_art(look), attachment)
 
 
 def add_body(rig, g, tone_key, tone=None):
     tone = tone or TONES[tone_key]
     skin = f"{g}_body_{tone_key}"
     rig.add(skin, "head", f"{rig.page}_{g}_head_{tone_key}", head_art(tone))
-    rig.add(skin, "hand1", f"{rig.page}_{g}_hand_{tone_key}", hand_art(tone), "hand")
-    rig.add(skin, "hand2", f"{rig.page}_{g}_hand_{tone_key}", hand_art(tone), "hand")
-    rig.add(skin, "arm1_2", f"{rig.page}_{g}_forearm_{tone_key}", capsule(26, 16, tone), "forearm")
-    rig.add(skin, "arm2_2", f"{rig.page}_{g}_forearm_{tone_key}", capsule(26, 16, tone), "forearm")
+    rig.add(skin, "hand1", f"{rig.page}_{g}_hand_{tone_key}", hand_art(tone, rig.limbs), "hand")
+    rig.add(skin, "hand2", f"{rig.page}_{g}_hand_{tone_key}", hand_art(tone, rig.limbs), "hand")
+    forearm = capsule(limb(rig.lower, -2), limb(16, rig=rig), tone)
+    rig.add(skin, "arm1_2", f"{rig.page}_{g}_forearm_{tone_key}", forearm, "forearm")
+    rig.add(skin, "arm2_2", f"{rig.page}_{g}_forearm_{tone_key}", forearm, "forearm")
     rig.add(f"{g}_nose_1", "nose", f"{rig.page}_{g}_nose_{tone_key}", nose_art(tone))
 
 
-def hand_art(tone):
-    svg = Svg(22, 22)
-    svg.shape("circle", {"cx": 11, "cy": 11, "r": 8}, tone, shading=False)
+def limb(value, extra=0, rig=None):
+    """A limb picture's size in pixels: a bone length in figure units (plus extra pixels), or a thickness scaled
+    by the rig's build."""
+    if rig is not None:
+        return int(round(value * rig.limbs))
+    return int(round(value * 100)) + extra
+
+
+def hand_art(tone, size=1.0):
+    r = 8 * size
+    side = int(2 * r + 6)
+    svg = Svg(side, side)
+    svg.shape("circle", {"cx": side / 2, "cy": side / 2, "r": r}, tone, shading=False)
     return svg
 
 
 def add_clothes(rig, skin, colour, trim, pants, shoes, kind="shirt", sleeves=None, long_sleeves=False):
     p = f"{rig.page}_{skin}"
-    rig.add(skin, "body", f"{p}_torso", torso_art(colour, trim, kind, rig.width, rig.torso))
+    rig.add(skin, "body", f"{p}_torso", torso_art(colour, trim, kind, rig.width, rig.torso, rig.shape))
     sleeve = sleeves or colour
     for slot in ("arm1_1", "arm2_1"):
-        rig.add(skin, slot, f"{p}_sleeve", capsule(28, 20, sleeve))
+        rig.add(skin, slot, f"{p}_sleeve", capsule(limb(rig.upper, -2), limb(20, rig=rig), sleeve))
     if long_sleeves:
         for slot in ("arm1_2", "arm2_2"):
-            rig.add(skin, slot, f"{p}_cuff", capsule(26, 17, sleeve, cuff=trim), "forearm")
+            rig.add(skin, slot, f"{p}_cuff", capsule(limb(rig.lower, -2), limb(17, rig=rig), sleeve, cuff=trim),
+                    "forearm")
     thigh = int(rig.thigh * 100)
     shin = int(rig.shin * 100)
     for slot in ("leg1_1", "leg2_1"):
-        rig.add(skin, slot, f"{p}_thigh", capsule(thigh, 22, pants))
+        rig.add(skin, slot, f"{p}_thigh", capsule(thigh, limb(22, rig=rig), pants))
     for slot in ("leg1_2", "leg2_2"):
-        rig.add(skin, slot, f"{p}_shin", capsule(shin, 19, pants, cuff=shade(pants)))
+        rig.add(skin, slot, f"{p}_shin", capsule(shin, limb(19, rig=rig), pants, cuff=shade(pants)))
     for slot in ("foot1", "foot2"):
         rig.add(skin, slot, f"{p}_foot", foot_art(shoes))
 
@@ -558,7 +665,9 @@ def add_hair(rig, skin, style, colour):
 
 
 def add_brows(rig, skin, colour, angry=False):
-    rig.add(skin, "brows", f"{rig.page}_{skin}", brows_art(colour, angry))
+    rig.add(skin, "brows", f"{rig.page}_{skin}", brows_art(colour, "angry" if angry else "rest"))
+    for attachment, look in BROWS:
+        rig.add(skin, "brows", f"{rig.page}_{skin}_{look}", brows_art(colour, look), attachment)
 
 
 def add_masks(rig, classname, colour):
@@ -628,6 +737,65 @@ HEROES = [
      "stripes", "compass", ("pack", "#2fc4c4"), 1.0, 1.05, None, False),
 ]
 
+# A student's head, as a share of the old one: the cast stands about two and a half heads tall.
+KID_HEAD = 1.2
+
+# Each hero's build, as its line says (what is left out is a student's).
+HERO_BODIES = {
+    "Torch": dict(shape="broad", width=1.32, torso=1.05, limbs=1.15, lean=-5),
+    "Static": dict(shape="slim", width=0.78, legs=1.28, torso=1.12, arms=1.12, limbs=0.78, lean=3),
+    "Flora": dict(shape="pear", width=1.12, legs=0.86, limbs=0.9),
+    "Glitch": dict(shape="box", width=0.82, legs=0.72, torso=0.82, arms=0.85, limbs=0.85, head=1.3, lean=-7),
+    "Lucky": dict(shape="box", width=1.0, legs=1.0, lean=5, stance=1.3),
+    "Archer": dict(shape="slim", width=0.86, legs=1.38, torso=0.95, arms=1.1, limbs=0.85),
+    "Rick": dict(shape="barrel", width=1.4, legs=0.76, torso=0.9, limbs=1.25, stance=1.35, head=1.15),
+    "Laser": dict(shape="box", width=0.92, legs=1.08, torso=1.06, arms=1.25, limbs=0.88, lean=-7),
+    "Saurus": dict(shape="barrel", width=1.75, legs=0.84, torso=1.12, limbs=1.4, stance=1.45, lean=-4),
+    "Cyborg": dict(shape="box", width=1.3, legs=1.2, torso=1.18, limbs=1.3, arms=1.08, stance=1.3),
+    "Gangster": dict(shape="broad", width=1.16, legs=1.26, torso=1.1, limbs=0.95, lean=6),
+    "Punkgirl": dict(shape="slim", width=0.8, legs=1.18, limbs=0.8, lean=-6, stance=1.45),
+    "Scientist": dict(shape="pear", width=1.1, legs=0.92, torso=1.1, limbs=0.9, lean=-8),
+    "Wanderer": dict(shape="box", width=1.1, legs=1.04, torso=1.0, arms=1.05, stance=1.5),
+}
+
+# Each boss's own large shape: a hulk, a crocodile man bent over his belly, a tall captain in a long coat.
+BOSS_BODIES = {
+    "Boss_1": dict(shape="broad", width=1.9, legs=0.8, torso=1.25, limbs=1.7, arms=1.25, stance=1.5, head=0.95),
+    "Boss_2": dict(shape="barrel", width=1.85, legs=0.66, torso=1.2, limbs=1.5, stance=1.6, lean=-12, head=1.1),
+    "Boss_3": dict(shape="slim", width=1.1, legs=1.45, torso=1.3, limbs=1.0, arms=1.2, lean=4, head=0.95),
+}
+
+# No two heroes idle alike: breathing, weight shift, bounce and head tilt of each (a student's by default).
+HERO_IDLES = {
+    "Torch": dict(period=1.0, depth=0.04, bounce=0.02, tilt=-3),
+    "Static": dict(period=0.75, depth=0.02, sway=0.02, blink_at=1.1),
+    "Flora": dict(period=1.5, depth=0.03, sway=0.03, tilt=4),
+    "Glitch": dict(period=0.75, depth=0.025, bounce=0.03, tilt=-5, blink_at=0.6),
+    "Lucky": dict(period=1.5, depth=0.03, sway=0.05, tilt=3),
+    "Archer": dict(period=3.0, depth=0.035, tilt=-1.5),
+    "Rick": dict(period=1.0, depth=0.05, sway=0.035),
+    "Laser": dict(period=1.5, depth=0.025, tilt=-4, blink_at=1.7),
+    "Saurus": dict(period=3.0, depth=0.06, sway=0.045),
+    "Cyborg": dict(period=3.0, depth=0.015, tilt=2, blink_at=2.8),
+    "Gangster": dict(period=1.5, depth=0.02, sway=0.015, tilt=-5),
+    "Punkgirl": dict(period=0.75, depth=0.03, bounce=0.04, tilt=5),
+    "Scientist": dict(period=1.0, depth=0.03, tilt=6, blink_at=0.9),
+    "Wanderer": dict(period=1.5, depth=0.035, sway=0.025, tilt=-2),
+}
+
+# The teachers are grown-ups, taller than any student, each built for what they teach.
+TEACHER_BODIES = {
+    "CrafterSkill": dict(shape="pear", width=1.1, legs=1.3, torso=1.15, limbs=1.05),
+    "WorkerSkill": dict(shape="broad", width=1.3, legs=1.35, torso=1.2, limbs=1.25),
+    "CollectorSkill": dict(shape="box", width=1.0, legs=1.4, torso=1.15, lean=-4),
+    "FighterSkill": dict(shape="broad", width=1.4, legs=1.4, torso=1.25, limbs=1.35, stance=1.3),
+    "CookSkill": dict(shape="barrel", width=1.45, legs=1.2, torso=1.2, limbs=1.15),
+    "PointsCollectorSkill": dict(shape="slim", width=0.85, legs=1.5, torso=1.2, arms=1.1, limbs=0.85, lean=-5),
+}
+
+# What hangs behind a boss: the crocodile man's tail, the captain's coat tails.
+BOSS_CAPES = {"Boss_2": ("tail", "#6aa04a"), "Boss_3": ("cape", "#5a1428")}
+
 BOSSES = [
     # name, hat, hat colour, hair, torso, trim, pants, tone, width, legs, head, prop
     ("Boss_1", "band", "#ef4f5f", "buzz", "#6a3a2a", "#ffcb3d", "#3b3552", "#e8b48a", 1.5, 0.9, 1.0, "wrench"),
@@ -648,7 +816,8 @@ TEACHERS = [
 
 def student_rig(gender):
     g = "m" if gender == "Boy" else "f"
-    rig = Rig(f"student_{'boy' if g == 'm' else 'girl'}", f"cast_student_{g}", legs=1.0 if g == "m" else 0.97)
+    rig = Rig(f"student_{'boy' if g == 'm' else 'girl'}", f"cast_student_{g}", legs=1.0 if g == "m" else 0.97,
+              head=KID_HEAD, width=1.0 if g == "m" else 0.94)
     for tone in TONES:
         add_body(rig, g, tone)
     add_face(rig, g)
@@ -685,7 +854,9 @@ def glasses_art():
 def hero_rig(look):
     (cls, _type, gender, hair, hair_colour, hat, hat_colour, torso, trim, pants, shoes, kind, prop, cape, width,
      legs, eyes, drone) = look
-    rig = Rig(f"hero_{cls.lower()}", f"cast_{cls.lower()}", legs=legs, width=width)
+    body = dict(HERO_BODIES[cls])
+    body["head"] = KID_HEAD * body.get("head", 1.0)
+    rig = Rig(f"hero_{cls.lower()}", f"cast_{cls.lower()}", legs=legs, width=width, body=body)
     g = cls
     add_body(rig, g, "1" if cls not in ("Lucky", "Rick", "Gangster") else "2" if cls != "Rick" else "3")
     add_face(rig, g, eyes or "#2b1d3a", glasses="#6a4fc4" if cls == "Scientist" else None)
@@ -751,7 +922,8 @@ def add_foe_copies(rig, cls, kind):
 def boss_rig(look):
     name, hat, hat_colour, hair, torso, trim, pants, tone, width, legs, head, prop = look
     # Bosses are shown at the special scale (1 where others have 6), and stand a fifth taller than a student.
-    rig = Rig(name.lower(), f"cast_{name.lower()}", legs=legs, width=width, head=head, scale=FIGURE_SCALE * 6 * 1.2)
+    rig = Rig(name.lower(), f"cast_{name.lower()}", legs=legs, width=width, head=head, scale=FIGURE_SCALE * 6 * 1.2,
+              body=BOSS_BODIES[name])
     g = name
     add_body(rig, g, "1", tone)
     add_face(rig, g, glasses=None)
@@ -760,6 +932,9 @@ def boss_rig(look):
     add_brows(rig, f"{g}_brows_1", "#2b1d3a", angry=True)
     add_clothes(rig, f"{g}_clothes_boss_1", torso, trim, pants, "#2b1d3a", "coat", long_sleeves=True)
     rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_{g}_decor_hat", hat_art(hat, hat_colour, trim))
+    if name in BOSS_CAPES:
+        kind, colour = BOSS_CAPES[name]
+        rig.add(f"{g}_decor_{kind}", "cape", f"{rig.page}_{g}_decor_{kind}", cape_art(colour, kind, 1.6))
     svg, rot = prop_art(prop, None, None)
     rig.add_default("item1", f"{prop}_boss", f"{rig.page}_{prop}_boss", svg, x=0.1, rotation=rot)
     add_weapons(rig)
@@ -773,7 +948,9 @@ def boss_rig(look):
 
 
 def monster_rig():
-    rig = Rig("monster", "cast_monster", legs=0.6, width=1.4, head=1.15)
+    # A round creature on stubby legs, not a student's body: its belly is its torso and its feet are paws.
+    rig = Rig("monster", "cast_monster", body=dict(shape="blob", width=2.0, torso=1.45, legs=0.42, limbs=1.35,
+                                                   arms=0.72, stance=1.7, head=1.3))
     g = "monster"
     tone = "#8fd16a"
     rig.add(f"{g}_body_1", "head", f"{rig.page}_head", monster_head(tone))
@@ -783,15 +960,49 @@ def monster_rig():
         rig.add(f"{g}_body_1", slot, f"{rig.page}_forearm", capsule(26, 20, tone), "forearm")
     rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_eye", monster_eye(False), "eyes")
     rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_eye_closed", monster_eye(True), "eyes_closed")
+    rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_eye_closed", monster_eye(True), "eyes_pain")
+    rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_eye", monster_eye(False), "eyes_focus")
     rig.add(f"{g}_mouth_1", "mouth", f"{rig.page}_mouth", monster_mouth(False), "mouth")
-    rig.add(f"{g}_mouth_1", "mouth", f"{rig.page}_mouth_open", monster_mouth(True), "mouth_open")
+    rig.add(f"{g}_mouth_1", "mouth", f"{rig.page}_mouth", monster_mouth(False), "mouth_focus")
+    for attachment in ("mouth_open", "mouth_grin", "mouth_effort", "mouth_pain"):
+        rig.add(f"{g}_mouth_1", "mouth", f"{rig.page}_mouth_open", monster_mouth(True), attachment)
     rig.add(f"{g}_decor_horns", "decor", f"{rig.page}_horns", hat_art("horns", "#fff4dc"))
     for location, (torso, trim, pants) in LOCATIONS.items():
-        add_clothes(rig, f"{g}_clothes_foe_{location}_1", torso, trim, pants, "#2b1d3a", "tank")
+        monster_clothes(rig, f"{g}_clothes_foe_{location}_1", tone, torso, trim)
     add_masks(rig, "Monster", "#6a4fc4")
     add_masks(rig, "Kid", "#6a4fc4")
     add_weapons(rig)
     return rig
+
+
+def monster_clothes(rig, skin, tone, colour, trim):
+    """The monster's look in a location: its own green belly with a band across it in the location's colours,
+    furry legs and round paws."""
+    p = f"{rig.page}_{skin}"
+    svg = torso_art(tone, trim, "plain", rig.width, rig.torso, "blob")
+    w, h = int(84 * rig.width), int(66 * rig.torso)
+    svg.parts.insert(-1, f'<path d="M10 {h * 0.5:.1f} Q{w / 2 + 10:.1f} {h * 0.75:.1f} {w + 10} {h * 0.5:.1f} '
+                         f'L{w + 10} {h * 0.72:.1f} Q{w / 2 + 10:.1f} {h * 0.97:.1f} 10 {h * 0.72:.1f} Z" '
+                         f'fill="{colour}" clip-path="url(#{svg.last_clip()})"/>')
+    svg.parts.insert(-1, f'<ellipse cx="{w / 2 + 10:.1f}" cy="{h * 0.42:.1f}" rx="{w * 0.28:.1f}" '
+                         f'ry="{h * 0.2:.1f}" fill="{light(tone)}" opacity="0.55"/>')
+    rig.add(skin, "body", f"{p}_torso", svg)
+    for slot in ("arm1_1", "arm2_1"):
+        rig.add(skin, slot, f"{p}_sleeve", capsule(limb(rig.upper, -2), limb(22, rig=rig), tone))
+    for slot in ("leg1_1", "leg2_1"):
+        rig.add(skin, slot, f"{p}_thigh", capsule(int(rig.thigh * 100), limb(26, rig=rig), tone))
+    for slot in ("leg1_2", "leg2_2"):
+        rig.add(skin, slot, f"{p}_shin", capsule(int(rig.shin * 100), limb(24, rig=rig), tone, cuff=trim))
+    for slot in ("foot1", "foot2"):
+        rig.add(skin, slot, f"{p}_foot", paw_art(tone))
+
+
+def paw_art(tone):
+    svg = Svg(52, 30)
+    svg.shape("path", {"d": "M4 26 Q2 6 26 6 Q50 6 48 26 Z"}, tone)
+    for x in (16, 26, 36):
+        svg.shape("path", {"d": f"M{x - 4} 26 L{x} 18 L{x + 4} 26 Z"}, "#fff4dc", shading=False, stroke=2)
+    return svg
 
 
 def monster_head(tone):
@@ -835,7 +1046,8 @@ def claw_art(tone):
 
 def teacher_rig(look):
     param, hair, hair_colour, torso, trim, glasses = look
-    rig = Rig(f"teacher_{param.lower()}", f"cast_teacher_{param.lower()}", legs=1.35, torso=1.15, head=0.95)
+    rig = Rig(f"teacher_{param.lower()}", f"cast_teacher_{param.lower()}", legs=1.35, torso=1.15, head=1.0,
+              body=TEACHER_BODIES[param])
     g = "t"
     add_body(rig, g, "2" if param in ("WorkerSkill", "CookSkill") else "1")
     add_face(rig, g, glasses=glasses)
@@ -958,10 +1170,12 @@ def main():
     teachers = [teacher_rig(look) for look in TEACHERS]
     rigs += teachers
 
+    share_sprites(rigs)
     for rig in rigs:
         for sprite, svg in rig.sprites.items():
             write(os.path.join(ART, rig.page, f"{sprite}.svg"), svg.text())
-        write(os.path.join(FIGURES, f"{rig.name}.figure.xml"), rig.xml(clips))
+        own_idle = HERO_IDLES.get(rig.name[len("hero_"):].capitalize()) if rig.name.startswith("hero_") else None
+        write(os.path.join(FIGURES, f"{rig.name}.figure.xml"), rig.xml(humanoid_library(own_idle) if own_idle else clips))
 
     # The ground shadow every figure stands on, one picture shared by all rigs.
     write(os.path.join(ART, "cast_common", "cast_shadow.svg"),
@@ -980,6 +1194,27 @@ def main():
     portraits = write_all(ART, art, BOSSES, write)
     print(f"{len(rigs)} rigs, {sum(len(r.sprites) for r in rigs)} parts, {len(player)} player skins, "
           f"{len(enemy)} enemy skins, {len(clips)} clips, {len(portraits)} portraits")
+
+
+def share_sprites(rigs):
+    """One picture for parts drawn alike on several rigs (weapons, mouths, eyes of a colour): the first rig keeps
+    it, the others' skins point at it, so the cast page holds each picture once."""
+    first = {}  # svg text -> sprite name
+    for rig in rigs:
+        renamed = {}
+        for sprite, svg in list(rig.sprites.items()):
+            text = svg.text()
+            if text in first and first[text] != sprite:
+                renamed[sprite] = first[text]
+                del rig.sprites[sprite]
+            else:
+                first.setdefault(text, sprite)
+        if not renamed:
+            continue
+        for entries in [rig.default] + list(rig.skins.values()):
+            for i, (slot, att, sprite, x, y, rot) in enumerate(entries):
+                if sprite in renamed:
+                    entries[i] = (slot, att, renamed[sprite], x, y, rot)
 
 
 def prototype_genders():

@@ -35,6 +35,15 @@ class Clip:
         self.slots[slot] = ("Attachment", list(keys))
         return self
 
+    def face(self, t, eyes=None, mouth=None, brows=None):
+        """Switches the face's parts at a time, by their attachment names' last word ("pain" is eyes_pain)."""
+        for slot, look in (("eyes", eyes), ("mouth", mouth), ("brows", brows)):
+            if look is not None:
+                name = slot if look == "rest" else f"{slot}_{look}"
+                kind, keys = self.slots.setdefault(slot, ("Attachment", []))
+                keys.append((t, name))
+        return self
+
     def color(self, slot, *keys):
         self.slots[slot] = ("Color", list(keys))
         return self
@@ -55,7 +64,7 @@ class Clip:
             out.append('    </Bone>')
         for slot, (kind, keys) in self.slots.items():
             if kind == "Attachment":
-                body = "".join(f'<Key t="{t:g}" name="{n}"/>' for t, n in keys)
+                body = "".join(f'<Key t="{t:g}" name="{n}"/>' for t, n in sorted(keys, key=lambda k: k[0]))
             else:
                 body = "".join(f'<Key t="{t:g}" color="{c}"/>' for t, c in keys)
             out.append(f'    <Slot name="{slot}"><{kind}>{body}</{kind}></Slot>')
@@ -64,7 +73,22 @@ class Clip:
 
 
 def blink(clip, at):
-    clip.attach("eyes", (0, "eyes"), (at, "eyes_closed"), (at + 0.12, "eyes"))
+    clip.face(at, eyes="closed").face(at + 0.12, eyes="rest")
+
+
+def rest_face(clip):
+    """Every clip starts from the resting face on the slots it does not switch itself, since a switched part
+    stays until a clip switches it back."""
+    for slot in ("eyes", "mouth", "brows"):
+        kind, keys = clip.slots.setdefault(slot, ("Attachment", []))
+        if kind == "Attachment" and not any(t == 0 for t, _ in keys):
+            keys.append((0, slot))
+    return clip
+
+
+def effort(clip, wind, end):
+    """An attack's face: set from the wind-up, back to rest as it recovers."""
+    return clip.face(wind * 0.5, brows="effort", mouth="effort").face(end, brows="rest", mouth="rest")
 
 
 def breathe(clip, period, depth=0.03):
@@ -109,13 +133,26 @@ def invisible(clip):
     return clip
 
 
-def humanoid_library():
-    clips = []
-
+def idle_clip(period=1.5, depth=0.03, sway=0.0, bounce=0.0, tilt=0.0, blink_at=2.3):
+    """A standing idle of three seconds: breathing (the period divides the loop), a shift of weight from foot to
+    foot (sway, in figure units), a bounce on the toes, a tilt of the head, and one blink."""
     idle = Clip("idle", 3.0)
-    breathe(idle, 1.5)
-    blink(idle, 2.3)
-    clips.append(idle)
+    breathe(idle, period, depth)
+    if sway or bounce:
+        idle.move("hip", (0, 0, 0), (0.75, sway, -abs(sway) * 0.2 + bounce), (1.5, 0, 0),
+                  (2.25, -sway, -abs(sway) * 0.2 + bounce), (3.0, 0, 0))
+        idle.rot("body", (0, 0), (0.75, -sway * 20), (1.5, 0), (2.25, sway * 20), (3.0, 0))
+        idle.rot("leg1_1", (0, 0), (0.75, sway * 30), (1.5, 0), (2.25, -sway * 10), (3.0, 0))
+        idle.rot("leg2_1", (0, 0), (0.75, sway * 10), (1.5, 0), (2.25, -sway * 30), (3.0, 0))
+    if tilt:
+        idle.rot("head", (0, 0), (1.0, tilt), (2.0, tilt * 0.4), (3.0, 0))
+    blink(idle, blink_at)
+    return rest_face(idle)
+
+
+def humanoid_library(idle=None):
+    clips = []
+    clips.append(idle_clip(**(idle or {})))
 
     # The running flag shows the run clip on Walking's row, and Running's row the walk clip.
     walk = Clip("walk", 0.9)
@@ -167,7 +204,7 @@ def humanoid_library():
     learning.rot("head", (0, 0), (0.3, 6), (0.5, -10), (0.8, -12), (1.1, 4), (1.4, 0))
     learning.rot("arm1_1", (0, 0), (0.4, 70), (1.0, 70), (1.4, 0))
     learning.rot("arm1_2", (0, 0), (0.4, 80), (1.0, 80), (1.4, 0))
-    learning.attach("eyes", (0, "eyes"), (0.7, "eyes_closed"), (0.85, "eyes"))
+    learning.face(0, eyes="focus", brows="focus", mouth="focus").face(0.7, eyes="closed").face(0.85, eyes="focus")
     learning.rot("hair", (0.1, 0), (0.6, 5), (1.2, -3), (1.4, 0))
     clips.append(learning)
 
@@ -175,7 +212,7 @@ def humanoid_library():
     needs.rot("arm1_1", (0, 0), (0.6, 150), (1.6, 150), (2.4, 0))
     needs.rot("arm2_1", (0, 0), (0.6, -150), (1.6, -150), (2.4, 0))
     needs.scale("body", (0, 1, 1), (0.6, 0.97, 1.06), (1.6, 0.97, 1.06), (2.4, 1, 1))
-    needs.attach("eyes", (0, "eyes"), (0.6, "eyes_closed"), (1.6, "eyes"))
+    needs.face(0.6, eyes="closed", brows="pain").face(1.6, eyes="rest", brows="rest")
     needs.attach("mouth", (0, "mouth"), (0.6, "mouth_open"), (1.6, "mouth"))
     clips.append(needs)
 
@@ -183,7 +220,9 @@ def humanoid_library():
     teaching.rot("arm1_1", (0, 0), (0.3, 110), (0.7, 95), (1.1, 115), (1.5, 100), (2.0, 0))
     teaching.rot("arm1_2", (0, 0), (0.3, 30), (2.0, 0))
     teaching.rot("head", (0, 0), (0.5, 4), (1.0, -3), (1.5, 4), (2.0, 0))
+    teaching.face(0, eyes="focus", brows="focus")
     teaching.attach("mouth", (0, "mouth"), (0.3, "mouth_open"), (0.6, "mouth"), (0.9, "mouth_open"), (1.3, "mouth"))
+    teaching.face(1.4, eyes="rest", brows="rest")
     clips.append(teaching)
 
     # The node poses of the rooms.
@@ -252,7 +291,8 @@ def humanoid_library():
         c.rot("cape", (0, 0), (wind, -10), (hit + 0.08, 24), (hit + 0.25, -6), (duration, 0))
         c.rot("leg1_1", (0, 0), (wind, 10), (hit, 30), (duration, 0), curve=SNAP)
         c.rot("leg2_1", (0, 0), (wind, -5), (hit, -25), (duration, 0), curve=SNAP)
-        c.attach("mouth", (0, "mouth"), (wind, "mouth_open"), (duration * 0.8, "mouth"))
+        c.face(wind * 0.5, brows="effort", mouth="effort").face(hit, mouth="open")
+        c.face(duration * 0.8, brows="rest", mouth="rest")
         return c
 
     clips.append(strike("battle_attack", 0.7, 0.28, 0.36, -60, 110, 0.25))
@@ -272,16 +312,16 @@ def humanoid_library():
     victory.rot("arm1_1", (0, 20), (0.4, 170), (0.7, 160), (1.0, 20))
     victory.rot("arm2_1", (0, -20), (0.4, -170), (0.7, -160), (1.0, -20))
     victory.rot("hair", (0.4, -10), (0.7, 12), (1.0, 0))
-    victory.attach("mouth", (0, "mouth_open"))
+    victory.face(0, mouth="grin", eyes="rest", brows="rest").face(0.5, eyes="closed").face(0.62, eyes="rest")
     clips.append(victory)
-    clips.append(Clip("battle_victory", 1.0).rot("arm1_1", (0, 20), (0.5, 170), (1.0, 20)))
+    clips.append(Clip("battle_victory", 1.0).rot("arm1_1", (0, 20), (0.5, 170), (1.0, 20)).face(0, mouth="grin"))
 
     damage = Clip("battlearenadamage", 0.4)
     damage.rot("body", (0, 0), (0.06, -18), (0.25, 4), (0.4, 0), curve=SNAP)
     damage.move("hip", (0, 0, 0), (0.06, 0.12, 0), (0.4, 0, 0), curve=SNAP)
     damage.rot("head", (0, 0), (0.06, -14), (0.3, 3), (0.4, 0), curve=SNAP)
     damage.rot("hair", (0.08, 16), (0.3, -6), (0.4, 0))
-    damage.attach("eyes", (0, "eyes_closed"), (0.25, "eyes"))
+    damage.face(0, eyes="pain", brows="pain", mouth="pain").face(0.32, eyes="rest", brows="rest", mouth="rest")
     clips.append(damage)
 
     dodge = Clip("battlearenadodge", 0.45)
@@ -299,33 +339,34 @@ def humanoid_library():
     knock.rot("root", (0, 0), (0.1, 8), (0.45, -92), (0.6, -82), (0.8, -85), curve=SNAP)
     knock.move("hip", (0, 0, 0), (0.45, 0.2, -0.6), (0.8, 0.2, -0.6))
     knock.rot("arm1_1", (0, 0), (0.3, 120), (0.6, 60), (0.8, 70))
-    knock.attach("eyes", (0, "eyes_closed"))
+    knock.face(0, eyes="pain", brows="pain", mouth="pain").face(0.6, eyes="closed", brows="rest", mouth="focus")
     clips.append(knock)
     lying = Clip("battlearenalying", 2.0)
     lying.rot("root", (0, -85), (2.0, -85))
     lying.move("hip", (0, 0.2, -0.6), (2.0, 0.2, -0.6))
     lying.rot("arm1_1", (0, 70), (2.0, 70))
     lying.scale("body", (0, 1, 1), (1.0, 1, 1.02), (2.0, 1, 1))
-    lying.attach("eyes", (0, "eyes_closed"))
+    lying.face(0, eyes="closed", brows="rest", mouth="focus")
     clips.append(lying)
     revive = Clip("battlearenarevive", 0.8)
     revive.rot("root", (0, -85), (0.4, -40), (0.65, 4), (0.8, 0), curve=SNAP)
     revive.move("hip", (0, 0.2, -0.6), (0.5, 0.05, -0.1), (0.8, 0, 0))
-    revive.attach("eyes", (0, "eyes_closed"), (0.4, "eyes"))
+    revive.face(0, eyes="closed", mouth="focus").face(0.4, eyes="rest").face(0.65, mouth="rest")
     clips.append(revive)
-    clips.append(lying_pose(Clip("battle_lying", 1.0), 0))
+    clips.append(lying_pose(Clip("battle_lying", 1.0), 0).face(0, eyes="closed", mouth="focus"))
 
     loose = Clip("battlearenaloose", 2.0)
     loose.rot("body", (0, 0), (0.4, 18), (2.0, 18))
     loose.rot("head", (0, 0), (0.4, 20), (1.0, 14), (1.5, 20), (2.0, 20))
     loose.rot("arm1_1", (0, 0), (0.4, -10), (2.0, -10))
-    loose.attach("eyes", (0, "eyes_closed"))
+    loose.face(0, eyes="closed", brows="pain", mouth="pain")
     clips.append(loose)
 
     throw = Clip("battlearenathrow", 0.7)
     throw.rot("arm1_1", (0, 0), (0.3, -150), (0.4, 80), (0.55, 60), (0.7, 0), curve=SNAP)
     throw.rot("body", (0, 0), (0.3, -14), (0.4, 14), (0.7, 0), curve=SNAP)
     throw.rot("hair", (0.1, 0), (0.45, 14), (0.6, -4), (0.7, 0))
+    effort(throw, 0.3, 0.6)
     clips.append(throw)
 
     def aim(name, recoil, duration):
@@ -334,6 +375,7 @@ def humanoid_library():
         c.rot("arm1_2", (0, 0), (0.15, 5), (duration, 0))
         c.rot("body", (0, 0), (0.25, -recoil * 0.3), (duration, 0), curve=SNAP)
         c.rot("hair", (0.2, 0), (0.32, -8), (duration, 0))
+        effort(c, 0.15, duration * 0.85)
         return c
 
     clips.append(aim("monster_shoot_handgun", 15, 0.8))
@@ -341,17 +383,21 @@ def humanoid_library():
     poke = Clip("monster_poke", 0.6)
     poke.rot("arm1_1", (0, 0), (0.2, 40), (0.3, 95), (0.6, 0), curve=SNAP)
     poke.move("hip", (0, 0, 0), (0.2, 0.06, 0), (0.3, -0.2, 0), (0.6, 0, 0), curve=SNAP)
+    effort(poke, 0.2, 0.5)
     clips.append(poke)
     raise_ = Clip("monster_staff_raise", 0.9)
     raise_.rot("arm1_1", (0, 0), (0.3, 60), (0.45, 170), (0.7, 160), (0.9, 0), curve=SNAP)
     raise_.move("hip", (0, 0, 0), (0.3, 0, -0.05), (0.45, 0, 0.1), (0.9, 0, 0), curve=SNAP)
+    effort(raise_, 0.3, 0.8)
     clips.append(raise_)
     clips.append(strike("monster_strike_top", 0.7, 0.3, 0.38, 170, 40, 0.15))
     win = Clip("monster_pistol_win", 1.2)
     win.rot("arm1_1", (0, 25), (0.6, 30), (1.2, 25))
     win.rot("arm1_2", (0, 95), (0.6, 100), (1.2, 95))
     win.rot("body", (0, 0), (0.6, 3), (1.2, 0))
-    win.attach("mouth", (0, "mouth_open"))
+    win.face(0, mouth="grin")
     blink(win, 0.8)
     clips.append(win)
+    for clip in clips:
+        rest_face(clip)
     return clips

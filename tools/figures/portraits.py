@@ -82,10 +82,11 @@ def bust(picture, look, art, x=38, y=26, scale=1.3):
     if look.get("back"):
         picture.put(art["hair_art"](look["hair"], look["hair_colour"], back=True), x, y, s)
     picture.put(art["head_art"](look["tone"]), x, y, s)
-    picture.put(art["eyes_art"](look.get("closed", False), look.get("eyes", INK), look.get("glasses")), x, y, s)
+    picture.put(art["eyes_art"]("closed" if look.get("closed", False) else "open", look.get("eyes", INK), look.get("glasses")), x, y, s)
     picture.put(art["nose_art"](look["tone"]), x, y, s)
     picture.put(art["mouth_art"](look.get("mouth", "smile")), x, y, s)
-    picture.put(art["brows_art"](mix(look.get("hair_colour", INK), INK, 0.5), look.get("angry", False)), x, y, s)
+    picture.put(art["brows_art"](mix(look.get("hair_colour", INK), INK, 0.5),
+                                  "angry" if look.get("angry", False) else "rest"), x, y, s)
     if look.get("hair"):
         picture.put(art["hair_art"](look["hair"], look["hair_colour"]), x, y, s)
     for extra in look.get("extras", ()):

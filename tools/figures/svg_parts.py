@@ -35,6 +35,7 @@ class Svg:
         self.parts = []
         self._clip = 0
         self.box = None  # (x, y, w, h) of the canvas kept, when cropped
+        self.zoom = 1.0  # drawn this many times its canvas size: heads and their parts grow with their rig
 
     def crop(self, x, y, w, h):
         """Keeps only a part of the canvas, so the atlas holds no empty margin."""
@@ -46,7 +47,8 @@ class Svg:
         if not self.box:
             return 0.0, 0.0
         x, y, w, h = self.box
-        return (x + w / 2 - self.width / 2) / 100.0, -(y + h / 2 - self.height / 2) / 100.0
+        z = self.zoom
+        return (x + w / 2 - self.width / 2) / 100.0 * z, -(y + h / 2 - self.height / 2) / 100.0 * z
 
     def raw(self, text):
         self.parts.append(text)
@@ -59,7 +61,19 @@ class Svg:
         cid = f"c{self._clip}"
         self.parts.append(f'<clipPath id="{cid}"><{tag} {a}/></clipPath>')
         self.parts.append(f'<{tag} {a} fill="{colour}"/>')
-        if shading:
+        if shading == "soft":
+            # A face: the shade fades in from the lower edge instead of ending in a hard band.
+            gid = f"g{self._clip}"
+            self.parts.append(
+                f'<radialGradient id="{gid}" cx="0.62" cy="0.78" r="0.62"><stop offset="0.35" '
+                f'stop-color="{shade(colour)}" stop-opacity="0"/><stop offset="1" stop-color="{shade(colour)}" '
+                f'stop-opacity="0.75"/></radialGradient>')
+            self.parts.append(f'<{tag} {a} fill="url(#{gid})"/>')
+            self.parts.append(
+                f'<g clip-path="url(#{cid})"><ellipse cx="{self.width * 0.36:.1f}" cy="{self.height * 0.3:.1f}" '
+                f'rx="{self.width * 0.12:.1f}" ry="{self.height * 0.07:.1f}" fill="{light(colour)}" '
+                f'opacity="0.6"/></g>')
+        elif shading:
             w, h = self.width, self.height
             self.parts.append(
                 f'<g clip-path="url(#{cid})">'
@@ -71,6 +85,10 @@ class Svg:
             self.parts.append(f'<{tag} {a} fill="none" stroke="{INK}" stroke-width="{stroke}" '
                               f'stroke-linejoin="round" stroke-linecap="round"/>')
         return self
+
+    def last_clip(self):
+        """The clip path of the shape added last, for details that must stay inside it."""
+        return f"c{self._clip}"
 
     def flat(self, tag, attrs, colour, opacity=1.0):
         a = " ".join(f'{k}="{v}"' for k, v in attrs.items())
@@ -85,7 +103,9 @@ class Svg:
     def text(self):
         body = "\n  ".join(self.parts)
         x, y, w, h = self.box or (0, 0, self.width, self.height)
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+        size = f'width="{w}" height="{h}"' if self.zoom == 1.0 else \
+            f'width="{round(w * self.zoom)}" height="{round(h * self.zoom)}"'
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" {size} '
                 f'viewBox="{x} {y} {w} {h}">\n  {body}\n</svg>\n')
 
 

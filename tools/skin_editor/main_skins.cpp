@@ -2,6 +2,7 @@
 //   --bake DIR         the avatar batch: one 256x256 PNG per used skin, then the cards' extra portraits
 //   --test-scene FILE  every skin on the student figure of its gender in rows of seven, the cast below
 //   --gallery FILE     the cast on their own figures
+//   --silhouettes DIR  every rig's outline, black on white at card size, one PNG per rig, and the closest pairs
 
 #include <SDL.h>
 #include <CLI/CLI.hpp>
@@ -30,6 +31,7 @@
 #include "presentation/avatars/avatars_manager.h"
 #include "presentation/avatars/snapshots_settings.h"
 #include "presentation/avatars/unit_view_offsets.h"
+#include "silhouettes.h"
 #include "skin_gallery.h"
 
 namespace {
@@ -55,6 +57,26 @@ int Shoot(Display& display, World& world, const std::string& path, double second
     return display.Screenshot(path) ? 0 : 1;
 }
 
+// Writes each rig's outline as <name>.png and lists the closest pairs that must differ, the ones over their
+// limit marked; 1 when a picture could not be written.
+int WriteSilhouettes(Display& display, World& world, const std::shared_ptr<const AnimationInfoObject>& info,
+                     const std::string& figures, const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    const auto cast = tools::ShootSilhouettes(display, world, info, figures);
+    int result = cast.empty() ? 1 : 0;
+    for (const auto& rig : cast) {
+        if (!WritePng((std::filesystem::path(folder) / (rig.name + ".png")).string(), rig.image)) {
+            result = 1;
+        }
+    }
+    const auto pairs = tools::CompareSilhouettes(cast);
+    for (std::size_t i = 0; i < pairs.size() && (i < 8 || pairs[i].TooClose()); ++i) {
+        std::printf("%-16s %-16s %.3f (limit %.2f)%s\n", pairs[i].first.c_str(), pairs[i].second.c_str(),
+                    pairs[i].overlap, pairs[i].limit, pairs[i].TooClose() ? "  too close" : "");
+    }
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +84,7 @@ int main(int argc, char** argv) {
     std::string gallery;
     std::string testScene;
     std::string bake;
+    std::string silhouettes;
     std::string data = VH_DEFAULT_DATA_DIR;
     std::string atlas = VH_DEFAULT_ATLAS_DIR;
     double seconds = 2.0 / 60.0;
@@ -71,6 +94,7 @@ int main(int argc, char** argv) {
     app.add_option("--gallery", gallery, "write a shot of the cast on their own figures to this PNG");
     app.add_option("--test-scene", testScene, "write a shot of the skins test scene to this PNG");
     app.add_option("--bake", bake, "write every avatar into this folder");
+    app.add_option("--silhouettes", silhouettes, "write every rig's outline into this folder");
     app.add_option("--data", data, "the assets folder");
     app.add_option("--atlas", atlas, "the baked atlas folder");
     app.add_option("--time", seconds, "seconds to run before a shot");
@@ -78,8 +102,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "the rules' random seed");
     app.add_flag("--no-snapshot-camera", noCamera, "bake without a snapshot camera (a check of the bake's failure)");
     CLI11_PARSE(app, argc, argv);
-    if (!gallery.empty() + !testScene.empty() + !bake.empty() != 1) {
-        std::fprintf(stderr, "give one of --gallery, --test-scene or --bake\n");
+    if (!gallery.empty() + !testScene.empty() + !bake.empty() + !silhouettes.empty() != 1) {
+        std::fprintf(stderr, "give one of --gallery, --test-scene, --bake or --silhouettes\n");
         return 2;
     }
 
@@ -118,7 +142,9 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     DisplayOptions options;
     options.visible = false;
-    options.size = bake.empty() ? glm::ivec2{1800, 1600} : glm::ivec2{256, 256};
+    options.size = !silhouettes.empty() ? glm::ivec2{tools::kSilhouetteSize, tools::kSilhouetteSize}
+                   : bake.empty()        ? glm::ivec2{1800, 1600}
+                                         : glm::ivec2{256, 256};
     auto display = Display::Open(options);
     if (!display) {
         return 2;
@@ -139,6 +165,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the avatar bake stopped at \"%s\"\n", baked.failedSkin.c_str());
         }
         result = baked.ok ? 0 : 1;
+    } else if (!silhouettes.empty()) {
+        result = WriteSilhouettes(*display, world, info, data + "/figures", silhouettes);
     } else {
         auto type = EnumParse<AnimationType>(clip, true);
         if (!type) {
