@@ -263,6 +263,9 @@ bool Renderer::DrawFrame(World& world, const TextureHandle& frame, FrameSkips sk
     if (skips.unchanged) {
         const uint64_t signature = Signature(used, frame, blackClear);
         if (_lastFrame == signature) {
+            for (std::size_t i = 0; i < used; ++i) {
+                _passes[i]->target.reset();
+            }
             return false;
         }
         _lastFrame = signature;
@@ -282,6 +285,9 @@ bool Renderer::DrawFrame(World& world, const TextureHandle& frame, FrameSkips sk
     if (!overlays.empty() && SetTarget(frame)) {
         Submit(_overlays, frame->Height());
     }
+    for (std::size_t i = 0; i < used; ++i) {
+        _passes[i]->target.reset();
+    }
     return true;
 }
 
@@ -298,6 +304,7 @@ void Renderer::RenderCamera(World& world, const Camera& camera, const TextureHan
     BuildPass(world, camera, target, *pass);
     SubmitPass(*pass);
     target->Touch();
+    pass->target.reset();  // the pass keeps its memory, not the picture: a snapshot's target is its caller's to free
     _single = std::move(pass);
     if (_sdl) {
         SDL_SetRenderTarget(_sdl, previous);
