@@ -4,15 +4,12 @@
 // effects drawn at 1280x720 offscreen, takes under 10 ms.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/launch/content_paths.h"
 #include "app/loading/loader_model.h"
 #include "app/shell/game_shell.h"
 #include "balance/data/game_balance.h"
@@ -21,6 +18,8 @@
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
 #include "battle/battle_model_base.h"
+#include "common/frame_meter.h"
+#include "common/game_start.h"
 #include "core/framework/models.h"
 #include "engine/app/engine_runtime.h"
 #include "engine/render/display.h"
@@ -32,39 +31,12 @@
 
 namespace {
 
-double ThreadSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// The game started on a new school in a folder of its own, its loader finished.
 std::unique_ptr<vh::GameShell> StartGame(bool display, const std::string& name) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto folder = std::filesystem::temp_directory_path() / ("varnhold-battle-bench-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const vh::ContentPaths paths = vh::ContentPaths::Locate(nullptr);
-    std::string failure;
-    auto shell = vh::GameShell::Start({.assets = paths.content,
-                                       .atlas = paths.atlas,
-                                       .dataDir = folder.string(),
-                                       .display = display,
-                                       .seed = 7,
-                                       .switches = {{"SKIP_TUTORIAL", true}}},
-                                      &failure);
-    if (!shell) {
-        std::fprintf(stderr, "the game did not start: %s\n", failure.c_str());
-        return nullptr;
-    }
-    for (int frame = 0; frame < 1200 && vh::Models::Get<vh::LoaderModel>() != nullptr; ++frame) {
-        shell->Frame();
-    }
-    for (int frame = 0; frame < 60; ++frame) {
-        shell->Frame();
-    }
-    return shell;
+    return vh::bench::StartGame({.display = display, .dataDir = folder.string(), .seed = 7});
 }
 
 /// Puts five students as strong as the level into the battle team (once), rests them, stands the campaign before the
@@ -127,13 +99,14 @@ void BattleFiveAgainstFiveOnViews(benchmark::State& state) {
         }
         const auto battle = vh::Models::Get<vh::battle::BattleModel>();
         int frames = 0;
-        const double before = ThreadSeconds();
+        const double before = vh::bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
         while (battle != nullptr && !battle->Finished() && frames < 60 * 120) {
             shell->Frame();
             ++frames;
         }
-        spent += ThreadSeconds() - before;
-        state.SetIterationTime(ThreadSeconds() - before);
+        const double fight = vh::bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
+        spent += fight;
+        state.SetIterationTime(fight);
         simulated += frames / 60.0;
         if (battle != nullptr) {
             battle->ReturnToMeta();
@@ -155,8 +128,8 @@ void BattleFrameDrawnOnViews(benchmark::State& state) {
         state.SkipWithError("no fight of five against five started");
         return;
     }
-    double cpu = 0.0;
-    double dearest = 0.0;
+    vh::Display* display = shell->Runtime().GetDisplay();
+    vh::bench::FrameMeter meter;
     for (auto _ : state) {
         const auto battle = vh::Models::Get<vh::battle::BattleModel>();
         if (battle == nullptr || battle->Finished()) {
@@ -171,18 +144,11 @@ void BattleFrameDrawnOnViews(benchmark::State& state) {
             }
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        const double before = ThreadSeconds();
-        shell->Frame();
-        cpu += ThreadSeconds() - before;
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        dearest = std::max(dearest, wall);
-        state.SetIterationTime(wall);
+        display->Invalidate();
+        state.SetIterationTime(meter.Measure([&] { shell->Frame(); }));
     }
-    state.counters["frame_cpu_ms"] =
-        cpu * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["max_frame_ms"] = dearest * 1000.0;
-    state.counters["draw_calls"] = static_cast<double>(shell->Runtime().GetDisplay()->GetRenderer().DrawCalls());
+    meter.Report(state);
+    state.counters["draw_calls"] = static_cast<double>(display->GetRenderer().DrawCalls());
 }
 BENCHMARK(BattleFrameDrawnOnViews)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

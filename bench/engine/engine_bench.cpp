@@ -26,6 +26,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
+#include "common/frame_meter.h"
 #include "peak/child_run.h"
 
 namespace {
@@ -106,17 +107,46 @@ void TestSceneFrameHeadless(benchmark::State& state) {
     }
 }
 
-/// One frame of the test scene drawn offscreen.
+/// One frame of the test scene drawn offscreen at the size given (1280x720, 2400x1080), each frame drawn whole:
+/// wall clock, frame thread and whole process per frame.
 void TestSceneFrameDrawn(benchmark::State& state) {
     auto runtime = StartTestScene(true, "drawn");
     if (!runtime || !runtime->GetDisplay()) {
         state.SkipWithError("no display");
         return;
     }
+    runtime->Resize({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    runtime->RunFrames(2);
+    vh::bench::FrameMeter meter;
     for (auto _ : state) {
-        runtime->RunFrames(1);
+        runtime->GetDisplay()->Invalidate();
+        state.SetIterationTime(meter.Measure([&] { runtime->RunFrames(1); }));
     }
+    meter.Report(state);
     state.counters["draw_calls"] = static_cast<double>(runtime->GetDisplay()->GetRenderer().DrawCalls());
+}
+
+/// A still screen: the test scene with its clocks stopped, so that no frame changes anything. Run as the frame
+/// loop runs it (0) and with every frame forced to draw again (1); the process's CPU per frame is the figure.
+void StillScreenFrame(benchmark::State& state) {
+    auto runtime = StartTestScene(true, "still");
+    if (!runtime || !runtime->GetDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    runtime->GetWorld().SetTimeScale(0.0f);
+    runtime->RunFrames(30);
+    vh::Display* display = runtime->GetDisplay();
+    const uint64_t drawn = display->FramesDrawn();
+    vh::bench::FrameMeter meter;
+    for (auto _ : state) {
+        if (state.range(0) == 1) {
+            display->Invalidate();
+        }
+        state.SetIterationTime(meter.Measure([&] { runtime->RunFrames(1); }));
+    }
+    meter.Report(state);
+    state.counters["frames_drawn"] = static_cast<double>(display->FramesDrawn() - drawn);
 }
 
 /// Ten minutes of game time over 40 animated figures, 30 tweens and 5 particle effects, without a window.
@@ -167,5 +197,6 @@ void BusyTenMinutesHeadless(benchmark::State& state) {
 BENCHMARK(StartupGame)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupBareWindow)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(TestSceneFrameHeadless)->Unit(benchmark::kMillisecond);
-BENCHMARK(TestSceneFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestSceneFrameDrawn)->UseManualTime()->Args({1280, 720})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(StillScreenFrame)->UseManualTime()->Arg(0)->Arg(1)->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BusyTenMinutesHeadless)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -17,12 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/launch/content_paths.h"
 #include "app/loading/loader_model.h"
 #include "app/shell/game_shell.h"
 #include "balance/building/building_balance.h"
 #include "balance/import/balance_loader.h"
 #include "base/logging/debug.h"
+#include "common/frame_meter.h"
+#include "common/game_start.h"
 #include "base/logging/log_sink.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
@@ -120,12 +119,6 @@ BENCHMARK(LargestSchoolThirtyDaysAway)->Unit(benchmark::kMillisecond)->Iteration
 
 namespace {
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// The largest school as the game saves it, its tutorial finished, in a data folder of its own.
 std::string LargestSchoolDataFolder(const std::string& name) {
     std::string save;
@@ -144,32 +137,7 @@ std::string LargestSchoolDataFolder(const std::string& name) {
 
 /// The game started on the largest school's save and run until the loader has finished and the school has settled.
 std::unique_ptr<vh::GameShell> StartOnLargestSchool(bool display, const std::string& name) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string dataDir = LargestSchoolDataFolder(name);
-    const vh::ContentPaths paths = vh::ContentPaths::Locate(nullptr);
-    std::string failure;
-    auto shell = vh::GameShell::Start({.assets = paths.content,
-                                       .atlas = paths.atlas,
-                                       .dataDir = dataDir,
-                                       .display = display,
-                                       .switches = {{"SKIP_TUTORIAL", true}}},
-                                      &failure);
-    if (!shell) {
-        std::fprintf(stderr, "the game did not start: %s\n", failure.c_str());
-        return nullptr;
-    }
-    for (int frame = 0; frame < 1200 && vh::Models::Get<vh::LoaderModel>() != nullptr; ++frame) {
-        shell->Frame();
-    }
-    for (int frame = 0; frame < 120; ++frame) {
-        shell->Frame();
-    }
-    if (const auto errors = shell->TakeErrors(); !errors.empty()) {
-        std::fprintf(stderr, "the largest school reported %zu fault lines, the first: %s\n", errors.size(),
-                     errors.front().c_str());
-    }
-    return shell;
+    return vh::bench::StartGame({.display = display, .dataDir = LargestSchoolDataFolder(name), .settleFrames = 120});
 }
 
 void SchoolCounters(benchmark::State& state) {
@@ -189,9 +157,9 @@ void LargestSchoolFrameWithViewsHeadless(benchmark::State& state) {
     }
     double dearest = 0;
     for (auto _ : state) {
-        const double before = ThreadCpuSeconds();
+        const double before = vh::bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
         shell->Frame();
-        const double spent = ThreadCpuSeconds() - before;
+        const double spent = vh::bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
         dearest = std::max(dearest, spent);
         state.SetIterationTime(spent);
     }
@@ -200,25 +168,22 @@ void LargestSchoolFrameWithViewsHeadless(benchmark::State& state) {
 }
 BENCHMARK(LargestSchoolFrameWithViewsHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-/// One frame of the largest school drawn at 1280x720 offscreen, by the wall clock (the GL driver draws on threads
-/// of its own), with the frame thread's CPU beside it.
+/// One frame of the largest school drawn at 1280x720 offscreen: each frame is drawn whole, as a school in motion
+/// is, by the wall clock (the GL driver draws on threads of its own), the frame thread's CPU and the process's.
 void LargestSchoolFrameDrawn(benchmark::State& state) {
     auto shell = StartOnLargestSchool(true, "drawn");
     if (!shell || vh::Models::Get<vh::MetaModel>() == nullptr) {
         state.SkipWithError("the largest school did not load");
         return;
     }
-    double cpu = 0;
+    vh::Display* display = shell->Runtime().GetDisplay();
+    vh::bench::FrameMeter meter;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const double before = ThreadCpuSeconds();
-        shell->Frame();
-        cpu += ThreadCpuSeconds() - before;
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        display->Invalidate();
+        state.SetIterationTime(meter.Measure([&] { shell->Frame(); }));
     }
-    state.counters["frame_cpu_ms"] = cpu * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["draw_calls"] =
-        static_cast<double>(shell->Runtime().GetDisplay()->GetRenderer().DrawCalls());
+    meter.Report(state);
+    state.counters["draw_calls"] = static_cast<double>(display->GetRenderer().DrawCalls());
     SchoolCounters(state);
 }
 BENCHMARK(LargestSchoolFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

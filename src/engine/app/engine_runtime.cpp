@@ -285,6 +285,14 @@ int EngineRuntime::RunWindowed() {
                             Resize({event.window.data1, event.window.data2});
                         }
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        // The window system may have dropped what the window showed: draw the next frame anew.
+                        if (r.display) {
+                            r.display->Invalidate();
+                        }
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         r.world.PostFocus(false);
                         break;

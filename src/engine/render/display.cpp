@@ -128,6 +128,11 @@ void Display::MakeFrame() {
     } else {
         _frame = Texture::CreateTarget("frame", _size.x, _size.y);
     }
+    _renderer->ForgetLastFrame();
+}
+
+void Display::Invalidate() {
+    _renderer->ForgetLastFrame();
 }
 
 bool Display::OutputIsFrameSize() const {
@@ -178,9 +183,15 @@ void Display::DrawFrame(World& world) {
     FollowWindow();
     // Until a scene brings something to show, the window waits for its first real picture rather than spend a
     // frame on a black one.
-    if (!_renderer->DrawFrame(world, _frame, !_drawnOnce)) {
+    // A frame that would draw just what the window shows already is not drawn again: a still screen costs its
+    // frame's gathering and nothing of the GL driver's.
+    if (!_renderer->DrawFrame(world, _frame, {.blank = !_drawnOnce, .unchanged = true})) {
+        if (_drawnOnce) {
+            ++_framesKept;
+        }
         return;
     }
+    ++_framesDrawn;
     _drawnOnce = true;
     if (!_sdl) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,7 +47,8 @@ public:
     void Attach(World& world);
     void Detach();
 
-    /// Draws all cameras now and presents. Frames before the first that has anything to show draw nothing.
+    /// Draws all cameras now and presents. Frames before the first that has anything to show draw nothing, and so
+    /// does a frame that would draw exactly what the last one drew: the window keeps showing it.
     void DrawFrame(World& world);
     /// The world's frame as it stands, drawn into a texture and read back (black before anything has been shown).
     [[nodiscard]] Image ReadFrame(World& world);
@@ -57,6 +59,12 @@ public:
     /// after a frame has been drawn waits; the frames before it overlap the drawing of the next, as a game's
     /// frames do.
     void WaitUntilShown();
+
+    /// Makes the next frame draw whatever it holds: the window system lost what it showed (exposed, restored).
+    void Invalidate();
+    /// Frames drawn and presented, and frames left undrawn because nothing in them had changed.
+    [[nodiscard]] uint64_t FramesDrawn() const { return _framesDrawn; }
+    [[nodiscard]] uint64_t FramesKept() const { return _framesKept; }
 
     /// The frame's size in pixels; follows the window.
     [[nodiscard]] glm::ivec2 Size() const { return _size; }
@@ -86,6 +94,8 @@ private:
     bool _videoStarted = false;
     void (*_glFlush)() = nullptr;
     bool _drawnOnce = false;
+    uint64_t _framesDrawn = 0;
+    uint64_t _framesKept = 0;
     bool _shownOnce = false;
 };
 

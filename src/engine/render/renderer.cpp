@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/logging/log.h"
 #include "engine/render/camera.h"
@@ -91,12 +92,21 @@ bool Renderer::SetTarget(const TextureHandle& target) {
     return true;
 }
 
-void Renderer::DrawCamera(World& world, const Camera& camera, const TextureHandle& target, bool clear) {
+Renderer::Pass& Renderer::NextPass(std::size_t& used) {
+    if (used == _passes.size()) {
+        _passes.push_back(std::make_unique<Pass>());
+    }
+    return *_passes[used++];
+}
+
+void Renderer::BuildPass(World& world, const Camera& camera, const TextureHandle& target, Pass& pass) {
+    pass.camera = &camera;
+    pass.target = target;
+    pass.list.Clear();
     const glm::vec2 size = SizeOf(target);
-    const CameraView view = camera.View(size);
-    const bool drawing = SetTarget(target);
-    if (!drawing) {
-        if (clear && target->IsTarget()) {
+    pass.built = _sdl && (target->IsScreen() || target->Native(_sdl));
+    if (!pass.built) {
+        if (target->IsTarget() && !target->IsScreen()) {
             // No GPU: the target is blank in the background colour, still a valid picture.
             const Color32 c = Color32::From(camera.Background());
             std::vector<uint8_t> pixels(static_cast<std::size_t>(target->Width() * target->Height()) * 4);
@@ -110,11 +120,11 @@ void Renderer::DrawCamera(World& world, const Camera& camera, const TextureHandl
         }
         return;
     }
-    _list.Clear();
-    _list.SetScreenSize(size);
-    _list.SetCamera(&view);
+    const CameraView view = camera.View(size);
+    pass.list.SetScreenSize(size);
+    pass.list.SetCamera(&view);
     for (const Drawable* drawable : CollectFor(world, camera, size)) {
-        world.Guard("drawing", [&] { drawable->Draw(_list); });
+        world.Guard("drawing", [&] { drawable->Draw(pass.list); });
     }
     // Screen canvases bound to this camera go in front of its world, by their own order.
     std::vector<const Drawable*> screen;
@@ -127,23 +137,95 @@ void Renderer::DrawCamera(World& world, const Camera& camera, const TextureHandl
     std::stable_sort(screen.begin(), screen.end(),
                      [](const Drawable* a, const Drawable* b) { return a->ScreenOrder() < b->ScreenOrder(); });
     for (const Drawable* drawable : screen) {
-        world.Guard("drawing", [&] { drawable->Draw(_list); });
+        world.Guard("drawing", [&] { drawable->Draw(pass.list); });
     }
-    // Cleared only now, once it is known whether a cover will clear the whole target anyway; building the list
-    // draws nothing into this target, and a nested render puts its own target back.
-    if (clear && camera.ClearsColor() && !_list.Cover()) {
-        const Color32 c = Color32::From(camera.Background());
-        SetTarget(target);
+    pass.list.SetCamera(nullptr);
+}
+
+void Renderer::SubmitPass(const Pass& pass) {
+    if (!pass.built || !SetTarget(pass.target)) {
+        return;
+    }
+    // A cover clears the whole target anyway.
+    if (pass.camera->ClearsColor() && !pass.list.Cover()) {
+        const Color32 c = Color32::From(pass.camera->Background());
         SDL_SetRenderDrawColor(_sdl, c.r, c.g, c.b, c.a);
         SDL_RenderSetClipRect(_sdl, nullptr);
         SDL_RenderClear(_sdl);
     }
-    Submit(_list, target->Height());
-    _list.SetCamera(nullptr);
+    Submit(pass.list, pass.target->Height());
 }
 
-bool Renderer::DrawFrame(World& world, const TextureHandle& frame, bool skipBlank) {
-    _drawCalls = 0;
+namespace {
+
+/// A 64-bit running hash over whole words; a frame's lists are a few hundred kilobytes at most.
+class FrameHash {
+public:
+    void Add(uint64_t word) {
+        _value ^= word + 0x9e3779b97f4a7c15ULL + (_value << 6) + (_value >> 2);
+        _value *= 0xff51afd7ed558ccdULL;
+    }
+    void AddBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + i, 8);
+            Add(word);
+        }
+        uint64_t rest = 0;
+        std::memcpy(&rest, bytes + i, size - i);
+        Add(rest ^ size);
+    }
+    void AddList(const DrawList& list) {
+        Add(list.Cover() ? 0x100000000ULL | Pack(*list.Cover()) : 0);
+        for (const DrawBatch& batch : list.Batches()) {
+            Add(batch.texture ? batch.texture->Stamp() : 0);
+            Add(static_cast<uint64_t>(batch.blend));
+            Add((static_cast<uint64_t>(batch.firstIndex) << 32) | batch.indexCount);
+            if (batch.clip) {
+                AddBytes(&*batch.clip, sizeof(Rect));
+            } else {
+                Add(1);
+            }
+        }
+        AddBytes(list.Vertices().data(), list.Vertices().size() * sizeof(Vertex));
+        AddBytes(list.Indices().data(), list.Indices().size() * sizeof(uint32_t));
+    }
+    [[nodiscard]] uint64_t Value() const { return _value; }
+
+private:
+    static uint64_t Pack(Color32 c) {
+        return static_cast<uint64_t>(c.r) | static_cast<uint64_t>(c.g) << 8 | static_cast<uint64_t>(c.b) << 16 |
+               static_cast<uint64_t>(c.a) << 24;
+    }
+    uint64_t _value = 0xcbf29ce484222325ULL;
+};
+
+}  // namespace
+
+uint64_t Renderer::Signature(std::size_t passes, const TextureHandle& frame, bool blackClear) const {
+    FrameHash hash;
+    hash.Add((static_cast<uint64_t>(frame->Width()) << 32) | static_cast<uint32_t>(frame->Height()));
+    hash.Add(frame->Stamp());
+    hash.Add(blackClear ? 1 : 0);
+    for (std::size_t i = 0; i < passes; ++i) {
+        const Pass& pass = *_passes[i];
+        hash.Add(pass.target->Stamp());
+        hash.Add(pass.built ? 1 : 0);
+        const Color32 background = Color32::From(pass.camera->Background());
+        hash.Add(pass.camera->ClearsColor() ? 0x100000000ULL | (static_cast<uint64_t>(background.r) |
+                                                                 static_cast<uint64_t>(background.g) << 8 |
+                                                                 static_cast<uint64_t>(background.b) << 16 |
+                                                                 static_cast<uint64_t>(background.a) << 24)
+                                            : 0);
+        hash.AddList(pass.list);
+    }
+    hash.AddList(_overlays);
+    return hash.Value();
+}
+
+bool Renderer::DrawFrame(World& world, const TextureHandle& frame, FrameSkips skips) {
     const std::vector<Camera*> cameras = CamerasByDepth(world);
     const auto first = std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->TargetTexture(); });
     std::vector<const Drawable*> overlays;
@@ -159,29 +241,52 @@ bool Renderer::DrawFrame(World& world, const TextureHandle& frame, bool skipBlan
     for (const Drawable* drawable : overlays) {
         world.Guard("drawing", [&] { drawable->Draw(_overlays); });
     }
-    if (skipBlank && first == cameras.end() && _overlays.DrawCalls() == 0 && !_overlays.Cover()) {
+    if (skips.blank && first == cameras.end() && _overlays.DrawCalls() == 0 && !_overlays.Cover()) {
         return false;
     }
-    // Live pictures first: a screen drawn below shows what these cameras see this very frame.
+    // Every pass is built before anything is sent, so that a frame that would draw what is already there can be
+    // left out whole. Live pictures go first: a screen drawn below shows what these cameras see this very frame.
+    std::size_t used = 0;
     for (Camera* camera : cameras) {
         if (camera->TargetTexture() && camera->RendersEachFrame()) {
-            DrawCamera(world, *camera, camera->TargetTexture(), true);
+            BuildPass(world, *camera, camera->TargetTexture(), NextPass(used));
+        }
+    }
+    const std::size_t live = used;
+    for (Camera* camera : cameras) {
+        if (!camera->TargetTexture()) {
+            BuildPass(world, *camera, frame, NextPass(used));
         }
     }
     // A clear replaces every pixel, so a first camera that clears leaves nothing of a black clear before it.
-    const bool firstClears = first != cameras.end() && (*first)->ClearsColor();
-    if (!firstClears && SetTarget(frame)) {
+    const bool blackClear = first == cameras.end() || !(*first)->ClearsColor();
+    if (skips.unchanged) {
+        const uint64_t signature = Signature(used, frame, blackClear);
+        if (_lastFrame == signature) {
+            for (std::size_t i = 0; i < used; ++i) {
+                _passes[i]->target.reset();
+            }
+            return false;
+        }
+        _lastFrame = signature;
+    }
+    _drawCalls = 0;
+    for (std::size_t i = 0; i < live; ++i) {
+        SubmitPass(*_passes[i]);
+    }
+    if (blackClear && SetTarget(frame)) {
         SDL_RenderSetClipRect(_sdl, nullptr);
         SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
         SDL_RenderClear(_sdl);  // what no camera covers stays black
     }
-    for (Camera* camera : cameras) {
-        if (!camera->TargetTexture()) {
-            DrawCamera(world, *camera, frame, true);
-        }
+    for (std::size_t i = live; i < used; ++i) {
+        SubmitPass(*_passes[i]);
     }
     if (!overlays.empty() && SetTarget(frame)) {
         Submit(_overlays, frame->Height());
+    }
+    for (std::size_t i = 0; i < used; ++i) {
+        _passes[i]->target.reset();
     }
     return true;
 }
@@ -191,7 +296,16 @@ void Renderer::RenderCamera(World& world, const Camera& camera, const TextureHan
         return;
     }
     SDL_Texture* previous = _sdl ? SDL_GetRenderTarget(_sdl) : nullptr;
-    DrawCamera(world, camera, target, true);
+    if (!_single) {
+        _single = std::make_unique<Pass>();
+    }
+    // Its own pass: a render asked for while a frame's passes are being built leaves them alone.
+    std::unique_ptr<Pass> pass = std::move(_single);
+    BuildPass(world, camera, target, *pass);
+    SubmitPass(*pass);
+    target->Touch();
+    pass->target.reset();  // the pass keeps its memory, not the picture: a snapshot's target is its caller's to free
+    _single = std::move(pass);
     if (_sdl) {
         SDL_SetRenderTarget(_sdl, previous);
     }
@@ -257,11 +371,20 @@ void Renderer::Submit(const DrawList& list, int targetHeight) {
         }
         // Plain colours go through a white pixel: a software GL driver builds its vertex code once per kind of
         // draw, and a frame that draws both textured and untextured geometry pays for two.
-        SDL_Texture* texture = (batch.texture ? batch.texture : _white)->Native(_sdl);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+        const TextureHandle& source = batch.texture ? batch.texture : _white;
+        SDL_Texture* texture = source->Native(_sdl);
+        // An opaque piece drawn "over" replaces what is under it exactly, so it is drawn without blending, which
+        // a software rasteriser does at a fraction of the cost.
+        SDL_BlendMode mode = ToSdl(batch.blend);
+        if (batch.blend == BlendMode::Alpha && texture && source->IsOpaque() &&
+            std::all_of(vertices.begin() + *low, vertices.begin() + *high + 1,
+                        [](const Vertex& v) { return v.color.a == 255; })) {
+            mode = SDL_BLENDMODE_NONE;
         }
-        SDL_SetRenderDrawBlendMode(_sdl, ToSdl(batch.blend));
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, mode);
+        }
+        SDL_SetRenderDrawBlendMode(_sdl, mode);
         if (SDL_RenderGeometry(_sdl, texture, converted.data() + *low, static_cast<int>(*high - *low + 1),
                                local.data() + batch.firstIndex, static_cast<int>(batch.indexCount)) != 0) {
             Log::ErrorOnce(fmt::format("drawing failed: {}", SDL_GetError()));

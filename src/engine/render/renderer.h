@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -15,6 +17,15 @@ namespace vh {
 class Camera;
 class Drawable;
 class World;
+
+/// What a frame may leave undrawn.
+struct FrameSkips {
+    /// A frame that would be only black (no camera draws to the screen and the overlays draw nothing).
+    bool blank = false;
+    /// A frame that would draw exactly what the last frame drawn with this rule drew: the same triangles from
+    /// textures of the same content into the same targets. What it left on screen is still right.
+    bool unchanged = false;
+};
 
 /// Draws the world's cameras through SDL_RenderGeometry, batch by batch.
 ///
@@ -31,10 +42,12 @@ public:
     [[nodiscard]] SDL_Renderer* Native() const { return _sdl; }
 
     /// Draws every enabled camera without a target texture, lowest depth first, into the frame target, then the
-    /// overlay drawables. Counts draw calls from zero.
-    /// With `skipBlank`, a frame that would be only black (no camera draws to the screen and the overlays draw
-    /// nothing) touches nothing and answers false.
-    bool DrawFrame(World& world, const TextureHandle& frame, bool skipBlank = false);
+    /// overlay drawables; the cameras that render into a texture each frame draw first. Counts draw calls from zero.
+    /// A frame that `skips` allows to leave undrawn touches no target and answers false (the draw call count stays
+    /// the last drawn frame's).
+    bool DrawFrame(World& world, const TextureHandle& frame, FrameSkips skips = {});
+    /// Forgets the last frame drawn, so that the next one is drawn whatever it holds (the window lost its pixels).
+    void ForgetLastFrame() { _lastFrame.reset(); }
     /// Renders one camera now into a texture (mid-frame: a snapshot, an avatar).
     void RenderCamera(World& world, const Camera& camera, const TextureHandle& target);
 
@@ -51,15 +64,28 @@ public:
     static std::vector<const Drawable*> CollectFor(World& world, const Camera& camera, glm::vec2 screenSize);
 
 private:
-    void DrawCamera(World& world, const Camera& camera, const TextureHandle& target, bool clear);
+    /// One camera's pass: its list, built before anything of the frame is sent.
+    struct Pass {
+        const Camera* camera = nullptr;
+        TextureHandle target;
+        DrawList list;
+        bool built = false;  // false: the target cannot be drawn into, and was given its background instead
+    };
+
+    void BuildPass(World& world, const Camera& camera, const TextureHandle& target, Pass& pass);
+    void SubmitPass(const Pass& pass);
+    Pass& NextPass(std::size_t& used);
     bool SetTarget(const TextureHandle& target);
+    [[nodiscard]] uint64_t Signature(std::size_t passes, const TextureHandle& frame, bool blackClear) const;
 
     struct Scratch;
 
     SDL_Renderer* _sdl = nullptr;
     std::size_t _drawCalls = 0;
-    DrawList _list;
-    DrawList _overlays;  // built before the cameras draw, which reuse _list
+    std::vector<std::unique_ptr<Pass>> _passes;  // the frame's passes in submission order; kept for their memory
+    std::unique_ptr<Pass> _single;               // a render asked for mid-frame
+    DrawList _overlays;
+    std::optional<uint64_t> _lastFrame;          // what the last frame drawn under the unchanged rule drew
     std::unique_ptr<Scratch> _scratch;  // vertex and index buffers kept from frame to frame
     TextureHandle _white;               // one white pixel that plain colours are drawn through
 };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <unordered_set>
@@ -20,7 +21,14 @@ std::unordered_set<const Texture*>& Uploaded() {
     return uploaded;
 }
 
+// Stamps are handed out from one counter for the whole program: atlas pages are made on a worker thread.
+std::atomic<uint64_t> gStamps{0};
+
 }  // namespace
+
+void Texture::Touch() const {
+    _stamp = ++gStamps;
+}
 
 /// A pixel read running on a worker thread.
 struct Texture::PendingRead {
@@ -29,6 +37,7 @@ struct Texture::PendingRead {
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
     : _name(std::move(name)), _width(width), _height(height), _pixels(std::move(rgba)) {
+    Touch();
     if (_pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         Log::Error("texture '{}': {} bytes for {}x{} pixels", _name, _pixels.size(), width, height);
         _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
@@ -36,7 +45,9 @@ Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> r
 }
 
 Texture::Texture(std::string name, int width, int height, bool target)
-    : _name(std::move(name)), _width(width), _height(height), _target(target) {}
+    : _name(std::move(name)), _width(width), _height(height), _target(target) {
+    Touch();
+}
 
 std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height, PixelSource load) {
     auto texture = std::shared_ptr<Texture>(new Texture(std::move(name), width, height, false));
@@ -93,6 +104,21 @@ Texture::~Texture() {
     ReleaseNative();
 }
 
+bool Texture::IsOpaque() const {
+    if (_target) {
+        return false;
+    }
+    if (_opaqueStamp != _stamp) {
+        Realize();
+        _opaque = !_pixels.empty();
+        for (std::size_t i = 3; _opaque && i < _pixels.size(); i += 4) {
+            _opaque = _pixels[i] == 255;
+        }
+        _opaqueStamp = _stamp;
+    }
+    return _opaque;
+}
+
 float Texture::AlphaAt(int x, int y) const {
     Realize();
     if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) {
@@ -142,6 +168,7 @@ void Texture::MarkRowsChanged(int top, int bottom) {
     if (bottom <= top) {
         return;
     }
+    Touch();
     if (_changedBottom <= _changedTop) {
         _changedTop = top;
         _changedBottom = bottom;

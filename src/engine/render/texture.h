@@ -54,6 +54,7 @@ public:
         _source = nullptr;
         _pixels = std::move(rgba);
         _changedTop = _changedBottom = 0;
+        Touch();
     }
     /// The CPU pixels to write into in place (a glyph page growing); say which rows changed with MarkRowsChanged.
     [[nodiscard]] std::vector<uint8_t>& EditPixels() {
@@ -68,6 +69,16 @@ public:
     void Prefetch() const;
     /// Drops the GPU copy.
     void ReleaseNative() const;
+    /// Answers a number that no other texture has ever had and that changes whenever this one's pictured content
+    /// may have: new pixels, changed rows, a camera drawing into it. Two frames that draw the same geometry from
+    /// textures of the same stamps show the same picture.
+    [[nodiscard]] uint64_t Stamp() const { return _stamp; }
+    /// Whether every pixel is fully opaque, so that drawing it with opaque vertex colours may replace what is under
+    /// it rather than blend over it. Always false for a render target. Worked out from the CPU pixels once per
+    /// change of content.
+    [[nodiscard]] bool IsOpaque() const;
+    /// Says that the content changed by a way the texture does not see itself (a render into it).
+    void Touch() const;
     /// Drops every texture's GPU copy made for a renderer; call it before the renderer is destroyed, since SDL
     /// frees those copies with it.
     static void ReleaseAllFor(SDL_Renderer* renderer);
@@ -88,6 +99,9 @@ private:
     mutable int _changedBottom = 0;
 
     void Realize() const;
+    mutable uint64_t _stamp = 0;
+    mutable uint64_t _opaqueStamp = 0;  // the stamp _opaque was worked out for
+    mutable bool _opaque = false;
     mutable SDL_Texture* _native = nullptr;
     mutable SDL_Renderer* _nativeOwner = nullptr;
 };

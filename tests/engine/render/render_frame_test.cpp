@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/render/camera.h"
@@ -139,6 +140,65 @@ TEST_F(RenderFrame, CulledLayersAndTintAndMidFrameRenderToTexture) {
     EXPECT_EQ(PixelAt(frame,
                       glm::vec2(cameraNode.GetComponent<vh::Camera>()->View({1280, 720}).WorldToScreen({-2, 0, 0})))[1],
               0);  // culled
+}
+
+}  // namespace
+
+namespace {
+
+// A still scene is drawn once and then left as the window shows it; each kind of change draws one frame again:
+// a move, a tint, new pixels in a texture it draws from, a live camera's picture, and a window that lost its pixels.
+TEST_F(RenderFrame, AStillSceneDrawsOnceAndEachChangeDrawsAgain) {
+    if (display->RendererName() == "none") {
+        GTEST_SKIP() << "no renderer on this machine";
+    }
+    auto& red = Sprite("Red", "test_red", {0, 0, 0});
+    const vh::TextureHandle page = vh::SpriteLibrary::Instance().Find("test_red")->Texture();
+    display->Attach(world);
+    display->Invalidate();
+    auto framesDrawnOver = [&](int frames) {
+        const uint64_t before = display->FramesDrawn();
+        for (int i = 0; i < frames; ++i) {
+            world.Tick(1.0f / 60.0f);
+        }
+        return display->FramesDrawn() - before;
+    };
+    EXPECT_EQ(framesDrawnOver(10), 1u) << "a still scene";
+    const uint64_t kept = display->FramesKept();
+    EXPECT_EQ(framesDrawnOver(5), 0u);
+    EXPECT_EQ(display->FramesKept(), kept + 5);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move", [&] { red.GetNode().SetLocalPosition({0.5f, 0, 0}); }},
+        {"a tint", [&] { red.SetColor({1.0f, 1.0f, 1.0f, 0.5f}); }},
+        {"new pixels in its texture",
+         [&] {
+             page->EditPixels()[0] = 10;
+             page->MarkRowsChanged(0, 1);
+         }},
+        {"the window lost its pixels", [&] { display->Invalidate(); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        EXPECT_EQ(framesDrawnOver(4), 1u) << change;
+    }
+
+    // A camera that renders into a texture each frame, shown on screen: what it sees moving redraws the frame.
+    vh::Node& liveNode = world.CreateRoot("Live");
+    liveNode.SetLocalPosition({0, 0, -10});
+    auto& live = liveNode.AddComponent<vh::Camera>();
+    const auto target = vh::Texture::CreateTarget("live", 64, 64);
+    live.SetTargetTexture(target);
+    live.SetRendersEachFrame(true);
+    Sprite("Picture", "", {3, -2, 0}).SetSprite(vh::Sprite::WholeTexture("live", target));
+    EXPECT_EQ(framesDrawnOver(4), 1u) << "a live picture appears";
+    red.GetNode().SetLocalPosition({0.2f, 0, 0});
+    EXPECT_EQ(framesDrawnOver(4), 1u) << "what the live camera sees moved";
+
+    // The still frame's shot is the frame that was drawn.
+    const vh::Image shot = display->ReadFrame(world);
+    EXPECT_EQ(framesDrawnOver(3), 0u) << "a shot changes nothing on screen";
+    EXPECT_EQ(shot.width, 1280);
 }
 
 }  // namespace

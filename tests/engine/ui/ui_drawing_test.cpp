@@ -103,18 +103,18 @@ TEST(UiDrawing, AFrameIsBlankUntilACanvasDrawsOrACameraClears) {
     UiWorld ui;
     Renderer renderer(nullptr);
     const TextureHandle target = Texture::CreateTarget("frame", 1280, 720);
-    EXPECT_FALSE(renderer.DrawFrame(ui.world, target, true)) << "an empty canvas";
-    EXPECT_TRUE(renderer.DrawFrame(ui.world, target, false)) << "drawn black when not asked to skip";
+    EXPECT_FALSE(renderer.DrawFrame(ui.world, target, {.blank = true})) << "an empty canvas";
+    EXPECT_TRUE(renderer.DrawFrame(ui.world, target)) << "drawn black when not asked to skip";
 
     auto& panel = ui.Element(*ui.canvasNode, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
     auto& image = panel.GetNode().AddComponent<UiImage>();
     image.SetColor(Color{1, 0, 0, 1});
-    EXPECT_TRUE(renderer.DrawFrame(ui.world, target, true)) << "an image on the canvas";
+    EXPECT_TRUE(renderer.DrawFrame(ui.world, target, {.blank = true})) << "an image on the canvas";
     image.SetEnabled(false);
-    EXPECT_FALSE(renderer.DrawFrame(ui.world, target, true)) << "the image switched off";
+    EXPECT_FALSE(renderer.DrawFrame(ui.world, target, {.blank = true})) << "the image switched off";
 
     ui.world.CreateRoot("Camera").AddComponent<Camera>();
-    EXPECT_TRUE(renderer.DrawFrame(ui.world, target, true)) << "a camera clears to its background";
+    EXPECT_TRUE(renderer.DrawFrame(ui.world, target, {.blank = true})) << "a camera clears to its background";
 }
 
 TEST(UiDrawing, ParticlesUnderACanvasDrawInItsTreeOrder) {
