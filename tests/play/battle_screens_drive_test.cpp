@@ -58,7 +58,7 @@ TEST_P(BattleScreensDrive, TheFightMidExchangeAndMidCastFitsEachScreen) {
     const std::string lang = GetParam();
     const char* shots = std::getenv("VH_BATTLE_SHOTS");
     test::DriveFolder folder;
-    test::WriteBattleTeamSave(folder, 5, 5);
+    test::WriteBattleTeamSave(folder, 5, 4);  // a new school's four students
     test::BattleDrive drive(folder, std::string(test::kBattleDriveArguments) + " --lang " + lang);
     ASSERT_TRUE(drive.Running());
     ASSERT_TRUE(drive.TapBattleButton()) << "the school shows its battle button";
@@ -81,7 +81,7 @@ TEST_P(BattleScreensDrive, TheFightMidExchangeAndMidCastFitsEachScreen) {
             }
             const json& look = seen.back();
             const Layout layout = Measure(look);
-            EXPECT_GE(layout.fighters, 6) << size << " " << moment << ": " << look["fighters"];
+            EXPECT_GE(layout.fighters, 4) << size << " " << moment << ": " << look["fighters"];
             EXPECT_LE(layout.feet, layout.cards) << size << " " << moment << ": the cards cover the fighters' feet";
             for (const json& label : look["labels"]) {
                 const std::string path = label["path"];
