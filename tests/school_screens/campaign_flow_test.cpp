@@ -262,6 +262,9 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
             }
             if (c.knockedOut) {
                 EXPECT_FALSE(BattleModelBase::IsRun);
+                AnswerFirst();  // ok: back to the school, where the team heals
+                Step(2);
+                EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
                 for (MetaUnitModelBase* unit : team) {
                     unit->ChangeHealth(unit->MaxHealth());
                 }

@@ -322,9 +322,9 @@ void BattleUIController::Play() {
         return;
     }
     // A team knocked out to the last unit would be refused by the fight itself after the food is paid: say why
-    // here, before any question or price.
+    // here, before any question or price, and take the player back to the school, where the team heals.
     if (std::all_of(team.begin(), team.end(), [](const auto& unit) { return unit->IsDisabled(); })) {
-        GameGUI::OpenDialogOk(kTeamKnockedOut, nullptr);
+        GameGUI::OpenDialogOk(kTeamKnockedOut, [this] { ReturnToMeta(); });
         return;
     }
     const bool tired = std::any_of(team.begin(), team.end(), [](const auto& unit) { return unit->IsTired(); });
