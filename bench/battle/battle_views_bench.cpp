@@ -28,6 +28,7 @@
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
+#include "school_screens/battle_view/flow/battle_ui_controller.h"
 
 namespace {
 
@@ -77,6 +78,12 @@ bool EnterFiveAgainstFive(vh::GameShell& shell) {
     }
     meta->Data().PveLevel = static_cast<uint8_t>(level - 1);
     meta->OnPressedBattle();
+    // The button opens the level map; the map, its popup and team building are the flow's own, so the fight is
+    // started from the map with the saved team, as the popup's checks would once answered.
+    for (int frame = 0; frame < 2; ++frame) {
+        shell.Frame();
+    }
+    vh::battle_view::BattleUIController::Instance().StartBattle(0);
     for (int frame = 0; frame < 600 && !vh::BattleModelBase::IsRun; ++frame) {
         shell.Frame();
     }
@@ -109,7 +116,7 @@ void BattleFiveAgainstFiveOnViews(benchmark::State& state) {
         state.SetIterationTime(fight);
         simulated += frames / 60.0;
         if (battle != nullptr) {
-            battle->ReturnToMeta();
+            vh::battle_view::BattleUIController::Instance().ReturnToMeta();
         }
         for (int frame = 0; frame < 30; ++frame) {
             shell->Frame();
@@ -135,7 +142,7 @@ void BattleFrameDrawnOnViews(benchmark::State& state) {
         if (battle == nullptr || battle->Finished()) {
             state.PauseTiming();
             if (battle != nullptr) {
-                battle->ReturnToMeta();
+                vh::battle_view::BattleUIController::Instance().ReturnToMeta();
             }
             shell->Frame();
             if (!EnterFiveAgainstFive(*shell)) {

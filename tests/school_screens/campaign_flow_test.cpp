@@ -214,11 +214,14 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
         bool tired;
         bool emptyTeam;
         std::string reason;  // empty: the fight starts
+        bool knockedOut = false;
     };
     const std::vector<Case> cases = {
         {"no team", price, false, true, Localization::Localized(Token::not_enough_units)},
         {"a tired unit asks first", 0, true, false, Localization::Localized(Token::send_tired_units)},
         {"one food short", price - 1, false, false, Localization::Localized(Token::not_enough_food, 1)},
+        // A team a lost fight left on the floor is told so before the tired question, and pays nothing.
+        {"a knocked-out team", price, false, false, Localization::Localized("team_knocked_out"), true},
         {"exactly the price", price, false, false, ""},
     };
     for (const Case& c : cases) {
@@ -231,6 +234,11 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
         }
         if (c.tired) {
             team[0]->ChangeHealth(-1.0f);
+        }
+        if (c.knockedOut) {
+            for (MetaUnitModelBase* unit : team) {
+                unit->ChangeHealth(-unit->MaxHealth() - 1.0f);  // past 0, as a lost fight leaves it
+            }
         }
         Popup(map).TeamButton()->SimulateClick();
     Step(2);
@@ -250,6 +258,15 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
             if (c.emptyTeam) {
                 for (MetaUnitModelBase* unit : team) {
                     Data().BattleTeam.push_back(unit->Id);
+                }
+            }
+            if (c.knockedOut) {
+                EXPECT_FALSE(BattleModelBase::IsRun);
+                AnswerFirst();  // ok: back to the school, where the team heals
+                Step(2);
+                EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
+                for (MetaUnitModelBase* unit : team) {
+                    unit->ChangeHealth(unit->MaxHealth());
                 }
             }
         }

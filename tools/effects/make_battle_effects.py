@@ -588,6 +588,10 @@ def ultimates():
                   size=(0.12, 0.22), aspect=4, align=True, shape="Cone", radius=8.5, angle=70,
                   offset=(9, 0), local=True, blend="Additive", size_curve=SHRINK,
                   colors=[(0, "#FFFFFF"), (0.5, "#FF8AE0"), (1, "#FF3D9F00")]),
+            # Pulses run down the beam, so it reads as the visor's charge pouring out and never as a plain line.
+            layer("fx_ring", duration=1.1, rate=9, lifetime=(0.9, 1.0), speed=(17, 18), size=2.6, aspect=0.4,
+                  shape="Cone", radius=0.05, angle=0, direction=-90, offset=(0.6, 0), local=True, blend="Additive",
+                  size_curve="0 0.3; 0.2 1; 1 0.7", colors=[(0, "#FFFFFF"), (0.3, "#FF5AD8"), (1, "#B98CFF00")]),
         ])
     e["ult_gangster"] = effect(
         "A spinning wad of banknotes flies at the enemy, shedding bills and coins behind it.", [
@@ -620,17 +624,29 @@ def ultimates():
                   size_curve=POP_OUT),
         ])
     e["ult_punkgirl"] = effect(
-        "A power chord: pink shock rings burst off the strike, music notes and stars fly out with a crackle.", [
-            flash("#FF6AB8", size=3.4, offset=(0, 1.2)),
-            ring("#FF6AB8", 7.0, 0.5, offset=(0, 1.2)), ring("#B98CFF", 7.0, 0.5, t=0.15, offset=(0, 1.2)),
-            ring("#FF6AB8", 7.0, 0.5, t=0.3, offset=(0, 1.2)), ring("#B98CFF", 7.0, 0.5, t=0.45, offset=(0, 1.2)),
-            layer("fx_note", bursts=[(0, 8), (0.2, 6)], lifetime=(0.7, 1.0), speed=(3, 5), drag=1.5,
-                  gravity=(0, 1), size=(0.65, 0.85), aspect=0.83, rotation=(-20, 20), spin=(-90, 90),
-                  shape="Circle", radius=0.3, offset=(0, 1.2), size_curve=POP_OUT),
-            layer("fx_bolt", bursts=[(0, 4), (0.12, 4), (0.3, 4), (0.45, 4)], lifetime=0.12, speed=0,
-                  size=(1.8, 2.6), aspect=0.33, rotation=(0, 360), shape="Circle", radius=1.4, offset=(0, 1.2), blend="Additive",
-                  colors=[(0, "#FFFFFF"), (1, "#FF6AB8")]),
-            stars(10, speed=(4, 7), size=(0.35, 0.5), offset=(0, 1.2)),
+        "A power chord played on the enemy's head: a pink stage light floods the spot, four chords ring out in "
+        "shock waves wider than the side, the ground ripples, guitar slashes cross the target and music notes, "
+        "sparks and stars pour out for the whole smash.", [
+            glow("#FF6AB8", 9.0, 1.4, curve="0 0.3; 0.15 1; 0.8 1; 1 0.6", offset=(0, 1.4)),
+            *[flash("#FF6AB8" if i % 2 == 0 else "#B98CFF", size=4.6, t=t, life=0.22, offset=(0, 1.3))
+              for i, t in enumerate((0, 0.3, 0.6, 0.9))],
+            *[ring("#FF6AB8" if i % 2 == 0 else "#B98CFF", 11.0, 0.6, t=t, offset=(0, 1.3))
+              for i, t in enumerate((0, 0.3, 0.6, 0.9))],
+            layer("fx_shock", bursts=[(0, 1), (0.3, 1), (0.6, 1), (0.9, 1)], lifetime=0.7, speed=0, size=12.0,
+                  aspect=3.2, offset=(0, 0.1), blend="Additive", size_curve="0 0.15; 1 1",
+                  colors=[(0, "#FFFFFF"), (0.3, "#FF6AB8C0"), (1, "#B98CFF00")]),
+            layer("fx_slash", bursts=[(0, 1), (0.3, 1), (0.6, 1), (0.9, 1)], lifetime=0.28, speed=0,
+                  size=(3.6, 4.2), aspect=2, rotation=(-40, 40), offset=(0, 1.3), blend="Additive",
+                  size_curve="0 0.4; 0.3 1.1; 1 1", colors=[(0, "#FFFFFF"), (0.5, "#FF8AD0"), (1, "#FF6AB800")]),
+            layer("fx_note", duration=1.2, bursts=[(0, 10), (0.3, 6), (0.6, 6), (0.9, 8)], lifetime=(1.0, 1.4),
+                  speed=(4, 7), drag=1.5, gravity=(0, 1.5), size=(0.9, 1.25), aspect=0.83, rotation=(-25, 25),
+                  spin=(-90, 90), shape="Circle", radius=0.4, offset=(0, 1.3), size_curve=POP_OUT),
+            layer("fx_bolt", duration=1.2, bursts=[(0, 5), (0.12, 4), (0.3, 5), (0.6, 5), (0.9, 6)], lifetime=0.14,
+                  speed=0, size=(2.4, 3.4), aspect=0.33, rotation=(0, 360), shape="Circle", radius=1.8,
+                  offset=(0, 1.3), blend="Additive", colors=[(0, "#FFFFFF"), (1, "#FF6AB8")]),
+            sparks("#FFFFFF", "#FF6AB8", count=24, speed=(6, 11), size=(0.14, 0.26), offset=(0, 1.3)),
+            sparks("#FFFFFF", "#B98CFF", count=24, t=0.6, speed=(6, 11), size=(0.14, 0.26), offset=(0, 1.3)),
+            stars(18, t=0.9, speed=(5, 9), size=(0.45, 0.65), offset=(0, 1.3)),
         ])
     e["ult_bully"] = effect(
         "A red-hot beam out of the bully's glare, the end splashing sparks and smoke.", [

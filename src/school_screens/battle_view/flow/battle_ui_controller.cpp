@@ -35,6 +35,13 @@ using battle::BattleType;
 using battle::PlayerType;
 using battle::UIType;
 
+namespace {
+
+/// The text of the refusal when no unit of the team can stand up for a fight.
+constexpr const char* kTeamKnockedOut = "team_knocked_out";
+
+}  // namespace
+
 BattleUIController::BattleUIController() {
     LocationLevelsUI::SwitchLocation().Connect(
         *this, [this](int location, int delta) { SwitchLocation(location, delta); });
@@ -314,6 +321,12 @@ void BattleUIController::Play() {
         GameGUI::OpenDialogOk("not_enough_units", nullptr);
         return;
     }
+    // A team knocked out to the last unit would be refused by the fight itself after the food is paid: say why
+    // here, before any question or price, and take the player back to the school, where the team heals.
+    if (std::all_of(team.begin(), team.end(), [](const auto& unit) { return unit->IsDisabled(); })) {
+        GameGUI::OpenDialogOk(kTeamKnockedOut, [this] { ReturnToMeta(); });
+        return;
+    }
     const bool tired = std::any_of(team.begin(), team.end(), [](const auto& unit) { return unit->IsTired(); });
     if (tired) {
         if (DialogGUI* dialog = GameGUI::OpenDialog()) {
@@ -378,6 +391,10 @@ void BattleUIController::StartBattle(int price) {
     }
     // TODO(Opponents): an assault or portal fight hands the battle its prepared opponent here.
     if (!battle->Play()) {
+        // Whatever the rules refused, the player keeps the food for a fight that never started.
+        if (const auto data = BattleData::Data(); data != nullptr && price > 0) {
+            data->AddCurrency(CurrencyType::Food, price, CurrencySource::Earned);
+        }
         Debug::Log("The fight could not start (the rules refused it); back to the school");
         ReturnToMeta();
         return;

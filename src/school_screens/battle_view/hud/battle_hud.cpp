@@ -10,10 +10,18 @@
 #include "core/framework/timer.h"
 #include "core/framework/timer_manager.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/rect_transform.h"
 #include "presentation/catalogue/prefabs.h"
 #include "school_model/units/meta_unit_model_base.h"
 
 namespace vh::battle_view {
+
+namespace {
+
+/// The HUD's height in canvas units on a 16:9 screen, where the card row is drawn at its authored size.
+constexpr float kCardsReferenceHeight = 1440.0f;
+
+}  // namespace
 
 VH_REGISTER_COMPONENT(BattleHUD);
 
@@ -28,6 +36,7 @@ BattleHUD& BattleHUD::Open() {
     _timer = TimerManager::AddTimer();
     _timer->OnEnd.Connect(*this, [this] { HideMessage(); });
     InitUnitCards();
+    FitCardsToHeight();
     BaseWindow::Open();
     return *this;
 }
@@ -45,10 +54,27 @@ void BattleHUD::Clear() {
 
 void BattleHUD::UpdateMe(float deltaTime) {
     BaseWindow::UpdateMe(deltaTime);
+    FitCardsToHeight();
     for (const Ref<BattleUnitSkillCardUI>& card : _cards) {
         if (BattleUnitSkillCardUI* found = card.Get()) {
             found->UpdateMe(deltaTime);
         }
+    }
+}
+
+void BattleHUD::FitCardsToHeight() {
+    // The canvas is as wide as the reference on every screen, so a wider screen is a shorter canvas, while the
+    // field's camera frames the fighters by the screen's height: unscaled, the card row would climb over the front
+    // fighters' feet. It keeps the share of the height it has on a 16:9 screen.
+    Node* cards = _cardsParent.Get();
+    auto* rect = GetNode().GetComponent<RectTransform>();
+    if (cards == nullptr || rect == nullptr) {
+        return;
+    }
+    const float height = rect->Size().y;
+    const float scale = height > 0.0f ? std::min(1.0f, height / kCardsReferenceHeight) : 1.0f;
+    if (cards->LocalScale().x != scale) {
+        cards->SetLocalScale({scale, scale, 1.0f});
     }
 }
 

@@ -65,6 +65,9 @@ public:
     [[nodiscard]] bool MessageShown() const;
 
 private:
+    /// Scales the card row down on a screen wider than 16:9, so it stays below the fighters.
+    void FitCardsToHeight();
+
     Ref<BattleCardsControllerGUI> _cardsController;
     Ref<Label> _fullScreenText;
     float _showMessageDuration = 0.7f;
