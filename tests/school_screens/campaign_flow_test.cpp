@@ -28,6 +28,7 @@
 #include "school_model/units/cached_unit_balance.h"
 #include "school_model/tools/enum_tools.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
+#include "school_screens/battle_view/hud/battle_hud.h"
 #include "school_screens/battle_view/map/level_selection.h"
 #include "school_screens/battle_view/levelup/multi_level_progress_bar_ui.h"
 #include "school_screens/battle_view/levelup/team_level_up.h"
@@ -308,16 +309,20 @@ TEST_F(CampaignFlowTest, AWonFightRevealsItsResultStepByStepAndABackTapShowsItAl
 }
 
 TEST_F(CampaignFlowTest, TheLevelUpGrantsEachUnitItsShareOnceAndPlaysItsLevels) {
-    LevelSelection& map = OpenMap(2);
-    Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);
+    LevelSelection& map = OpenMap(6);  // past the easy levels, where a student cannot fall
+    Data().AddCurrency(CurrencyType::Food, BattleData::Balance().PVE.at(7).Price, CurrencySource::Earned);
     OpenTeam(map);
     Fight();
     Seconds(3.0f);
     ASSERT_TRUE(BattleModelBase::IsRun);
-    for (const auto& fighter : Battle()->Player()->Units) {
-        if (fighter->MetaUnit->FieldPos() == team[0]->FieldPos) {
-            fighter->Kill();
+    // Knocked out by a blow it cannot shrug off (one landing while a shield or a cast holds is tried again).
+    for (int frame = 0; frame < 120 && !team[0]->HasFlag(UnitFlag::Disabled); ++frame) {
+        for (battle_view::BattleUnitSkillCardUI* card : GameGUI::Get<battle_view::BattleHUD>()->Cards()) {
+            if (card->Unit() == team[0] && card->BattleUnit() != nullptr) {
+                card->BattleUnit()->Kill();
+            }
         }
+        Step(1);
     }
     ASSERT_TRUE(team[0]->HasFlag(UnitFlag::Disabled)) << "knocked out in the fight";
     Battle()->KillEnemies();
@@ -331,19 +336,30 @@ TEST_F(CampaignFlowTest, TheLevelUpGrantsEachUnitItsShareOnceAndPlaysItsLevels) 
     ASSERT_GT(experience, 2.0f);
     const UnitParam exp = EnumTools::ToExpParam(UnitParam::FighterSkill);
     const CachedUnitBalance& growth = team[2]->CachedBalance;
+    team[0]->Params[UnitParam::FighterSkill] = 1.0f;  // the team was trained past the school's cap
     team[0]->Params[exp] = 0.0f;
     team[1]->Params[UnitParam::FighterSkill] = static_cast<float>(meta->UnitLevelCap());
-    int low = 1;  // the first level whose next two levels the reward covers
-    while (low < 40 && growth.ExpNeed(low + 2) >= experience - 1.0f) {
-        ++low;
+    // The first level from which the reward covers what the next level still needs and the one after, and half
+    // of the third.
+    int low = 1;
+    float short1 = 0.0f;
+    for (; low < 40; ++low) {
+        short1 = experience - growth.ExpNeed(low + 2) - growth.ExpNeed(low + 3) * 0.5f;
+        if (short1 > 0.0f && short1 <= growth.ExpNeed(low + 1)) {
+            break;
+        }
     }
     ASSERT_LT(low, 40) << "no level gains two from this reward";
-    ASSERT_LT(low + 2, meta->UnitLevelCap());
+    ASSERT_LT(low + 2, meta->UnitLevelCap()) << "the two levels stay below the cap";
     team[2]->Params[UnitParam::FighterSkill] = static_cast<float>(low);
-    team[2]->Params[exp] = growth.ExpNeed(low + 1) - 1.0f;
+    team[2]->Params[exp] = growth.ExpNeed(low + 1) - short1;
     const float before = team[2]->Params[exp] / growth.ExpNeed(low + 1);
     const float deadShare = BattleData::Balance().DeadExpK * experience;
-    ASSERT_LT(deadShare, growth.ExpNeed(team[0]->GetParamInt(UnitParam::FighterSkill) + 1)) << "no level gained";
+    // A twin outside the team, given the share by hand, is what the knocked-out unit should become.
+    const auto twin = meta->Units().SpawnUnit(*UnitPrototype::Get("dana"));
+    twin->Params[UnitParam::FighterSkill] = 1.0f;
+    twin->Params[exp] = 0.0f;
+    twin->AddExp(deadShare, UnitParam::FighterSkill);
 
     end->Buttons()->Continue()->SimulateClick();
     Step(1);
@@ -358,7 +374,9 @@ TEST_F(CampaignFlowTest, TheLevelUpGrantsEachUnitItsShareOnceAndPlaysItsLevels) 
         ADD_FAILURE() << "no bar for " << unit->Id;
         return *levelUp->Slots().front()->ProgressBar();
     };
-    EXPECT_FLOAT_EQ(team[0]->Params[exp], deadShare) << "a knocked-out unit takes its share of the experience";
+    EXPECT_EQ(team[0]->GetParamInt(UnitParam::FighterSkill), twin->GetParamInt(UnitParam::FighterSkill))
+        << "a knocked-out unit takes its share of the experience";
+    EXPECT_FLOAT_EQ(team[0]->Params[exp], twin->Params[exp]);
     EXPECT_EQ(team[2]->GetParamInt(UnitParam::FighterSkill), low + 2);
     const float after = team[2]->Params[exp] / growth.ExpNeed(low + 3);
     auto& rising = barOf(team[2]);
@@ -375,7 +393,7 @@ TEST_F(CampaignFlowTest, TheLevelUpGrantsEachUnitItsShareOnceAndPlaysItsLevels) 
             shown.push_back(rising.LastLevel());
         }
     }
-    EXPECT_EQ(shown, (std::vector<int>{low + 1, low + 2})) << "the level figure rises once a segment";
+    EXPECT_EQ(shown, (std::vector<int>{low, low + 1, low + 2})) << "the level figure rises once a segment";
     Seconds(1.5f);
     EXPECT_TRUE(barOf(team[1]).MaximumShown()) << "a unit at its cap shows maximum";
     EXPECT_FALSE(barOf(team[2]).MaximumShown());
