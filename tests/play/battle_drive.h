@@ -2,7 +2,7 @@
 
 // What the drive tests of the drawn fight share: a small window (every frame is drawn, and the fight's rules do not
 // depend on the size), one driver kept running and read between touches, and the way from the school's battle
-// button to a fight's result and back.
+// button through the level's popup and team building to a fight's result, the team's level-up after a win, and back.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -46,8 +46,9 @@ public:
         Send(line);
     }
 
-    /// Taps the school's battle button, then the team button of the level popup that the map opens over the
-    /// current level; false when the school shows no battle button or the map no popup.
+    /// Taps the school's battle button, the team button of the level popup that the map opens over the current
+    /// level, then the fight button of team building with the saved team; false when the school shows no battle
+    /// button, the map no popup or team building no fight button.
     bool TapBattleButton() {
         const nlohmann::json school = Look(2);
         const auto button = FindByPath(school["buttons"], "BattleButton");
@@ -60,8 +61,18 @@ public:
             return false;
         }
         Tap((*team)["rect"]);
-        // The checks may ask in turn (a tired team, a team smaller than it could be): each is answered with its
-        // first option, yes, and the team goes as it is.
+        const auto fight = FindByPath(Look(0.5)["buttons"], "TeamBuildingUI", "/Fight");
+        if (!fight) {
+            return false;
+        }
+        Tap((*fight)["rect"]);
+        AnswerYes();
+        return true;
+    }
+
+    /// The checks may ask in turn (a tired team, a team smaller than it could be): each is answered with its first
+    /// option, yes, and the team goes as it is.
+    void AnswerYes() {
         for (int question = 0; question < 3; ++question) {
             const auto yes = FindByPath(Look(1)["buttons"], "DialogGUI", "/Options/");
             if (!yes) {
@@ -69,7 +80,6 @@ public:
             }
             Tap((*yes)["rect"]);
         }
-        return true;
     }
 
     /// Looks every `seconds` until the fight's result shows its continue, for at most `limit` seconds; that look's ok.
@@ -84,9 +94,13 @@ public:
         return std::nullopt;
     }
 
-    /// Leaves the result by its continue and looks at the school a moment later.
+    /// Leaves the result by its continue (after a win, the team's level-up follows: its continue, once its bars
+    /// have run) and looks at the school a moment later.
     nlohmann::json BackToSchool(const nlohmann::json& ok) {
         Tap(ok["rect"]);
+        if (const auto levelUp = FindByPath(Look(3)["buttons"], "TeamLevelUp", "/Continue")) {
+            Tap((*levelUp)["rect"]);
+        }
         return Look(3);
     }
 

@@ -27,12 +27,13 @@
 #include "school_screens/battle_view/hud/battle_hud.h"
 #include "school_screens/battle_view/result/battle_end_gui.h"
 #include "school_screens/battle_view/levelup/continue_and_replay_buttons.h"
-#include "support/game/shipped_screens.h"
+#include "school_screens/battle_view/levelup/team_level_up.h"
+#include "support/game/campaign_screens.h"
 #include "support/rules/log_capture.h"
 
-// The fight's HUD over a whole campaign fight run without a window: the school's battle button, the real screen
-// flow and the shipped templates. The cards follow their units' health and mana, light up and fire the ultimate
-// only when it is ready, and the HUD comes and goes with the fight.
+// The fight's HUD over a whole campaign fight run without a window: the school's battle button, the level's popup and
+// team building of the real screen flow, and the shipped templates. The cards follow their units' health and mana,
+// light up and fire the ultimate only when it is ready, and the HUD comes and goes with the fight.
 
 namespace vh::test {
 namespace {
@@ -40,28 +41,12 @@ namespace {
 using battle_view::BattleHUD;
 using battle_view::BattleUnitSkillCardUI;
 
-class BattleHUDTest : public SchoolClientTest {
+class BattleHUDTest : public CampaignScreensTest {
 protected:
     void SetUp() override {
-        shipped = BalanceLoader::LoadBalance(std::filesystem::path(VH_SOURCE_DIR) / "assets" / "balance");
-        shipped->SetAsCurrent();
-        UseShippedCatalogue(world, templates, SceneType::Main);
-        Node& root = AddScreensRoot(world, "Main UI");
-        root.AddComponent<GameGUI>();
-        GameGUI::InitRoots();
-        StartSchool();
-        battle::BattleData::Init();
-        MetaScreens::Current().battleScreens = []() -> battle::IBattleScreens* {
-            return &battle_view::BattleUIController::Instance();
-        };
-        MetaModel::SaveGame = [] {};
+        CampaignScreensTest::SetUp();
         // Field places 2, 0, 1 in team order: the row follows the places.
-        for (const char* name : {"dana", "oskar", "tor"}) {
-            const auto unit = meta->Units().SpawnUnit(*UnitPrototype::Get(name));
-            unit->Params[UnitParam::FighterSkill] = 30.0f;
-            ASSERT_TRUE(battle::BattleData::AddToTeam(*unit));
-            team.push_back(unit.get());
-        }
+        team = SpawnTeam({"dana", "oskar", "tor"}, 30.0f);
         team[0]->FieldPos = 2;
         team[1]->FieldPos = 0;
         team[2]->FieldPos = 1;
@@ -70,45 +55,15 @@ protected:
     }
     void TearDown() override {
         _pauses.Disconnect();
-        if (const auto battle = Battle()) {
-            battle->ReturnToMeta();
-        }
-        TimerManager::Reset();
-        GameGUI::Reset();
-        GameGUI::SceneNameOf = nullptr;
-        Prefabs::Reset();
-        TweenClock::ResetAll();
+        CampaignScreensTest::TearDown();
     }
 
-    std::shared_ptr<battle::BattleModel> Battle() const { return Models::Get<battle::BattleModel>(); }
     static BattleHUD& HUD() { return *GameGUI::Get<BattleHUD>(); }
 
-    /// One frame as the application runs it, without the draw.
-    void Step(int frames) {
-        constexpr float dt = 1.0f / 60.0f;
-        for (int i = 0; i < frames; ++i) {
-            TimerManager::Update(dt);
-            if (const auto battle = Battle()) {
-                battle->Update(dt);
-            }
-            GameGUI::UpdateMe(dt);
-            TweenClock::Manual().Advance(dt, dt);
-            world.Tick(dt);
-        }
-    }
-
-    /// The battle button on a campaign level, up to the round's start.
+    /// The player's way from the battle button into a campaign level, up to the round's start.
     void StartFight(int level) {
-        meta->Data().PveLevel = static_cast<uint8_t>(level - 1);
-        meta->OnPressedBattle();
-        Step(2);  // the level map opens a frame after it is made
-        // The level map and the team are the campaign screens' own tests: here the fight starts from the map.
-        battle_view::BattleUIController::Instance().StartBattle(0);
+        ASSERT_TRUE(EnterFight(level));
         ASSERT_TRUE(HUD().IsOpened());
-        for (int i = 0; i < 600 && !BattleModelBase::IsRun; ++i) {
-            Step(1);
-        }
-        ASSERT_TRUE(BattleModelBase::IsRun);
     }
 
     /// The card of the team unit in team order.
@@ -128,10 +83,6 @@ protected:
         unit.ReceiveMana(battle::BattleData::Balance().ManaMax * share, false, false);
     }
 
-    std::unique_ptr<GameBalance> shipped;
-    World world;
-    TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};
-    LogCapture log;
     std::vector<MetaUnitModelBase*> team;
     int pausesStarted = 0;
 
@@ -172,6 +123,11 @@ TEST_F(BattleHUDTest, TheHUDOpensWithTheFightInFieldOrderAndGivesWayToTheOutcome
     ASSERT_TRUE(outcome->IsOpened());
     outcome->ForceAnims();
     outcome->Buttons()->Continue()->SimulateClick();
+    Step(2);
+    auto* levelUp = GameGUI::Get<battle_view::TeamLevelUp>();
+    ASSERT_TRUE(levelUp->IsOpened()) << "a won level goes on to the team's level-up";
+    EXPECT_FALSE(HUD().IsOpened());
+    levelUp->Buttons()->Continue()->SimulateClick();
     Step(2);
     EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
 

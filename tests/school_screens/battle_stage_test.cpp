@@ -32,6 +32,7 @@
 #include "school_screens/battle_view/fx/vfx_ultimate.h"
 #include "school_screens/battle_view/units/battle_unit_view.h"
 #include "support/engine/temp_folder.h"
+#include "support/game/campaign_screens.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
@@ -76,16 +77,13 @@ protected:
     }
     [[nodiscard]] std::shared_ptr<battle::BattleModel> Battle() const { return Models::Get<battle::BattleModel>(); }
 
-    /// Presses the battle button and waits for the round to start.
+    /// The player's way from the battle button through the level's popup and team building, with food for the
+    /// level's price, up to the round's start.
     void EnterFight() {
-        meta->OnPressedBattle();
-        Frames(2);  // the level map opens a frame after it is made
-        // The map, the popup and the team are the campaign screens' own tests: here the fight starts from the map.
-        battle_view::BattleUIController::Instance().StartBattle(0);
-        for (int i = 0; i < 600 && !BattleModelBase::IsRun; ++i) {
-            shell->Frame();
-        }
-        ASSERT_TRUE(BattleModelBase::IsRun);
+        const PVEProgress* level = battle::BattleData::GetCurrentPVELevel();
+        ASSERT_NE(level, nullptr);
+        meta->Data().AddCurrency(CurrencyType::Food, level->Price, CurrencySource::Earned);
+        ASSERT_TRUE(test::EnterCampaignFight(*meta, [this](int frames) { Frames(frames); }));
     }
 
     [[nodiscard]] std::vector<BattleUnitView*> Views(bool enemies) const {

@@ -12,6 +12,7 @@
 #include "balance/units/unit_prototype.h"
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
+#include "battle/battle_player_model.h"
 #include "battle/battle_unit_model.h"
 #include "core/framework/timer_manager.h"
 #include "engine/assets/template_library.h"
@@ -24,17 +25,23 @@
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
+#include "school_model/units/cached_unit_balance.h"
+#include "school_model/tools/enum_tools.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
+#include "school_screens/battle_view/hud/battle_hud.h"
 #include "school_screens/battle_view/map/level_selection.h"
+#include "school_screens/battle_view/levelup/multi_level_progress_bar_ui.h"
+#include "school_screens/battle_view/levelup/team_level_up.h"
 #include "school_screens/battle_view/map/locations_progress_item.h"
 #include "school_screens/battle_view/prebattle/pre_battle_panel.h"
 #include "school_screens/battle_view/result/battle_end_gui.h"
 #include "school_screens/dialogs/dialog_gui.h"
-#include "support/game/shipped_screens.h"
+#include "support/game/campaign_screens.h"
 #include "support/rules/log_capture.h"
 
 // The campaign's screens without a window, on the shipped balance and templates: the school's battle button opens the
-// level map, a level's popup leads through the checks into the fight, and the fight ends on the result window.
+// level map, a level's popup leads to team building, whose fight button goes through the checks into the fight; the
+// fight ends on the result window, and a win goes on to the team's level-up, then home or into the level again.
 
 namespace vh::test {
 namespace {
@@ -44,62 +51,17 @@ using battle_view::BattleEndGUI;
 using battle_view::BattleUIController;
 using battle_view::LevelOnMapUI;
 using battle_view::LevelSelection;
+using battle_view::TeamBuildingUI;
+using battle_view::TeamLevelUp;
+using battle_view::TeamUnitViewUI;
 using State = LevelOnMapUI::State;
 
-class CampaignFlowTest : public SchoolClientTest {
+class CampaignFlowTest : public CampaignScreensTest {
 protected:
     void SetUp() override {
-        shipped = BalanceLoader::LoadBalance(std::filesystem::path(VH_SOURCE_DIR) / "assets" / "balance");
-        shipped->SetAsCurrent();
-        UseShippedCatalogue(world, templates, SceneType::Main);
-        Node& root = AddScreensRoot(world, "Main UI");
-        // The dialog the checks open copies of, as the school scene carries it.
-        Prefabs::CopyTemplate("screens/dialog", &root, "Dialog", false);
-        root.AddComponent<GameGUI>();
-        GameGUI::InitRoots();
-        StartSchool();
-        BattleData::Init();
-        BattleUIController::Instance().Reset();
-        MetaScreens::Current().battleScreens = []() -> battle::IBattleScreens* {
-            return &BattleUIController::Instance();
-        };
-        MetaModel::SaveGame = [] {};
-        for (const char* name : {"dana", "oskar", "tor"}) {
-            const auto unit = meta->Units().SpawnUnit(*UnitPrototype::Get(name));
-            unit->Params[UnitParam::FighterSkill] = 60.0f;
-            unit->ChangeHealth(unit->MaxHealth() - unit->Health());  // fit for a fight at the new skill
-            ASSERT_TRUE(BattleData::AddToTeam(*unit));
-            team.push_back(unit.get());
-        }
+        CampaignScreensTest::SetUp();
+        team = SpawnTeam({"dana", "oskar", "tor"}, 60.0f);
     }
-    void TearDown() override {
-        if (const auto battle = Battle()) {
-            battle->ReturnToMeta();
-        }
-        BattleUIController::Instance().Reset();
-        TimerManager::Reset();
-        GameGUI::Reset();
-        GameGUI::SceneNameOf = nullptr;
-        Prefabs::Reset();
-        TweenClock::ResetAll();
-    }
-
-    std::shared_ptr<battle::BattleModel> Battle() const { return Models::Get<battle::BattleModel>(); }
-    GameData& Data() const { return meta->Data(); }
-
-    void Step(int frames) {
-        constexpr float dt = 1.0f / 60.0f;
-        for (int i = 0; i < frames; ++i) {
-            TimerManager::Update(dt);
-            if (const auto battle = Battle()) {
-                battle->Update(dt);
-            }
-            GameGUI::UpdateMe(dt);
-            TweenClock::Manual().Advance(dt, dt);
-            world.Tick(dt);
-        }
-    }
-    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 1); }
 
     /// The battle button with `passed` levels won: the level map stands with its popup a frame later.
     LevelSelection& OpenMap(int passed) {
@@ -117,36 +79,21 @@ protected:
         return *node;
     }
     static battle_view::UILevelInfo& Popup(LevelSelection& map) { return *map.LevelInfo(); }
+    static TeamBuildingUI& Team() { return *GameGUI::Get<TeamBuildingUI>(); }
 
-    /// The dialog on top, if any.
-    static DialogGUI* TopDialog() {
-        DialogGUI* found = nullptr;
-        if (Node* root = GameGUI::MainSceneUIRoot()) {
-            for (DialogGUI* dialog : root->GetComponentsInChildren<DialogGUI>()) {
-                found = dialog->IsOpened() ? dialog : found;
-            }
-        }
-        return found;
+    /// The popup's team button: team building opens a frame later with the saved team on its places.
+    TeamBuildingUI& OpenTeam(LevelSelection& map) {
+        Popup(map).TeamButton()->SimulateClick();
+        Step(2);
+        EXPECT_TRUE(Team().IsOpened()) << DialogText();
+        return Team();
     }
-    static std::string DialogText() {
-        DialogGUI* dialog = TopDialog();
-        return dialog != nullptr && dialog->_content ? dialog->_content->Text() : std::string();
-    }
-    /// Presses the dialog's first option (Yes, or OK).
-    static void AnswerFirst() {
-        DialogGUI* dialog = TopDialog();
-        ASSERT_NE(dialog, nullptr);
-        for (DialogButton* button : dialog->GetNode().GetComponentsInChildren<DialogButton>()) {
-            button->SimulateClick();
-            return;
-        }
-        FAIL() << "the dialog has no option";
+    /// Team building's fight button, then the fight's first frames.
+    void Fight() {
+        Team().FightButton()->SimulateClick();
+        Step(2);
     }
 
-    std::unique_ptr<GameBalance> shipped;
-    World world;
-    TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};
-    LogCapture log;
     std::vector<MetaUnitModelBase*> team;
 };
 
@@ -194,8 +141,8 @@ TEST_F(CampaignFlowTest, APassedLevelIsAReplayAndTheFightTakesTheSideOfTheLevelS
     EXPECT_FALSE(BattleData::IsReplay());
     EXPECT_EQ(Popup(map).EnemyPowerText(), std::to_string(BattleData::GetEnemyTeamPower()));
     Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
-    Popup(map).TeamButton()->SimulateClick();
-    Step(2);  // no team window: straight on to the checks
+    OpenTeam(map);
+    Fight();
     ASSERT_TRUE(Battle()->Enemy() != nullptr) << DialogText();
     const BattleData::LevelData* six = BattleData::GetLevelData(6);
     ASSERT_NE(six, nullptr);
@@ -203,6 +150,49 @@ TEST_F(CampaignFlowTest, APassedLevelIsAReplayAndTheFightTakesTheSideOfTheLevelS
     for (std::size_t i = 0; i < six->Units.size(); ++i) {
         EXPECT_EQ(Battle()->Enemy()->Units[i]->MetaUnit->Name(), six->Units[i]->Name()) << "enemy " << i;
     }
+}
+
+TEST_F(CampaignFlowTest, ThePopupLeadsThroughTeamBuildingWhereAPlacedCardJoinsTheFight) {
+    const auto newcomer = meta->Units().SpawnUnit(*UnitPrototype::Get("oriel"));
+    newcomer->Params[UnitParam::FighterSkill] = 60.0f;
+    newcomer->ChangeHealth(newcomer->MaxHealth() - newcomer->Health());
+    LevelSelection& map = OpenMap(3);
+    Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);
+    TeamBuildingUI& building = OpenTeam(map);
+    EXPECT_EQ(BattleUIController::Instance().CurrentType(), battle::UIType::Team);
+    EXPECT_FALSE(map.IsOpened()) << "team building takes the map's place";
+    for (MetaUnitModelBase* member : team) {
+        const auto& slots = building.Slots();
+        const auto slot = std::ranges::find_if(slots, [&](const auto& s) { return s->Unit() == member; });
+        ASSERT_NE(slot, slots.end()) << "the saved team stands on its places";
+        EXPECT_EQ((*slot)->Position(), member->FieldPos);
+    }
+
+    // The newcomer's card, then the empty place 4: the unit joins the team there.
+    const std::string power = building.PowerText();
+    const auto card = std::ranges::find_if(building.Cards(), [&](const auto& c) { return c->Unit() == newcomer.get(); });
+    ASSERT_NE(card, building.Cards().end()) << "a ready unit outside the team has its card";
+    building.OnUnitCardClicked(**card);
+    EXPECT_EQ(building.State(), TeamBuildingUI::TeamBuildingState::SelectingPosition);
+    TeamUnitViewUI* four = nullptr;
+    for (const auto& slot : building.Slots()) {
+        four = slot->Position() == 4 ? slot.Get() : four;
+    }
+    ASSERT_NE(four, nullptr);
+    building.OnUnitViewClicked(*four);
+    EXPECT_EQ(four->Unit(), newcomer.get());
+    EXPECT_EQ(newcomer->FieldPos, 4);
+    EXPECT_NE(building.PowerText(), power) << "the power figure follows the team";
+
+    Fight();
+    if (TopDialog() != nullptr) {
+        EXPECT_EQ(DialogText(), Localization::Localized(Token::not_full_team));
+        AnswerFirst();  // the school has more ready students than the team takes: the four go as they are
+        Step(1);
+    }
+    ASSERT_NE(Battle()->Player(), nullptr);
+    EXPECT_EQ(Battle()->Player()->Units.size(), 4u) << "the newcomer fights";
+    EXPECT_FALSE(building.IsOpened()) << "the fight's start closes team building";
 }
 
 TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothing) {
@@ -240,8 +230,14 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
                 unit->ChangeHealth(-unit->MaxHealth() - 1.0f);  // past 0, as a lost fight leaves it
             }
         }
-        Popup(map).TeamButton()->SimulateClick();
-    Step(2);
+        TeamBuildingUI& building = OpenTeam(map);
+        if (c.emptyTeam) {
+            // With nobody on a place the fight cannot be asked for; the flow still refuses a fight without a team.
+            EXPECT_FALSE(building.FightButton()->Interactable());
+            BattleUIController::Instance().Play();
+        } else {
+            Fight();
+        }
         if (c.reason.empty()) {
             EXPECT_TRUE(BattleModelBase::IsRun || Battle()->Enemy() != nullptr);
             EXPECT_EQ(Data().GetCurrency(CurrencyType::Food), 0) << "the price is paid";
@@ -249,6 +245,7 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
         } else {
             EXPECT_EQ(DialogText(), c.reason);
             EXPECT_EQ(Data().GetCurrency(CurrencyType::Food), c.food) << "nothing is spent";
+            EXPECT_TRUE(building.IsOpened()) << "a refusal leaves the player in team building";
             if (c.tired) {
                 // Yes goes on to the food check, which now refuses.
                 AnswerFirst();
@@ -279,8 +276,8 @@ TEST_F(CampaignFlowTest, EachCheckBeforeAFightRefusesWithItsReasonAndSpendsNothi
 TEST_F(CampaignFlowTest, AWonFightRevealsItsResultStepByStepAndABackTapShowsItAllAtOnce) {
     LevelSelection& map = OpenMap(2);
     Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
-    Popup(map).TeamButton()->SimulateClick();
-    Step(2);
+    OpenTeam(map);
+    Fight();
     Seconds(3.0f);
     ASSERT_TRUE(BattleModelBase::IsRun);
     auto* versus = GameGUI::Get<battle_view::PreBattlePanel>();
@@ -307,10 +304,124 @@ TEST_F(CampaignFlowTest, AWonFightRevealsItsResultStepByStepAndABackTapShowsItAl
     EXPECT_EQ(end->StarsResult()->StarsShown(), Battle()->StarsResult.Stars);
     EXPECT_FALSE(end->Buttons()->ReplayShown()) << "a win offers no replay";
 
-    end->Buttons()->Continue()->SimulateClick();  // no level-up window yet: home
+    // Continue goes on to the team's level-up, whose replay fights the level just won again.
+    end->Buttons()->Continue()->SimulateClick();
     Step(2);
-    EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
+    EXPECT_FALSE(end->IsOpened());
+    auto* levelUp = GameGUI::Get<TeamLevelUp>();
+    ASSERT_TRUE(levelUp->IsOpened());
+    EXPECT_EQ(BattleUIController::Instance().CurrentType(), battle::UIType::LevelUp);
     EXPECT_EQ(Data().PveLevel, 3);
+    ASSERT_TRUE(levelUp->Buttons()->ReplayShown()) << "a won level may be fought again";
+    EXPECT_EQ(levelUp->Buttons()->AttemptsText(), Localization::Localized("left_attempts", "3/3"));
+    levelUp->Buttons()->Replay()->SimulateClick();
+    Seconds(0.5f);
+    EXPECT_FALSE(levelUp->IsOpened());
+    ASSERT_TRUE(Team().IsOpened()) << "the replay opens team building on the level";
+    EXPECT_EQ(BattleUIController::Instance().CurrentType(), battle::UIType::Team);
+    EXPECT_TRUE(BattleData::IsReplay());
+    EXPECT_EQ(BattleData::PVELevel(), 3);
+    EXPECT_TRUE(meta->HasFlag(MetaFlag::BattleMode));
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 0u) << ::testing::PrintToString(log.Lines());
+}
+
+TEST_F(CampaignFlowTest, TheLevelUpGrantsEachUnitItsShareOnceAndPlaysItsLevels) {
+    LevelSelection& map = OpenMap(6);  // past the easy levels, where a student cannot fall
+    Data().AddCurrency(CurrencyType::Food, BattleData::Balance().PVE.at(7).Price, CurrencySource::Earned);
+    OpenTeam(map);
+    Fight();
+    Seconds(3.0f);
+    ASSERT_TRUE(BattleModelBase::IsRun);
+    // Knocked out by a blow it cannot shrug off (one landing while a shield or a cast holds is tried again).
+    for (int frame = 0; frame < 120 && !team[0]->HasFlag(UnitFlag::Disabled); ++frame) {
+        for (battle_view::BattleUnitSkillCardUI* card : GameGUI::Get<battle_view::BattleHUD>()->Cards()) {
+            if (card->Unit() == team[0] && card->BattleUnit() != nullptr) {
+                card->BattleUnit()->Kill();
+            }
+        }
+        Step(1);
+    }
+    ASSERT_TRUE(team[0]->HasFlag(UnitFlag::Disabled)) << "knocked out in the fight";
+    Battle()->KillEnemies();
+    Seconds(BattleData::Config.SHOW_BATTLE_WINER_DELAY + 0.2f);
+    auto* end = GameGUI::Get<BattleEndGUI>();
+    ASSERT_TRUE(end->IsOpened() && end->WinShown());
+    end->ForceAnims();
+
+    // Before continue: a unit that gains nothing but its share, one at the level cap, one two levels short.
+    const float experience = static_cast<float>(Battle()->LastLevelReward->Experience);
+    ASSERT_GT(experience, 2.0f);
+    const UnitParam exp = EnumTools::ToExpParam(UnitParam::FighterSkill);
+    const CachedUnitBalance& growth = team[2]->CachedBalance;
+    team[0]->Params[UnitParam::FighterSkill] = 1.0f;  // the team was trained past the school's cap
+    team[0]->Params[exp] = 0.0f;
+    team[1]->Params[UnitParam::FighterSkill] = static_cast<float>(meta->UnitLevelCap());
+    // The first level from which the reward covers what the next level still needs and the one after, and half
+    // of the third.
+    int low = 1;
+    float short1 = 0.0f;
+    for (; low < 40; ++low) {
+        short1 = experience - growth.ExpNeed(low + 2) - growth.ExpNeed(low + 3) * 0.5f;
+        if (short1 > 0.0f && short1 <= growth.ExpNeed(low + 1)) {
+            break;
+        }
+    }
+    ASSERT_LT(low, 40) << "no level gains two from this reward";
+    ASSERT_LT(low + 2, meta->UnitLevelCap()) << "the two levels stay below the cap";
+    team[2]->Params[UnitParam::FighterSkill] = static_cast<float>(low);
+    team[2]->Params[exp] = growth.ExpNeed(low + 1) - short1;
+    const float before = team[2]->Params[exp] / growth.ExpNeed(low + 1);
+    const float deadShare = BattleData::Balance().DeadExpK * experience;
+    // A twin outside the team, given the share by hand, is what the knocked-out unit should become.
+    const auto twin = meta->Units().SpawnUnit(*UnitPrototype::Get("dana"));
+    twin->Params[UnitParam::FighterSkill] = 1.0f;
+    twin->Params[exp] = 0.0f;
+    twin->AddExp(deadShare, UnitParam::FighterSkill);
+
+    end->Buttons()->Continue()->SimulateClick();
+    Step(1);
+    auto* levelUp = GameGUI::Get<TeamLevelUp>();
+    ASSERT_TRUE(levelUp->IsOpened());
+    auto barOf = [&](const MetaUnitModelBase* unit) -> battle_view::MultiLevelProgressBarUI& {
+        for (const auto& slot : levelUp->Slots()) {
+            if (slot->Unit() == unit && slot->ProgressBar() != nullptr) {
+                return *slot->ProgressBar();
+            }
+        }
+        ADD_FAILURE() << "no bar for " << unit->Id;
+        return *levelUp->Slots().front()->ProgressBar();
+    };
+    EXPECT_EQ(team[0]->GetParamInt(UnitParam::FighterSkill), twin->GetParamInt(UnitParam::FighterSkill))
+        << "a knocked-out unit takes its share of the experience";
+    EXPECT_FLOAT_EQ(team[0]->Params[exp], twin->Params[exp]);
+    EXPECT_EQ(team[2]->GetParamInt(UnitParam::FighterSkill), low + 2);
+    const float after = team[2]->Params[exp] / growth.ExpNeed(low + 3);
+    auto& rising = barOf(team[2]);
+    ASSERT_EQ(rising.Segments().size(), 3u);
+    EXPECT_FLOAT_EQ(rising.Segments()[0].first, before);
+    EXPECT_FLOAT_EQ(rising.Segments()[0].second, 1.0f);
+    EXPECT_EQ(rising.Segments()[1], std::make_pair(0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(rising.Segments()[2].second, after);
+    EXPECT_EQ(rising.LastLevel(), low);
+    std::vector<int> shown;
+    for (int frame = 0; frame < 300 && rising.SegmentIndex() < 2 && !rising.Segments().empty(); ++frame) {
+        Step(1);
+        if (shown.empty() || shown.back() != rising.LastLevel()) {
+            shown.push_back(rising.LastLevel());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int>{low, low + 1, low + 2})) << "the level figure rises once a segment";
+    Seconds(1.5f);
+    EXPECT_TRUE(barOf(team[1]).MaximumShown()) << "a unit at its cap shows maximum";
+    EXPECT_FALSE(barOf(team[2]).MaximumShown());
+
+    const std::vector<float> granted = {team[0]->Params[exp], team[2]->Params[exp]};
+    levelUp->Buttons()->Continue()->SimulateClick();
+    Step(2);
+    EXPECT_FALSE(levelUp->IsOpened());
+    EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode)) << "continue goes home";
+    EXPECT_EQ((std::vector<float>{team[0]->Params[exp], team[2]->Params[exp]}), granted) << "granted once";
+    EXPECT_EQ(team[2]->GetParamInt(UnitParam::FighterSkill), low + 2);
 }
 
 TEST_F(CampaignFlowTest, ALostReplayShowsItsAttemptsLeftAndCountsOne) {
@@ -321,9 +432,9 @@ TEST_F(CampaignFlowTest, ALostReplayShowsItsAttemptsLeftAndCountsOne) {
     LevelSelection& map = OpenMap(5);
     Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
     LevelNode(map, 0, 3).SimulateClick();
-    Popup(map).TeamButton()->SimulateClick();
-    Step(2);
+    OpenTeam(map);
     EXPECT_EQ(DialogText(), "") << "the replay's reward fits, so nothing is asked";
+    Fight();
     Seconds(3.0f);
     ASSERT_TRUE(BattleModelBase::IsRun);
     // The round runs out, which loses a campaign level.

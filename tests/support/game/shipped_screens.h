@@ -7,6 +7,7 @@
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/custom_gui_anim.h"
 #include "presentation/gui/game_gui.h"
@@ -26,8 +27,12 @@ inline void UseShippedCatalogue(World& world, TemplateLibrary& templates, SceneT
 }
 
 /// A screens root as the scenes carry it: a full canvas with the default window animation. The caller adds its
-/// screens below it, then `GameGUI` and `GameGUI::InitRoots()`.
+/// screens below it, then `GameGUI` and `GameGUI::InitRoots()`. A screen canvas learns the screen from the
+/// world's event system, so a world without one gets the scenes' own at 1280x720.
 inline Node& AddScreensRoot(World& world, const std::string& name) {
+    if (UiSystem::Of(world) == nullptr) {
+        world.CreateRoot("EventSystem").AddComponent<UiSystem>().SetScreenSize({1280.0f, 720.0f});
+    }
     Node& root = world.CreateRoot(name);
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();

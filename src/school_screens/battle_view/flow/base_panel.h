@@ -28,15 +28,6 @@ public:
     /// The controller's `Open(type, 0, -1, None)`.
     void Back(battle::UIType type);
 
-    /// How the flow opens a panel that takes the kind of fight: `fromPvP` gives team building its
-    /// player-against-player buttons. A panel that takes nothing just opens.
-    virtual BaseWindow& OpenPanel(bool fromPvP) {
-        (void)fromPvP;
-        return Open();
-    }
-    /// After a fight: the team's experience is shown and granted (a win or not).
-    virtual void UpdateData(bool win) { (void)win; }
-
     [[nodiscard]] std::shared_ptr<battle::BattleModel> Model() const { return _model.lock(); }
     /// The controller is one for the whole run, so a panel may keep it.
     [[nodiscard]] BattleUIController* UIController() const { return _controller; }

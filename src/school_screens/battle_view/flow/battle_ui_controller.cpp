@@ -22,6 +22,7 @@
 #include "school_model/units/units_container_model_base.h"
 #include "school_screens/battle_view/flow/base_panel.h"
 #include "school_screens/battle_view/hud/battle_hud.h"
+#include "school_screens/battle_view/levelup/team_level_up.h"
 #include "school_screens/battle_view/team/team_building_ui.h"
 #include "school_screens/battle_view/map/level_selection.h"
 #include "school_screens/battle_view/prebattle/pre_battle_panel.h"
@@ -64,18 +65,6 @@ LevelSelection* BattleUIController::LevelMap() const {
     return _levelSelection.Get();
 }
 
-BasePanel* BattleUIController::Panel(const char* className) {
-    const auto names = GameGUI::WindowNames();
-    if (std::find(names.begin(), names.end(), className) == names.end()) {
-        return nullptr;
-    }
-    auto* panel = dynamic_cast<BasePanel*>(GameGUI::GetWindow(className));
-    if (panel != nullptr) {
-        panel->SetModelAndController(Battle(), Instance());
-    }
-    return panel;
-}
-
 void BattleUIController::Open(UIType type, int level, int location, PlayerType winner) {
     CloseCurrent();
     _previousType = _currentType;
@@ -116,29 +105,23 @@ void BattleUIController::Open(UIType type, int level, int location, PlayerType w
 }
 
 void BattleUIController::OpenTeam(bool fromPvP) {
-    if (BattleData::CurrentType == BattleType::Assault || BattleData::CurrentType == BattleType::Portal) {
-        // An assault's team is chosen in team building, whose fight button starts it.
-        if (TeamBuildingUI* team = GameGUI::Get<TeamBuildingUI>()) {
-            team->Open(fromPvP);
-            team->InitForAssault();
-            _current = Ref<BaseGUI>(team);
-            return;
-        }
-    }
-    BasePanel* team = Panel(TEAM_BUILDING);
+    TeamBuildingUI* team = GameGUI::Get<TeamBuildingUI>();
     if (team == nullptr) {
-        // TODO(TeamBuilding): the campaign's popup goes straight to the checks with the saved team until its way
-        // through team building (whose fight button already runs the checks) is played by the campaign's tests.
-        Play();
+        Debug::LogError("The team window is missing; back to the school");
+        ReturnToMeta();
         return;
     }
-    _current = Ref<BaseGUI>(&team->OpenPanel(fromPvP));
+    team->Open(fromPvP);
+    if (BattleData::CurrentType == BattleType::Assault || BattleData::CurrentType == BattleType::Portal) {
+        team->InitForAssault();  // the fight starts the assault, and back leaves for the school
+    }
+    _current = Ref<BaseGUI>(team);
 }
 
 void BattleUIController::OpenLevelUp(bool win) {
-    BasePanel* levelUp = Panel(TEAM_LEVEL_UP);
+    TeamLevelUp* levelUp = GameGUI::Get<TeamLevelUp>();
     if (levelUp == nullptr) {
-        // TODO(TeamLevelUp): until the team's level-up is in the registry, continue leads home.
+        Debug::LogError("The team's level-up window is missing; back to the school");
         ReturnToMeta();
         return;
     }
@@ -221,10 +204,10 @@ std::vector<BaseWindow*> BattleUIController::Panels() const {
             panels.push_back(window);
         }
     };
-    add(Panel(TEAM_BUILDING));
+    add(GameGUI::Get<TeamBuildingUI>());
     add(_levelSelection.Get());  // the live map, whichever load made it
     add(GameGUI::Get<BattleEndGUI>());
-    add(Panel(TEAM_LEVEL_UP));
+    add(GameGUI::Get<TeamLevelUp>());
     return panels;
 }
 

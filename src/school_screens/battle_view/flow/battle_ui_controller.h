@@ -21,7 +21,6 @@ namespace vh::battle_view {
 
 class BattleHUD;
 class BattleEndGUI;
-class BasePanel;
 class LevelSelection;
 class PreBattlePanel;
 
@@ -33,10 +32,6 @@ class PreBattlePanel;
 /// template when a level screen opens and destroyed before the fight and on the way home.
 class BattleUIController final : public battle::IBattleScreens, public Owned {
 public:
-    /// The class names of the colleague screens the flow opens by name from the registry.
-    static constexpr const char* TEAM_BUILDING = "TeamBuildingUI";
-    static constexpr const char* TEAM_LEVEL_UP = "TeamLevelUp";
-
     [[nodiscard]] static BattleUIController& Instance();
 
     [[nodiscard]] battle::UIType CurrentType() const { return _currentType; }
@@ -93,7 +88,6 @@ public:
 private:
     BattleUIController();
     [[nodiscard]] static std::shared_ptr<battle::BattleModel> Battle();
-    [[nodiscard]] static BasePanel* Panel(const char* className);
     void OpenTeam(bool fromPvP);
     void OpenLevelUp(bool win);
     /// The windows `CloseAll` closes: team building, the live level map, the result and the team's level-up.

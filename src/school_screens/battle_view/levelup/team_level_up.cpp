@@ -81,10 +81,9 @@ void TeamLevelUp::ReturnToMeta() {
 }
 
 void TeamLevelUp::Replay() {
-    Close();
-    // TODO(ReplayLastLevel): the flow replays the level just fought; until it does, the campaign goes on from the
-    // player's current level.
-    BattleUIController::Instance().Open(battle::UIType::Levels, 0, -1, battle::PlayerType::None);
+    // The flow closes this screen on its way back to the level; with no attempts left it only says so, and the
+    // screen stays.
+    BattleUIController::Instance().ReplayLastLevel();
 }
 
 void TeamLevelUp::Close() {

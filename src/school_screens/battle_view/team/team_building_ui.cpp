@@ -114,7 +114,7 @@ void TeamBuildingUI::InitForAssault() {
 }
 
 void TeamBuildingUI::Launch() {
-    Close();
+    // The window stays while the checks ask: a refusal leaves the player here, and the fight's start closes it.
     if (battle::BattleData::CurrentType == battle::BattleType::Campaign) {
         // A campaign fight goes through the flow's checks: the team's size, tired units, the food price, a full team.
         BattleUIController::Instance().Play();
