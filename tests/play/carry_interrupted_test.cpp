@@ -83,7 +83,11 @@ protected:
         }
         EXPECT_EQ(GameCamera::CamWindow(), glm::vec2(0.0f)) << why << ": the camera window stays";
         EXPECT_EQ(GameCamera::Target(), GameCamera::Transform()) << why << ": the floating target is followed";
-        EXPECT_EQ(meta->Flags, flagsBefore) << why;
+        // Two fingers make a pinch once the carry is void, and a pinch may zoom into the close view: that flag is
+        // the camera's, and it must only agree with where the camera is.
+        const MetaFlag ofTheCamera = MetaFlag::CloseView;
+        EXPECT_EQ(meta->Flags & ~ofTheCamera, flagsBefore & ~ofTheCamera) << why;
+        EXPECT_EQ(meta->HasFlag(MetaFlag::CloseView), GameCamera::Z() > GameCamera::CloseViewZ()) << why;
         const auto errors = shell->TakeErrors();
         EXPECT_TRUE(errors.empty()) << why << ": " << (errors.empty() ? "" : errors.front());
     }
