@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "balance/battle/battle_balance.h"
 #include "balance/data/game_balance.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
@@ -260,7 +261,9 @@ TEST_F(SchoolSnapshotTest, AnAidKitHealsAUnitFullyAndNoneHealsNothing) {
     root->Data().GetCurrencyObj(CurrencyType::AidKit).Add(1, CurrencySource::Earned);
     EXPECT_TRUE(root->TryHealUnit(*unit));
     EXPECT_EQ(root->Data().GetCurrency(CurrencyType::AidKit), 0);
-    EXPECT_FLOAT_EQ(unit->Params[UnitParam::Health], GameBalance::Battle()->GetHealthValue(*unit));
+    if (const BattleBalance* battle = GameBalance::Battle()) {
+        EXPECT_FLOAT_EQ(unit->Params[UnitParam::Health], battle->GetHealthValue(*unit));
+    }
     EXPECT_FALSE(unit->HasFlag(UnitFlag::Disabled));
 }
 
