@@ -3,10 +3,11 @@
 // the game must have logged no fault and no label may overflow; at the end the saved school must read back.
 //
 // The game runs in this process without a window, moved by the driver's own commands, so a long run takes minutes
-// rather than hours. The default run is short: VH_SOAK_ACTIONS sets the number of actions per language and
-// VH_SOAK_SEED the random seed (scripts/soak runs the long pass).
+// rather than hours. VH_SOAK_ACTIONS sets the number of actions per language (2,000 unless told) and VH_SOAK_SEED
+// the random seed; the test prints how many actions it made and how many of them were time away.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -93,6 +94,7 @@ public:
             // Often past the 20 s that starts a catch-up, now and then a whole night.
             const int seconds = Roll(4) == 0 ? 3600 + Roll(12 * 3600) : Roll(600);
             Send(fmt::format("away {}", seconds));
+            ++_timesAway;
         } else if (roll < 92) {
             DragCamera();
         } else if (roll < 96) {
@@ -103,7 +105,10 @@ public:
         return Check();
     }
 
-    [[nodiscard]] const json& LastLook() const { return _look; }
+    /// The last look that showed the school (a long run may end inside a fight, where no room is listed).
+    [[nodiscard]] const json& LastSchoolLook() const { return _schoolLook; }
+    /// How many times the player went away (the clock moved on with the game out of focus).
+    [[nodiscard]] int TimesAway() const { return _timesAway; }
 
     /// Looks once more and checks what it shows.
     bool Check() {
@@ -113,6 +118,9 @@ public:
         _look = _session.Send("look");
         if (!_look.is_object() || !_look.value("ok", false)) {
             return Fail(fmt::format("look failed: {}", _look.dump()));
+        }
+        if (_look.contains("rooms") && !_look["rooms"].empty()) {
+            _schoolLook = _look;
         }
         if (!_look["errors"].empty()) {
             return Fail(fmt::format("faults: {}", _look["errors"].dump()));
@@ -254,8 +262,10 @@ private:
     test::DrivenGame& _session;
     std::mt19937 _random;
     json _look;
+    json _schoolLook;
     std::deque<std::string> _history;
     bool _ok = true;
+    int _timesAway = 0;
 };
 
 /// The school saved in the folder's preferences, read by the rules' own reader under the shipped balance.
@@ -296,7 +306,7 @@ SavedSchool ReadSavedSchool(const json& prefs) {
 }
 
 TEST(SchoolSoak, RandomPlayInEachLanguageLeavesNoFaultNoOverflowAndASaveThatReads) {
-    const int actions = FromEnvironment("VH_SOAK_ACTIONS", 150);
+    const int actions = FromEnvironment("VH_SOAK_ACTIONS", 2000);
     const int seed = FromEnvironment("VH_SOAK_SEED", 1);
     for (const std::string language : {"en", "ru"}) {
         SCOPED_TRACE(language);
@@ -314,7 +324,9 @@ TEST(SchoolSoak, RandomPlayInEachLanguageLeavesNoFaultNoOverflowAndASaveThatRead
                 ++done;
             }
             EXPECT_EQ(done, actions);
-            last = player.LastLook();
+            EXPECT_GT(player.TimesAway(), 0);
+            std::printf("[%s] %d random actions, %d of them time away\n", language.c_str(), done, player.TimesAway());
+            last = player.LastSchoolLook();
             game.Quit();
         }
         const SavedSchool saved = ReadSavedSchool(ReadPrefs(folder.Path()));

@@ -33,10 +33,9 @@ protected:
         bubble.AddComponent<RectTransform>();
         Node& text = bubble.CreateChild("Text");
         auto& label = text.AddComponent<Label>();
-        bubble.AddComponent<NotificationBubbleUI>()._text = Ref<Label>(&label);
-        auto& errorColor = bubble.AddComponent<NotificationBubbleColor>();
-        errorColor.type = NotificationBubbleType::Error;
-        errorColor.color = {1.0f, 0.0f, 0.0f, 1.0f};
+        auto& ui = bubble.AddComponent<NotificationBubbleUI>();
+        ui._text = Ref<Label>(&label);
+        ui._configs = {*NotificationBubbleUI::TypeConfig::FromText("Error #FF0000")};
         bubbles = &window.AddComponent<NotificationBubbles>();
         root.AddComponent<GameGUI>();
         GameGUI::InitRoots();
@@ -124,6 +123,27 @@ TEST_F(Bubbles, TheRegistrysShortcutsShowAtTheLastTouchUnlessToldAndTypeErrors) 
         {CurrencyType::Food, NotificationBubbleType::Default}};
     for (const auto& [currency, kind] : kinds) {
         EXPECT_EQ(NotificationBubbleUI::GetTypeByCurrency(currency), kind) << EnumName(currency);
+    }
+}
+
+TEST_F(Bubbles, ATypeTakesItsFirstConfigsColourAndATypeWithoutOneKeepsTheColourOfTheLast) {
+    NotificationBubbleUI::TypeConfig levelUp{NotificationBubbleType::LevelUp, {0.0f, 0.0f, 1.0f, 1.0f}};
+    NotificationBubbleUI::TypeConfig again{NotificationBubbleType::Error, {0.0f, 1.0f, 0.0f, 1.0f}};
+    NotificationBubbleUI* bubble = bubbles->ShowBubble("x", glm::vec2(0, 0));
+    bubble->_configs.push_back(levelUp);
+    bubble->_configs.push_back(again);  // a second Error row is never read
+    const auto colour = [&] { return bubble->_text->GetColor(); };
+    bubble->SetType(NotificationBubbleType::Error);
+    EXPECT_EQ(colour().r, 1.0f);
+    EXPECT_EQ(colour().g, 0.0f);
+    bubble->SetType(NotificationBubbleType::PickupSoft);  // no row: still the error's red
+    EXPECT_EQ(colour().r, 1.0f);
+    EXPECT_EQ(colour().b, 0.0f);
+    bubble->SetType(NotificationBubbleType::LevelUp);
+    EXPECT_EQ(colour().b, 1.0f);
+
+    for (const char* bad : {"", "Error", "#FF0000", "Nothing #FF0000", "Error red"}) {
+        EXPECT_FALSE(NotificationBubbleUI::TypeConfig::FromText(bad)) << bad;
     }
 }
 

@@ -45,8 +45,8 @@ protected:
         ResetStaticState();
         GameGUI::Reset();
         auto resources = std::make_unique<GameResources>();
-        resources->_iconsTextureData._emotions.push_back({"Happy", Picture("emotion_happy"), {}});
-        resources->_iconsTextureData._sprites.push_back({"FighterSkill", Picture("skill_fighter"), {}});
+        resources->_iconsTextureData._emotions.push_back({{"Happy", Picture("emotion_happy")}, {}});
+        resources->_iconsTextureData._sprites.push_back({{"FighterSkill", Picture("skill_fighter")}, {}});
         GameResources::Use(std::move(resources));
         Pool::Install(&world);
 

@@ -37,7 +37,7 @@ protected:
         for (const Emotion emotion : BubbleComponent::Emotions()) {
             auto sprite = std::make_shared<Sprite>();
             sprite->name = std::string(EnumName(emotion));
-            resources->_iconsTextureData._emotions.push_back({sprite->name, sprite, {}});
+            resources->_iconsTextureData._emotions.push_back({{sprite->name, sprite}, {}});
         }
         GameResources::Use(std::move(resources));
         Pool::Install(&world);

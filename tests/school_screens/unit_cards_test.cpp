@@ -30,9 +30,9 @@ protected:
         TweenClock::ResetAll();
         auto resources = std::make_unique<GameResources>();
         for (const char* name : {"DefaultUnitBack", "LockedUnitBack", "BullyBack", "card_back", "lock_back"}) {
-            resources->_iconsTextureData._sprites.push_back({name, Picture(name), {}});
+            resources->_iconsTextureData._sprites.push_back({{name, Picture(name)}, {}});
         }
-        resources->_iconsTextureData._roles.push_back({"MeleeDPS", Picture("role_meleedps"), {}});
+        resources->_iconsTextureData._roles.push_back({{"MeleeDPS", Picture("role_meleedps")}, {}});
         GameResources::Use(std::move(resources));
     }
     void TearDown() override {

@@ -279,7 +279,7 @@ TEST_F(UnitWindow, ExperienceBubblesShowTheGainAndTheLevelsButNotAtTheCapOrInBat
     auto interaction = meta->Get<UnitInteractionComponent>();
     ASSERT_NE(interaction, nullptr);
     MetaUnitModel& unit = *Students()[0];
-    using Type = MetaUnitModelBase::ExpIncreaseResult::Type;
+    using Type = MetaUnitModelBase::ExpIncreaseResultType;
     MetaUnitModelBase::ExpIncreaseResult gain{.AddedExp = 2.4f, .LevelUpgrades = 1, .Result = Type::Increased};
     interaction->OnUnitExpIncreased(unit, gain);
     Run(0.6);  // the second bubble follows the first

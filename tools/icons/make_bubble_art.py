@@ -12,26 +12,10 @@ Run it again after changing a drawing: python3 tools/icons/make_bubble_art.py [-
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svg_art import INK, PANEL, assets_folder, shine, write_pictures, writer  # noqa: E402
 
-INK = "#2b1d3a"
-PANEL = "#fff4dc"
-FRAME = "#6a4fc4"
-SHINE = '<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#ffffff" opacity="0.5"/>'
-
-
-def svg(width, height, parts, slice_=None):
-    """A picture; `slice_` gives the nine-slice borders (left bottom right top) of one that stretches."""
-    sliced = f' data-slice="{slice_}"' if slice_ else ""
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}"{sliced}>\n'
-            f'  <!-- Written by tools/icons/make_bubble_art.py. -->\n')
-    text += "".join(f"  {part}\n" for part in parts)
-    return text + "</svg>\n"
-
-
-def shine(x, y, rx, ry):
-    return SHINE.format(x=x, y=y, rx=rx, ry=ry)
+svg = writer(__file__)
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -306,41 +290,34 @@ ROLES = {
 
 
 def main():
-    assets = os.path.join(ROOT, "assets")
-    if "--out" in sys.argv:
-        assets = sys.argv[sys.argv.index("--out") + 1]
-    bubbles = os.path.join(assets, "art", "bubbles")
-    cards = os.path.join(assets, "art", "cards")
-    os.makedirs(bubbles, exist_ok=True)
-    os.makedirs(cards, exist_ok=True)
-
-    def put(folder, name, text):
-        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as out:
-            out.write(text)
-
+    assets = assets_folder(sys.argv)
+    bubbles, cards = [], []
     for name, parts in sorted(BUBBLES.items()):
-        put(bubbles, name, svg(160, 164, parts))
-    put(bubbles, "progress_bubble", svg(160, 64, progress_plate(), "30 30 30 30"))
-    put(bubbles, "pointer_tip", svg(64, 80, pointer_tip()))
-    put(bubbles, "pointer_default", svg(96, 96, pointer_default()))
-    put(bubbles, "pointer_assault", svg(96, 96, pointer_assault()))
+        bubbles.append((name, svg(160, 164, parts)))
+    bubbles.append(("progress_bubble", svg(160, 64, progress_plate(), "30 30 30 30")))
+    bubbles.append(("pointer_tip", svg(64, 80, pointer_tip())))
+    bubbles.append(("pointer_default", svg(96, 96, pointer_default())))
+    bubbles.append(("pointer_assault", svg(96, 96, pointer_assault())))
     for name, parts in sorted(EMOTIONS.items()):
-        put(bubbles, f"emotion_{name}", svg(64, 64, parts))
+        bubbles.append((f"emotion_{name}", svg(64, 64, parts)))
     for name, parts in sorted(SKILLS.items()):
-        put(bubbles, f"skill_{name}", svg(64, 64, parts))
+        bubbles.append((f"skill_{name}", svg(64, 64, parts)))
 
-    put(cards, "card_default_back", svg(200, 260, card_back("#a89ad8", "#6a4fc4", rays("#ffffff"))))
-    put(cards, "card_lock_back", svg(200, 260, card_back("#8a8498", "#4a4458", lock_icon())))
-    put(cards, "card_placeholder", svg(128, 128, placeholder()))
-    put(cards, "card_plate", svg(120, 48, plate("#6a4fc4", "#4a3590"), "18 18 18 18"))
-    put(cards, "card_plate_light", svg(120, 48, plate(PANEL, "#e9d6b4"), "18 18 18 18"))
-    put(cards, "star_on", svg(64, 64, star("#ffcb3d", "#e09a2a")))
-    put(cards, "star_off", svg(64, 64, star("#8a7aa8", "#5d4a80")))
-    put(cards, "shards_back", svg(120, 40, bar("#4a3a66", "#3a2c52"), "19 19 19 19"))
-    put(cards, "shards_fill", svg(120, 40, bar("#b98cff", "#8a5ad8"), "19 19 19 19"))
-    put(cards, "can_upgrade", svg(48, 48, can_upgrade()))
+    cards.append(("card_default_back", svg(200, 260, card_back("#a89ad8", "#6a4fc4", rays("#ffffff")))))
+    cards.append(("card_lock_back", svg(200, 260, card_back("#8a8498", "#4a4458", lock_icon()))))
+    cards.append(("card_placeholder", svg(128, 128, placeholder())))
+    cards.append(("card_plate", svg(120, 48, plate("#6a4fc4", "#4a3590"), "18 18 18 18")))
+    cards.append(("card_plate_light", svg(120, 48, plate(PANEL, "#e9d6b4"), "18 18 18 18")))
+    cards.append(("star_on", svg(64, 64, star("#ffcb3d", "#e09a2a"))))
+    cards.append(("star_off", svg(64, 64, star("#8a7aa8", "#5d4a80"))))
+    cards.append(("shards_back", svg(120, 40, bar("#4a3a66", "#3a2c52"), "19 19 19 19")))
+    cards.append(("shards_fill", svg(120, 40, bar("#b98cff", "#8a5ad8"), "19 19 19 19")))
+    cards.append(("can_upgrade", svg(48, 48, can_upgrade())))
     for name, parts in sorted(ROLES.items()):
-        put(cards, f"role_{name}", svg(64, 64, parts))
+        cards.append((f"role_{name}", svg(64, 64, parts)))
+
+    write_pictures(os.path.join(assets, "art", "bubbles"), bubbles)
+    write_pictures(os.path.join(assets, "art", "cards"), cards)
 
 
 if __name__ == "__main__":

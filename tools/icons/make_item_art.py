@@ -15,13 +15,10 @@ import hashlib
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-ASSETS = os.path.join(ROOT, "assets")
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svg_art import ASSETS, INK, PANEL, assets_folder, shine, write_pictures, writer  # noqa: E402
 
-INK = "#2b1d3a"
-PANEL = "#fff4dc"
 SHADE = "#f3e2c0"
-FRAME = "#6a4fc4"
 
 # Rarity: card fill, rim, and the lighter inner glow.
 RARITY = {
@@ -37,17 +34,7 @@ PALETTE = ["#ef4f5f", "#ffb03d", "#ffd84a", "#5cc25a", "#35c6f4", "#4e7bea", "#a
            "#8c98a8", "#2fb8a4", "#e8743b"]
 
 
-def svg(width, height, parts, slice_=None):
-    sliced = f' data-slice="{slice_}"' if slice_ else ""
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}"{sliced}>\n'
-            f'  <!-- Written by tools/icons/make_item_art.py. -->\n')
-    text += "".join(f"  {part}\n" for part in parts)
-    return text + "</svg>\n"
-
-
-def shine(x, y, rx, ry):
-    return f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#ffffff" opacity="0.5"/>'
+svg = writer(__file__)
 
 
 def outlined(shape, fill, width=7):
@@ -247,15 +234,10 @@ def read_rows(path):
 
 
 def main():
-    assets = ASSETS
-    if "--out" in sys.argv:
-        assets = sys.argv[sys.argv.index("--out") + 1]
-    folder = os.path.join(assets, "art", "items")
-    os.makedirs(folder, exist_ok=True)
+    pictures = []
 
     def put(name, text):
-        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as out:
-            out.write(text)
+        pictures.append((name, text))
 
     put("reward_cell_back", svg(96, 96, reward_cell_back(), "30 30 30 30"))
     put("reward_icon_back", svg(128, 128, reward_icon_back()))
@@ -278,6 +260,8 @@ def main():
         put(name, svg(128, 128, box_parts(rarity, False, 128)))
         put(f"{name}_big", svg(256, 256, box_parts(rarity, False, 256)))
         put(f"{name}_big_opened", svg(256, 256, box_parts(rarity, True, 256)))
+
+    write_pictures(os.path.join(assets_folder(sys.argv), "art", "items"), pictures)
 
 
 if __name__ == "__main__":

@@ -12,11 +12,10 @@ Run it again after changing a drawing: python3 tools/icons/make_small_icons.py [
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "art", "icons")
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svg_art import INK, assets_folder, shine, write_pictures, writer  # noqa: E402
 
-INK = "#2b1d3a"  # the kit's outline colour
-SHINE = '<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#ffffff" opacity="0.5"/>'
+svg = writer(__file__)
 
 
 def stroke(small):
@@ -59,7 +58,7 @@ def soft_storage(small):
     ]
     if not small:
         parts.append('<rect x="12" y="44" width="40" height="4" rx="2" fill="#6f4029" opacity="0.6"/>')
-        parts.append(SHINE.format(x=18, y=30, rx=6, ry=2.5))
+        parts.append(shine(18, 30, 6, 2.5))
     return parts
 
 
@@ -118,7 +117,7 @@ def burger(cx, cy, s, small):
     if not small:
         for x, y in ((-10, -14), (0, -18), (10, -13), (-2, -9)):
             parts.append(f'<ellipse cx="{cx + x * s}" cy="{cy + y * s}" rx="{2.2 * s}" ry="{1.3 * s}" fill="#fff4d6"/>')
-        parts.append(SHINE.format(x=cx - 10 * s, y=cy - 17 * s, rx=5 * s, ry=2.5 * s))
+        parts.append(shine(cx - 10 * s, cy - 17 * s, 5 * s, 2.5 * s))
     return parts
 
 
@@ -135,7 +134,7 @@ def food_storage(small):
     ]
     if not small:
         parts += ['<path d="M14 36 L50 52 M14 52 L50 36" stroke="#8f5a3a" stroke-width="3" opacity="0.7"/>',
-                  SHINE.format(x=18, y=34, rx=6, ry=2)]
+                  shine(18, 34, 6, 2)]
     return parts
 
 
@@ -185,7 +184,7 @@ def health(small):
     parts = [f'<path d="{heart}" fill="#ef4f5f" stroke="{INK}" stroke-width="{w}" stroke-linejoin="round"/>']
     if not small:
         parts += ['<path d="M32 50 C18 40 10 32 10 24 C20 34 28 38 32 40 C36 38 44 34 54 24 C54 32 46 40 32 50 Z" '
-                  'fill="#c93a4a" opacity="0.6"/>', SHINE.format(x=18, y=16, rx=6, ry=3.5)]
+                  'fill="#c93a4a" opacity="0.6"/>', shine(18, 16, 6, 3.5)]
     return parts
 
 
@@ -225,7 +224,7 @@ def exp(small):
                   # "XP" drawn as strokes, so the picture needs no font
                   '<path d="M23 30 L31 42 M31 30 L23 42 M35 42 V30 H38.5 A3.6 3.6 0 0 1 38.5 37.2 H35" fill="none" '
                   'stroke="#ffffff" stroke-width="3.2" stroke-linecap="round" stroke-linejoin="round"/>',
-                  SHINE.format(x=24, y=22, rx=4, ry=2.5)]
+                  shine(24, 22, 4, 2.5)]
     return parts
 
 
@@ -237,7 +236,7 @@ def lvl(small):
              'stroke-linecap="round" stroke-linejoin="round"/>']
     if not small:
         parts += ['<path d="M20 48 L32 36 L44 48" fill="none" stroke="#ffe07a" stroke-width="6" '
-                  'stroke-linecap="round" stroke-linejoin="round"/>', SHINE.format(x=22, y=16, rx=6, ry=2.5)]
+                  'stroke-linecap="round" stroke-linejoin="round"/>', shine(22, 16, 6, 2.5)]
     return parts
 
 
@@ -251,7 +250,7 @@ def skill_points(small):
     if not small:
         parts += ['<path d="M26 40 V30 L32 24 L38 30 V40" fill="none" stroke="#f0ae2c" stroke-width="3" '
                   'stroke-linejoin="round"/>', '<path d="M21 51 H43" stroke="#8d97ab" stroke-width="2.5"/>',
-                  SHINE.format(x=22, y=16, rx=5, ry=3)]
+                  shine(22, 16, 5, 3)]
     return parts
 
 
@@ -266,7 +265,7 @@ def aid_kit(small):
         f'stroke-width="{w * 0.6}" stroke-linejoin="round"/>',
     ]
     if not small:
-        parts.append(SHINE.format(x=18, y=21, rx=7, ry=3))
+        parts.append(shine(18, 21, 7, 3))
     return parts
 
 
@@ -297,7 +296,7 @@ def prestige(small):
     for x, y in ((8, 21), (32, 11), (56, 21)):
         parts.append(f'<circle cx="{x}" cy="{y}" r="4" fill="#fff4dc" stroke="{INK}" stroke-width="{w * 0.6}"/>')
     if not small:
-        parts.append(SHINE.format(x=22, y=36, rx=5, ry=2.5))
+        parts.append(shine(22, 36, 5, 2.5))
     return parts
 
 
@@ -322,7 +321,7 @@ def school_exp(small):
              f'stroke-linejoin="round"/>',
              f'<path d="{star_path(32, 35, 16, 7.5)}" fill="#8f63e0"/>']
     if not small:
-        parts.append(SHINE.format(x=24, y=22, rx=4, ry=2.5))
+        parts.append(shine(24, 22, 4, 2.5))
     return parts
 
 
@@ -357,33 +356,25 @@ CURRENCIES = {
     "food": food,
     "skillpoints": skill_points,
 }
-KIT = os.path.join(ROOT, "assets", "art", "kit")
 
 
-def write(name, parts, small, folder=None):
+def icon(parts, small):
     size = 32 if small else 64
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 64 64">\n'
-            f'  <!-- Written by tools/icons/make_small_icons.py. -->\n')
-    text += "".join(f"  {part}\n" for part in parts)
-    text += "</svg>\n"
-    with open(os.path.join(folder or OUT, name + ".svg"), "w", encoding="utf-8") as out:
-        out.write(text)
+    return svg(size, size, parts, view_box="0 0 64 64")
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    os.makedirs(KIT, exist_ok=True)
+def main(argv):
+    assets = assets_folder(argv)
+    icons, kit = [], []
     for name, draw in ICONS.items():
         if name not in KIT_OWNED:
-            write(f"icon_{name}", draw(False), False)
-        write(f"icon_{name}_small", draw(True), True)
+            icons.append((f"icon_{name}", icon(draw(False), False)))
+        icons.append((f"icon_{name}_small", icon(draw(True), True)))
     for name, draw in CURRENCIES.items():
-        write(name, draw(False), False, KIT)
+        kit.append((name, icon(draw(False), False)))
+    write_pictures(os.path.join(assets, "art", "icons"), icons)
+    write_pictures(os.path.join(assets, "art", "kit"), kit)
 
 
 if __name__ == "__main__":
-    if "--out" in sys.argv:  # the assets folder to write into, in place of assets/
-        assets = os.path.abspath(sys.argv[sys.argv.index("--out") + 1])
-        OUT = os.path.join(assets, "art", "icons")
-        KIT = os.path.join(assets, "art", "kit")
-    main()
+    main(sys.argv)

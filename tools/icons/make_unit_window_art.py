@@ -12,9 +12,10 @@ assets/)
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svg_art import INK, assets_folder, write_pictures, writer  # noqa: E402
 
-INK = "#2b1d3a"
+_picture = writer(__file__)
 
 # What an ability does: its badge colour (base, shade, highlight).
 KINDS = {
@@ -86,10 +87,8 @@ UNIT_TYPES = {
 
 
 def svg(size, parts):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 100 100">\n'
-            f'  <!-- Written by tools/icons/make_unit_window_art.py. -->\n')
-    text += "".join(f"  {part}\n" for part in parts)
-    return text + "</svg>\n"
+    """A square picture drawn on a 100 by 100 grid."""
+    return _picture(size, size, parts, view_box="0 0 100 100")
 
 
 def glyph(name, fill="#ffffff"):
@@ -152,14 +151,7 @@ def pictures():
 
 
 def main(argv):
-    out_root = os.path.join(ROOT, "assets")
-    if len(argv) >= 2 and argv[0] == "--out":
-        out_root = argv[1]
-    folder = os.path.join(out_root, "art", "unit_window")
-    os.makedirs(folder, exist_ok=True)
-    for name, text in pictures().items():
-        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as file:
-            file.write(text)
+    write_pictures(os.path.join(assets_folder(argv), "art", "unit_window"), pictures().items())
     return 0
 
 

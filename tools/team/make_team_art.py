@@ -11,27 +11,14 @@ Run it again after changing a drawing: python3 tools/team/make_team_art.py [--ou
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svg_art import FRAME, INK, assets_folder, shine, write_pictures, writer  # noqa: E402
 
-INK = "#2b1d3a"
-FRAME = "#6a4fc4"
 CONFIRM = "#5cc94a"
 NAVIGATE = "#4a8df0"
 EXPERIENCE = "#b98cff"
 
-
-def svg(width, height, parts, slice_=None):
-    """A picture; `slice_` gives the nine-slice borders (left bottom right top) of one that stretches."""
-    sliced = f' data-slice="{slice_}"' if slice_ else ""
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}"{sliced}>\n'
-            f'  <!-- Written by tools/team/make_team_art.py. -->\n')
-    text += "".join(f"  {part}\n" for part in parts)
-    return text + "</svg>\n"
-
-
-def shine(x, y, rx, ry):
-    return f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#ffffff" opacity="0.45"/>'
+svg = writer(__file__)
 
 
 def place(base, shade, rim):
@@ -62,7 +49,7 @@ def badge(base, shade, inner):
     return svg(96, 96, [
         f'<circle cx="48" cy="50" r="42" fill="{shade}" stroke="{INK}" stroke-width="6"/>',
         f'<circle cx="48" cy="46" r="36" fill="{base}"/>',
-        shine(40, 28, 18, 8),
+        shine(40, 28, 18, 8, 0.45),
         inner,
     ])
 
@@ -120,14 +107,7 @@ PICTURES = {
 
 
 def main(argv):
-    out = os.path.join(ROOT, "assets")
-    if len(argv) == 3 and argv[1] == "--out":
-        out = argv[2]
-    folder = os.path.join(out, "art", "team")
-    os.makedirs(folder, exist_ok=True)
-    for name, text in sorted(PICTURES.items()):
-        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+    write_pictures(os.path.join(assets_folder(argv), "art", "team"), sorted(PICTURES.items()))
 
 
 if __name__ == "__main__":

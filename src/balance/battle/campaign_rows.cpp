@@ -24,6 +24,10 @@ void PVEProgress::OnParsed() {
     }
 }
 
+std::string MonsterPrototype::ToString() const {
+    return std::string(EnumName(Name));
+}
+
 void MonsterPrototype::SetVisual(std::string value) {
     _visual = std::move(value);
     Debug::LogError("Visual changed to " + _visual);

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] virtual std::string SkinName() const = 0;
     [[nodiscard]] virtual BattleRole Role() const = 0;
     [[nodiscard]] virtual bool Enabled() const = 0;
+    /// How the row names itself in a log line; its look unless the row has a name of its own.
+    [[nodiscard]] virtual std::string ToString() const { return SkinName(); }
 };
 
 struct PVEUnit final {
@@ -62,6 +64,7 @@ public:
               Gender);
 
     [[nodiscard]] std::string SkinName() const override { return _visual; }
+    [[nodiscard]] std::string ToString() const override;
     [[nodiscard]] BattleRole Role() const override { return _role; }
     [[nodiscard]] bool Enabled() const override { return true; }
     [[nodiscard]] const std::string& Visual() const { return _visual; }

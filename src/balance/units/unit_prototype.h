@@ -69,7 +69,7 @@ public:
     /// answers 0 and logs an error, since no unit of it could ever gain a star.
     [[nodiscard]] int GetShardsForNextStar(int star) const;
     [[nodiscard]] ShardsProgressResult GetShardsProgress(int current, int currentStar) const;
-    [[nodiscard]] std::string ToString() const { return "'" + Name + "' prototype"; }
+    [[nodiscard]] std::string ToString() const override { return "'" + Name + "' prototype"; }
     void OnParsed();
 };
 

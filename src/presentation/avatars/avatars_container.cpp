@@ -74,10 +74,10 @@ TextureHandle AvatarsContainer::Get(const AvatarUnit& unit, bool mask) {
     return Load(skin->Name);
 }
 
-TextureHandle AvatarsContainer::Get(const IUnitPrototype& prototype, std::string_view text) {
+TextureHandle AvatarsContainer::Get(const IUnitPrototype& prototype, bool) {
     TextureHandle texture = Load(prototype.SkinName());
     if (!texture) {
-        Log::Error("Avatar for \"{}\" don't found!", text);
+        Log::Error("Avatar for \"{}\" don't found!", prototype.ToString());
     }
     return texture;
 }

@@ -35,8 +35,9 @@ public:
     /// A school unit's picture: of its skin, or of a random player skin of its gender and type without one; the
     /// masked one falls back to the plain one. None when no skin is found.
     [[nodiscard]] static TextureHandle Get(const AvatarUnit& unit, bool mask);
-    /// A prototype's picture by its skin name; logs "Avatar for ... don't found!" when there is none.
-    [[nodiscard]] static TextureHandle Get(const IUnitPrototype& prototype, std::string_view text);
+    /// A prototype's picture by its skin name; logs "Avatar for ... don't found!" with the prototype's name when
+    /// there is none. `mask` is not applied: prototypes have plain pictures only.
+    [[nodiscard]] static TextureHandle Get(const IUnitPrototype& prototype, bool mask);
     /// Forgets the pictures read (tests, a new bake).
     static void Clear();
 };

@@ -66,12 +66,12 @@ SpriteHandle AvatarsManager::Get(const AvatarUnit& unit, bool mask) {
     return TextureToSprite(AvatarsContainer::Get(unit, mask));
 }
 
-SpriteHandle AvatarsManager::Get(const IUnitPrototype& prototype, std::string_view text, bool) {
+SpriteHandle AvatarsManager::Get(const IUnitPrototype& prototype, bool mask) {
     const std::string skin = prototype.SkinName();
     if (const auto found = Cached().find(skin); found != Cached().end()) {
         return found->second;
     }
-    SpriteHandle sprite = TextureToSprite(AvatarsContainer::Get(prototype, text));
+    SpriteHandle sprite = TextureToSprite(AvatarsContainer::Get(prototype, mask));
     Cached().emplace(skin, sprite);
     return sprite;
 }

@@ -31,7 +31,7 @@ public:
     /// A school unit's avatar: a new light sprite on the shared picture each call; none when there is no picture.
     [[nodiscard]] static SpriteHandle Get(const AvatarUnit& unit, bool mask);
     /// A prototype's avatar, made once per skin name (a missing one is remembered as none); `mask` is not used.
-    [[nodiscard]] static SpriteHandle Get(const IUnitPrototype& prototype, std::string_view text, bool mask);
+    [[nodiscard]] static SpriteHandle Get(const IUnitPrototype& prototype, bool mask);
     /// A sprite of a whole picture, pivot in the centre; logs "Can't create texture for null sprite" for none.
     [[nodiscard]] static SpriteHandle TextureToSprite(const TextureHandle& texture);
     static void ClearCache();

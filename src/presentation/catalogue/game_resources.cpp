@@ -12,6 +12,7 @@
 #include "balance/data/enum_text.h"
 #include "balance/data/game_balance.h"
 #include "balance/items/items_balance.h"
+#include "base/logging/debug.h"
 #include "base/static_reset.h"
 #include "characters/animation/animation_info_object.h"
 #include "engine/render/sprite_library.h"
@@ -103,8 +104,8 @@ presentation::SnapshotSetup ParseSnapshots(const pugi::xml_node& node, const std
     return setup;
 }
 
-IconsTextureData::Row IconRow(const pugi::xml_node& node) {
-    return {Attribute(node, "key"), nullptr, Attribute(node, "sprite")};
+IconsTextureData::SpriteData IconRow(const pugi::xml_node& node) {
+    return {{Attribute(node, "key"), nullptr}, Attribute(node, "sprite")};
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void GameResources::Init() {
         resources->DecorationSkin = ParseKey<DecorationAssetSkin>(root, "decorationSkin", path, source);
     }
     IconsTextureData& icons = resources->_iconsTextureData;
-    icons._placeholder = {"placeholder", nullptr, Attribute(root, "placeholder")};
+    icons._placeholder = {{"placeholder", nullptr}, Attribute(root, "placeholder")};
     if (icons._placeholder.spriteName.empty()) {
         throw std::runtime_error(fmt::format("{}: the icon placeholder is not named", path));
     }
@@ -205,12 +206,12 @@ void GameResources::Init() {
             if (_loadClip && !std::filesystem::is_regular_file(file)) {
                 Fail(path, source, node, fmt::format("cannot read the sound {}", file));
             }
-            resources->_music.push_back({ParseKey<MusicType>(node, "type", path, source), nullptr, file});
+            resources->_music.push_back({{ParseKey<MusicType>(node, "type", path, source), nullptr}, file});
         } else if (element == "Texture") {
             icons._textures.push_back(IconRow(node));
         } else if (element == "Sprite") {
             const std::string group = Attribute(node, "group");
-            std::vector<IconsTextureData::Row>* rows = group == "items"       ? &icons._items
+            std::vector<IconsTextureData::SpriteData>* rows = group == "items"       ? &icons._items
                                                        : group == "abilities" ? &icons._abilities
                                                        : group == "roles"     ? &icons._roles
                                                        : group == "emotions"  ? &icons._emotions
@@ -253,6 +254,7 @@ void GameResources::Reset() {
     _instance.reset();
     AvatarsManager.reset();
     BattleFXResources::Reset();
+    VFXData::Reset();
     PromoBattleSetup::Reset();
 }
 
@@ -262,6 +264,14 @@ std::shared_ptr<const characters::AnimationInfoObject> GameResources::AnimationI
         _animationInfo = characters::AnimationInfoObject::Load(_animationInfoFile);
     }
     return _animationInfo;
+}
+
+std::string GameResources::GetSkillEffect(SkillType type) {
+    if (const VFXData* table = vfxData()) {
+        return table->GetEffect(type);
+    }
+    Debug::LogError(fmt::format("Skill FX not found: {}", EnumName(type)));
+    return {};
 }
 
 const GameResources::MetaUnitAssetRow* GameResources::GetMetaUnitAsset(UnitType type) {
@@ -278,7 +288,7 @@ void GameResources::CacheIcons() {
     if (const ItemsBalance* items = GameBalance::Items()) {
         for (const EquipItemConfig& item : items->Equip) {
             // Stored as the balance spells it: only a lookup that happens to match that spelling finds no sprite.
-            _cachedSprites.try_emplace(item.Name(), IconsTextureData::Row{item.Name(), nullptr, {}});
+            _cachedSprites.try_emplace(item.Name(), IconsTextureData::SpriteData{{item.Name(), nullptr}, {}});
         }
     }
 }
@@ -318,7 +328,7 @@ SpriteHandle GameResources::GetSprite(std::string_view name) {
         made->pivot = glm::vec2(0.5f);
         sprite = std::move(made);
     }
-    _cachedSprites.emplace(key, IconsTextureData::Row{key, sprite, {}});
+    _cachedSprites.emplace(key, IconsTextureData::SpriteData{{key, sprite}, {}});
     return sprite;
 }
 

@@ -15,7 +15,9 @@
 #include "presentation/avatars/avatars_manager.h"
 #include "presentation/avatars/snapshots_settings.h"
 #include "presentation/catalogue/battle_fx_resources.h"
+#include "presentation/catalogue/dormant/vfx_data.h"
 #include "presentation/catalogue/icons_texture_data.h"
+#include "presentation/catalogue/key_value_pair.h"
 #include "presentation/catalogue/resource_enums.h"
 #include "presentation/catalogue/room_models_presets.h"
 #include "presentation/sound/sound_type.h"
@@ -46,13 +48,9 @@ public:
         std::string Template;
     };
 
-    struct SoundTypePair {
-        SoundType Key = SoundType::None;
-        std::shared_ptr<AudioClip> Value;
-    };
-    struct MusicTypePair {
-        MusicType Key = MusicType::None;
-        std::shared_ptr<AudioClip> Value;  ///< read when first asked for: a piece takes long to decode
+    using SoundTypePair = KeyValuePair<SoundType, std::shared_ptr<AudioClip>>;
+    /// The clip is read when first asked for, from `File`: a piece takes long to decode.
+    struct MusicTypePair : KeyValuePair<MusicType, std::shared_ptr<AudioClip>> {
         std::string File;
     };
     struct SocialNetworkLink {
@@ -61,7 +59,7 @@ public:
     };
     struct OfferIcon {
         int OfferId = 0;
-        IconsTextureData::Row Picture;
+        IconsTextureData::SpriteData Picture;
         [[nodiscard]] SpriteHandle Sprite() const { return Picture.Picture(); }
     };
 
@@ -84,6 +82,14 @@ public:
     [[nodiscard]] const presentation::SnapshotSetup& SnapshotsSettings() const { return snapshotsSettings; }
     /// The battle's effect templates, read from the settings folder when first asked for; null without the file.
     [[nodiscard]] static const BattleFXResources* FXResources() { return BattleFXResources::Instance(); }
+    /// The earlier battle's effect table, read from the settings folder when first asked for; null without the file.
+    [[nodiscard]] static const VFXData* vfxData() { return VFXData::Instance(); }
+    /// The earlier battle's effect template of a skill; none, with the error "Skill FX not found: ...", when the
+    /// table has none (or there is no table).
+    [[nodiscard]] static std::string GetSkillEffect(SkillType type);
+    /// How a sprite is drawn in grey: locked cards and items. The baked pages carry a grey copy of every picture,
+    /// so grey is a variant of the sprite rather than a shader of its own.
+    static constexpr SpriteVariant GrayscaleSpriteMaterial = SpriteVariant::Grey;
     /// The first body template of that unit type, or null.
     [[nodiscard]] static const MetaUnitAssetRow* GetMetaUnitAsset(UnitType type);
     /// The avatar service, made when the catalogue is read; null before.
@@ -142,7 +148,7 @@ private:
     /// Fills the sprite cache: the icon rows, then the equipment item names with no sprite.
     void CacheIcons();
 
-    std::map<std::string, IconsTextureData::Row, std::less<>> _cachedSprites;
+    std::map<std::string, IconsTextureData::SpriteData, std::less<>> _cachedSprites;
     std::shared_ptr<const characters::AnimationInfoObject> _animationInfo;
     bool _animationInfoRead = false;
 

@@ -6,13 +6,13 @@
 
 namespace vh {
 
-std::string IconsTextureData::Row::KeyToLower() const {
-    return AsciiLowerText(key);
+std::string IconsTextureData::SpriteData::KeyToLower() const {
+    return AsciiLowerText(Key);
 }
 
-SpriteHandle IconsTextureData::Row::Picture() const {
-    if (sprite || spriteName.empty()) {
-        return sprite;
+SpriteHandle IconsTextureData::SpriteData::Picture() const {
+    if (Value || spriteName.empty()) {
+        return Value;
     }
     return SpriteLibrary::Instance().Get(spriteName);  // a missing picture is logged once and shown as such
 }
@@ -22,7 +22,7 @@ SpriteHandle IconsTextureData::GetTexture(std::string_view name) {
     if (const auto it = _cached.find(key); it != _cached.end()) {
         return it->second;
     }
-    for (const Row& row : _textures) {
+    for (const TextureData& row : _textures) {
         if (row.KeyToLower() == key) {
             SpriteHandle picture = row.Picture();
             _cached.emplace(key, picture);
@@ -37,7 +37,7 @@ bool IconsTextureData::Exists(std::string_view name) const {
     if (_cached.count(key) != 0) {
         return true;
     }
-    for (const Row& row : _textures) {
+    for (const TextureData& row : _textures) {
         if (row.KeyToLower() == key) {
             return true;
         }
@@ -45,9 +45,9 @@ bool IconsTextureData::Exists(std::string_view name) const {
     return false;
 }
 
-void IconsTextureData::CacheSprites(std::map<std::string, Row, std::less<>>& cache) const {
-    for (const std::vector<Row>* group : {&_sprites, &_items, &_abilities, &_roles, &_emotions}) {
-        for (const Row& row : *group) {
+void IconsTextureData::CacheSprites(std::map<std::string, SpriteData, std::less<>>& cache) const {
+    for (const std::vector<SpriteData>* group : {&_sprites, &_items, &_abilities, &_roles, &_emotions}) {
+        for (const SpriteData& row : *group) {
             cache[row.KeyToLower()] = row;
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "presentation/catalogue/key_value_pair.h"
 
 namespace vh {
 
@@ -16,27 +17,28 @@ class IconsTextureData final {
 public:
     /// One named picture; the key is matched ignoring case. The picture is given, or named as a sprite of the baked
     /// pages, which is looked up when first asked for (the pages load after the catalogue in a headless run).
-    struct Row {
-        std::string key;
-        SpriteHandle sprite;
+    struct SpriteData : KeyValuePair<std::string, SpriteHandle> {
         std::string spriteName;
         [[nodiscard]] std::string KeyToLower() const;
         [[nodiscard]] SpriteHandle Picture() const;
     };
+    /// A whole icon texture by name. The baked pages hold textures as sprites of their whole picture, so a texture
+    /// row is a sprite row.
+    using TextureData = SpriteData;
 
-    Row _placeholder;
-    std::vector<Row> _textures;
-    std::vector<Row> _sprites;
-    std::vector<Row> _items;
-    std::vector<Row> _abilities;
-    std::vector<Row> _roles;
-    std::vector<Row> _emotions;
+    TextureData _placeholder;
+    std::vector<TextureData> _textures;
+    std::vector<SpriteData> _sprites;
+    std::vector<SpriteData> _items;
+    std::vector<SpriteData> _abilities;
+    std::vector<SpriteData> _roles;
+    std::vector<SpriteData> _emotions;
 
     /// The texture of that name (ignoring case), cached; the placeholder, not cached, when there is none.
     [[nodiscard]] SpriteHandle GetTexture(std::string_view name);
     [[nodiscard]] bool Exists(std::string_view name) const;
     /// Adds every row of the five sprite groups, in order, under its lower-case key.
-    void CacheSprites(std::map<std::string, Row, std::less<>>& cache) const;
+    void CacheSprites(std::map<std::string, SpriteData, std::less<>>& cache) const;
 
 private:
     std::map<std::string, SpriteHandle, std::less<>> _cached;

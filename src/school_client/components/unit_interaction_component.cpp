@@ -35,7 +35,7 @@ namespace vh {
 
 using AbilityUpgradeError = MetaUnitModelBase::AbilityUpgradeError;
 using SpeedUpMessage = MetaUnitModelBase::UnitTrainingSpeedUpMessage;
-using ExpResult = MetaUnitModelBase::ExpIncreaseResult::Type;
+using ExpResult = MetaUnitModelBase::ExpIncreaseResultType;
 
 namespace {
 

@@ -229,4 +229,20 @@ const GameData& MetaByteSnapshot::PlayerData() const {
 
 bool MetaByteSnapshot::IsCorrect() const { return PlayerData().TutorialIsFinished(); }
 
+int MetaByteSnapshot::Soft() const {
+    return const_cast<GameData&>(PlayerData()).GetCurrency(CurrencyType::Soft);
+}
+
+float MetaByteSnapshot::CompareDate(const MetaByteSnapshot* otherSnapshot) const {
+    if (otherSnapshot == nullptr) {
+        return 0.0f;
+    }
+    const DateTime mine = PlayerData().SaveDate;
+    const DateTime theirs = otherSnapshot->PlayerData().SaveDate;
+    if (mine == DateTime{} || theirs == DateTime{}) {
+        return 0.0f;
+    }
+    return static_cast<float>((mine.TotalSeconds() - theirs.TotalSeconds()) / 60.0);
+}
+
 }  // namespace vh

@@ -36,6 +36,11 @@ public:
     /// The player data read from Data, once.
     [[nodiscard]] const GameData& PlayerData() const;
     [[nodiscard]] bool IsCorrect() const;
+    /// The player's coins in this save.
+    [[nodiscard]] int Soft() const;
+    /// Minutes from the other save's player-data save date to this one's: positive when this one is newer; 0
+    /// without the other save or when either date is unset.
+    [[nodiscard]] float CompareDate(const MetaByteSnapshot* otherSnapshot) const;
     [[nodiscard]] std::string ToString() const { return "Meta save (" + DateTimeStr + ")"; }
 
 private:

@@ -208,6 +208,35 @@ bool MetaModelBase::AddToBattleTeam(MetaUnitModelBase& unit) {
     return _data->AddToBattleTeam(unit.Id);
 }
 
+void MetaModelBase::RemoveFromBattleTeam(const MetaUnitModelBase& unit) {
+    if (std::ranges::any_of(_units->All(), [&](const auto& held) { return held.get() == &unit; })) {
+        _data->RemoveFromBattleTeam(unit.Id);
+    }
+}
+
+void MetaModelBase::ClearBattleTeam() {
+    _data->BattleTeam.clear();
+}
+
+bool MetaModelBase::TryHealUnit(MetaUnitModelBase& unit) {
+    if (_data->GetCurrency(CurrencyType::AidKit) == 0 || !_data->SpendCurrency(CurrencyType::AidKit, 1)) {
+        return false;
+    }
+    HealUnit(unit);
+    return true;
+}
+
+void MetaModelBase::HealUnit(MetaUnitModelBase& unit) {
+    if (const BattleBalance* battle = GameBalance::Battle()) {
+        unit.Params[UnitParam::Health] = battle->GetHealthValue(unit);
+    }
+    unit.ClearFlag(UnitFlag::Disabled);
+}
+
+int MetaModelBase::MaxUnlockedLevel() const {
+    return _building->GetCustomValue(RoomType::Barracks, false);
+}
+
 int MetaModelBase::BuildersTotal() const {
     return static_cast<int>(_data->GetCurrencyObj(CurrencyType::Builder).Total());
 }

@@ -13,6 +13,8 @@
 
 namespace vh {
 
+class UnitPrototype;
+
 class BuildingModelBase;
 class GameData;
 class JobRooms;
@@ -58,6 +60,21 @@ public:
     virtual void KickUnitFromSchool(MetaUnitModelBase& unit);
     /// Puts a unit of the school into the saved battle team; false when the unit is not in the school or is there.
     virtual bool AddToBattleTeam(MetaUnitModelBase& unit);
+    /// Takes a unit of the school out of the saved battle team.
+    void RemoveFromBattleTeam(const MetaUnitModelBase& unit);
+    void ClearBattleTeam();
+    /// Spends one aid kit to heal the unit fully; false, with nothing spent, when the player has none.
+    bool TryHealUnit(MetaUnitModelBase& unit);
+    /// Full health by the battle balance, and the unit can act again.
+    void HealUnit(MetaUnitModelBase& unit);
+    /// The highest level the barracks let a unit reach.
+    [[nodiscard]] int MaxUnlockedLevel() const;
+    // Shards and balance changes are the client school's: the rules' school keeps nothing of them.
+    virtual void AddUnitShards(const UnitPrototype& prototype, int shards) {
+        (void)prototype;
+        (void)shards;
+    }
+    virtual void CheckChangedBalance() {}
     /// The player tapped a unit's emotion bubble: it pays a small reward and the next bubble waits longer.
     void OnUnitEmotionPressed(MetaUnitModelBase& unit);
 

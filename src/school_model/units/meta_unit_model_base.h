@@ -134,20 +134,24 @@ public:
     [[nodiscard]] float MaxHealth() const { return GetBattleValue(BattleSpecs::MaxHP, true); }
     /// Runs the training clock down; one step ends at most one cycle.
     bool TryChangeLeftTrainingTime(float delta);
+    /// Grows the trained skill's experience by `delta` up to exactly the next level's, where the unit then waits
+    /// for its pickup. True without a change for a unit that trains nothing, an ability or is already waiting;
+    /// false at the level cap.
+    bool TryIncreaseExperience(float delta);
     void TryUpdateWorking(float deltaTime);
+    enum class ExpIncreaseResultType : int32_t {
+        None = 0,
+        Increased = 1,
+        IncreasedToLevelCap = 2,
+        NotIncreasedBecauseOfLevelCap = 3
+    };
     struct ExpIncreaseResult {
-        enum class Type : int32_t {
-            None = 0,
-            Increased = 1,
-            IncreasedToLevelCap = 2,
-            NotIncreasedBecauseOfLevelCap = 3
-        };
         float AddedExp = 0.0f;
         float ExpBefore = 0.0f;
         float ExpAfter = 0.0f;
         int LevelBefore = 0;
         int LevelUpgrades = 0;
-        Type Result = Type::None;
+        ExpIncreaseResultType Result = ExpIncreaseResultType::None;
     };
     virtual std::pair<bool, ExpIncreaseResult> ReceiveTrainingRoomExp(bool isSpeedUp);
     virtual ExpIncreaseResult AddExp(float value, UnitParam skill);
@@ -207,6 +211,9 @@ public:
     [[nodiscard]] UnitTrainingSpeedUpInfo GetTrainingSpeedUpInfo();
     /// Pays to finish the running cycle at once; refused, with nothing spent, when the cycle could not be collected.
     bool SpeedUpTraining();
+    /// Leaves `k` of the training time that is left (a rewarded video's speed-up), collecting the cycle when that
+    /// ends it; false when no time is left.
+    bool SpeedUpTrainingByK(float k);
     /// Raised after any unit levels up.
     static Signal<MetaUnitModelBase&>& LevelUpEvent();
 
@@ -215,6 +222,8 @@ public:
     [[nodiscard]] bool CheckIfCanProceedNeed(UnitParam need) const;
     void ChangeHealth(float delta);
     void ChangeParam(UnitParam param, float delta) override;
+    /// Needs change only through ChangeParam; kept for the callers that name a need.
+    void ChangeNeedsParam(UnitParam, float) {}
     // TODO(BattleModel): the fight deals damage through this and sets and clears Battling.
     virtual bool TakeDamage(float delta);
     virtual bool OnBaseNeedGetsLow(UnitParam param);

@@ -54,6 +54,23 @@ bool MetaUnitModelBase::TryChangeLeftTrainingTime(float delta) {
     return true;
 }
 
+bool MetaUnitModelBase::TryIncreaseExperience(float delta) {
+    const UnitParam skill = CachedBalance.TrainingSkill;
+    if (skill == UnitParam::None || skill == UnitParam::AbilityFlag || HasFlag(UnitFlag::WaitingForExpPickup)) {
+        return true;
+    }
+    if (HasFlag(UnitFlag::LevelCapReached)) {
+        return false;
+    }
+    float& exp = Params[CachedBalance.TrainingSkillExp];
+    exp += delta;
+    if (exp >= static_cast<float>(CachedBalance.NextLevelExp)) {
+        exp = static_cast<float>(CachedBalance.NextLevelExp);
+        SetFlag(UnitFlag::WaitingForExpPickup);
+    }
+    return true;
+}
+
 void MetaUnitModelBase::TryUpdateWorking(float deltaTime) {
     if (CachedBalance.WorkingSkill == UnitParam::None) {
         return;
@@ -78,7 +95,7 @@ std::pair<bool, MetaUnitModelBase::ExpIncreaseResult> MetaUnitModelBase::Receive
 }
 
 MetaUnitModelBase::ExpIncreaseResult MetaUnitModelBase::AddExp(float value, UnitParam skill) {
-    using Type = ExpIncreaseResult::Type;
+    using Type = ExpIncreaseResultType;
     const int level = std::max(GetParamInt(skill), 0);
     int cap = CachedBalance.TrainingLevelCap;
     if (skill == UnitParam::FighterSkill) {
@@ -338,6 +355,18 @@ bool MetaUnitModelBase::SpeedUpTraining() {
         return false;
     }
     ReceiveTrainingRoomExp(true);
+    return true;
+}
+
+bool MetaUnitModelBase::SpeedUpTrainingByK(float k) {
+    const float left = Params[UnitParam::LeftTrainingTime];
+    if (left <= 0.0f) {
+        return false;
+    }
+    TryChangeLeftTrainingTime((1.0f - k) * left);
+    if (HasFlag(UnitFlag::WaitingForExpPickup)) {
+        ReceiveTrainingRoomExp(true);
+    }
     return true;
 }
 

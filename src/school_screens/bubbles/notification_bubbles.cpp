@@ -6,6 +6,7 @@
 #include "balance/localization/localization.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/field_text.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_copy.h"
 #include "engine/scene/world.h"
@@ -16,9 +17,22 @@
 
 namespace vh {
 
-VH_REGISTER_COMPONENT(NotificationBubbleColor);
 VH_REGISTER_COMPONENT(NotificationBubbleUI);
 VH_REGISTER_COMPONENT(NotificationBubbles);
+
+std::optional<NotificationBubbleUI::TypeConfig> NotificationBubbleUI::TypeConfig::FromText(std::string_view text) {
+    text = TrimText(text);
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<NotificationBubbleType> type = EnumParse<NotificationBubbleType>(text.substr(0, space));
+    const std::optional<glm::vec4> color = ParseColor(TrimText(text.substr(space + 1)));
+    if (!type || !color) {
+        return std::nullopt;
+    }
+    return TypeConfig{*type, *color};
+}
 
 float NotificationBubbleUI::GameTime() const {
     return Now ? Now() : static_cast<float>(GetWorld().Time().time);
@@ -71,10 +85,10 @@ void NotificationBubbleUI::PlaceAt(glm::vec2 screenPoint) {
 }
 
 NotificationBubbleUI& NotificationBubbleUI::SetType(NotificationBubbleType type) {
-    for (const NotificationBubbleColor* config : GetNode().GetComponentsInChildren<NotificationBubbleColor>(true)) {
-        if (config->type == type) {
+    for (const TypeConfig& config : _configs) {
+        if (config.Type == type) {
             if (Label* label = _text.Get()) {
-                label->SetColor({config->color.r, config->color.g, config->color.b, config->color.a});
+                label->SetColor({config.Color.r, config.Color.g, config.Color.b, config.Color.a});
             }
             break;
         }

@@ -28,18 +28,17 @@ enum class NotificationBubbleType : int32_t {
 };
 VH_ENUM(NotificationBubbleType, Default, Error, PickupSoft, PickupHard, PickupTickets, PickupPrestige, LevelUp);
 
-/// A text colour for one kind of bubble, authored beside the bubble.
-class NotificationBubbleColor final : public ComponentOf<NotificationBubbleColor> {
-public:
-    NotificationBubbleType type = NotificationBubbleType::Default;
-    glm::vec4 color{1.0f};
-    VH_FIELDS(NotificationBubbleColor, type, color);
-};
-
 /// One floating text: it lives `_playTime` seconds, its alpha driven by its animation.
 class NotificationBubbleUI final : public ComponentOf<NotificationBubbleUI, BaseGUIBehaviour> {
 public:
     static constexpr float DELAY = 0.5f;
+
+    /// The text colour of one kind of bubble, authored as "Error #EF4F5F".
+    struct TypeConfig {
+        NotificationBubbleType Type = NotificationBubbleType::Default;
+        glm::vec4 Color{1.0f};
+        static std::optional<TypeConfig> FromText(std::string_view text);
+    };
 
     NotificationBubbleUI& Open(const std::string& text, glm::vec2 screenPoint);
     NotificationBubbleUI& SetType(NotificationBubbleType type);
@@ -63,7 +62,9 @@ public:
     float _alpha = 1.0f;
     /// How far the text has risen above the bubble's point, in canvas units; keyed by the animation like `_alpha`.
     float _rise = 0.0f;
-    VH_FIELDS(NotificationBubbleUI, _text, _playTime, _alpha, _rise);
+    /// The first row of a type gives its colour; a type without a row keeps the colour the text has.
+    std::vector<TypeConfig> _configs;
+    VH_FIELDS(NotificationBubbleUI, _text, _playTime, _alpha, _rise, _configs);
 
 private:
     void PlaceAt(glm::vec2 screenPoint);

@@ -48,7 +48,7 @@ void PossibleRoomUI::Show(const PossibleRoom& option, std::function<void(const P
     if (UiImage* picture = _roomSprite.Get()) {
         if (const SpriteHandle screenshot = GameResources::Me().GetRoomScreenshot(option.Type)) {
             picture->SetSprite(screenshot);
-            picture->SetVariant(option.IsLocked ? SpriteVariant::Grey : SpriteVariant::Normal);
+            picture->SetVariant(option.IsLocked ? GameResources::GrayscaleSpriteMaterial : SpriteVariant::Normal);
         }
     }
     SetListener([onPressed = std::move(onPressed), option] {

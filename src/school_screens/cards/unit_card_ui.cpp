@@ -21,7 +21,7 @@ VH_REGISTER_COMPONENT(UnitCardUI);
 namespace {
 
 [[nodiscard]] SpriteHandle AvatarOf(const IUnitPrototype& prototype) {
-    return GameResources::IsLoaded() ? presentation::AvatarsManager::Get(prototype, "", false) : nullptr;
+    return GameResources::IsLoaded() ? presentation::AvatarsManager::Get(prototype, false) : nullptr;
 }
 
 [[nodiscard]] bool TrySprite(std::string_view name, SpriteHandle& sprite) {
@@ -171,8 +171,8 @@ UnitCardUI& UnitCardUI::Draw(const UnitPrototype* prototype, bool locked) {
     SetBack(locked ? LOCKED_UNIT_BACK : std::string(EnumName(prototype->Type)) + "Back");
     ShowIcon(AvatarOf(*prototype));
     if (UiImage* icon = _unitIcon.Get(); icon != nullptr && locked) {
-        icon->SetVariant(SpriteVariant::Grey);
-        _iconVariant = SpriteVariant::Grey;
+        icon->SetVariant(GameResources::GrayscaleSpriteMaterial);
+        _iconVariant = GameResources::GrayscaleSpriteMaterial;
     }
     if (Label* name = _nameText.Get()) {
         name->SetText(std::string(UNKNOWN_NAME));

@@ -138,7 +138,7 @@ void DailyRewardUI::RedrawFinalReward(const std::optional<Reward>& reward) {
         type->SetSprite(GameResources::Me().GetSprite(std::string(EnumName(prototype->Type)) + "Back"));
     }
     if (UiImage* icon = _finalRewardUnitIcon.Get(); icon != nullptr && GameResources::IsLoaded()) {
-        icon->SetSprite(presentation::AvatarsManager::Get(*prototype, "", false));
+        icon->SetSprite(presentation::AvatarsManager::Get(*prototype, false));
     }
     if (Label* name = _finalRewardName.Get()) {
         name->SetText(Localization::Localized(prototype->Nickname));

@@ -58,7 +58,7 @@ SpriteHandle UnitAvatar(const std::string& prototypeName) {
     if (prototype == nullptr || !GameResources::IsLoaded()) {
         return nullptr;
     }
-    return presentation::AvatarsManager::Get(*prototype, "", false);
+    return presentation::AvatarsManager::Get(*prototype, false);
 }
 
 }  // namespace

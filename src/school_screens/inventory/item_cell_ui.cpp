@@ -11,6 +11,7 @@
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/rect_transform.h"
 #include "presentation/catalogue/art_lookup.h"
+#include "presentation/catalogue/game_resources.h"
 #include "presentation/gui/base_button.h"
 
 namespace vh {
@@ -223,7 +224,7 @@ ItemCellUI& ItemCellUI::DrawEmpty() {
 
 ItemCellUI& ItemCellUI::SetGrayscaleState(bool grey) {
     _isGrey = grey;
-    const SpriteVariant variant = grey ? SpriteVariant::Grey : SpriteVariant::Normal;
+    const SpriteVariant variant = grey ? GameResources::GrayscaleSpriteMaterial : SpriteVariant::Normal;
     for (const Ref<UiImage>* image : {&_back, &_icon}) {
         if (UiImage* found = image->Get()) {
             found->SetVariant(variant);

@@ -151,7 +151,7 @@ RewardContainer& RewardContainer::InitUnit(const Reward& reward) {
         back->SetSprite(GameResources::Me().GetUnitBackground(prototype->Type));
     }
     if (UiImage* avatar = _charIcon.Get()) {
-        avatar->SetSprite(GameResources::IsLoaded() ? presentation::AvatarsManager::Get(*prototype, "", false)
+        avatar->SetSprite(GameResources::IsLoaded() ? presentation::AvatarsManager::Get(*prototype, false)
                                                     : nullptr);
         avatar->GetNode().SetActive(true);
     }

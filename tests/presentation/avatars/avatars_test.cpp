@@ -87,12 +87,12 @@ TEST_F(Avatars, AUnitGetsItsMaskedPictureOrThePlainOneAndANewLightSpriteEachTime
 TEST_F(Avatars, APrototypesAvatarIsMadeOnceAndAMissingOneIsReportedOnce) {
     LogCapture log;
     const Prototype a("kid_a");
-    const SpriteHandle first = AvatarsManager::Get(a, "'ivy' prototype", false);
-    EXPECT_EQ(first, AvatarsManager::Get(a, "'ivy' prototype", false));
+    const SpriteHandle first = AvatarsManager::Get(a, false);
+    EXPECT_EQ(first, AvatarsManager::Get(a, false));
     const Prototype missing("Boss_9");
-    EXPECT_EQ(AvatarsManager::Get(missing, "'boss' prototype", false), nullptr);
-    EXPECT_EQ(AvatarsManager::Get(missing, "'boss' prototype", false), nullptr);
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"Avatar for \"'boss' prototype\" don't found!",
+    EXPECT_EQ(AvatarsManager::Get(missing, false), nullptr);
+    EXPECT_EQ(AvatarsManager::Get(missing, false), nullptr);
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"Avatar for \"Boss_9\" don't found!",
                                                     "Can't create texture for null sprite"}));
 }
 

@@ -32,12 +32,12 @@ class Resources : public ::testing::Test {
 protected:
     void SetUp() override {
         auto resources = std::make_unique<GameResources>();
-        resources->_iconsTextureData._placeholder = {"placeholder", placeholder, {}};
-        resources->_iconsTextureData._sprites.push_back({"Soft", soft, {}});
-        resources->_iconsTextureData._emotions.push_back({"Happy", Picture("happy"), {}});
-        resources->_iconsTextureData._textures.push_back({"BigCoin", bigCoin, {}});
+        resources->_iconsTextureData._placeholder = {{"placeholder", placeholder}, {}};
+        resources->_iconsTextureData._sprites.push_back({{"Soft", soft}, {}});
+        resources->_iconsTextureData._emotions.push_back({{"Happy", Picture("happy")}, {}});
+        resources->_iconsTextureData._textures.push_back({{"BigCoin", bigCoin}, {}});
         resources->_sounds.push_back({SoundType::Button, click});
-        resources->_music.push_back({MusicType::Battle, battle, {}});
+        resources->_music.push_back({{MusicType::Battle, battle}, {}});
         resources->SocialNetworkLinks.push_back({SocialNetwork::Vk, "https://example.org/varnhold"});
         GameResources::Use(std::move(resources));
     }
@@ -215,8 +215,8 @@ TEST_F(ShippedCatalogue, EveryIconRowAndEveryIconTheScreensAskForIsARealPicture)
     ASSERT_NE(placeholder, SpriteLibrary::Placeholder());
     for (const auto* group :
          {&icons._textures, &icons._sprites, &icons._items, &icons._abilities, &icons._roles, &icons._emotions}) {
-        for (const IconsTextureData::Row& row : *group) {
-            EXPECT_TRUE(SpriteLibrary::Instance().Has(row.spriteName)) << row.key << " names " << row.spriteName;
+        for (const IconsTextureData::SpriteData& row : *group) {
+            EXPECT_TRUE(SpriteLibrary::Instance().Has(row.spriteName)) << row.Key << " names " << row.spriteName;
         }
     }
     for (const GameResources::OfferIcon& offer : resources.OfferIcons) {

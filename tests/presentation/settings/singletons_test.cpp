@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "presentation/catalogue/battle_fx_resources.h"
+#include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/promo_battle_setup.h"
 #include "presentation/tools/scene_singleton.h"
 #include "support/engine/temp_folder.h"
@@ -94,6 +95,33 @@ TEST(SingletonSettingsAssets, AreReadOnFirstUseAndTriedAgainWhileMissing) {
     EXPECT_TRUE(log.Lines().empty());
     PromoBattleSetup::Reset();
     BattleFXResources::Reset();
+    BaseSettingsAsset::SetSettingsFolder(before);
+}
+
+TEST(SingletonSettingsAssets, TheEarlierBattlesEffectTableFindsASkillsFirstTemplateAndReportsAMissingOne) {
+    test::LogCapture log;
+    test::TempFolder folder;
+    const std::string before = BaseSettingsAsset::SettingsFolder();
+    BaseSettingsAsset::SetSettingsFolder(folder.Path());
+    GameResources::Reset();
+    EXPECT_EQ(GameResources::GetSkillEffect(SkillType::Snatch), "");  // no table at all
+    folder.Write("VFXData.xml",
+                 "<VFXData poisonFX1=\"fx/poison_1\">\n"
+                 "  <Skill Key=\"Snatch\" Value=\"\"/>\n"
+                 "  <Skill Key=\"Snatch\" Value=\"fx/snatch\" target=\"fx/snatch_target\"/>\n"
+                 "  <Skill Key=\"GeekMadness\" Value=\"fx/madness\"/>\n"
+                 "</VFXData>\n");
+    EXPECT_EQ(GameResources::GetSkillEffect(SkillType::Snatch), "fx/snatch");  // the first pair that has one
+    EXPECT_EQ(GameResources::GetSkillEffect(SkillType::GeekMadness), "fx/madness");
+    EXPECT_EQ(GameResources::GetSkillEffect(SkillType::None), "");
+    const VFXData* table = GameResources::vfxData();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->_skillPrefabs[1].target, "fx/snatch_target");
+    EXPECT_EQ(table->GetPoison(1), "fx/poison_1");
+    EXPECT_EQ(table->GetPoison(3), "");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[Error]: Skill FX not found: Snatch",
+                                                     "[Error]: Skill FX not found: None"}));
+    VFXData::Reset();
     BaseSettingsAsset::SetSettingsFolder(before);
 }
 

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(UnitGrowthTest, ExperienceCarriesOverLevelsUpToTheCap) {
-    using Type = MetaUnitModelBase::ExpIncreaseResult::Type;
+    using Type = MetaUnitModelBase::ExpIncreaseResultType;
     struct Case {
         uint8_t roomLevel;  // 1: cap 5, 2: cap 7
         int level;
@@ -133,6 +133,42 @@ TEST_F(UnitGrowthTest, DamageCountsOnlyInBattle) {
     EXPECT_FLOAT_EQ(unit->Params[UnitParam::Health], 0.0f);
     EXPECT_EQ(disabled, 1);
     EXPECT_TRUE(unit->IsDisabled());
+}
+
+TEST_F(UnitGrowthTest, ExperienceGrowsToExactlyTheNextLevelAndWaitsForItsPickup) {
+    auto unit = Trainee(Training(2), 1.0f, 0.0f);
+    ASSERT_EQ(unit->CachedBalance.TrainingSkillExp, UnitParam::ExpFighterSkill);
+    const float next = static_cast<float>(unit->CachedBalance.NextLevelExp);
+    ASSERT_GT(next, 10.0f);
+    EXPECT_TRUE(unit->TryIncreaseExperience(10.0f));
+    EXPECT_FLOAT_EQ(unit->Params[UnitParam::ExpFighterSkill], 10.0f);
+    EXPECT_FALSE(unit->HasFlag(UnitFlag::WaitingForExpPickup));
+    EXPECT_TRUE(unit->TryIncreaseExperience(next * 3));
+    EXPECT_FLOAT_EQ(unit->Params[UnitParam::ExpFighterSkill], next);  // never past it
+    EXPECT_TRUE(unit->HasFlag(UnitFlag::WaitingForExpPickup));
+    EXPECT_TRUE(unit->TryIncreaseExperience(5.0f));  // waiting: nothing changes
+    EXPECT_FLOAT_EQ(unit->Params[UnitParam::ExpFighterSkill], next);
+    EXPECT_EQ(unit->GetParamInt(UnitParam::FighterSkill), 1);  // the level comes with the pickup
+
+    unit->ClearFlag(UnitFlag::WaitingForExpPickup);
+    unit->SetFlag(UnitFlag::LevelCapReached);
+    EXPECT_FALSE(unit->TryIncreaseExperience(1.0f));
+    EXPECT_FLOAT_EQ(unit->Params[UnitParam::ExpFighterSkill], next);
+}
+
+TEST_F(UnitGrowthTest, AVideosSpeedUpLeavesItsShareOfTheTimeAndCollectsACycleItEnds) {
+    auto unit = Trainee(Training(2), 1.0f, 0.0f);
+    unit->SetFlag(UnitFlag::IsOnTrainingNode);
+    ASSERT_FLOAT_EQ(unit->Params[UnitParam::LeftTrainingTime], 50.0f);
+    EXPECT_TRUE(unit->SpeedUpTrainingByK(0.25f));
+    EXPECT_FLOAT_EQ(unit->Params[UnitParam::LeftTrainingTime], 12.5f);
+    EXPECT_EQ(unit->GetParamInt(UnitParam::FighterSkill), 1);
+    EXPECT_TRUE(unit->SpeedUpTrainingByK(0.0f));  // nothing left: the cycle ends and is collected
+    EXPECT_EQ(unit->GetParamInt(UnitParam::FighterSkill), 2);
+    EXPECT_FALSE(unit->HasFlag(UnitFlag::WaitingForExpPickup));
+    EXPECT_FLOAT_EQ(unit->Params[UnitParam::LeftTrainingTime], 50.0f);
+    unit->Params[UnitParam::LeftTrainingTime] = 0.0f;
+    EXPECT_FALSE(unit->SpeedUpTrainingByK(0.5f));
 }
 
 TEST_F(UnitGrowthTest, ASpeedUpThatCannotCollectCostsNothing) {

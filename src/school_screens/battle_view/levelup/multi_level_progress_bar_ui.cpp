@@ -54,10 +54,10 @@ void MultiLevelProgressBarUI::Play(MetaUnitModelBase& unit, const Result& result
     SetSlider(_slider, result.ExpBefore);
     SetSlider(_finishSlider, result.ExpAfter);
     UpdateLevelInfo(true);
-    if (result.Result == Result::Type::None) {
+    if (result.Result == MetaUnitModelBase::ExpIncreaseResultType::None) {
         return;
     }
-    if (result.Result == Result::Type::NotIncreasedBecauseOfLevelCap) {
+    if (result.Result == MetaUnitModelBase::ExpIncreaseResultType::NotIncreasedBecauseOfLevelCap) {
         DrawMaximum();
         return;
     }
@@ -65,7 +65,7 @@ void MultiLevelProgressBarUI::Play(MetaUnitModelBase& unit, const Result& result
     for (int pass = 0; pass < _passes; ++pass) {
         if (pass < _passes - 1) {
             _values.emplace_back(pass == 0 ? result.ExpBefore : 0.0f, 1.0f);
-        } else if (result.Result != Result::Type::IncreasedToLevelCap) {
+        } else if (result.Result != MetaUnitModelBase::ExpIncreaseResultType::IncreasedToLevelCap) {
             _values.emplace_back(0.0f, result.ExpAfter);
         }
     }
@@ -101,7 +101,7 @@ void MultiLevelProgressBarUI::OnTweenComplete() {
     }
     _values.clear();
     _index = 0;
-    if (_expResult.Result == Result::Type::IncreasedToLevelCap) {
+    if (_expResult.Result == MetaUnitModelBase::ExpIncreaseResultType::IncreasedToLevelCap) {
         ++_lastLevel;
         UpdateLevelInfo(false);
         DrawMaximum();
