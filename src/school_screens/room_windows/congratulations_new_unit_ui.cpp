@@ -30,7 +30,7 @@ void CongratulationsNewUnitUI::ForceAnims() {
 void CongratulationsNewUnitUI::Show(MetaUnitModel& unit, bool isNew) {
     SetTitle(isNew ? "congratulations_new_unit" : "congratulations_unit_upgrade");
     if (UiImage* icon = _unitIcon.Get(); icon != nullptr && unit.Prototype() != nullptr) {
-        icon->SetSprite(GameResources::IsLoaded() ? presentation::AvatarsManager::Get(*unit.Prototype(), "", false)
+        icon->SetSprite(GameResources::IsLoaded() ? presentation::AvatarsManager::Get(*unit.Prototype(), false)
                                                   : nullptr);
     }
     if (Label* name = _unitName.Get()) {

@@ -53,7 +53,7 @@ void CongratulationsUnitShardsUI::RunOnComplete() {
 void CongratulationsUnitShardsUI::Show(const AddShardsResult& result) {
     SetTitle("congratulations_unit_shards");
     if (UiImage* icon = _unitIcon.Get(); icon != nullptr && result.Prototype != nullptr) {
-        icon->SetSprite(GameResources::IsLoaded() ? presentation::AvatarsManager::Get(*result.Prototype, "", false)
+        icon->SetSprite(GameResources::IsLoaded() ? presentation::AvatarsManager::Get(*result.Prototype, false)
                                                   : nullptr);
     }
     if (Label* name = _unitName.Get()) {

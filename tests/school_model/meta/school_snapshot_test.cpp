@@ -267,14 +267,15 @@ TEST_F(SchoolSnapshotTest, AnAidKitHealsAUnitFullyAndNoneHealsNothing) {
     EXPECT_FALSE(unit->HasFlag(UnitFlag::Disabled));
 }
 
-// TODO(SaveDate): the record is written with the save time of the clock, not the field set here; set the date
-// the way the store does before this runs.
-TEST_F(SchoolSnapshotTest, DISABLED_TwoSavesCompareByTheirSaveDatesInMinutes) {
+// A save records the clock's time as it is written.
+TEST_F(SchoolSnapshotTest, TwoSavesCompareByTheirSaveDatesInMinutes) {
+    GameClock::SetFixed(DateTime{});
     const MetaByteSnapshot unset = root->Serialize();
-    root->Data().SaveDate = DateTime::FromCivil(2019, 1, 1);
+    GameClock::SetFixed(DateTime::FromCivil(2019, 1, 1));
     const MetaByteSnapshot older = root->Serialize();
-    root->Data().SaveDate = DateTime::FromCivil(2019, 1, 1, 1, 30);
+    GameClock::SetFixed(DateTime::FromCivil(2019, 1, 1, 1, 30));
     const MetaByteSnapshot newer = root->Serialize();
+    GameClock::Reset();
     EXPECT_FLOAT_EQ(newer.CompareDate(&unset), 0.0f);
     EXPECT_FLOAT_EQ(newer.CompareDate(&older), 90.0f);
     EXPECT_FLOAT_EQ(older.CompareDate(&newer), -90.0f);
