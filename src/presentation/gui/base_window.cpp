@@ -131,7 +131,27 @@ void BaseWindow::OnAboveWindowClosed(BaseWindow& /*window*/) {
     SetBlockRaycasts(true);
 }
 
+void BaseWindow::HoldBackFor(float seconds) {
+    _backHeldFor = seconds;
+    if (WindowBack* back = Back()) {
+        back->SetEnabled(false);
+    }
+}
+
+void BaseWindow::ReleaseBack() {
+    _backHeldFor = -1.0f;
+    if (WindowBack* back = Back()) {
+        back->SetEnabled(true);
+    }
+}
+
 void BaseWindow::UpdateMe(float deltaTime) {
+    if (_backHeldFor >= 0.0f) {
+        _backHeldFor -= deltaTime;
+        if (_backHeldFor <= 0.0f) {
+            ReleaseBack();
+        }
+    }
     if (!IsTop()) {
         return;
     }

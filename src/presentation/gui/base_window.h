@@ -59,7 +59,16 @@ public:
     /// Empties the stack, for a new run.
     static void ResetStack();
 
+    /// True while the back still ignores taps after `HoldBackFor`.
+    [[nodiscard]] bool BackHeld() const { return _backHeldFor >= 0.0f; }
+
 protected:
+    /// The back ignores taps for `seconds` from now, so a window whose opening must be seen is not tapped away;
+    /// the time runs in `UpdateMe`, also while another window is above.
+    void HoldBackFor(float seconds);
+    /// The back takes taps again at once.
+    void ReleaseBack();
+
     bool _addToOpenedStack = true;
     VH_FIELDS_DERIVED(BaseWindow, BaseGUI, _addToOpenedStack);
 
@@ -75,6 +84,7 @@ private:
     Ref<CloseWindowButton> _closeButton;
     Ref<WindowBack> _windowBack;
     Ref<AlphaGroup> _canvasGroup;
+    float _backHeldFor = -1.0f;
 };
 
 }  // namespace vh

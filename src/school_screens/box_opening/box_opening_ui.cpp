@@ -13,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/catalogue/art_lookup.h"
 #include "presentation/gui/base_button.h"
-#include "presentation/gui/window_back.h"
 #include "presentation/text/text_presets.h"
 #include "school_screens/box_opening/congratulations_lights.h"
 #include "school_screens/rewards/level_rewards.h"
@@ -92,12 +91,6 @@ void BoxOpeningUI::Init() {
     BaseWindow::Init();
 }
 
-void BoxOpeningUI::SetBackEnabled(bool enabled) {
-    if (WindowBack* back = Back()) {
-        back->SetEnabled(enabled);
-    }
-}
-
 bool BoxOpeningUI::OneMoreShown() const {
     const BaseButton* oneMore = _openOneMoreBtn.Get();
     return oneMore != nullptr && oneMore->GetNode().ActiveSelf();
@@ -108,8 +101,7 @@ BoxOpeningUI& BoxOpeningUI::Open(const ItemData& box, const std::vector<Reward>&
         Init();
     }
     _openedBox = box;
-    _leftCloseDelay = _closeDelay;
-    SetBackEnabled(false);
+    HoldBackFor(_closeDelay);
     if (!IsOpened()) {
         BaseWindow::Open();
     }
@@ -268,13 +260,6 @@ void BoxOpeningUI::UpdateMe(float deltaTime) {
     }
     if (CongratulationsLights* lights = _lights.Get()) {
         lights->UpdateMe(deltaTime);
-    }
-    if (_leftCloseDelay >= 0.0f) {
-        _leftCloseDelay -= deltaTime;
-        if (_leftCloseDelay <= 0.0f) {
-            _leftCloseDelay = -1.0f;
-            SetBackEnabled(true);
-        }
     }
 }
 

@@ -64,7 +64,7 @@ public:
     [[nodiscard]] CongratulationsLights* Lights() const { return _lights.Get(); }
     [[nodiscard]] bool OpenedSpriteShown() const;
     [[nodiscard]] bool FlashShown() const;
-    [[nodiscard]] bool BackBlocked() const { return _leftCloseDelay >= 0.0f; }
+    [[nodiscard]] bool BackBlocked() const { return BackHeld(); }
     [[nodiscard]] BaseButton* OneMoreButton() const { return _openOneMoreBtn.Get(); }
     [[nodiscard]] const std::optional<ItemData>& OpenedBox() const { return _openedBox; }
 
@@ -94,10 +94,8 @@ private:
     void UpdateBox();
     void ShowOpenedSprite();
     void ForceUntilState(State target);
-    void SetBackEnabled(bool enabled);
     [[nodiscard]] bool OneMoreShown() const;
 
-    float _leftCloseDelay = -1.0f;
     float _boxTweenProgress = 0.0f;
     float _stateTime = 0.0f;
     glm::vec2 _shakeDirection{0.0f};

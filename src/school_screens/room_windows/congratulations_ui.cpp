@@ -65,12 +65,6 @@ void CongratulationsUI::ConnectScreens() {
     };
 }
 
-void CongratulationsUI::SetBackEnabled(bool enabled) {
-    if (WindowBack* back = Back()) {
-        back->SetEnabled(enabled);
-    }
-}
-
 bool CongratulationsUI::BackEnabled() const {
     const WindowBack* back = Back();
     return back != nullptr && back->Enabled();
@@ -92,8 +86,7 @@ CongratulationsUI& CongratulationsUI::Open() {
         confetti->SetActive(false);  // restarts the burst
         confetti->SetActive(true);
     }
-    _leftCloseDelay = _closeDelay;
-    SetBackEnabled(false);
+    HoldBackFor(_closeDelay);
     BaseWindow::Open();
     return *this;
 }
@@ -108,13 +101,6 @@ void CongratulationsUI::UpdateMe(float deltaTime) {
     BaseWindow::UpdateMe(deltaTime);
     if (CongratulationsLights* lights = _lights.Get()) {
         lights->UpdateMe(deltaTime);
-    }
-    if (_leftCloseDelay >= 0.0f) {
-        _leftCloseDelay -= deltaTime;
-        if (_leftCloseDelay <= 0.0f) {
-            _leftCloseDelay = -1.0f;
-            SetBackEnabled(true);
-        }
     }
 }
 
@@ -141,7 +127,7 @@ void CongratulationsUI::Close() {
     if (CongratulationsLights* lights = _lights.Get()) {
         lights->Close();
     }
-    SetBackEnabled(true);
+    ReleaseBack();
     BaseWindow::Close();
 }
 

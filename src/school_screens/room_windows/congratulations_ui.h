@@ -68,9 +68,7 @@ public:
 
 private:
     void OpenIfClosed();
-    void SetBackEnabled(bool enabled);
 
-    float _leftCloseDelay = -1.0f;
     Ref<CongratulationsLights> _lights;
     std::vector<Ref<CongratulationsWidget>> _widgets;
     Tween _newUnitDelay;
