@@ -103,7 +103,8 @@ public:
             return Outcome::Stuck;
         }
         const bool won = !FindByPath(_drive.looks.back()["buttons"], "BattleEndGUI", "/Replay");
-        const json home = _drive.BackToSchool(*cont);
+        _drive.BackToSchool(*cont);
+        const json home = ClearSchool();  // a win may bring notices (a new school level, a new location)
         if (!FindByPath(home["buttons"], "BattleButton")) {
             note = fmt::format("the way home ended on {}", home["screens"].dump());
             return Outcome::Stuck;
