@@ -99,7 +99,8 @@ public:
         }
         const auto cont = _drive.UntilResult(2, 240);
         if (!cont) {
-            note = "the fight never showed its result";
+            const json& last = _drive.looks.back();
+            note = fmt::format("the fight never showed its result: {} {}", last["screens"].dump(), DialogText(last));
             return Outcome::Stuck;
         }
         const bool won = !FindByPath(_drive.looks.back()["buttons"], "BattleEndGUI", "/Replay");
