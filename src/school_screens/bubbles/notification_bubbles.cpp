@@ -97,8 +97,15 @@ NotificationBubbleUI& NotificationBubbleUI::SetType(NotificationBubbleType type)
 }
 
 NotificationBubbleUI& NotificationBubbleUI::SetDelay(float delay) {
+    // No wait leaves the bubble showing: hidden with nothing left to count down, it would never come back.
+    if (delay <= 0.0f) {
+        return *this;
+    }
     GetNode().SetActive(false);
     _hiddenLeft = delay;
+    // The wait does not eat the bubble's time on screen: a rank's gains a second late and half a second apart
+    // would otherwise end before the later ones ever show.
+    _playTimeLeft = _playTime + delay;
     return *this;
 }
 
