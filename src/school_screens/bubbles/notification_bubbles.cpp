@@ -171,6 +171,14 @@ NotificationBubbleUI* NotificationBubbles::ShowBubble(const std::string& text, s
     if (!IsOpened()) {
         Open();
     }
+    // Off the window stack, the bubbles would stay under a window opened after them (the student's window, whose
+    // gains they show): each new bubble brings them in front of their siblings again.
+    if (const Node* parent = GetNode().Parent()) {
+        const std::size_t last = parent->Children().size() - 1;
+        if (GetNode().SiblingIndex() != last) {
+            GetNode().SetSiblingIndex(last);
+        }
+    }
     NotificationBubbleUI* bubble = nullptr;
     while (!bubble && !_pooledBubbles.empty()) {
         bubble = _pooledBubbles.back().Get();
