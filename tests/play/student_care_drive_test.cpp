@@ -5,7 +5,13 @@
 // the set's pieces and a chest in the backpack, and a missions room.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +31,7 @@
 #include "school_screens/unit_window/unit_info_ui.h"
 #include "support/game/drive_player.h"
 #include "support/game/drive_run.h"
+#include "support/game/drive_session.h"
 #include "support/game/driven_game.h"
 
 namespace vh {
@@ -67,6 +74,42 @@ std::string TextOf(const json& look, const std::string& end) {
     return label != nullptr ? (*label)["text"].get<std::string>() : std::string();
 }
 
+/// What the school is given before play: its first student strong enough for its first set, the set's pieces (a
+/// stack of three of the first: one is put on, two stay) and a chest in the backpack, and a missions room.
+struct CareSchool {
+    std::shared_ptr<MetaUnitModel> student;
+    int setSize = 0;
+    int firstPiece = 0;
+};
+
+void PrepareCareSchool(CareSchool& school) {
+    const auto meta = Models::Get<MetaModel>();
+    const auto data = Models::Get<GameData>();
+    ASSERT_NE(meta, nullptr);
+    ASSERT_NE(data, nullptr);
+    school.student = std::dynamic_pointer_cast<MetaUnitModel>(meta->Units().All().front());
+    ASSERT_NE(school.student, nullptr);
+    school.student->Params[UnitParam::FighterSkill] = 30.0f;
+    const auto items = meta->Get<ItemsComponent>();
+    ASSERT_NE(items, nullptr);
+    const auto pieces = items->GetEquipNeededForNextUnitRank(*school.student);
+    ASSERT_TRUE(pieces && !pieces->empty());
+    school.setSize = static_cast<int>(pieces->size());
+    for (const EquipItemConfig* piece : *pieces) {
+        ItemData item = piece->ToItem();
+        item.Count = piece == pieces->front() ? 3 : 1;
+        data->AddItem(item, true);
+    }
+    school.firstPiece = pieces->front()->Id();
+    ItemData chest(ItemType::Box, 1);
+    chest.SetValueInt(1);
+    data->AddItem(chest, false);
+
+    BuildingModel& building = meta->Building();
+    building.DestroyRoom(0, 6, true);
+    ASSERT_NE(building.BuildRoom(RoomType::Missions, 0, 6, RoomSize::Medium, 1, false), nullptr);
+}
+
 class StudentCare : public ::testing::Test, protected test::DrivePlayer {
 protected:
     void SetUp() override {
@@ -75,31 +118,11 @@ protected:
         CloseNotices(Look(2));
         meta = Models::Get<MetaModel>();
         data = Models::Get<GameData>();
-        ASSERT_NE(meta, nullptr);
-        ASSERT_NE(data, nullptr);
-
-        // The first student of the list is strong enough for the pieces of its first rank.
-        student = std::dynamic_pointer_cast<MetaUnitModel>(meta->Units().All().front());
-        ASSERT_NE(student, nullptr);
-        student->Params[UnitParam::FighterSkill] = 30.0f;
-        const auto items = meta->Get<ItemsComponent>();
-        ASSERT_NE(items, nullptr);
-        const auto pieces = items->GetEquipNeededForNextUnitRank(*student);
-        ASSERT_TRUE(pieces && !pieces->empty());
-        setSize = static_cast<int>(pieces->size());
-        for (const EquipItemConfig* piece : *pieces) {
-            ItemData item = piece->ToItem();
-            item.Count = piece == pieces->front() ? 3 : 1;  // a stack of the first: one is put on, two stay
-            data->AddItem(item, true);
-        }
-        firstPiece = pieces->front()->Id();
-        ItemData chest(ItemType::Box, 1);
-        chest.SetValueInt(1);
-        data->AddItem(chest, false);
-
-        BuildingModel& building = meta->Building();
-        building.DestroyRoom(0, 6, true);
-        ASSERT_NE(building.BuildRoom(RoomType::Missions, 0, 6, RoomSize::Medium, 1, false), nullptr);
+        CareSchool school;
+        ASSERT_NO_FATAL_FAILURE(PrepareCareSchool(school));
+        student = school.student;
+        setSize = school.setSize;
+        firstPiece = school.firstPiece;
         Look(0.5);
     }
 
@@ -270,6 +293,114 @@ TEST_F(StudentCare, ARankEarnedAChestOpenedTheDayCollectedAndAMissionRunByTapsAl
     }
     EXPECT_EQ(SoftShown(Look(2)), softBeforeMission + 150) << "the lost cat pays 150 coins";
 }
+
+/// Each screen of a student's care at both screen shapes and in both languages: opened by taps on a saved school,
+/// every text of it fits. With VH_CARE_SHOTS=DIR each is also drawn to DIR/<screen>_<lang>_<size>.png.
+class StudentScreensLook : public ::testing::TestWithParam<std::tuple<const char*, const char*>>,
+                           protected test::DrivePlayer {
+protected:
+    /// Every label of the screen fits; the shot is taken when asked for.
+    void Check(const json& look, const std::string& screen, const std::string& name) {
+        EXPECT_TRUE(Shows(look, screen)) << name << ": " << look["screens"];
+        for (const json& label : look["labels"]) {
+            if (label["path"].get<std::string>().find(screen) != std::string::npos) {
+                EXPECT_FALSE(label["overflow"].get<bool>()) << name << ": " << label;
+            }
+        }
+        if (const char* shots = std::getenv("VH_CARE_SHOTS")) {
+            const auto [lang, size] = GetParam();
+            send(fmt::format("shot {}/{}_{}_{}.png", shots, name, lang, size));
+        }
+    }
+
+    std::function<json(const std::string&)> send;
+};
+
+TEST_P(StudentScreensLook, EveryScreenOfAStudentsCareFitsItsTexts) {
+    const auto [lang, size] = GetParam();
+    const std::string arguments = fmt::format("--switch SKIP_TUTORIAL --lang {} --size {}", lang, size);
+    test::DriveFolder folder;
+    {
+        // A new game's welcome first: the congratulations on each starting student.
+        test::DriveSession first(folder, arguments);
+        ASSERT_TRUE(first.Running());
+        send = [&first](const std::string& command) { return first.Send(command); };
+        Attach(send, 1);
+        const json look = Look(2);
+        ASSERT_TRUE(Shows(look, "CongratulationsUI")) << look["screens"];
+        Check(Look(1), "CongratulationsUI", "congratulations_new_unit");
+        ASSERT_EQ(first.Finish(), 0);
+    }
+    {
+        test::DrivenGame game{folder.Data().string(), lang, 7};
+        ASSERT_TRUE(game.Running());
+        Attach([&game](const std::string& command) { return game.Send(command); }, 0.4);
+        CloseNotices(Look(2));
+        CareSchool school;
+        ASSERT_NO_FATAL_FAILURE(PrepareCareSchool(school));
+        Look(0.5);
+        game.Quit();
+    }
+    test::DriveSession session(folder, arguments);
+    ASSERT_TRUE(session.Running());
+    send = [&session](const std::string& command) { return session.Send(command); };
+    Attach(send, 0.6);
+    json look = CloseNotices(Look(2));
+
+    look = TapButton(look, "UnitsButton");
+    Check(look, "UnitsListUI", "units_list");
+    const std::optional<json> card = test::FindEndingWith(look["buttons"], " card");
+    ASSERT_TRUE(card) << look["buttons"];
+    look = Tap(Centre((*card)["rect"]), 1);
+    Check(look, "UnitInfoUI", "unit_window");
+    look = TapButton(look, "UnitInfoUI/Window/Close");
+    look = TapButton(look, "UnitsListUI/Window/Close");
+
+    look = TapButton(look, "InventoryButton");
+    Check(look, "InventoryUI", "inventory");
+    const std::vector<json> cells = ButtonsUnder(look, "InventoryUI/");
+    const auto piece = std::ranges::find_if(cells, [](const json& b) {
+        return b["path"].get<std::string>().find("Cell") != std::string::npos;
+    });
+    ASSERT_NE(piece, cells.end()) << look["buttons"];
+    look = Tap(Centre((*std::next(piece))["rect"]));
+    look = TapButton(look, "Stats/Action", 1);
+    Check(look, "ItemInfoUI", "item_window");
+    look = TapButton(look, "ItemInfoUI/Window/Close");
+    look = Tap(Centre((*piece)["rect"]));
+    look = TapButton(look, "Stats/Action", 1.2);
+    Check(look, "BoxOpeningUI", "box_opening");
+    look = Look(4);
+    Check(look, "BoxOpeningUI", "box_rewards");
+    look = TapButton(look, "BoxOpeningUI/Window/Close", 1);
+    look = TapButton(look, "InventoryUI/Window/Close");
+
+    send("away 900");
+    look = TapButton(Look(0.5), "DailyRewardButton", 1);
+    Check(look, "DailyRewardUI", "calendar");
+    look = TapButton(look, "DailyRewardUI/Window/Close");
+
+    json room;
+    for (const json& shown : look["rooms"]) {
+        room = shown["type"] == "Missions" ? shown["rect"] : room;
+    }
+    ASSERT_FALSE(room.is_null()) << look["rooms"];
+    look = Tap(Centre(room), 0.5);
+    if (!Shows(look, "RoomInfoUI")) {
+        look = TapButton(look, "Options/Info", 1);
+    }
+    Check(look, "RoomInfoUI", "missions");
+    look = TapButton(look, "Mission 1", 0.6);
+    Check(look, "RoomInfoUI", "mission_team");
+    const std::vector<json> places = ButtonsUnder(look, "Mission 1/Content/MissionBack/MissionTeam/MissionTeamRow/");
+    ASSERT_FALSE(places.empty()) << look["buttons"];
+    look = Tap(Centre(places.front()["rect"]), 1);
+    Check(look, "UnitSelectionListUI", "unit_picker");
+    EXPECT_EQ(session.Finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StudentScreensLook,
+                         ::testing::Combine(::testing::Values("en", "ru"), ::testing::Values("1280x720", "2400x1080")));
 
 }  // namespace
 }  // namespace vh
