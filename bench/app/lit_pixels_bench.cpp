@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -224,21 +225,37 @@ Spread SpreadOf(std::vector<double> values) {
     return {values.front(), values[values.size() / 2], values.back()};
 }
 
+/// A watch on the case's display, which must be there, readable and dark to begin with; otherwise the case is
+/// skipped and there is none.
+std::unique_ptr<const ScreenWatch> WatchOf(benchmark::State& state, const XServer& server) {
+    if (server.Name().empty()) {
+        state.SkipWithError("no X display, and no X server could be started");
+        return nullptr;
+    }
+    auto watch = std::make_unique<const ScreenWatch>(server.Name());
+    if (!watch->Open() || watch->Lit()) {
+        state.SkipWithError("the X display cannot be read, or is not dark to begin with");
+        return nullptr;
+    }
+    return watch;
+}
+
+/// The bare window holding one of the game's pictures until its input closes.
+std::vector<std::string> HeldBareWindow() {
+    const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
+    return {(ProgramFolder() / "varnhold-bare-window").string(), picture, "--hold"};
+}
+
 /// The game's first lit pixels (its loading screen) against the bare window's, each game run between two of the
 /// bare window's: min, median and maximum of each, and of the game's time over the mean of its two neighbours.
 void StartupLitPixelsUnderX(benchmark::State& state) {
     const XServer server;
-    if (server.Name().empty()) {
-        state.SkipWithError("no X display, and no X server could be started");
+    const std::unique_ptr<const ScreenWatch> screen = WatchOf(state, server);
+    if (!screen) {
         return;
     }
-    const ScreenWatch watch(server.Name());
-    if (!watch.Open() || watch.Lit()) {
-        state.SkipWithError("the X display cannot be read, or is not dark to begin with");
-        return;
-    }
-    const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
-    const std::vector<std::string> bare{(ProgramFolder() / "varnhold-bare-window").string(), picture, "--hold"};
+    const ScreenWatch& watch = *screen;
+    const std::vector<std::string> bare = HeldBareWindow();
     int run = 0;
     auto game = [&] {
         const fs::path folder = fs::temp_directory_path() /
@@ -342,17 +359,12 @@ std::optional<double> IdleCpuPercent(const ScreenWatch& watch, const std::string
 void StillScreenCpuUnderX(benchmark::State& state) {
     constexpr double kSeconds = 3.0;
     const XServer server;
-    if (server.Name().empty()) {
-        state.SkipWithError("no X display, and no X server could be started");
+    const std::unique_ptr<const ScreenWatch> screen = WatchOf(state, server);
+    if (!screen) {
         return;
     }
-    const ScreenWatch watch(server.Name());
-    if (!watch.Open() || watch.Lit()) {
-        state.SkipWithError("the X display cannot be read, or is not dark to begin with");
-        return;
-    }
-    const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
-    const std::vector<std::string> bare{(ProgramFolder() / "varnhold-bare-window").string(), picture, "--hold"};
+    const ScreenWatch& watch = *screen;
+    const std::vector<std::string> bare = HeldBareWindow();
     const fs::path folder = fs::temp_directory_path() / ("varnhold-bench-idle-" + std::to_string(::getpid()));
     const std::vector<std::string> game{(ProgramFolder() / "varnhold").string(), "--data-dir", folder.string(),
                                         "--size", "1280x720"};
