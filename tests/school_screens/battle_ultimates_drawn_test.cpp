@@ -215,6 +215,10 @@ TEST_F(BattleUltimatesDrawn, EachUltimateMidCastDarkensTheFieldOverItsStandingFi
                 shell->Frame();
             }
             Frames(30);  // past the fade back
+            // A card fills with the caster's blows, so a cast meets a caster that has found its enemy.
+            for (int frame = 0; frame < 600 && caster.CurrentEnemy() == nullptr; ++frame) {
+                shell->Frame();
+            }
             HealEveryone(*fight);
             ASSERT_FALSE(fight->Finished()) << kind;
             caster.ReceiveMana(battle::BattleData::Balance().ManaMax, false, true);
