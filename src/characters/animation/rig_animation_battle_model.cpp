@@ -321,6 +321,7 @@ void RigAnimationBattleModel::Play(AnimationType type, std::function<void()> onC
     if (type == _previousAnimation) {
         return;  // the running clip is not restarted
     }
+    ++_plays;
     RigAnimationModel::Play(type, std::move(onComplete));
     _previousAnimation = type;
 }
@@ -386,6 +387,21 @@ void RigAnimationBattleModel::SetDefaultAnimation() {
 void RigAnimationBattleModel::OnAnimationCompleted(const FigureTrack& entry) {
     SetDefaultAnimation();
     RigAnimationModel::OnAnimationCompleted(entry);
+}
+
+void RigAnimationBattleModel::OnClipMissing(int32_t nameHash) {
+    Figure* skeleton = Skeleton();
+    std::string idle;
+    const int32_t idleHash = AnimationsInfo->GetNameHash(IdleAnimType());
+    if (idleHash != nameHash && TryGetAnimation(idleHash, idle)) {
+        skeleton->SetAnimation(0, idle, true);
+    }
+    const uint32_t play = _plays;
+    TimerManager::StartTimer(AnimationInfoObject::kUnknownDuration, *this, [this, play] {
+        if (play == _plays) {
+            SetDefaultAnimation();
+        }
+    });
 }
 
 void RigAnimationBattleModel::TryFixAttack() {

@@ -87,6 +87,9 @@ public:
 
     void Play(AnimationType type, std::function<void()> onComplete = {}) override;
     void OnAnimationCompleted(const FigureTrack& entry) override;
+    /// The figure stands idle for the default length in place of a clip it lacks, and the clip then ends as it
+    /// would have, so the fighter's turns go on.
+    void OnClipMissing(int32_t nameHash) override;
 
     [[nodiscard]] AnimationType CurrentAnimation() const { return _currentAnimation; }
     [[nodiscard]] AnimationType IdleAnimType();
@@ -124,6 +127,7 @@ private:
     float _ultTolerance = 0.3f;
     bool _isPause = false;
     float _lastTimeScale = 1.0f;
+    uint32_t _plays = 0;  // counts plays, so a stand-in's end can tell that another play has come since
     std::optional<glm::vec4> _baseColor;
     std::vector<std::string> _bones;
 };

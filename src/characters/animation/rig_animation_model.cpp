@@ -128,13 +128,12 @@ void RigAnimationModel::OnStateEnter(int32_t nameHash) {
     if (skeleton == nullptr || !TryGetAnimation(nameHash, name)) {
         const std::string figure = skeleton == nullptr ? std::string() : skeleton->GetNode().Name();
         const std::string type(EnumName(AnimationsInfo->GetAnimationType(nameHash)));
-        if (!AnimationsInfo->FirstMissingClip(figure, name.empty() ? type : name)) {
-            return;  // reported already for this figure
+        if (AnimationsInfo->FirstMissingClip(figure, name.empty() ? type : name)) {
+            Log::Error("Animation don't found : \"{}\" ({}), Skeleton: \"{}\"", name, type, figure);
         }
-        Log::Warning("[Anim] Can't find any of animations of type \"{}\" in skeleton Data. See the {}. Hash {}",
-                     EnumName(AnimationsInfo->GetAnimationType(nameHash)), "AnimationInfoObject", nameHash);
-        Log::Error("Animation don't found : \"{}\", Skeleton: \"{}\"", name,
-                   skeleton == nullptr ? std::string() : skeleton->GetNode().Name());
+        if (skeleton != nullptr) {
+            OnClipMissing(nameHash);
+        }
         return;
     }
     skeleton->SetAnimation(0, name, IsAnimationLooped(nameHash));

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] virtual std::optional<int> GetBone(std::string_view name) const;
     /// Takes back one completion subscription; subclasses do their work first.
     virtual void OnAnimationCompleted(const FigureTrack& entry);
+    /// A state was entered whose clip the figure lacks (told once per figure and clip); nothing plays.
+    virtual void OnClipMissing(int32_t nameHash) { (void)nameHash; }
 
     [[nodiscard]] bool TryGetAnimation(int32_t hash, std::string& name) const;
     [[nodiscard]] bool CheckForExisting(const std::string& name, int32_t hash) const;

@@ -141,8 +141,11 @@ void Figure::SetToSetupPose() {
 }
 
 std::optional<glm::vec3> Figure::BoneWorldPosition(std::string_view bone) const {
-    const int index = _data ? _data->FindBone(bone) : -1;
-    if (index < 0) {
+    return BoneWorldPosition(_data ? _data->FindBone(bone) : -1);
+}
+
+std::optional<glm::vec3> Figure::BoneWorldPosition(int index) const {
+    if (!_data || index < 0 || static_cast<std::size_t>(index) >= _pose.Bones().size()) {
         return std::nullopt;
     }
     const glm::vec2 local = _pose.Bones()[static_cast<std::size_t>(index)].worldPosition;

@@ -81,6 +81,8 @@ public:
 
     /// A bone's position in world space, through the node's transform; none for an unknown bone.
     [[nodiscard]] std::optional<glm::vec3> BoneWorldPosition(std::string_view bone) const;
+    /// The same by the bone's index in the figure's data (`FigureData::FindBone`), for a caller asking every frame.
+    [[nodiscard]] std::optional<glm::vec3> BoneWorldPosition(int index) const;
 
     /// One step of the tracks by the given (already scaled) seconds, times the figure's own time scale.
     void Advance(float seconds);

@@ -266,7 +266,10 @@ void World::RunStarts() {
         component->_started = true;
         Guard(component->TypeName(), [component] { component->Start(); });
     }
-    std::erase_if(_pendingStarts, [](const Ref<Component>& ref) { return !ref || ref->_started; });
+    // One deactivated before its start leaves the list: its next activation notes it again, and an inactive copy
+    // kept for later (pools, effect stores) is not looked at again every frame.
+    std::erase_if(_pendingStarts,
+                  [](const Ref<Component>& ref) { return !ref || ref->_started || !ref->ActiveAndEnabled(); });
 }
 
 void World::RunUpdates(bool late) {

@@ -288,8 +288,9 @@ void LayoutNow(Node& node) {
             group->Arrange(axis);
         }
     }
-    for (Node* child : node.Children()) {
-        LayoutNow(*child);
+    // Walked in place: laying out changes no tree, and a snapshot per node was a good part of every frame.
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        LayoutNow(node.Child(i));
     }
 }
 

@@ -272,6 +272,11 @@ void UiSystem::UpdateHover(Pointer& pointer, Node* target, uint64_t frame) {
 
 void UiSystem::HandlePointer(Pointer& pointer, glm::vec2 position, bool down, bool up, bool keepsHover,
                              uint64_t frame) {
+    // A pointer that stands still, up, keeps what it hovers: looking under it walks every canvas, every frame.
+    if (!down && !up && !pointer.pressed && position == pointer.position && pointer.looked) {
+        return;
+    }
+    pointer.looked = true;
     Graphic* hit = Raycast(position);
     Node* target = hit ? &hit->GetNode() : nullptr;
     const glm::vec2 delta = position - pointer.position;

@@ -91,6 +91,7 @@ private:
         bool pressed = false;
         bool dragging = false;
         bool eligibleForClick = false;
+        bool looked = false;  // whether anything has been looked up under it yet
         Ref<Node> hovered;
         Ref<Node> pressTarget;   // the element pressed
         Ref<Node> downHandler;   // the node told of the press, which is told of the release

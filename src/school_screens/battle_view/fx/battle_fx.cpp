@@ -67,6 +67,11 @@ void BattleFX::Initialize() {
         return;
     }
     const BattleFXResources& r = *resources;
+    // Made again (content reloaded), the store keeps one copy of each effect, not the old ones beside the new.
+    for (Node* child : GetNode().Children()) {
+        child->Destroy();
+    }
+    Clear();
     BullyUltimate = MakeAs<VFXBullyStrongLaser>(r.BullyUltimateAttack());
     GeekUltimate = MakeAs<VFXUltimate>(r.GeekUltimate());
     MusclesUltimate = MakeAs<VFXUltimate>(r.MusclesUltimate());

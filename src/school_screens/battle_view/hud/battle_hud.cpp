@@ -10,6 +10,7 @@
 #include "core/framework/timer.h"
 #include "core/framework/timer_manager.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "presentation/catalogue/prefabs.h"
 #include "school_model/units/meta_unit_model_base.h"
@@ -37,6 +38,8 @@ BattleHUD& BattleHUD::Open() {
     _timer->OnEnd.Connect(*this, [this] { HideMessage(); });
     InitUnitCards();
     FitCardsToHeight();
+    _rowArranged = RowState{};
+    ArrangeCardsWhenChanged();
     BaseWindow::Open();
     return *this;
 }
@@ -55,6 +58,7 @@ void BattleHUD::Clear() {
 void BattleHUD::UpdateMe(float deltaTime) {
     BaseWindow::UpdateMe(deltaTime);
     FitCardsToHeight();
+    ArrangeCardsWhenChanged();
     for (const Ref<BattleUnitSkillCardUI>& card : _cards) {
         if (BattleUnitSkillCardUI* found = card.Get()) {
             found->UpdateMe(deltaTime);
@@ -76,6 +80,26 @@ void BattleHUD::FitCardsToHeight() {
     if (cards->LocalScale().x != scale) {
         cards->SetLocalScale({scale, scale, 1.0f});
     }
+}
+
+void BattleHUD::ArrangeCardsWhenChanged() {
+    // The row holds still through a fight, while laying it out every frame measured each card anew.
+    Node* cards = _cardsParent.Get();
+    auto* row = cards != nullptr ? cards->GetComponent<LinearLayout>() : nullptr;
+    auto* rect = cards != nullptr ? cards->GetComponent<RectTransform>() : nullptr;
+    if (row == nullptr || rect == nullptr) {
+        return;
+    }
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < cards->ChildCount(); ++i) {
+        shown += cards->Child(i).ActiveSelf() ? 1 : 0;
+    }
+    const RowState now{rect->Size(), shown, cards->LocalScale().x};
+    // A change is laid out in the frames after it as well: it may come after this frame's layout has run.
+    constexpr int kFramesAfterChange = 2;
+    _rowFramesLeft = now != _rowArranged ? kFramesAfterChange : std::max(0, _rowFramesLeft - 1);
+    row->SetEnabled(_rowFramesLeft > 0);
+    _rowArranged = now;
 }
 
 void BattleHUD::InitUnitCards() {

@@ -67,6 +67,8 @@ public:
 private:
     /// Scales the card row down on a screen wider than 16:9, so it stays below the fighters.
     void FitCardsToHeight();
+    /// Lets the card row's layout arrange it only in a frame when what it arranges by has changed.
+    void ArrangeCardsWhenChanged();
 
     Ref<BattleCardsControllerGUI> _cardsController;
     Ref<Label> _fullScreenText;
@@ -79,6 +81,14 @@ private:
     std::shared_ptr<Timer> _timer;
     std::vector<Ref<BattleUnitSkillCardUI>> _cards;
     std::weak_ptr<battle::BattleModel> _model;
+    struct RowState {
+        glm::vec2 size{-1.0f};
+        std::size_t cards = 0;
+        float scale = 0.0f;
+        bool operator==(const RowState&) const = default;
+    };
+    RowState _rowArranged;  // the row's size, cards and scale when it was last arranged
+    int _rowFramesLeft = 0;  // frames the row is still laid out after its last change
 };
 
 }  // namespace vh::battle_view

@@ -15,6 +15,7 @@
 #include "core/framework/models.h"
 #include "core/framework/timer_manager.h"
 #include "engine/figures/figure.h"
+#include "engine/figures/figure_data.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
@@ -370,11 +371,15 @@ bool BattleUnitView::KeepBarsOverHead(float seconds) {
     if (container == nullptr || figure == nullptr || !_unitGUI) {
         return false;
     }
-    // The hair sits on the crown; a figure without one is measured at its head.
-    std::optional<glm::vec3> top = figure->BoneWorldPosition("hair");
-    if (!top) {
-        top = figure->BoneWorldPosition("head");
+    // The hair sits on the crown; a figure without one is measured at its head. Looked up by name once a figure.
+    if (figure->Data() != _barsFigure) {
+        _barsFigure = figure->Data();
+        _barsBone = _barsFigure != nullptr ? _barsFigure->FindBone("hair") : -1;
+        if (_barsBone < 0 && _barsFigure != nullptr) {
+            _barsBone = _barsFigure->FindBone("head");
+        }
     }
+    const std::optional<glm::vec3> top = figure->BoneWorldPosition(_barsBone);
     if (!top) {
         return false;
     }

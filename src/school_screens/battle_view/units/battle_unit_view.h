@@ -20,6 +20,7 @@
 #include "presentation/framework/base_view.h"
 
 namespace vh {
+class FigureData;
 class ParticleEmitter;
 class Label;
 }  // namespace vh
@@ -201,6 +202,8 @@ private:
     /// Moves the bars to just over the figure's head (eased, so a swing does not shake them); false without a head.
     bool KeepBarsOverHead(float seconds);
     bool _barsPlaced = false;
+    const FigureData* _barsFigure = nullptr;  // the figure data the bars' bone was looked up in
+    int _barsBone = -1;
     /// A run's arrival: the fighter stands idle and its finished run tweens are dropped.
     void EndRun();
     /// Where a new text starts rising: the text's own place, or a line above every live text that would cover it.

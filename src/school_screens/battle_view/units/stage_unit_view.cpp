@@ -533,6 +533,9 @@ void BattleStageViews::PlayBattleMusic() {
     if (SoundManager* sound = SoundManager::Me()) {
         sound->PlayMusic(GameResources::GetAudioClip(MusicType::Battle), true, 0.0f);
     }
+    // The school's music is read now, as the fight comes in, so that the way back does not stall a frame of the
+    // fight's end on reading it.
+    (void)GameResources::GetAudioClip(MusicType::Meta);
 }
 
 void BattleStageViews::EndBattleMusic() {

@@ -1,0 +1,283 @@
+// Every ultimate cast on the drawn field, one fighter of each kind at a time: mid-cast the field is dark, the caster
+// and its targets stand, and each cast looks unlike every other. With VH_ULTIMATE_SHEET naming a folder, each
+// moment is drawn there (ultimate_<kind>.png) together with one sheet of them all (ultimates.png), to be looked at
+// beside the fight's reference picture.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/loading/loader_model.h"
+#include "app/shell/game_shell.h"
+#include "balance/battle/battle_balance.h"
+#include "balance/data/game_balance.h"
+#include "balance/units/unit_prototype.h"
+#include "balance/units/units_balance.h"
+#include "battle/battle_data.h"
+#include "battle/battle_model.h"
+#include "battle/battle_player_model.h"
+#include "battle/battle_unit_model.h"
+#include "core/framework/models.h"
+#include "core/framework/static_state.h"
+#include "engine/app/engine_runtime.h"
+#include "engine/render/display.h"
+#include "engine/render/image_file.h"
+#include "presentation/gui/game_gui.h"
+#include "school_client/model/meta_model.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
+#include "school_screens/battle_view/field/battle_area_view.h"
+#include "school_screens/battle_view/flow/battle_ui_controller.h"
+#include "support/engine/temp_folder.h"
+#include "support/game/campaign_screens.h"
+
+namespace vh {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+constexpr int kSheetColumns = 6;
+constexpr int kTeamSize = 5;
+
+/// A hero casts its class's ultimate; a student of the three types with ultimates of their own casts its type's;
+/// any other student none (empty).
+std::string KindOf(const UnitPrototype& prototype) {
+    if (prototype.Visual.starts_with("Hero_")) {
+        return prototype.Visual.substr(5);
+    }
+    const UnitType type = prototype.Type;
+    return type == UnitType::Bully || type == UnitType::Geek || type == UnitType::Muscles
+               ? std::string(EnumName(type))
+               : std::string();
+}
+
+/// One shown prototype of each kind of ultimate, in the balance's order.
+std::vector<std::pair<std::string, const UnitPrototype*>> Casters() {
+    std::vector<std::pair<std::string, const UnitPrototype*>> casters;
+    for (const UnitPrototype& prototype : GameBalance::Units()->Prototypes) {
+        if (prototype.Hide || prototype.AttackDelay <= 0.0f) {
+            continue;
+        }
+        const std::string kind = KindOf(prototype);
+        if (!kind.empty() && std::ranges::none_of(casters, [&](const auto& caster) { return caster.first == kind; })) {
+            casters.emplace_back(kind, &prototype);
+        }
+    }
+    return casters;
+}
+
+/// A small grey picture of a frame, for telling frames apart by their look rather than their exact pixels.
+std::vector<float> Thumbnail(const Image& image) {
+    constexpr int kCells = 48;
+    constexpr int kRows = 27;
+    std::vector<float> cells(kCells * kRows * 3, 0.0f);
+    std::vector<int> counts(kCells * kRows, 0);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const int cell = (y * kRows / image.height) * kCells + x * kCells / image.width;
+            const uint8_t* pixel = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                cells[cell * 3 + c] += pixel[c];
+            }
+            ++counts[cell];
+        }
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i] /= static_cast<float>(std::max(1, counts[i / 3])) * 255.0f;
+    }
+    return cells;
+}
+
+float Difference(const std::vector<float>& a, const std::vector<float>& b) {
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        sum += std::abs(a[i] - b[i]);
+    }
+    return sum / static_cast<float>(a.size());
+}
+
+class BattleUltimatesDrawn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        shell = GameShell::Start({.assets = std::string(VH_SOURCE_DIR) + "/assets",
+                                  .atlas = VH_BAKED_ART_DIR,
+                                  .dataDir = folder.Path(),
+                                  .width = kWidth,
+                                  .height = kHeight,
+                                  .display = true,
+                                  .seed = 7,
+                                  .switches = {{"SKIP_TUTORIAL", true}}},
+                                 &error);
+        ASSERT_TRUE(shell) << error;
+        for (int frame = 0; frame < 1200; ++frame) {
+            shell->Frame();
+            const auto loader = Models::Get<LoaderModel>();
+            if (frame > 60 && (loader == nullptr || loader->State() == LoaderState::Finished)) {
+                break;
+            }
+        }
+        meta = Models::Get<MetaModel>();
+        ASSERT_NE(meta, nullptr);
+        display = shell->Runtime().GetDisplay();
+        ASSERT_NE(display, nullptr);
+        (void)shell->TakeErrors();
+    }
+    void TearDown() override {
+        shell.reset();
+        ResetStaticState();
+        GameGUI::Reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            shell->Frame();
+        }
+    }
+
+    /// The casters join the team in place of the last ones, and the team enters level 5 (easy mode: the team
+    /// cannot fall, and the computer never casts) from the battle button.
+    void EnterWith(const std::vector<const UnitPrototype*>& casters) {
+        for (const auto& unit : battle::BattleData::Team()) {
+            battle::BattleData::RemoveUnit(*unit);
+        }
+        for (const UnitPrototype* prototype : casters) {
+            const auto unit = meta->Units().SpawnUnit(*prototype);
+            // A school unit is spawned as a student; a hero fights in its own class.
+            if (prototype->Visual.starts_with("Hero_")) {
+                unit->SetClass(EnumParse<UnitClass>(prototype->Visual.substr(5)).value_or(UnitClass::Kid));
+            }
+            unit->Params[UnitParam::FighterSkill] = 3.0f;  // weak enough that a cast leaves its targets standing
+            unit->Params[UnitParam::Health] = unit->MaxHealth();
+            ASSERT_TRUE(battle::BattleData::AddToTeam(*unit));
+        }
+        meta->Data().PveLevel = 4;
+        const PVEProgress* level = battle::BattleData::GetCurrentPVELevel();
+        ASSERT_NE(level, nullptr);
+        meta->Data().AddCurrency(CurrencyType::Food, level->Price, CurrencySource::Earned);
+        ASSERT_TRUE(test::EnterCampaignFight(*meta, [this](int frames) { Frames(frames); }));
+        Frames(60);  // the first blows are under way
+    }
+
+    /// Every fighter back to full health, so that the next cast finds its targets standing.
+    static void HealEveryone(battle::BattleModel& fight) {
+        for (battle::BattleUnitModel* unit : fight.Units()) {
+            if (!unit->IsDead()) {
+                unit->MetaUnit->FullHeal();
+            }
+        }
+    }
+
+    test::TempFolder folder;
+    std::unique_ptr<GameShell> shell;
+    std::shared_ptr<MetaModel> meta;
+    Display* display = nullptr;
+};
+
+TEST_F(BattleUltimatesDrawn, EachUltimateMidCastDarkensTheFieldOverItsStandingFightersAndLooksItsOwn) {
+    const auto casters = Casters();
+    ASSERT_EQ(casters.size(), 17u) << "fourteen hero classes and the three student types each cast their own";
+    const char* sheetFolder = std::getenv("VH_ULTIMATE_SHEET");
+    if (sheetFolder != nullptr) {
+        std::filesystem::create_directories(sheetFolder);
+    }
+
+    std::vector<std::pair<std::string, Image>> shots;
+    for (std::size_t first = 0; first < casters.size(); first += kTeamSize) {
+        std::vector<const UnitPrototype*> group;
+        for (std::size_t i = first; i < std::min(casters.size(), first + kTeamSize); ++i) {
+            group.push_back(casters[i].second);
+        }
+        EnterWith(group);
+        if (HasFatalFailure()) {
+            return;
+        }
+        const auto fight = Models::Get<battle::BattleModel>();
+        ASSERT_NE(fight, nullptr);
+        std::vector<battle::BattleUnitModel*> team;
+        for (const auto& unit : fight->Player()->Units) {
+            team.push_back(unit.get());
+        }
+        ASSERT_EQ(team.size(), group.size());
+        for (std::size_t i = 0; i < team.size(); ++i) {
+            const std::string& kind = casters[first + i].first;
+            battle::BattleUnitModel& caster = *team[i];
+            // Whatever the blows meanwhile did, the next cast meets a full field with no cast running.
+            for (int frame = 0; frame < 600 && fight->Pause(); ++frame) {
+                shell->Frame();
+            }
+            Frames(30);  // past the fade back
+            // A card fills with the caster's blows, so a cast meets a caster that has found its enemy.
+            for (int frame = 0; frame < 600 && caster.CurrentEnemy() == nullptr; ++frame) {
+                shell->Frame();
+            }
+            HealEveryone(*fight);
+            ASSERT_FALSE(fight->Finished()) << kind;
+            caster.ReceiveMana(battle::BattleData::Balance().ManaMax, false, true);
+            caster.UseActiveSkill(true);
+            ASSERT_TRUE(caster.IsCasting()) << kind << " did not cast";
+            const float length = caster.View->GetAnimationDuration(battle::UnitAnimationAttackType::Ultimate) +
+                                 battle::BattleUnitModel::UnitUltimateEndDelay(caster.Type);
+            // Halfway through, and past the field's fade.
+            Frames(static_cast<int>(std::lround(std::max(0.6f, length * 0.5f) * 60.0f)));
+            EXPECT_TRUE(caster.IsCasting()) << kind << " ended its cast before its middle";
+            EXPECT_GT(battle_view::BattleAreaView::Current()->FaderAlpha(), 0.5f) << kind << ": the field is dark";
+            EXPECT_FALSE(caster.IsDead()) << kind;
+            const auto standing = std::ranges::count_if(fight->Enemy()->Units, [](const auto& u) { return !u->IsDead(); });
+            EXPECT_GE(standing, 2) << kind << ": the targets stand";
+            shots.emplace_back(kind, display->ReadFrame(shell->Runtime().GetWorld()));
+            for (int frame = 0; frame < 600 && caster.IsCasting(); ++frame) {
+                shell->Frame();
+            }
+            EXPECT_FALSE(caster.IsCasting()) << kind << " never ended its cast";
+        }
+        battle_view::BattleUIController::Instance().ReturnToMeta();
+        Frames(30);
+    }
+    EXPECT_EQ(shell->TakeErrors(), std::vector<std::string>());
+
+    // Each cast differs from every other by more than a caster's pose: its own shape, colour and motion.
+    std::vector<std::vector<float>> thumbnails;
+    for (const auto& [kind, image] : shots) {
+        thumbnails.push_back(Thumbnail(image));
+    }
+    for (std::size_t a = 0; a < shots.size(); ++a) {
+        for (std::size_t b = a + 1; b < shots.size(); ++b) {
+            const float difference = Difference(thumbnails[a], thumbnails[b]);
+            EXPECT_GT(difference, 0.01f) << shots[a].first << " and " << shots[b].first << " look alike";
+        }
+    }
+
+    if (sheetFolder == nullptr) {
+        return;
+    }
+    const int rows = (static_cast<int>(shots.size()) + kSheetColumns - 1) / kSheetColumns;
+    Image sheet{.width = kWidth * kSheetColumns, .height = kHeight * rows, .rgba = {}};
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        Image& shot = shots[i].second;
+        for (std::size_t p = 3; p < shot.rgba.size(); p += 4) {
+            shot.rgba[p] = 255;  // opaque on screen whatever alpha the drawing left
+        }
+        EXPECT_TRUE(WritePng(fmt::format("{}/ultimate_{}.png", sheetFolder, shots[i].first), shot));
+        const int left = static_cast<int>(i) % kSheetColumns * kWidth;
+        const int top = static_cast<int>(i) / kSheetColumns * kHeight;
+        for (int y = 0; y < std::min(shot.height, kHeight); ++y) {
+            std::copy_n(&shot.rgba[static_cast<std::size_t>(y) * shot.width * 4],
+                        std::min(shot.width, kWidth) * 4,
+                        &sheet.rgba[(static_cast<std::size_t>(top + y) * sheet.width + left) * 4]);
+        }
+    }
+    EXPECT_TRUE(WritePng(fmt::format("{}/ultimates.png", sheetFolder), sheet));
+}
+
+}  // namespace
+}  // namespace vh
