@@ -52,13 +52,29 @@ MetaUnitModel::MetaUnitModel() {
     CreateAnimationModel();
 }
 
-MetaUnitModel::MetaUnitModel(const UnitPrototype& prototype) : MetaUnitModelBase(prototype.Type, ::vh::UnitClass::Kid) {
+namespace {
+
+/// The class of the skin a prototype's look names; a look no skin has keeps the student's class.
+::vh::UnitClass ClassOfLook(const UnitPrototype& prototype) {
+    const auto skin = characters::UnitVisualizationComponent::GetSkin(
+        characters::UnitVisualizationComponent::GetSkinHashByName(prototype.Visual));
+    return skin ? skin->UnitClass : ::vh::UnitClass::Kid;
+}
+
+}  // namespace
+
+MetaUnitModel::MetaUnitModel(const UnitPrototype& prototype) : MetaUnitModelBase(prototype.Type, ClassOfLook(prototype)) {
     CreateAnimationModel();
-    // TODO(UnitSkins): the class and the skin hash come from the skin of the prototype's look once the game reads
-    // its skins at start; asking the skins before that reads them from nowhere.
     CopyInfoFrom(prototype);
+    UpdateVisualByPrototype();
     InitComponents();
     UpdateCachedData();
+}
+
+void MetaUnitModel::UpdateVisualByPrototype() {
+    if (const UnitPrototype* prototype = Prototype(); prototype != nullptr && !prototype->Visual.empty()) {
+        UnitSkinHash = characters::UnitVisualizationComponent::GetSkinHashByName(prototype->Visual);
+    }
 }
 
 MetaUnitModel::MetaUnitModel(::vh::UnitType unitType, ::vh::UnitClass unitClass)
@@ -407,7 +423,7 @@ void MetaUnitModel::PrepareForSerialization() {
 void MetaUnitModel::OnDeserialized() {
     MetaUnitModelBase::OnDeserialized();
     InitComponents();
-    // TODO(UnitSkins): the skin hash is rebuilt from the prototype's look, as a new unit gets it.
+    UpdateVisualByPrototype();
 }
 
 }  // namespace vh

@@ -150,6 +150,8 @@ public:
     bool OnBaseNeedFulfilled(UnitParam param) override;
     void PrepareForSerialization() override;
     void OnDeserialized() override;
+    /// The skin hash of the prototype's look, when the prototype names one.
+    void UpdateVisualByPrototype();
 
     float FieldScaleFactor = 1.0f;
     std::string SpecialVisual = "Default";
