@@ -788,21 +788,25 @@ BOSS_BODIES = {
 
 # No two heroes idle alike: breathing, weight shift, bounce and head tilt of each (a student's by default).
 HERO_IDLES = {
-    "Torch": dict(period=1.0, depth=0.04, bounce=0.02, tilt=-3),
-    "Static": dict(period=0.75, depth=0.02, sway=0.02, blink_at=1.1),
-    "Flora": dict(period=1.5, depth=0.03, sway=0.03, tilt=4),
-    "Glitch": dict(period=0.75, depth=0.025, bounce=0.03, tilt=-5, blink_at=0.6),
-    "Lucky": dict(period=1.5, depth=0.03, sway=0.05, tilt=3),
-    "Archer": dict(period=3.0, depth=0.035, tilt=-1.5),
-    "Rick": dict(period=1.0, depth=0.05, sway=0.035),
-    "Laser": dict(period=1.5, depth=0.025, tilt=-4, blink_at=1.7),
-    "Saurus": dict(period=3.0, depth=0.06, sway=0.045),
-    "Cyborg": dict(period=3.0, depth=0.015, tilt=2, blink_at=2.8),
-    "Gangster": dict(period=1.5, depth=0.02, sway=0.015, tilt=-5),
-    "Punkgirl": dict(period=0.75, depth=0.03, bounce=0.04, tilt=5),
-    "Scientist": dict(period=1.0, depth=0.03, tilt=6, blink_at=0.9),
-    "Wanderer": dict(period=1.5, depth=0.035, sway=0.025, tilt=-2),
+    "Torch": dict(period=1.0, depth=0.04, bounce=0.02, tilt=-3, pose=dict(arm1_1=12, arm1_2=25, arm2_1=-12)),
+    "Static": dict(period=0.75, depth=0.02, sway=0.02, blink_at=1.1, pose=dict(arm2_1=-25, arm2_2=-60)),
+    "Flora": dict(period=1.5, depth=0.03, sway=0.03, tilt=4, pose=dict(arm1_1=22, arm1_2=45, arm2_1=18)),
+    "Glitch": dict(period=0.75, depth=0.025, bounce=0.03, tilt=-5, blink_at=0.6,
+                   pose=dict(arm1_1=40, arm1_2=70, arm2_1=35, arm2_2=60)),
+    "Lucky": dict(period=1.5, depth=0.03, sway=0.05, tilt=3, pose=dict(arm1_1=-20, arm1_2=-35, arm2_1=-15)),
+    "Archer": dict(period=3.0, depth=0.035, tilt=-1.5, pose=dict(arm1_1=8)),
+    "Rick": dict(period=1.0, depth=0.05, sway=0.035, pose=dict(arm1_1=-30, arm1_2=95, arm2_1=30, arm2_2=-95)),
+    "Laser": dict(period=1.5, depth=0.025, tilt=-4, blink_at=1.7, pose=dict(arm1_1=30, arm1_2=10)),
+    "Saurus": dict(period=3.0, depth=0.06, sway=0.045, pose=dict(arm1_1=14, arm2_1=-14)),
+    "Cyborg": dict(period=3.0, depth=0.015, tilt=2, blink_at=2.8, pose=dict(arm1_1=35, arm1_2=50)),
+    "Gangster": dict(period=1.5, depth=0.02, sway=0.015, tilt=-5, pose=dict(arm2_1=20, arm2_2=70)),
+    "Punkgirl": dict(period=0.75, depth=0.03, bounce=0.04, tilt=5, pose=dict(arm1_1=35, arm1_2=60)),
+    "Scientist": dict(period=1.0, depth=0.03, tilt=6, blink_at=0.9, pose=dict(arm1_1=45, arm1_2=85)),
+    "Wanderer": dict(period=1.5, depth=0.035, sway=0.025, tilt=-2, pose=dict(arm1_1=40, arm1_2=50)),
 }
+
+# The heroes whose blow lands where they stand (their hit shows as the attack ends); the others shoot.
+MELEE_HEROES = ("Torch", "Lucky", "Saurus", "Cyborg", "Punkgirl")
 
 # The teachers are grown-ups, taller than any student, each built for what they teach.
 TEACHER_SIZE = 1.15
@@ -1243,8 +1247,10 @@ def main():
     for rig in rigs:
         for sprite, svg in rig.sprites.items():
             write(os.path.join(ART, rig.page, f"{sprite}.svg"), svg.text())
-        own_idle = HERO_IDLES.get(rig.name[len("hero_"):].capitalize()) if rig.name.startswith("hero_") else None
-        write(os.path.join(FIGURES, f"{rig.name}.figure.xml"), rig.xml(humanoid_library(own_idle) if own_idle else clips))
+        hero = rig.name[len("hero_"):].capitalize() if rig.name.startswith("hero_") else None
+        own = humanoid_library(HERO_IDLES[hero], melee=hero in MELEE_HEROES) if hero else \
+            humanoid_library(stubby=True) if rig.name == "monster" else clips
+        write(os.path.join(FIGURES, f"{rig.name}.figure.xml"), rig.xml(own))
 
     # The ground shadow every figure stands on, one picture shared by all rigs.
     write(os.path.join(ART, "cast_common", "cast_shadow.svg"),
