@@ -172,19 +172,30 @@ class Rig:
 # Part art. Face layers share one 140 px canvas centred on the head, so they line up whatever the rig.
 
 FACE = 140
+# The figures stand three-quarters turned towards the way they face (left, unmirrored): the face's features sit
+# this many pixels of the face's canvas towards that side, the far eye drawn narrower, one ear showing behind.
+TURN = -7
+
+
+def turned(svg, dx=TURN):
+    """Moves a cropped face part towards the way the figure faces."""
+    svg.parts = [f'<g transform="translate({dx} 0)">'] + svg.parts + ["</g>"]
+    x, y, w, h = svg.box
+    svg.box = (x + dx, y, w, h)
+    return svg
 
 
 def head_art(tone, ears=True, shape="round"):
     svg = Svg(FACE, FACE)
     if ears:
-        for cx in (24, 116):
-            svg.shape("ellipse", {"cx": cx, "cy": 76, "rx": 9, "ry": 12}, tone, shading=False)
+        # Only the ear at the back of the turned head shows.
+        svg.shape("ellipse", {"cx": 114, "cy": 78, "rx": 10, "ry": 13}, tone, shading=False)
     if shape == "long":
         svg.shape("rect", {"x": 26, "y": 22, "width": 88, "height": 104, "rx": 40}, tone, shading="soft")
     else:
         svg.shape("ellipse", {"cx": 70, "cy": 72, "rx": 46, "ry": 46}, tone, shading="soft")
-    svg.flat("ellipse", {"cx": 46, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
-    svg.flat("ellipse", {"cx": 94, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
+    svg.flat("ellipse", {"cx": 40 + TURN * 0.4, "cy": 92, "rx": 7, "ry": 5}, "#ff8fa3", 0.55)
+    svg.flat("ellipse", {"cx": 90 + TURN, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
     return svg
 
 
@@ -199,9 +210,11 @@ def eyes_art(look, colour="#2b1d3a", glasses=None):
             svg.line(f"M{cx - 9 * side} 68 L{cx + 7 * side} 75 L{cx - 9 * side} 82", 4)
         else:
             # Large eyes: most of the face's width, the iris filling the white, two catch lights.
-            svg.shape("ellipse", {"cx": cx, "cy": 73, "rx": 14, "ry": 17.5}, "#ffffff", shading=False, stroke=3)
-            svg.flat("ellipse", {"cx": cx + 1.5, "cy": 76, "rx": 9.5, "ry": 12}, colour)
-            svg.flat("ellipse", {"cx": cx + 1.5, "cy": 77.5, "rx": 4.5, "ry": 5.5}, INK, 0.7)
+            far = side < 0  # the eye on the side the head turns to is the far one, foreshortened
+            rx = 12 if far else 14
+            svg.shape("ellipse", {"cx": cx, "cy": 73, "rx": rx, "ry": 17.5}, "#ffffff", shading=False, stroke=3)
+            svg.flat("ellipse", {"cx": cx - 2, "cy": 76, "rx": 9.5 * rx / 14, "ry": 12}, colour)
+            svg.flat("ellipse", {"cx": cx - 2, "cy": 77.5, "rx": 4.5 * rx / 14, "ry": 5.5}, INK, 0.7)
             svg.flat("circle", {"cx": cx - 2.5, "cy": 70, "r": 4}, "#ffffff")
             svg.flat("circle", {"cx": cx + 5, "cy": 83, "r": 1.8}, "#ffffff", 0.8)
             if look == "focus":
@@ -212,13 +225,13 @@ def eyes_art(look, colour="#2b1d3a", glasses=None):
             svg.raw(f'<circle cx="{cx}" cy="75" r="18" fill="#ffffff" fill-opacity="0.18" stroke="{glasses}" '
                     f'stroke-width="4"/>')
         svg.line("M67 75 L71 75", 4, glasses)
-    return svg.crop(28, 52, 84, 46)
+    return turned(svg.crop(28, 52, 84, 46))
 
 
 def nose_art(tone):
     svg = Svg(FACE, FACE)
-    svg.line("M66 88 Q62 93 68 94", 3, shade(tone))
-    return svg.crop(56, 80, 18, 20)
+    svg.line("M62 86 Q55 93 63 94", 3, shade(tone))
+    return turned(svg.crop(50, 80, 18, 20))
 
 
 def mouth_art(kind):
@@ -244,7 +257,7 @@ def mouth_art(kind):
         svg.line("M64 104 Q70 106 76 104", 4)
     else:
         svg.line("M60 101 Q70 110 80 101", 4)
-    return svg.crop(52, 92, 36, 28)
+    return turned(svg.crop(52, 92, 36, 28))
 
 
 def brows_art(colour, look="rest"):
@@ -261,7 +274,7 @@ def brows_art(colour, look="rest"):
         tilt = {"angry": 5, "effort": 7, "pain": -6}[look]
         svg.line(f"M41 {52 - tilt} L61 {52 + tilt}", 5, colour)
         svg.line(f"M79 {52 + tilt} L99 {52 - tilt}", 5, colour)
-    return svg.crop(35, 39, 70, 26)
+    return turned(svg.crop(35, 39, 70, 26))
 
 
 def hair_art(style, colour, back=False):
@@ -379,7 +392,7 @@ def mask_art(colour):
               shading=False)
     for cx in (52, 86):
         svg.flat("ellipse", {"cx": cx, "cy": 73, "rx": 9, "ry": 7}, "#ffffff")
-    return svg.crop(22, 52, 96, 42)
+    return turned(svg.crop(22, 52, 96, 42))
 
 
 def torso_outline(shape, w, h, p):
@@ -874,7 +887,7 @@ def glasses_art():
         svg.raw(f'<circle cx="{cx}" cy="75" r="17" fill="#ffffff" fill-opacity="0.2" stroke="{INK}" '
                 f'stroke-width="4"/>')
     svg.line("M68 75 L70 75", 4)
-    return svg.crop(31, 54, 78, 42)
+    return turned(svg.crop(31, 54, 78, 42))
 
 
 def hero_rig(look):
@@ -1093,7 +1106,7 @@ def monster_eye(closed):
         svg.flat("circle", {"cx": 66, "cy": 70, "r": 11}, "#ef4f5f")
         svg.flat("circle", {"cx": 66, "cy": 70, "r": 5}, INK)
         svg.flat("circle", {"cx": 62, "cy": 64, "r": 3}, "#ffffff")
-    return svg.crop(44, 42, 52, 52)
+    return turned(svg.crop(44, 42, 52, 52), -8)
 
 
 def monster_mouth(open_):
@@ -1105,7 +1118,7 @@ def monster_mouth(open_):
         svg.line("M40 104 Q70 116 100 104", 5)
     for x in (52, 84):
         svg.shape("path", {"d": f"M{x - 6} 102 L{x} 114 L{x + 6} 102 Z"}, "#ffffff", shading=False, stroke=2)
-    return svg.crop(34, 92, 72, 36)
+    return turned(svg.crop(34, 92, 72, 36), -8)
 
 
 def claw_art(tone):

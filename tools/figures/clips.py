@@ -167,6 +167,8 @@ def gait(clip, swing, knee, arm, bob, lean, lag=0.08, table=WALK, elbow=20):
     clip.rot("hair", *sorted(trail))
     flow = -(24 if run else 8)
     clip.rot("cape", *sorted((t, flow + v * 1.2) for t, v in trail))
+    # A held prop swings a beat behind the hand.
+    clip.rot("item1", *sorted((t, v * 0.8) for t, v in trail))
 
 
 def invisible(clip):
@@ -361,6 +363,7 @@ def humanoid_library(idle=None, melee=False, stubby=False):
         # Hair and cape are thrown back by the lunge a beat after it and settle after the body.
         c.rot("hair", (0, 0), (wind, 6), (hit + 0.05, -14), (hold, 5), (duration, 0))
         c.rot("cape", (0, 0), (wind, 8), (hit + 0.07, -26), (hold, 6), (duration, 0))
+        c.rot("item1", (0, 0), (wind, 10), (hit + 0.04, -18), (hold, 4), (duration, 0))
         c.face(wind * 0.5, brows="effort", mouth="effort").face(hit, mouth="open")
         c.face(hold, brows="rest", mouth="rest")
         return c
