@@ -74,18 +74,20 @@ class Rig:
             ("eye1", "head", 0, 0.5 * head, 0, 0.1),
             ("hair", "head", 0, 0.92 * head, 0, 0.2),
             ("cape", "body", 0.16 * width, self.trunk * 0.9, -90, 0.4),
-            ("arm1_1", "body", -w, self.trunk * 0.86, -95 - self.lean, upper),
+            # Turned three-quarters to the left, the near limbs (drawn in front: the first arm and leg) are on the
+            # right, and the far shoulder shows narrower.
+            ("arm1_1", "body", w, self.trunk * 0.86, -95 - self.lean, upper),
             ("arm1_2", "arm1_1", upper, 0, 0, lower),
             ("hand1", "arm1_2", lower, 0, 0, 0.06),
             ("item1", "hand1", 0.05, 0, 0, 0.1),
-            ("arm2_1", "body", w, self.trunk * 0.86, -85 - self.lean, upper),
+            ("arm2_1", "body", -w * 0.85, self.trunk * 0.86, -85 - self.lean, upper),
             ("arm2_2", "arm2_1", upper, 0, 0, lower),
             ("hand2", "arm2_2", lower, 0, 0, 0.06),
             ("item2", "hand2", 0.05, 0, 0, 0.1),
-            ("leg1_1", "hip", -0.11 * width * self.stance, 0.02, -90 - 3 * (self.stance - 1), thigh),
+            ("leg1_1", "hip", 0.11 * width * self.stance, 0.02, -90 + 3 * (self.stance - 1), thigh),
             ("leg1_2", "leg1_1", thigh, 0, 0, shin),
             ("foot1", "leg1_2", shin, 0, 90, 0.1),
-            ("leg2_1", "hip", 0.11 * width * self.stance, 0.02, -90 + 3 * (self.stance - 1), thigh),
+            ("leg2_1", "hip", -0.1 * width * self.stance, 0.02, -90 - 3 * (self.stance - 1), thigh),
             ("leg2_2", "leg2_1", thigh, 0, 0, shin),
             ("foot2", "leg2_2", shin, 0, 90, 0.1),
             ("dron", "root", 0.75, 2.7 * head, 0, 0.1),
@@ -1035,7 +1037,7 @@ def reshape_monster(rig):
     bones["body"][5] = rig.trunk
     # The eye a fifth of the ball over its middle, so the horns on the face's canvas stand on top of the ball.
     bones["head"][3] = MONSTER_BALL_RISE + r * 0.28 - 0.5 * rig.headScale
-    for arm, side in (("arm1_1", -1), ("arm2_1", 1)):
+    for arm, side in (("arm1_1", 1), ("arm2_1", -1)):
         bones[arm][2] = side * r * 0.9
         bones[arm][3] = MONSTER_BALL_RISE - r * 0.15
     # Short stubby arms, whatever the ball's size.
