@@ -445,7 +445,9 @@ def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0, shape="box"):
     svg.shape("path", {"d": d}, colour, outline=False)
     # The costume's marks stay inside the outline, which is drawn over them.
     svg.raw(f'<g clip-path="url(#{svg.last_clip()})">')
-    x, y = p - 4, p - 4  # the marks were laid out on a canvas padded by 4
+    # The marks were laid out on a canvas padded by 4; their middle line comes round towards the way the figure
+    # turns.
+    x, y = p - 4 + TURN * 0.7 * width, p - 4
     g = f'<g transform="translate({x} {y})">'
     svg.raw(g)
     if kind == "coat":

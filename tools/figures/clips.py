@@ -274,8 +274,9 @@ def humanoid_library(idle=None, melee=False, stubby=False):
     clips.append(needs)
 
     teaching = Clip("teaching", 2.0)
-    teaching.rot("arm1_1", (0, 0), (0.3, 110), (0.7, 95), (1.1, 115), (1.5, 100), (2.0, 0))
-    teaching.rot("arm1_2", (0, 0), (0.3, 30), (2.0, 0))
+    # The far arm points up and out to the class, clear of the face.
+    teaching.rot("arm2_1", (0, 0), (0.3, 125), (0.7, 110), (1.1, 130), (1.5, 115), (2.0, 0))
+    teaching.rot("arm2_2", (0, 0), (0.3, 25), (2.0, 0))
     teaching.rot("head", (0, 0), (0.5, 4), (1.0, -3), (1.5, 4), (2.0, 0))
     teaching.face(0, eyes="focus", brows="focus")
     teaching.attach("mouth", (0, "mouth"), (0.3, "mouth_open"), (0.6, "mouth"), (0.9, "mouth_open"), (1.3, "mouth"))
