@@ -1,10 +1,16 @@
 // The assault on the school as the first-assault tutorial step and the console start it: the attackers walk in
 // from the entrance to their spots, a tap's preview shows them, their fight carries the assault's strength factor
-// even after another fight has cleared the school's temporary values, the win sends them off and counts, and a
-// cooldown that runs out during a fight waits.
+// even after another fight has cleared the school's temporary values, the fight button asks what a campaign
+// level's asks and costs nothing, the win sends them off and counts, and a cooldown that runs out during a fight
+// waits. With no attacker at the door, an assault chosen in the choice of fight leaves the school as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
 #include <memory>
+#include <sstream>
+#include <type_traits>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +29,11 @@
 #include "school_client/rooms/node_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
+#include "school_model/meta/currency.h"
 #include "school_model/meta/game_data.h"
 #include "school_screens/assault/assault_preview_ui.h"
+#include "school_screens/battle_mode/battle_mode_button_ui.h"
+#include "school_screens/battle_mode/battle_mode_selection_ui.h"
 #include "school_screens/battle_view/team/team_building_ui.h"
 #include "support/engine/temp_folder.h"
 #include "support/game/drive_run.h"
@@ -66,17 +75,40 @@ protected:
         assault = meta->Get<AssaultComponent>();
         ASSERT_NE(assault, nullptr);
     }
-    /// `fightMadeBetweenFrames`: the fight below is made outside a frame (see there), and its fighters' bars
-    /// then report once that they have no camera; that line and only that one is let through.
-    void ExpectNoErrors(bool fightMadeBetweenFrames = false) {
+    /// A tap at the centre of a `look` rectangle.
+    void Tap(const json& rect) {
+        std::string line = test::TapAt(rect);
+        line.pop_back();
+        game->Send(line);
+    }
+    void ExpectNoErrors() {
         const json look = game->Send("look");
-        if (!fightMadeBetweenFrames) {
-            EXPECT_EQ(look["errors"], json::array()) << look["errors"];
-            return;
+        EXPECT_EQ(look["errors"], json::array()) << look["errors"];
+    }
+    /// Taps option `index` (0 yes, 1 no) of the dialog open a second from now, when its text holds `text`; a
+    /// question `required` and not asked fails the test.
+    bool Answer(std::size_t index, const std::string& text, bool required = true) {
+        game->Send("step 1");
+        const json look = game->Send("look");
+        const bool asked = std::ranges::any_of(look["labels"], [&](const json& label) {
+            return label["path"].get<std::string>().find("DialogGUI") != std::string::npos &&
+                   label["text"].get<std::string>().find(text) != std::string::npos;
+        });
+        std::vector<json> options;
+        for (const json& button : look["buttons"]) {
+            if (button["path"].get<std::string>().ends_with("DialogGUI/Window/Body/Options/Option")) {
+                options.push_back(button);
+            }
         }
-        for (const json& line : look["errors"]) {
-            EXPECT_NE(line.get<std::string>().find("has no camera to be seen through"), std::string::npos) << line;
+        if (!asked || index >= options.size()) {
+            if (!required) {
+                return false;
+            }
+            ADD_FAILURE() << "no question holding '" << text << "': " << look["labels"];
+            return false;
         }
+        Tap(options[index]["rect"]);
+        return true;
     }
 
     test::TempFolder folder;
@@ -126,29 +158,44 @@ TEST_F(AssaultDrive, TheFirstAssaultWalksInIsFoughtAndCounted) {
     EXPECT_GT(fielded, 0.0f);
     EXPECT_FLOAT_EQ(fielded, expected) << "the attackers' health carries the factor";
 
-    // The assault's team building leads to the fight: the school's students join and the attackers are beaten.
+    // The assault's team building leads to the fight through the same checks as a campaign level's: one student
+    // of the four on the places is asked about (No keeps everything), the whole team is sent, and nothing is paid.
     auto* team = GameGUI::Get<battle_view::TeamBuildingUI>();
     ASSERT_NE(team, nullptr);
     EXPECT_TRUE(team->IsOpened());
-    for (const auto& unit : battle::BattleData::GetReadyToBattleUnits()) {
+    const auto ready = battle::BattleData::GetReadyToBattleUnits();
+    ASSERT_GE(ready.size(), 2u);
+    battle::BattleData::AddToTeam(*ready.front());
+    team->Open(true);
+    team->InitForAssault();
+    game->Send("step 1");
+    const int food = meta->Data().GetCurrency(CurrencyType::Food);
+    auto fight = test::FindEndingWith(game->Send("look")["buttons"], "TeamBuildingUI/Window/Body/Fight");
+    ASSERT_TRUE(fight) << "a team may fight";
+    Tap((*fight)["rect"]);
+    Answer(0, "Some fighters are hurt", false);  // a hurt student is sent anyway
+    EXPECT_TRUE(Answer(1, "empty spots")) << "No: the team stays as it is";
+    game->Send("step 1");
+    ASSERT_FALSE(Models::Get<battle::BattleModel>()->IsRun);
+    EXPECT_TRUE(team->IsOpened());
+    EXPECT_EQ(battle::BattleData::Team().size(), 1u);
+
+    for (const auto& unit : ready) {
         battle::BattleData::AddToTeam(*unit);
     }
     team->Open(true);
     team->InitForAssault();
     game->Send("step 1");
-    const json look = game->Send("look");
-    const auto fight = test::FindEndingWith(look["buttons"], "TeamBuildingUI/Window/Body/Fight");
-    ASSERT_TRUE(fight) << "a team may fight";
-    // TODO(AssaultTapInBattleMode): a tap on this button in battle mode does not reach it in this in-process game,
-    // while the same window's taps do in the school; the button's own action stands in. The fight is then made
-    // between two frames, so the fighters' bars meet the next frame's input before their first hook gives them the
-    // field's camera, which the check below allows for.
-    team->FightButton()->Listener();
+    fight = test::FindEndingWith(game->Send("look")["buttons"], "TeamBuildingUI/Window/Body/Fight");
+    ASSERT_TRUE(fight);
+    Tap((*fight)["rect"]);
+    EXPECT_TRUE(Answer(0, "Some fighters are hurt"));
     game->Send("step 3");
     const auto battle = Models::Get<battle::BattleModel>();
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(battle->IsRun);
-    ExpectNoErrors(true);
+    ExpectNoErrors();
+    EXPECT_EQ(meta->Data().GetCurrency(CurrencyType::Food), food) << "an assault costs no food";
     battle->KillEnemies();
     game->Send("step 3");
     EXPECT_TRUE(Attackers(*meta).empty()) << "the beaten attackers leave";
@@ -163,7 +210,7 @@ TEST_F(AssaultDrive, TheFirstAssaultWalksInIsFoughtAndCounted) {
     assault->Update(0.5f);
     EXPECT_FLOAT_EQ(assault->AssaultCooldown(), AssaultComponent::RETRY_SECONDS);
     EXPECT_TRUE(Attackers(*meta).empty());
-    ExpectNoErrors(true);
+    ExpectNoErrors();
 }
 
 TEST_F(AssaultDrive, TheConsoleStartsAnAssaultFromTheNearSpawnPoints) {
@@ -172,6 +219,53 @@ TEST_F(AssaultDrive, TheConsoleStartsAnAssaultFromTheNearSpawnPoints) {
     EXPECT_EQ(NodeIndices(*meta, RoomObjectType::AssaultSpawn), (std::set<int>{0, 1}));
     game->Send("step 1");
     ExpectNoErrors();
+}
+
+/// The text of a file, empty when there is none.
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(AssaultDrive, AnAssaultChosenWithNoAttackerLeavesTheSchoolAsItWas) {
+    auto* selection = GameGUI::Get<BattleModeSelectionUI>();
+    ASSERT_NE(selection, nullptr);
+    selection->Open();
+    game->Send("step 1");
+    // The shipped window offers no assault yet: its second button is made one, as a window offering it would be.
+    ASSERT_GE(selection->Buttons().size(), 2u);
+    BattleModeButtonUI* button = selection->Buttons()[1].Get();
+    ASSERT_NE(button, nullptr);
+    ForEachMember(*button, [](const auto& field, auto& member) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, battle::BattleType>) {
+            if (field.name == "_type") {
+                member = battle::BattleType::Assault;
+            }
+        }
+    });
+    ASSERT_EQ(button->Type(), battle::BattleType::Assault);
+    ASSERT_EQ(battle::BattleData::PVPPlayerData(), nullptr) << "no attacker is at the door";
+    game->Send("step 1");
+    const std::string saved = FileText(std::filesystem::path(folder.Path()) / "prefs.json");
+
+    const json before = game->Send("look");
+    const auto press = test::FindEndingWith(before["buttons"], "Modes/Soon");
+    ASSERT_TRUE(press) << before["buttons"];
+    Tap((*press)["rect"]);
+    game->Send("step 0.5");
+    const json after = game->Send("look");
+    EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode)) << "the school stays";
+    EXPECT_TRUE(selection->IsOpened()) << "the choice stays open";
+    bool said = false;
+    for (const json& label : after["labels"]) {
+        said = said || (label["path"].get<std::string>().find("DialogGUI") != std::string::npos &&
+                        label["text"] == "This mode is still being built. Check back later!");
+    }
+    EXPECT_TRUE(said) << "a message over the window says why: " << after["labels"];
+    EXPECT_EQ(FileText(std::filesystem::path(folder.Path()) / "prefs.json"), saved) << "nothing was saved";
+    EXPECT_EQ(after["errors"], json::array()) << after["errors"];
 }
 
 TEST_F(AssaultDrive, TheWinRateFallsOnlyWhileItStaysAboveItsFloor) {

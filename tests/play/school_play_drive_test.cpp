@@ -10,23 +10,19 @@
 #include <tuple>
 
 #include "support/game/drive_run.h"
+#include "support/game/drive_player.h"
 #include "support/game/drive_session.h"
 
 namespace vh {
 namespace {
 
 using nlohmann::json;
+using test::At;
 using test::ButtonEndingWith;
+using test::Centre;
+using test::Shows;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --size 1280x720";
-
-std::string At(float x, float y) {
-    return std::to_string(static_cast<int>(std::lround(x))) + " " + std::to_string(static_cast<int>(std::lround(y)));
-}
-
-std::string Centre(const json& rect) {
-    return At(rect[0].get<float>() + rect[2].get<float>() * 0.5f, rect[1].get<float>() + rect[3].get<float>() * 0.5f);
-}
 
 const json* RoomOf(const json& look, const std::string& type) {
     for (const json& room : look["rooms"]) {
@@ -35,15 +31,6 @@ const json* RoomOf(const json& look, const std::string& type) {
         }
     }
     return nullptr;
-}
-
-bool Shows(const json& look, const std::string& screen) {
-    for (const json& name : look["screens"]) {
-        if (name == screen) {
-            return true;
-        }
-    }
-    return false;
 }
 
 /// The number a label shows, or -1 when no label has that path's end.
@@ -63,59 +50,24 @@ int Number(const json& look, const std::string& end) {
     return -1;
 }
 
-class SchoolPlay : public ::testing::Test {
+class SchoolPlay : public ::testing::Test, protected test::DrivePlayer {
 protected:
     void SetUp() override {
         // The first run welcomes the starting students; the game played here opens on the bare school.
         ASSERT_EQ(folder.Run("step 1\n", kArguments).exitCode, 0);
         session = std::make_unique<test::DriveSession>(folder, kArguments);
         ASSERT_TRUE(session->Running());
+        Attach([this](const std::string& command) { return session->Send(command); }, 0.2);
         // The loading screen closes first.
         const json look = Look(2);
         ASSERT_TRUE(Shows(look, "MetaHUD")) << look["screens"];
         ASSERT_FALSE(Shows(look, "LoadingUI")) << look["screens"];
     }
 
-    /// Lets the game run for the seconds, then looks; every look must be free of errors.
-    json Look(double seconds = 0.1) {
-        session->Send(fmt::format("step {}", seconds));
-        json look = session->Look();
-        EXPECT_EQ(look["errors"], json::array()) << look["errors"];
-        return look;
-    }
-    json Tap(const std::string& at, double seconds = 0.2) {
-        session->Send("tap " + at);
-        return Look(seconds);
-    }
-    json TapButton(const json& look, const std::string& end, double seconds = 0.2) {
-        const json* button = ButtonEndingWith(look, end);
-        EXPECT_NE(button, nullptr) << end << " among " << look["buttons"];
-        return button != nullptr ? Tap(Centre((*button)["rect"]), seconds) : look;
-    }
     json TapRoom(const json& look, const std::string& type, double seconds = 0.2) {
         const json* room = RoomOf(look, type);
         EXPECT_NE(room, nullptr) << type << " among " << look["rooms"];
         return room != nullptr ? Tap(Centre((*room)["rect"]), seconds) : look;
-    }
-
-    /// Closes the congratulations a notice brought (a new school level, say) with their close button.
-    json CloseNotices(json look) {
-        for (int i = 0; i < 4 && Shows(look, "CongratulationsUI"); ++i) {
-            const json* close = nullptr;
-            for (const json& button : look["buttons"]) {
-                const std::string path = button["path"];
-                if (path.find("Congratulations") != std::string::npos &&
-                    path.find("Close") != std::string::npos) {
-                    close = &button;
-                }
-            }
-            EXPECT_NE(close, nullptr) << look["buttons"];
-            if (close == nullptr) {
-                break;
-            }
-            look = Tap(Centre((*close)["rect"]), 1);
-        }
-        return look;
     }
 
     /// A tap on the sky over the roof ends the selection and closes a room's popup.

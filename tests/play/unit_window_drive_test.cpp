@@ -7,67 +7,31 @@
 #include <string>
 
 #include "support/game/drive_run.h"
+#include "support/game/drive_player.h"
 #include "support/game/drive_session.h"
 
 namespace vh {
 namespace {
 
 using nlohmann::json;
-using test::ButtonEndingWith;
+using test::Centre;
+using test::LabelEndingWith;
+using test::Shows;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --size 1280x720";
 
-std::string Centre(const json& rect) {
-    const auto x = std::lround(rect[0].get<float>() + rect[2].get<float>() * 0.5f);
-    const auto y = std::lround(rect[1].get<float>() + rect[3].get<float>() * 0.5f);
-    return fmt::format("{} {}", x, y);
-}
-
-bool Shows(const json& look, const std::string& screen) {
-    for (const json& name : look["screens"]) {
-        if (name == screen) {
-            return true;
-        }
-    }
-    return false;
-}
-
-const json* LabelEndingWith(const json& look, const std::string& end) {
-    for (const json& label : look["labels"]) {
-        const std::string path = label["path"];
-        if (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
-            return &label;
-        }
-    }
-    return nullptr;
-}
-
-class UnitWindowDrive : public ::testing::Test {
+class UnitWindowDrive : public ::testing::Test, protected test::DrivePlayer {
 protected:
     void SetUp() override {
         // The first run welcomes the starting students; the game played here opens on the bare school.
         ASSERT_EQ(folder.Run("step 1\n", kArguments).exitCode, 0);
         session = std::make_unique<test::DriveSession>(folder, kArguments);
         ASSERT_TRUE(session->Running());
+        Attach([this](const std::string& command) { return session->Send(command); }, 0.5);
         const json look = Look(2);
         ASSERT_TRUE(Shows(look, "MetaHUD")) << look["screens"];
     }
 
-    json Look(double seconds = 0.1) {
-        session->Send(fmt::format("step {}", seconds));
-        json look = session->Look();
-        EXPECT_EQ(look["errors"], json::array()) << look["errors"];
-        return look;
-    }
-    json Tap(const std::string& at, double seconds = 0.5) {
-        session->Send("tap " + at);
-        return Look(seconds);
-    }
-    json TapButton(const json& look, const std::string& end, double seconds = 0.5) {
-        const json* button = ButtonEndingWith(look, end);
-        EXPECT_NE(button, nullptr) << end << " among " << look["buttons"];
-        return button != nullptr ? Tap(Centre((*button)["rect"]), seconds) : look;
-    }
     /// The window's title, stats and the absence of clipped texts: what a player reads first.
     void ExpectUnitWindowReads(const json& look, const std::string& name) {
         ASSERT_TRUE(Shows(look, "UnitInfoUI")) << look["screens"];

@@ -469,6 +469,30 @@ TEST_F(CampaignFlowTest, AFinishedCampaignOpensOnTheLastLocationCompleteAndItsLa
     EXPECT_TRUE(BattleData::IsReplay());
     EXPECT_EQ(BattleData::PVELevel(), total);
     EXPECT_EQ(Popup(map).RewardsTitleText(), Localization::Localized("possible_reward"));
+
+    // The last level fought again and won: one attempt counts, and the campaign stays finished.
+    const int attempts = Data().GetBattleReplayAttemptsCount(total);
+    const int missing = balance.PVE.back().Price - Data().GetCurrency(CurrencyType::Food);
+    if (missing > 0) {
+        Data().AddCurrency(CurrencyType::Food, missing, CurrencySource::Earned);  // the price
+    }
+    Popup(map).TeamButton()->SimulateClick();
+    Step(1);
+    // The replay's reward may be more than the fixture's storage holds: the question is answered yes.
+    ASSERT_TRUE(AnswerQuestionsYes([this](int frames) { Step(frames); }));
+    Step(2);
+    ASSERT_TRUE(Team().IsOpened()) << DialogText();
+    Fight();
+    ASSERT_TRUE(AnswerQuestionsYes([this](int frames) { Step(frames); }));
+    Seconds(3.0f);
+    ASSERT_TRUE(BattleModelBase::IsRun) << DialogText();
+    Battle()->KillEnemies();
+    Seconds(BattleData::Config.SHOW_BATTLE_WINER_DELAY + 0.2f);
+    auto* end = GameGUI::Get<BattleEndGUI>();
+    ASSERT_TRUE(end->IsOpened());
+    EXPECT_TRUE(end->WinShown());
+    EXPECT_EQ(Data().PveLevel, total);
+    EXPECT_EQ(Data().GetBattleReplayAttemptsCount(total), attempts + 1);
     EXPECT_EQ(log.CountStartingWith("[Error]"), 0u) << ::testing::PrintToString(log.Lines());
 }
 

@@ -1,22 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "balance/data/game_balance.h"
+#include "balance/import/balance_loader.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/token.h"
 #include "balance/units/unit_prototype.h"
 #include "balance/units/units_balance.h"
 #include "engine/assets/template_library.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/core/content_root.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/ui_system.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
+#include "balance/items/item_configs.h"
+#include "school_client/components/items_component.h"
 #include "school_client/components/unit_interaction_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/school_client_fixture.h"
@@ -26,6 +31,7 @@
 #include "school_client/views/units/health_bar_ui.h"
 #include "school_model/meta/game_data.h"
 #include "school_screens/bubbles/notification_bubbles.h"
+#include "school_screens/inventory/item_cell_ui.h"
 #include "school_screens/cards/unit_card_ui.h"
 #include "school_screens/tooltips/popup_ui.h"
 #include "school_screens/unit_window/unit_ability_info_ui.h"
@@ -308,6 +314,166 @@ TEST_F(UnitWindow, LocatingABoxStudentExplainsWhereItComesFromWithoutAButton) {
     EXPECT_TRUE(popup->IsOpened());
     EXPECT_EQ(popup->Text(), Localization::Localized("source_Lootbox"));
     EXPECT_TRUE(popup->Btn() == nullptr || !popup->Btn()->GetNode().ActiveSelf());
+}
+
+/// The first student at a chosen level with its window open, and the pieces its next rank needs.
+class Equipment : public UnitWindow {
+protected:
+    void SetUp() override {
+        // The whole shipped balance: the sets and pieces are in the items sheets beside the units'.
+        shipped = BalanceLoader::LoadBalance(std::filesystem::path(VH_SOURCE_DIR) / "assets" / "balance");
+        shipped->SetAsCurrent();
+        UnitWindow::SetUp();
+    }
+    void SetUpStudent(int level) {
+        data = Models::Get<GameData>();
+        student = Students()[0];
+        student->Params[UnitParam::FighterSkill] = static_cast<float>(level);
+        items = meta->Get<ItemsComponent>();
+        ASSERT_NE(items, nullptr);
+        const auto needed = items->GetEquipNeededForNextUnitRank(*student);
+        ASSERT_TRUE(needed && !needed->empty()) << student->PrototypeName();
+        pieces = *needed;
+        Window().Open(*student, true);
+        Run(0.1);
+        block = Window().RankAndItems();
+        ASSERT_NE(block, nullptr);
+    }
+    void Give(const EquipItemConfig& piece, int count) {
+        ItemData stack = piece.ToItem();
+        stack.Count = static_cast<uint8_t>(count);
+        data->AddItem(stack, false);
+        Window().RedrawRankAndItems();
+    }
+    /// The counts of the piece in the inventory and worn.
+    [[nodiscard]] std::pair<int, int> InventoryAndWorn(const EquipItemConfig& piece) const {
+        std::pair<int, int> counts;
+        for (const ItemData& item : data->Items()) {
+            if (item.Type == ItemType::Equip && item.Id == piece.Id()) {
+                (item.OwnerUnit == 0 ? counts.first : counts.second) += item.Count;
+            }
+        }
+        return counts;
+    }
+    void Press(std::size_t slot) {
+        ASSERT_LT(slot, block->Cells().size());
+        ItemCellUI* cell = block->Cells()[slot].Get();
+        ASSERT_NE(cell, nullptr);
+        cell->Pressed(cell);
+    }
+    /// The gold texts of the gains a change brought, one bubble each, in order.
+    static std::vector<std::string> GainTexts(const BattleSpecsModifiers& after, const BattleSpecsModifiers& before) {
+        std::vector<std::string> texts;
+        const BattleSpecsModifiers change = after - before;
+        for (const BattleSpecsModifier& modifier : change.Modifiers()) {
+            if (modifier.Spec != BattleSpecs::Power && modifier.K >= 1.0f) {
+                texts.push_back(Localization::Localized(modifier, TextColorType::Gold));
+            }
+        }
+        return texts;
+    }
+    /// Runs the seconds frame by frame; each text a bubble showed, with the time it first showed.
+    std::vector<std::pair<std::string, double>> WatchBubbles(double seconds) {
+        std::vector<std::pair<std::string, double>> seen;
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            Run(1.0 / 60.0);
+            for (const std::string& text : BubbleTexts()) {
+                if (std::ranges::find(seen, text, &std::pair<std::string, double>::first) == seen.end()) {
+                    seen.emplace_back(text, t);
+                }
+            }
+        }
+        return seen;
+    }
+    [[nodiscard]] int EmittingCells() const {
+        int emitting = 0;
+        for (const Ref<ItemCellUI>& ref : block->Cells()) {
+            for (const ParticleEmitter* particles : ref.Get()->GetNode().GetComponentsInChildren<ParticleEmitter>()) {
+                emitting += particles->GetNode().ActiveInHierarchy() && particles->IsEmitting() ? 1 : 0;
+            }
+        }
+        return emitting;
+    }
+
+    std::unique_ptr<GameBalance> shipped;
+    std::shared_ptr<GameData> data;
+    std::shared_ptr<MetaUnitModel> student;
+    std::shared_ptr<ItemsComponent> items;
+    std::vector<const EquipItemConfig*> pieces;
+    UnitRankAndItemsUI* block = nullptr;
+};
+
+std::vector<std::string> Texts(const std::vector<std::pair<std::string, double>>& seen) {
+    std::vector<std::string> texts;
+    for (const auto& [text, at] : seen) {
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST_F(Equipment, APieceFromAStackOfThreeLeavesTwoAndShowsEachGainAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(SetUpStudent(50));
+    Give(*pieces[0], 3);
+    ASSERT_TRUE(block->States()[0].Has(UnitEquipItemState::ExistsInInventory)) << block->States()[0].ToString();
+
+    const BattleSpecsModifiers before = student->EquipSpecsModifiers->Copy();
+    Press(0);
+    const std::vector<std::string> gains = GainTexts(*student->EquipSpecsModifiers, before);
+    ASSERT_FALSE(gains.empty()) << "the piece raises something besides power";
+    EXPECT_EQ(InventoryAndWorn(*pieces[0]), std::make_pair(2, 1));
+    EXPECT_TRUE(block->States()[0].Has(UnitEquipItemState::Equipped)) << "the slot redraws as worn";
+    EXPECT_EQ(EmittingCells(), 1) << "only the pressed cell sparkles";
+
+    const auto seen = WatchBubbles(0.5 * static_cast<double>(gains.size()) + 0.2);
+    EXPECT_EQ(Texts(seen), gains);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LT(seen[0].second, 0.1) << "a piece put on shows its first gain without waiting";
+}
+
+TEST_F(Equipment, TheWholeSetRaisesTheRankAndItsGainsFollowASecondLater) {
+    ASSERT_NO_FATAL_FAILURE(SetUpStudent(50));
+    for (std::size_t slot = 0; slot < pieces.size(); ++slot) {
+        Give(*pieces[slot], 1);
+        Press(slot);
+        Run(0.5);
+    }
+    WatchBubbles(3.0);  // the pieces' own bubbles pass
+    ASSERT_TRUE(block->IncreaseRankShown());
+    const int rank = student->GetParamInt(UnitParam::RankIndex);
+    const std::string rankText = block->RankText();
+
+    const BattleSpecsModifiers before = student->EquipSpecsModifiers->Copy();
+    ASSERT_NE(block->IncreaseRankBtn(), nullptr);
+    block->IncreaseRankBtn()->SimulateClick();
+    EXPECT_EQ(student->GetParamInt(UnitParam::RankIndex), rank + 1);
+    EXPECT_NE(block->RankText(), rankText);
+    const std::vector<std::string> gains = GainTexts(*student->EquipSpecsModifiers, before);
+    ASSERT_FALSE(gains.empty()) << "the set's bonus raises something";
+    EXPECT_EQ(EmittingCells(), block->ShownCells()) << "every cell sparkles with the new rank";
+    for (const EquipItemConfig* piece : pieces) {
+        EXPECT_EQ(InventoryAndWorn(*piece), std::make_pair(0, 0)) << "the set is used up";
+    }
+
+    const auto seen = WatchBubbles(1.0 + 0.5 * static_cast<double>(gains.size()) + 0.2);
+    EXPECT_EQ(Texts(seen), gains);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GE(seen[0].second, 0.95) << "a new rank waits a second before its gains";
+}
+
+TEST_F(Equipment, APieceAboveTheStudentsLevelSaysTheLevelAndStaysInTheInventory) {
+    ASSERT_NO_FATAL_FAILURE(SetUpStudent(1));
+    ASSERT_GT(pieces[0]->MinLevel, 1);
+    Give(*pieces[0], 1);
+    const UnitEquipStateInfo& state = block->States()[0];
+    ASSERT_TRUE(state.Has(UnitEquipItemState::LevelNeeded) && state.Has(UnitEquipItemState::ExistsInInventory))
+        << state.ToString();
+
+    Press(0);
+    EXPECT_EQ(InventoryAndWorn(*pieces[0]), std::make_pair(1, 0));
+    EXPECT_FALSE(student->EquipSpecsModifiers->Exists());
+    EXPECT_EQ(Texts(WatchBubbles(0.3)),
+              std::vector<std::string>{Localization::Localized(Token::unit_lvl_needed, pieces[0]->MinLevel)});
+    EXPECT_EQ(EmittingCells(), 0);
 }
 
 }  // namespace

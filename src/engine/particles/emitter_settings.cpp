@@ -174,7 +174,10 @@ std::shared_ptr<const EmitterSettings> EmitterSettings::Load(const std::string& 
     DataFile source;
     std::shared_ptr<const EmitterSettings> settings =
         source.LoadFile(ContentRoot::Resolve(path)) ? Parse(source) : nullptr;
-    cache.emplace(path, settings);
+    // Only what loaded is kept: a file missed while no content folder was set is found once one is.
+    if (settings) {
+        cache.emplace(path, settings);
+    }
     return settings;
 }
 

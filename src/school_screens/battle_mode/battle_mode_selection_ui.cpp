@@ -10,7 +10,6 @@
 #include "engine/scene/component_registry.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/model/meta_model.h"
-#include "school_client/model/meta_screens.h"
 
 namespace vh {
 
@@ -54,11 +53,10 @@ void BattleModeSelectionUI::PlayBattle(battle::BattleType type) {
     }
     const bool needsOpponent = type == BattleType::PVP || type == BattleType::Assault || type == BattleType::Portal;
     if (needsOpponent && battle::BattleData::PVPPlayerData() == nullptr) {
-        // No opponent to field: the school stays as it is, and the bubble says why.
+        // No opponent to field: the school stays as it is, and a message says why. A bubble of the school would
+        // rise behind this window, so the message is a dialog over it, as the player-against-player refusals are.
         Debug::Log(fmt::format("No opponent for a {} fight", EnumName(type)));
-        if (const auto& bubble = MetaScreens::Current().showErrorBubble) {
-            bubble(Localization::Localized("under_construction"));
-        }
+        GameGUI::OpenDialogOk(Localization::LocalizedDescription("under_construction"), nullptr);
         return;
     }
     if (MetaModel* meta = _metaModel.Get()) {

@@ -97,8 +97,15 @@ NotificationBubbleUI& NotificationBubbleUI::SetType(NotificationBubbleType type)
 }
 
 NotificationBubbleUI& NotificationBubbleUI::SetDelay(float delay) {
+    // No wait leaves the bubble showing: hidden with nothing left to count down, it would never come back.
+    if (delay <= 0.0f) {
+        return *this;
+    }
     GetNode().SetActive(false);
     _hiddenLeft = delay;
+    // The wait does not eat the bubble's time on screen: a rank's gains a second late and half a second apart
+    // would otherwise end before the later ones ever show.
+    _playTimeLeft = _playTime + delay;
     return *this;
 }
 
@@ -163,6 +170,14 @@ NotificationBubbleUI* NotificationBubbles::ShowBubble(int value, std::optional<g
 NotificationBubbleUI* NotificationBubbles::ShowBubble(const std::string& text, std::optional<glm::vec2> screenPoint) {
     if (!IsOpened()) {
         Open();
+    }
+    // Off the window stack, the bubbles would stay under a window opened after them (the student's window, whose
+    // gains they show): each new bubble brings them in front of their siblings again.
+    if (const Node* parent = GetNode().Parent()) {
+        const std::size_t last = parent->Children().size() - 1;
+        if (GetNode().SiblingIndex() != last) {
+            GetNode().SetSiblingIndex(last);
+        }
     }
     NotificationBubbleUI* bubble = nullptr;
     while (!bubble && !_pooledBubbles.empty()) {

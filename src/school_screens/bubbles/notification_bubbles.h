@@ -42,7 +42,7 @@ public:
 
     NotificationBubbleUI& Open(const std::string& text, glm::vec2 screenPoint);
     NotificationBubbleUI& SetType(NotificationBubbleType type);
-    /// Hides the bubble for `delay` seconds; its lifetime keeps counting meanwhile.
+    /// Hides the bubble for `delay` seconds; its time on screen starts when it shows. No delay leaves it showing.
     NotificationBubbleUI& SetDelay(float delay);
     void UpdateMe(float deltaTime) override;
     /// The kind of bubble that shows an amount of a currency picked up.

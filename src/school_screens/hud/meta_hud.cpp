@@ -513,6 +513,8 @@ void MetaHUD::ConnectScreens() {
         const auto badges = meta ? meta->Get<BadgesComponent>() : nullptr;
         return badges ? badges->GetLeftTime(type) : 0;
     };
+    // The red bubble of a refusal (a full storage, a mode not open yet), over the middle of the screen.
+    screens.showErrorBubble = [](const std::string& text) { GameGUI::ShowErrorNotificationBubble(text); };
     screens.setHudPaused = [](bool paused) {
         if (MetaHUD* hud = GameGUI::Get<MetaHUD>()) {
             hud->SetPaused(paused);

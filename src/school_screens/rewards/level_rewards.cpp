@@ -41,7 +41,9 @@ void LevelRewards::Init() {
     if (!first) {
         return;
     }
-    for (RewardContainer* cell : GetNode().GetComponentsInChildren<RewardContainer>(false)) {
+    // Inactive ones too: a panel inside a card that is still hidden (a mission card being made) would otherwise
+    // keep its placeholder as a blank cell beside the drawn rewards.
+    for (RewardContainer* cell : GetNode().GetComponentsInChildren<RewardContainer>(true)) {
         Pool::PushToPool(cell);
     }
 }

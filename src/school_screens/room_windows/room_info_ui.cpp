@@ -140,8 +140,13 @@ void RoomInfoUI::Init() {
 RoomInfoUI& RoomInfoUI::Open(RoomModelBase& room) {
     RoomInfoUIBase::Open(room);
     if (BaseButton* upgrade = _upgradeBtn.Get()) {
-        upgrade->GetNode().SetActive(room.IsReady() && room.CanBeUpgradedAtAll());
+        const bool upgradable = room.IsReady() && room.CanBeUpgradedAtAll();
+        upgrade->GetNode().SetActive(upgradable);
         upgrade->SetText("upgrade");
+        // The button's row goes with it, so that the rows above (the missions list) take its room.
+        if (Node* row = upgrade->GetNode().Parent(); row != nullptr && row->Parent() != nullptr) {
+            row->SetActive(upgradable);
+        }
     }
     UpdateWidgetSizes();
     Debug::Log(fmt::format("Opened room info for {}", EnumName(room.Type())));

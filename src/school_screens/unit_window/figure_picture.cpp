@@ -65,6 +65,20 @@ glm::vec3 FigurePicture::PlaceOffset() const {
     return glm::vec3(kPlaceSpacing * static_cast<float>(_place), 0.0f, 0.0f);
 }
 
+Node& FigurePicture::PlaceHolder() {
+    Node& stage = *_stage;
+    if (_place == STAGE_PLACE) {
+        return stage;
+    }
+    const std::string name = fmt::format("Place{}", _place);
+    Node* holder = stage.FindChild(name);
+    if (holder == nullptr) {
+        holder = &stage.CreateChild(name);
+        holder->SetLocalPosition(PlaceOffset());
+    }
+    return *holder;
+}
+
 Camera* FigurePicture::PlaceCamera() {
     if (_camera.Get() != nullptr || !FindStage()) {
         return _camera.Get();
@@ -109,9 +123,12 @@ MetaUnitView* FigurePicture::Show(const MetaUnitModel& unit, UiImage& image, flo
     if (copy == nullptr) {
         return nullptr;
     }
+    // The copy stands in a holder at its place: a unit's view puts itself back at its own spot in its parent,
+    // so a copy moved along the stage by hand would walk back in front of the stage's own camera.
+    Node& holder = PlaceHolder();
     Node& node = copy->GetNode();
-    node.SetParent(&stage, false);
-    node.SetLocalPosition(PlaceOffset());
+    node.SetParent(&holder, false);
+    node.SetLocalPosition(glm::vec3(0.0f));
     node.SetLocalScale(glm::vec3(scale));
     Camera* camera = PlaceCamera();
     node.SetLayerRecursive(NodeAttributes::LayerByName(LAYER).value_or(0));

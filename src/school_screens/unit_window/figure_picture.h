@@ -51,6 +51,8 @@ private:
     /// Finds the stage; a screen made while the school still loads finds it later, when it first shows a figure.
     bool FindStage();
     [[nodiscard]] Camera* PlaceCamera();
+    /// The stage itself for place 0; for another place, the stage's child standing at the place's offset.
+    [[nodiscard]] Node& PlaceHolder();
     [[nodiscard]] glm::vec3 PlaceOffset() const;
 
     std::string _name;

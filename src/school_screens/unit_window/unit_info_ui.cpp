@@ -365,7 +365,8 @@ void UnitInfoUI::ShowIncreasedSpecs(const BattleSpecsModifiers& changedSpecs, fl
     UnitViewUI* view = _unitView.Get();
     const glm::vec2 at = view != nullptr ? ScreenCentre(view->GetNode()) : glm::vec2(0.0f);
     for (const BattleSpecsModifier& modifier : changedSpecs.Modifiers()) {
-        if (modifier.Spec == BattleSpecs::Power || modifier.K <= 0.0f) {
+        // A gain under one whole point would read "+0": it shows in the bonus tooltip, not as a bubble.
+        if (modifier.Spec == BattleSpecs::Power || modifier.K < 1.0f) {
             continue;
         }
         if (NotificationBubbleUI* bubble =

@@ -51,7 +51,11 @@ public:
     [[nodiscard]] bool Running() const { return _protocol != nullptr; }
     [[nodiscard]] GameShell& Shell() { return *_shell; }
     [[nodiscard]] GameDriveHost& Host() { return *_host; }
-    nlohmann::json Send(const std::string& command) {
+    /// One command, as the driver program reads it: a line's own newline (`TapAt` writes one) is not part of it.
+    nlohmann::json Send(std::string command) {
+        while (!command.empty() && (command.back() == '\n' || command.back() == '\r')) {
+            command.pop_back();
+        }
         return _protocol ? nlohmann::json::parse(_protocol->Execute(command), nullptr, false) : nlohmann::json();
     }
     /// Quits as a player does: the school is saved and the preferences written.

@@ -28,6 +28,16 @@
 
 namespace vh::battle_view {
 
+namespace {
+
+/// The height kept free at the map's top for the way back and the locations' progress, in canvas units.
+constexpr float kTopRow = 300.0f;
+/// How far a popup standing beside its level keeps from the level's middle, besides its own half width.
+constexpr float kBesideLevel = 130.0f;
+
+}  // namespace
+
+
 VH_REGISTER_COMPONENT(UILevelInfo);
 
 using battle::BattleData;
@@ -192,12 +202,24 @@ void UILevelInfo::Place(LevelOnMapUI& levelUI) {
     rect->SetAnchoredPosition(_offset);
     rect->SetParentKeepingPlace(home);
     GetNode().SetSiblingIndex(home->ChildCount() - 1);
-    // Over a level at the strip's ends the popup keeps inside the screen rather than stand half off it.
-    if (auto* homeRect = home->GetComponent<RectTransform>()) {
-        const float room = std::max(0.0f, (homeRect->Size().x - rect->Size().x) * 0.5f);
-        const glm::vec2 at = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({std::clamp(at.x, -room, room), at.y});
+    auto* homeRect = home->GetComponent<RectTransform>();
+    if (homeRect == nullptr) {
+        return;
     }
+    const glm::vec2 size = rect->Size();
+    const glm::vec2 screen = homeRect->Size();
+    glm::vec2 at = rect->AnchoredPosition();
+    // On a wide, low screen the popup over a level would reach into the map's top row (the way back, the
+    // locations' progress): it stands beside the level then, on the side with more room, under that row.
+    const float top = screen.y * 0.5f - kTopRow;
+    if (at.y + size.y > top) {
+        const glm::vec2 level = at - _offset;
+        const float side = level.x <= 0.0f ? 1.0f : -1.0f;
+        at = {level.x + side * (size.x * 0.5f + kBesideLevel), std::max(-screen.y * 0.5f, top - size.y)};
+    }
+    // Over a level at the strip's ends the popup keeps inside the screen rather than stand half off it.
+    const float room = std::max(0.0f, (screen.x - size.x) * 0.5f);
+    rect->SetAnchoredPosition({std::clamp(at.x, -room, room), at.y});
 }
 
 void UILevelInfo::ShowTeam() {

@@ -115,12 +115,9 @@ void TeamBuildingUI::InitForAssault() {
 
 void TeamBuildingUI::Launch() {
     // The window stays while the checks ask: a refusal leaves the player here, and the fight's start closes it.
-    if (battle::BattleData::CurrentType == battle::BattleType::Campaign) {
-        // A campaign fight goes through the flow's checks: the team's size, tired units, the food price, a full team.
-        BattleUIController::Instance().Play();
-        return;
-    }
-    BattleUIController::Instance().StartBattle(0);
+    // Every fight goes through the flow's checks (the team's size, tired units, the food price, a full team); an
+    // assault's price is nothing, but its team is asked about as any other.
+    BattleUIController::Instance().Play();
 }
 
 void TeamBuildingUI::BackToPVP() {
@@ -135,6 +132,7 @@ void TeamBuildingUI::BackToPvE() {
 
 void TeamBuildingUI::Close() {
     ChangeState(TeamBuildingState::None);
+    ClearViews();  // the places' figures leave the stage, and their cameras stop drawing
     BaseWindow::Close();
 }
 

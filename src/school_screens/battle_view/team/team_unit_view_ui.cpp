@@ -79,12 +79,10 @@ void TeamUnitViewUI::InstantiateUnit(MetaUnitModelBase& unit) {
     _unit = Ref<MetaUnitModelBase>(&unit);
     if (UiImage* image = _unitImage.Get()) {
         const auto* schoolUnit = dynamic_cast<const MetaUnitModel*>(&unit);
-        // TODO(UIFigures): the places' own stage cameras draw blank pictures in this build, so the place shows
-        // the unit's portrait (shot from the same figure) while its live figure idles on the stage behind it.
-        if (schoolUnit != nullptr) {
-            ShowFigure(*schoolUnit, *image);
-        }
-        if (schoolUnit != nullptr && GameResources::IsLoaded()) {
+        // The place shows its unit's live figure idling; where the scene has no stage for it (or the unit no
+        // figure), the unit's portrait stands in.
+        const bool live = schoolUnit != nullptr && ShowFigure(*schoolUnit, *image);
+        if (!live && schoolUnit != nullptr && GameResources::IsLoaded()) {
             if (const SpriteHandle avatar = presentation::AvatarsManager::Get(schoolUnit->ToAvatarUnit(), true)) {
                 image->SetSprite(avatar);
             }

@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view UI_LAYER = "BattleUI";
     static constexpr int SKELETON_SORTING_ORDER = 1;
     /// The figure's size on the stage, before the place's own factor.
-    static constexpr float FIGURE_SCALE = 10.0f;
+    static constexpr float FIGURE_SCALE = 8.5f;
     /// The side of the place's live picture, in pixels.
     static constexpr int PICTURE_SIZE = 384;
 
