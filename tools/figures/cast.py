@@ -35,7 +35,8 @@ TONES = {"1": "#ffd9b8", "2": "#e8b48a", "3": "#a86f4c"}
 # The slots drawn on the head's canvas: they grow with the rig's head.
 HEAD_SLOTS = ("head", "face", "eyes", "nose", "mouth", "brows", "hair", "hair_back", "mask", "decor")
 # How far out the shoulders sit for each torso outline, as a share of the torso's half width.
-SHOULDERS = {"box": 1.0, "broad": 1.12, "slim": 0.9, "barrel": 0.95, "pear": 0.82, "blob": 0.9}
+SHOULDERS = {"box": 1.0, "broad": 1.12, "slim": 0.9, "barrel": 0.95, "pear": 0.82, "blob": 0.9, "hulk": 1.08,
+             "ball": 1.0}
 
 
 class Rig:
@@ -73,18 +74,20 @@ class Rig:
             ("eye1", "head", 0, 0.5 * head, 0, 0.1),
             ("hair", "head", 0, 0.92 * head, 0, 0.2),
             ("cape", "body", 0.16 * width, self.trunk * 0.9, -90, 0.4),
-            ("arm1_1", "body", -w, self.trunk * 0.86, -95 - self.lean, upper),
+            # Turned three-quarters to the left, the near limbs (drawn in front: the first arm and leg) are on the
+            # right, and the far shoulder shows narrower.
+            ("arm1_1", "body", w, self.trunk * 0.86, -95 - self.lean, upper),
             ("arm1_2", "arm1_1", upper, 0, 0, lower),
             ("hand1", "arm1_2", lower, 0, 0, 0.06),
             ("item1", "hand1", 0.05, 0, 0, 0.1),
-            ("arm2_1", "body", w, self.trunk * 0.86, -85 - self.lean, upper),
+            ("arm2_1", "body", -w * 0.85, self.trunk * 0.86, -85 - self.lean, upper),
             ("arm2_2", "arm2_1", upper, 0, 0, lower),
             ("hand2", "arm2_2", lower, 0, 0, 0.06),
             ("item2", "hand2", 0.05, 0, 0, 0.1),
-            ("leg1_1", "hip", -0.11 * width * self.stance, 0.02, -90 - 3 * (self.stance - 1), thigh),
+            ("leg1_1", "hip", 0.11 * width * self.stance, 0.02, -90 + 3 * (self.stance - 1), thigh),
             ("leg1_2", "leg1_1", thigh, 0, 0, shin),
             ("foot1", "leg1_2", shin, 0, 90, 0.1),
-            ("leg2_1", "hip", 0.11 * width * self.stance, 0.02, -90 + 3 * (self.stance - 1), thigh),
+            ("leg2_1", "hip", -0.1 * width * self.stance, 0.02, -90 - 3 * (self.stance - 1), thigh),
             ("leg2_2", "leg2_1", thigh, 0, 0, shin),
             ("foot2", "leg2_2", shin, 0, 90, 0.1),
             ("dron", "root", 0.75, 2.7 * head, 0, 0.1),
@@ -171,19 +174,30 @@ class Rig:
 # Part art. Face layers share one 140 px canvas centred on the head, so they line up whatever the rig.
 
 FACE = 140
+# The figures stand three-quarters turned towards the way they face (left, unmirrored): the face's features sit
+# this many pixels of the face's canvas towards that side, the far eye drawn narrower, one ear showing behind.
+TURN = -7
+
+
+def turned(svg, dx=TURN):
+    """Moves a cropped face part towards the way the figure faces."""
+    svg.parts = [f'<g transform="translate({dx} 0)">'] + svg.parts + ["</g>"]
+    x, y, w, h = svg.box
+    svg.box = (x + dx, y, w, h)
+    return svg
 
 
 def head_art(tone, ears=True, shape="round"):
     svg = Svg(FACE, FACE)
     if ears:
-        for cx in (24, 116):
-            svg.shape("ellipse", {"cx": cx, "cy": 76, "rx": 9, "ry": 12}, tone, shading=False)
+        # Only the ear at the back of the turned head shows.
+        svg.shape("ellipse", {"cx": 114, "cy": 78, "rx": 10, "ry": 13}, tone, shading=False)
     if shape == "long":
         svg.shape("rect", {"x": 26, "y": 22, "width": 88, "height": 104, "rx": 40}, tone, shading="soft")
     else:
         svg.shape("ellipse", {"cx": 70, "cy": 72, "rx": 46, "ry": 46}, tone, shading="soft")
-    svg.flat("ellipse", {"cx": 46, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
-    svg.flat("ellipse", {"cx": 94, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
+    svg.flat("ellipse", {"cx": 40 + TURN * 0.4, "cy": 92, "rx": 7, "ry": 5}, "#ff8fa3", 0.55)
+    svg.flat("ellipse", {"cx": 90 + TURN, "cy": 92, "rx": 8, "ry": 5}, "#ff8fa3", 0.55)
     return svg
 
 
@@ -197,26 +211,29 @@ def eyes_art(look, colour="#2b1d3a", glasses=None):
         elif look == "pain":
             svg.line(f"M{cx - 9 * side} 68 L{cx + 7 * side} 75 L{cx - 9 * side} 82", 4)
         else:
-            svg.shape("ellipse", {"cx": cx, "cy": 73, "rx": 12, "ry": 15}, "#ffffff", shading=False, stroke=3)
-            svg.flat("ellipse", {"cx": cx + 1, "cy": 76, "rx": 7.5, "ry": 9.5}, colour)
-            svg.flat("ellipse", {"cx": cx + 1, "cy": 77, "rx": 3.5, "ry": 4.5}, INK, 0.7)
-            svg.flat("circle", {"cx": cx - 2, "cy": 71, "r": 3.2}, "#ffffff")
-            svg.flat("circle", {"cx": cx + 4, "cy": 81, "r": 1.5}, "#ffffff", 0.8)
+            # Large eyes: most of the face's width, the iris filling the white, two catch lights.
+            far = side < 0  # the eye on the side the head turns to is the far one, foreshortened
+            rx = 12 if far else 14
+            svg.shape("ellipse", {"cx": cx, "cy": 73, "rx": rx, "ry": 17.5}, "#ffffff", shading=False, stroke=3)
+            svg.flat("ellipse", {"cx": cx - 2, "cy": 76, "rx": 9.5 * rx / 14, "ry": 12}, colour)
+            svg.flat("ellipse", {"cx": cx - 2, "cy": 77.5, "rx": 4.5 * rx / 14, "ry": 5.5}, INK, 0.7)
+            svg.flat("circle", {"cx": cx - 2.5, "cy": 70, "r": 4}, "#ffffff")
+            svg.flat("circle", {"cx": cx + 5, "cy": 83, "r": 1.8}, "#ffffff", 0.8)
             if look == "focus":
-                svg.raw(f'<path d="M{cx - 13} 73 Q{cx} 56 {cx + 13} 73 Z" fill="{mix(colour, "#ffd9b8", 0.8)}" '
+                svg.raw(f'<path d="M{cx - 15} 74 Q{cx} 54 {cx + 15} 74 Z" fill="{mix(colour, "#ffd9b8", 0.8)}" '
                         f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
     if glasses:
         for cx in (52, 86):
-            svg.raw(f'<circle cx="{cx}" cy="75" r="16" fill="#ffffff" fill-opacity="0.18" stroke="{glasses}" '
+            svg.raw(f'<circle cx="{cx}" cy="75" r="18" fill="#ffffff" fill-opacity="0.18" stroke="{glasses}" '
                     f'stroke-width="4"/>')
         svg.line("M67 75 L71 75", 4, glasses)
-    return svg.crop(28, 52, 84, 46)
+    return turned(svg.crop(28, 52, 84, 46))
 
 
 def nose_art(tone):
     svg = Svg(FACE, FACE)
-    svg.line("M66 88 Q62 93 68 94", 3, shade(tone))
-    return svg.crop(56, 80, 18, 20)
+    svg.line("M62 86 Q55 93 63 94", 3, shade(tone))
+    return turned(svg.crop(50, 80, 18, 20))
 
 
 def mouth_art(kind):
@@ -242,24 +259,24 @@ def mouth_art(kind):
         svg.line("M64 104 Q70 106 76 104", 4)
     else:
         svg.line("M60 101 Q70 110 80 101", 4)
-    return svg.crop(52, 92, 36, 28)
+    return turned(svg.crop(52, 92, 36, 28))
 
 
 def brows_art(colour, look="rest"):
     """Both brows: "rest" (soft arcs, friendly), "angry" (a foe's resting frown), "effort" (pulled down in the
-    middle), "pain" (raised in the middle) or "focus" (low and level)."""
+    middle), "pain" (raised in the middle) or "focus" (low and level). They sit high over the large eyes."""
     svg = Svg(FACE, FACE)
     if look == "rest":
-        svg.line("M42 56 Q51 50 61 54", 5, colour)
-        svg.line("M79 54 Q89 50 98 56", 5, colour)
+        svg.line("M41 51 Q51 45 61 49", 5, colour)
+        svg.line("M79 49 Q89 45 99 51", 5, colour)
     elif look == "focus":
-        svg.line("M42 58 L61 59", 5, colour)
-        svg.line("M79 59 L98 58", 5, colour)
+        svg.line("M41 53 L61 54", 5, colour)
+        svg.line("M79 54 L99 53", 5, colour)
     else:
         tilt = {"angry": 5, "effort": 7, "pain": -6}[look]
-        svg.line(f"M42 {57 - tilt} L61 {57 + tilt}", 5, colour)
-        svg.line(f"M79 {57 + tilt} L98 {57 - tilt}", 5, colour)
-    return svg.crop(36, 44, 68, 26)
+        svg.line(f"M41 {52 - tilt} L61 {52 + tilt}", 5, colour)
+        svg.line(f"M79 {52 + tilt} L99 {52 - tilt}", 5, colour)
+    return turned(svg.crop(35, 39, 70, 26))
 
 
 def hair_art(style, colour, back=False):
@@ -377,7 +394,7 @@ def mask_art(colour):
               shading=False)
     for cx in (52, 86):
         svg.flat("ellipse", {"cx": cx, "cy": 73, "rx": 9, "ry": 7}, "#ffffff")
-    return svg.crop(22, 52, 96, 42)
+    return turned(svg.crop(22, 52, 96, 42))
 
 
 def torso_outline(shape, w, h, p):
@@ -395,6 +412,18 @@ def torso_outline(shape, w, h, p):
         return (f"M{x0 + w * 0.2:.1f} {y0 + 10} Q{x0 + w * 0.22:.1f} {y0} {x0 + w * 0.36:.1f} {y0} "
                 f"L{x1 - w * 0.36:.1f} {y0} Q{x1 - w * 0.22:.1f} {y0} {x1 - w * 0.2:.1f} {y0 + 10} "
                 f"L{x1} {y1 - 10} Q{x1} {y1} {x1 - 12} {y1} L{x0 + 12} {y1} Q{x0} {y1} {x0} {y1 - 10} Z")
+    if shape == "hulk":  # sloping traps into two great shoulder balls, a deep chest, a narrow waist
+        return (f"M{x0 + w * 0.34:.1f} {y0} Q{x0 + w * 0.1:.1f} {y0 + h * 0.02:.1f} {x0 + w * 0.02:.1f} "
+                f"{y0 + h * 0.2:.1f} Q{x0 - w * 0.03:.1f} {y0 + h * 0.44:.1f} {x0 + w * 0.17:.1f} {y0 + h * 0.48:.1f} "
+                f"L{x0 + w * 0.27:.1f} {y1 - 8} Q{x0 + w * 0.28:.1f} {y1} {x0 + w * 0.35:.1f} {y1} "
+                f"L{x1 - w * 0.35:.1f} {y1} Q{x1 - w * 0.28:.1f} {y1} {x1 - w * 0.27:.1f} {y1 - 8} "
+                f"L{x1 - w * 0.17:.1f} {y0 + h * 0.48:.1f} Q{x1 + w * 0.03:.1f} {y0 + h * 0.44:.1f} "
+                f"{x1 - w * 0.02:.1f} {y0 + h * 0.2:.1f} Q{x1 - w * 0.1:.1f} {y0 + h * 0.02:.1f} "
+                f"{x1 - w * 0.34:.1f} {y0} Z")
+    if shape == "ball":  # a round creature: one ball of a body
+        cx, cy, rx, ry = x0 + w / 2, y0 + h / 2, w / 2, h / 2
+        return (f"M{cx - rx:.1f} {cy:.1f} A{rx:.1f} {ry:.1f} 0 1 1 {cx + rx:.1f} {cy:.1f} "
+                f"A{rx:.1f} {ry:.1f} 0 1 1 {cx - rx:.1f} {cy:.1f} Z")
     if shape == "blob":  # one round mass
         return (f"M{x0 + w / 2:.1f} {y0} Q{x1 + p * 0.6:.1f} {y0} {x1} {y0 + h * 0.62:.1f} "
                 f"Q{x1 - w * 0.04:.1f} {y1} {x0 + w / 2:.1f} {y1} Q{x0 + w * 0.04:.1f} {y1} {x0} {y0 + h * 0.62:.1f} "
@@ -416,7 +445,9 @@ def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0, shape="box"):
     svg.shape("path", {"d": d}, colour, outline=False)
     # The costume's marks stay inside the outline, which is drawn over them.
     svg.raw(f'<g clip-path="url(#{svg.last_clip()})">')
-    x, y = p - 4, p - 4  # the marks were laid out on a canvas padded by 4
+    # The marks were laid out on a canvas padded by 4; their middle line comes round towards the way the figure
+    # turns.
+    x, y = p - 4 + TURN * 0.7 * width, p - 4
     g = f'<g transform="translate({x} {y})">'
     svg.raw(g)
     if kind == "coat":
@@ -434,6 +465,12 @@ def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0, shape="box"):
         svg.flat("rect", {"x": 0, "y": h * 0.45, "width": w + 8, "height": 9}, trim)
     elif kind == "tank":
         svg.flat("path", {"d": f"M14 4 Q{w / 2 + 4} {h * 0.45} {w - 6} 4 Z"}, trim)
+    elif kind == "singlet":  # a strongman's singlet: straps over bare shoulders, a chest line, a belt
+        svg.flat("path", {"d": f"M{w * 0.3:.1f} 0 L{w * 0.7 + 8:.1f} 0 L{w * 0.74 + 8:.1f} {h} L{w * 0.26:.1f} {h} Z"},
+                 trim)
+        svg.raw(f'<path d="M{w * 0.36:.1f} {h * 0.36:.1f} Q{w / 2 + 4:.1f} {h * 0.46:.1f} {w * 0.64 + 8:.1f} '
+                f'{h * 0.36:.1f}" fill="none" stroke="{shade(trim)}" stroke-width="4" stroke-linecap="round"/>')
+        svg.flat("rect", {"x": w * 0.22, "y": h - 22, "width": w * 0.56 + 8, "height": 12, "rx": 4}, "#ffcb3d")
     svg.flat("rect", {"x": -4, "y": h - 6, "width": w + 16, "height": 14, "rx": 3}, shade(colour), 0.8)
     svg.raw("</g></g>")
     svg.raw(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
@@ -737,8 +774,8 @@ HEROES = [
      "stripes", "compass", ("pack", "#2fc4c4"), 1.0, 1.05, None, False),
 ]
 
-# A student's head, as a share of the old one: the cast stands about two and a half heads tall.
-KID_HEAD = 1.2
+# A student's head, as a share of the old one: large heads and eyes, as the target pictures draw them.
+KID_HEAD = 1.32
 
 # Each hero's build, as its line says (what is left out is a student's).
 HERO_BODIES = {
@@ -760,37 +797,43 @@ HERO_BODIES = {
 
 # Each boss's own large shape: a hulk, a crocodile man bent over his belly, a tall captain in a long coat.
 BOSS_BODIES = {
-    "Boss_1": dict(shape="broad", width=1.9, legs=0.8, torso=1.25, limbs=1.7, arms=1.25, stance=1.5, head=0.95),
+    "Boss_1": dict(shape="hulk", width=1.75, legs=0.95, torso=1.65, limbs=2.1, arms=1.15, stance=1.45, head=0.9,
+                   lean=-6),
     "Boss_2": dict(shape="barrel", width=1.85, legs=0.66, torso=1.2, limbs=1.5, stance=1.6, lean=-12, head=1.1),
     "Boss_3": dict(shape="slim", width=1.1, legs=1.45, torso=1.3, limbs=1.0, arms=1.2, lean=4, head=0.95),
 }
 
 # No two heroes idle alike: breathing, weight shift, bounce and head tilt of each (a student's by default).
 HERO_IDLES = {
-    "Torch": dict(period=1.0, depth=0.04, bounce=0.02, tilt=-3),
-    "Static": dict(period=0.75, depth=0.02, sway=0.02, blink_at=1.1),
-    "Flora": dict(period=1.5, depth=0.03, sway=0.03, tilt=4),
-    "Glitch": dict(period=0.75, depth=0.025, bounce=0.03, tilt=-5, blink_at=0.6),
-    "Lucky": dict(period=1.5, depth=0.03, sway=0.05, tilt=3),
-    "Archer": dict(period=3.0, depth=0.035, tilt=-1.5),
-    "Rick": dict(period=1.0, depth=0.05, sway=0.035),
-    "Laser": dict(period=1.5, depth=0.025, tilt=-4, blink_at=1.7),
-    "Saurus": dict(period=3.0, depth=0.06, sway=0.045),
-    "Cyborg": dict(period=3.0, depth=0.015, tilt=2, blink_at=2.8),
-    "Gangster": dict(period=1.5, depth=0.02, sway=0.015, tilt=-5),
-    "Punkgirl": dict(period=0.75, depth=0.03, bounce=0.04, tilt=5),
-    "Scientist": dict(period=1.0, depth=0.03, tilt=6, blink_at=0.9),
-    "Wanderer": dict(period=1.5, depth=0.035, sway=0.025, tilt=-2),
+    "Torch": dict(period=1.0, depth=0.04, bounce=0.02, tilt=-3, pose=dict(arm1_1=12, arm1_2=25, arm2_1=-12)),
+    "Static": dict(period=0.75, depth=0.02, sway=0.02, blink_at=1.1, pose=dict(arm2_1=-25, arm2_2=-60)),
+    "Flora": dict(period=1.5, depth=0.03, sway=0.03, tilt=4, pose=dict(arm1_1=22, arm1_2=45, arm2_1=18)),
+    "Glitch": dict(period=0.75, depth=0.025, bounce=0.03, tilt=-5, blink_at=0.6,
+                   pose=dict(arm1_1=40, arm1_2=70, arm2_1=35, arm2_2=60)),
+    "Lucky": dict(period=1.5, depth=0.03, sway=0.05, tilt=3, pose=dict(arm1_1=-20, arm1_2=-35, arm2_1=-15)),
+    "Archer": dict(period=3.0, depth=0.035, tilt=-1.5, pose=dict(arm1_1=8)),
+    "Rick": dict(period=1.0, depth=0.05, sway=0.035, pose=dict(arm1_1=-30, arm1_2=95, arm2_1=30, arm2_2=-95)),
+    "Laser": dict(period=1.5, depth=0.025, tilt=-4, blink_at=1.7, pose=dict(arm1_1=30, arm1_2=10)),
+    "Saurus": dict(period=3.0, depth=0.06, sway=0.045, pose=dict(arm1_1=14, arm2_1=-14)),
+    "Cyborg": dict(period=3.0, depth=0.015, tilt=2, blink_at=2.8, pose=dict(arm1_1=35, arm1_2=50)),
+    "Gangster": dict(period=1.5, depth=0.02, sway=0.015, tilt=-5, pose=dict(arm2_1=20, arm2_2=70)),
+    "Punkgirl": dict(period=0.75, depth=0.03, bounce=0.04, tilt=5, pose=dict(arm1_1=35, arm1_2=60)),
+    "Scientist": dict(period=1.0, depth=0.03, tilt=6, blink_at=0.9, pose=dict(arm1_1=45, arm1_2=85)),
+    "Wanderer": dict(period=1.5, depth=0.035, sway=0.025, tilt=-2, pose=dict(arm1_1=40, arm1_2=50)),
 }
 
+# The heroes whose blow lands where they stand (their hit shows as the attack ends); the others shoot.
+MELEE_HEROES = ("Torch", "Lucky", "Saurus", "Cyborg", "Punkgirl")
+
 # The teachers are grown-ups, taller than any student, each built for what they teach.
+TEACHER_SIZE = 1.15
 TEACHER_BODIES = {
-    "CrafterSkill": dict(shape="pear", width=1.1, legs=1.3, torso=1.15, limbs=1.05),
-    "WorkerSkill": dict(shape="broad", width=1.3, legs=1.35, torso=1.2, limbs=1.25),
-    "CollectorSkill": dict(shape="box", width=1.0, legs=1.4, torso=1.15, lean=-4),
-    "FighterSkill": dict(shape="broad", width=1.4, legs=1.4, torso=1.25, limbs=1.35, stance=1.3),
-    "CookSkill": dict(shape="barrel", width=1.45, legs=1.2, torso=1.2, limbs=1.15),
-    "PointsCollectorSkill": dict(shape="slim", width=0.85, legs=1.5, torso=1.2, arms=1.1, limbs=0.85, lean=-5),
+    "CrafterSkill": dict(shape="pear", width=1.1, legs=1.55, torso=1.3, limbs=1.05),
+    "WorkerSkill": dict(shape="broad", width=1.3, legs=1.6, torso=1.35, limbs=1.25),
+    "CollectorSkill": dict(shape="box", width=1.0, legs=1.65, torso=1.3, lean=-4),
+    "FighterSkill": dict(shape="broad", width=1.4, legs=1.65, torso=1.4, limbs=1.35, stance=1.3),
+    "CookSkill": dict(shape="barrel", width=1.45, legs=1.45, torso=1.35, limbs=1.15),
+    "PointsCollectorSkill": dict(shape="slim", width=0.85, legs=1.75, torso=1.35, arms=1.1, limbs=0.85, lean=-5),
 }
 
 # What hangs behind a boss: the crocodile man's tail, the captain's coat tails.
@@ -798,7 +841,7 @@ BOSS_CAPES = {"Boss_2": ("tail", "#6aa04a"), "Boss_3": ("cape", "#5a1428")}
 
 BOSSES = [
     # name, hat, hat colour, hair, torso, trim, pants, tone, width, legs, head, prop
-    ("Boss_1", "band", "#ef4f5f", "buzz", "#6a3a2a", "#ffcb3d", "#3b3552", "#e8b48a", 1.5, 0.9, 1.0, "wrench"),
+    ("Boss_1", "band", "#ef4f5f", "buzz", "#b8323f", "#ffcb3d", "#3b3552", "#e8b48a", 1.5, 0.9, 1.0, "wrench"),
     ("Boss_2", "croc", "#4a8a3a", None, "#8a6a2e", "#3b3552", "#5a4a2e", "#6aa04a", 1.4, 0.95, 1.1, "baton"),
     ("Boss_3", "tricorn", "#2b1d3a", "long", "#8a1f3a", "#ffcb3d", "#2b2a3a", "#ffd9b8", 1.2, 1.05, 1.0, "katana"),
 ]
@@ -845,10 +888,10 @@ def student_rig(gender):
 def glasses_art():
     svg = Svg(FACE, FACE)
     for cx in (52, 86):
-        svg.raw(f'<circle cx="{cx}" cy="75" r="15" fill="#ffffff" fill-opacity="0.2" stroke="{INK}" '
+        svg.raw(f'<circle cx="{cx}" cy="75" r="17" fill="#ffffff" fill-opacity="0.2" stroke="{INK}" '
                 f'stroke-width="4"/>')
-    svg.line("M67 75 L71 75", 4)
-    return svg.crop(34, 56, 72, 38)
+    svg.line("M68 75 L70 75", 4)
+    return turned(svg.crop(31, 54, 78, 42))
 
 
 def hero_rig(look):
@@ -930,7 +973,11 @@ def boss_rig(look):
     if hair:
         add_hair(rig, f"{g}_hair_1", hair, "#2b1d3a")
     add_brows(rig, f"{g}_brows_1", "#2b1d3a", angry=True)
-    add_clothes(rig, f"{g}_clothes_boss_1", torso, trim, pants, "#2b1d3a", "coat", long_sleeves=True)
+    if name == "Boss_1":
+        # The hulk shows his bare arms: his sleeves are his skin.
+        add_clothes(rig, f"{g}_clothes_boss_1", tone, torso, pants, "#2b1d3a", "singlet", sleeves=tone)
+    else:
+        add_clothes(rig, f"{g}_clothes_boss_1", torso, trim, pants, "#2b1d3a", "coat", long_sleeves=True)
     rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_{g}_decor_hat", hat_art(hat, hat_colour, trim))
     if name in BOSS_CAPES:
         kind, colour = BOSS_CAPES[name]
@@ -947,17 +994,24 @@ def boss_rig(look):
     return rig
 
 
+# The monster's ball of a body, in figure units: its diameter, and how high its middle stands over the hip.
+MONSTER_BALL = 2.0
+MONSTER_BALL_RISE = 0.78
+
+
 def monster_rig():
-    # A round creature on stubby legs, not a student's body: its belly is its torso and its feet are paws.
-    rig = Rig("monster", "cast_monster", body=dict(shape="blob", width=2.0, torso=1.45, legs=0.42, limbs=1.35,
-                                                   arms=0.72, stance=1.7, head=1.3))
+    # A round creature on stubby legs, not a student's body: one ball that is body and head at once, a single big
+    # eye and a wide grin on its front, stubby arms at its sides and paws for feet.
+    ball = MONSTER_BALL * 100
+    rig = Rig("monster", "cast_monster", body=dict(shape="ball", width=ball / 84, torso=ball / 66, legs=0.42,
+                                                   limbs=1.35, arms=0.62, stance=1.9, head=1.55))
+    reshape_monster(rig)
     g = "monster"
     tone = "#8fd16a"
-    rig.add(f"{g}_body_1", "head", f"{rig.page}_head", monster_head(tone))
     for slot in ("hand1", "hand2"):
         rig.add(f"{g}_body_1", slot, f"{rig.page}_claw", claw_art(tone), "hand")
     for slot in ("arm1_2", "arm2_2"):
-        rig.add(f"{g}_body_1", slot, f"{rig.page}_forearm", capsule(26, 20, tone), "forearm")
+        rig.add(f"{g}_body_1", slot, f"{rig.page}_forearm", capsule(limb(rig.lower, -2), 22, tone), "forearm")
     rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_eye", monster_eye(False), "eyes")
     rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_eye_closed", monster_eye(True), "eyes_closed")
     rig.add(f"{g}_eyes_1", "eyes", f"{rig.page}_eye_closed", monster_eye(True), "eyes_pain")
@@ -966,7 +1020,7 @@ def monster_rig():
     rig.add(f"{g}_mouth_1", "mouth", f"{rig.page}_mouth", monster_mouth(False), "mouth_focus")
     for attachment in ("mouth_open", "mouth_grin", "mouth_effort", "mouth_pain"):
         rig.add(f"{g}_mouth_1", "mouth", f"{rig.page}_mouth_open", monster_mouth(True), attachment)
-    rig.add(f"{g}_decor_horns", "decor", f"{rig.page}_horns", hat_art("horns", "#fff4dc"))
+    rig.add(f"{g}_decor_horns", "decor", f"{rig.page}_horns", monster_horns("#fff4dc"))
     for location, (torso, trim, pants) in LOCATIONS.items():
         monster_clothes(rig, f"{g}_clothes_foe_{location}_1", tone, torso, trim)
     add_masks(rig, "Monster", "#6a4fc4")
@@ -975,17 +1029,43 @@ def monster_rig():
     return rig
 
 
+def reshape_monster(rig):
+    """Moves the monster's bones onto its ball: the face sits on the ball's front rather than above a neck, the
+    arms come out of its sides at the middle, and the legs stand under it."""
+    r = MONSTER_BALL / 2
+    bones = {b[0]: list(b) for b in rig.bones}
+    # The torso picture is centred half the trunk up the body bone: the trunk is the ball's rise, doubled.
+    rig.trunk = 2 * MONSTER_BALL_RISE
+    bones["body"][5] = rig.trunk
+    # The eye a fifth of the ball over its middle, so the horns on the face's canvas stand on top of the ball.
+    bones["head"][3] = MONSTER_BALL_RISE + r * 0.28 - 0.5 * rig.headScale
+    for arm, side in (("arm1_1", 1), ("arm2_1", -1)):
+        bones[arm][2] = side * r * 0.9
+        bones[arm][3] = MONSTER_BALL_RISE - r * 0.15
+    # Short stubby arms, whatever the ball's size.
+    rig.upper, rig.lower = 0.26, 0.22
+    for arm, hand in (("arm1_2", "hand1"), ("arm2_2", "hand2")):
+        bones[arm][2], bones[arm][5] = rig.upper, rig.lower
+        bones[hand][2] = rig.lower
+    for arm in ("arm1_1", "arm2_1"):
+        bones[arm][5] = rig.upper
+    bones["cape"][3] = MONSTER_BALL_RISE
+    bones["dron"][3] = MONSTER_BALL_RISE + r + 0.6
+    rig.bones = [tuple(bones[b[0]]) for b in rig.bones]
+
+
 def monster_clothes(rig, skin, tone, colour, trim):
     """The monster's look in a location: its own green belly with a band across it in the location's colours,
     furry legs and round paws."""
     p = f"{rig.page}_{skin}"
-    svg = torso_art(tone, trim, "plain", rig.width, rig.torso, "blob")
+    svg = torso_art(tone, trim, "plain", rig.width, rig.torso, "ball")
     w, h = int(84 * rig.width), int(66 * rig.torso)
-    svg.parts.insert(-1, f'<path d="M10 {h * 0.5:.1f} Q{w / 2 + 10:.1f} {h * 0.75:.1f} {w + 10} {h * 0.5:.1f} '
-                         f'L{w + 10} {h * 0.72:.1f} Q{w / 2 + 10:.1f} {h * 0.97:.1f} 10 {h * 0.72:.1f} Z" '
+    # A belt low round the ball, under the grin, and a soft sheen on its crown.
+    svg.parts.insert(-1, f'<path d="M10 {h * 0.8:.1f} Q{w / 2 + 10:.1f} {h * 0.92:.1f} {w + 10} {h * 0.8:.1f} '
+                         f'L{w + 10} {h * 0.96:.1f} Q{w / 2 + 10:.1f} {h * 1.08:.1f} 10 {h * 0.96:.1f} Z" '
                          f'fill="{colour}" clip-path="url(#{svg.last_clip()})"/>')
-    svg.parts.insert(-1, f'<ellipse cx="{w / 2 + 10:.1f}" cy="{h * 0.42:.1f}" rx="{w * 0.28:.1f}" '
-                         f'ry="{h * 0.2:.1f}" fill="{light(tone)}" opacity="0.55"/>')
+    svg.parts.insert(-1, f'<ellipse cx="{w * 0.4 + 10:.1f}" cy="{h * 0.2 + 10:.1f}" rx="{w * 0.2:.1f}" '
+                         f'ry="{h * 0.09:.1f}" fill="{light(tone)}" opacity="0.6"/>')
     rig.add(skin, "body", f"{p}_torso", svg)
     for slot in ("arm1_1", "arm2_1"):
         rig.add(skin, slot, f"{p}_sleeve", capsule(limb(rig.upper, -2), limb(22, rig=rig), tone))
@@ -995,6 +1075,14 @@ def monster_clothes(rig, skin, tone, colour, trim):
         rig.add(skin, slot, f"{p}_shin", capsule(int(rig.shin * 100), limb(24, rig=rig), tone, cuff=trim))
     for slot in ("foot1", "foot2"):
         rig.add(skin, slot, f"{p}_foot", paw_art(tone))
+
+
+def monster_horns(colour):
+    """Two horns standing on the ball's crown, on the face's canvas."""
+    svg = Svg(FACE, FACE)
+    svg.shape("path", {"d": "M26 46 Q16 22 24 2 Q38 24 46 38 Z"}, colour, shading=False, stroke=3)
+    svg.shape("path", {"d": "M114 46 Q124 22 116 2 Q102 24 94 38 Z"}, colour, shading=False, stroke=3)
+    return svg.crop(14, 0, 112, 50)
 
 
 def paw_art(tone):
@@ -1022,7 +1110,7 @@ def monster_eye(closed):
         svg.flat("circle", {"cx": 66, "cy": 70, "r": 11}, "#ef4f5f")
         svg.flat("circle", {"cx": 66, "cy": 70, "r": 5}, INK)
         svg.flat("circle", {"cx": 62, "cy": 64, "r": 3}, "#ffffff")
-    return svg.crop(44, 42, 52, 52)
+    return turned(svg.crop(44, 42, 52, 52), -8)
 
 
 def monster_mouth(open_):
@@ -1034,7 +1122,7 @@ def monster_mouth(open_):
         svg.line("M40 104 Q70 116 100 104", 5)
     for x in (52, 84):
         svg.shape("path", {"d": f"M{x - 6} 102 L{x} 114 L{x + 6} 102 Z"}, "#ffffff", shading=False, stroke=2)
-    return svg.crop(34, 92, 72, 36)
+    return turned(svg.crop(34, 92, 72, 36), -8)
 
 
 def claw_art(tone):
@@ -1046,8 +1134,10 @@ def claw_art(tone):
 
 def teacher_rig(look):
     param, hair, hair_colour, torso, trim, glasses = look
+    # Grown-ups: longer in the leg and the trunk than any student, with a smaller head for their height, and
+    # drawn a size up, so a teacher stands a head and more over the class.
     rig = Rig(f"teacher_{param.lower()}", f"cast_teacher_{param.lower()}", legs=1.35, torso=1.15, head=1.0,
-              body=TEACHER_BODIES[param])
+              scale=FIGURE_SCALE * TEACHER_SIZE, body=TEACHER_BODIES[param])
     g = "t"
     add_body(rig, g, "2" if param in ("WorkerSkill", "CookSkill") else "1")
     add_face(rig, g, glasses=glasses)
@@ -1174,8 +1264,10 @@ def main():
     for rig in rigs:
         for sprite, svg in rig.sprites.items():
             write(os.path.join(ART, rig.page, f"{sprite}.svg"), svg.text())
-        own_idle = HERO_IDLES.get(rig.name[len("hero_"):].capitalize()) if rig.name.startswith("hero_") else None
-        write(os.path.join(FIGURES, f"{rig.name}.figure.xml"), rig.xml(humanoid_library(own_idle) if own_idle else clips))
+        hero = rig.name[len("hero_"):].capitalize() if rig.name.startswith("hero_") else None
+        own = humanoid_library(HERO_IDLES[hero], melee=hero in MELEE_HEROES) if hero else \
+            humanoid_library(stubby=True) if rig.name == "monster" else clips
+        write(os.path.join(FIGURES, f"{rig.name}.figure.xml"), rig.xml(own))
 
     # The ground shadow every figure stands on, one picture shared by all rigs.
     write(os.path.join(ART, "cast_common", "cast_shadow.svg"),
@@ -1233,7 +1325,10 @@ def prototype_genders():
 
 PROTOTYPE_GENDERS = prototype_genders()
 
-MONSTER_SHOT_LIFT = 0.012
+# The avatar camera frames head and shoulders: the large heads come down into it, and the monster's ball (lower
+# than a student's head, its horns on top) is brought up a little less.
+SHOT_DROP = -0.03
+MONSTER_SHOT_LIFT = -0.02
 
 
 def write_snapshot_offsets(skin_lines):
@@ -1241,7 +1336,8 @@ def write_snapshot_offsets(skin_lines):
     names = [line.split('name="')[1].split('"')[0] for line in skin_lines]
     # The monster stands lower than a student under its big head: it is lifted so its pistol shows below the grin.
     monster = [n for n in names if n.lower().startswith("monster_")] + ["Default"]
-    rows = [f'  <Row visual="{n.lower()}" x="0" y="{MONSTER_SHOT_LIFT if n in monster else 0}" sx="1" sy="1" sz="1"/>'
+    rows = [f'  <Row visual="{n.lower()}" x="0" y="{MONSTER_SHOT_LIFT if n in monster else SHOT_DROP}" sx="1" sy="1" '
+            f'sz="1"/>'
             for n in names + ["Default"]]
     boss = 1.0 / (6 * 1.2)
     rows += [f'  <Row visual="{b[0].lower()}" x="0" y="-0.05" sx="{boss:.4f}" sy="{boss:.4f}" sz="1"/>' for b in BOSSES]
