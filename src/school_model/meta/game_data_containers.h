@@ -49,6 +49,10 @@ public:
         OnKeyAdded(key);
     }
     virtual void OnKeyAdded(int key) { (void)key; }
+    /// The saved bytes of the value at an index of `Values`.
+    [[nodiscard]] virtual Bytes SerializedValue(std::size_t index) const = 0;
+    /// Reads one value and moves the position past it.
+    [[nodiscard]] virtual T DeserializedValue(ByteView bytes, int& position) const = 0;
 
     template <typename E>
     requires std::is_enum_v<E>
@@ -82,7 +86,8 @@ public:
         GameSerializer::Append(bytes, static_cast<int32_t>(Keys.size()));
         for (std::size_t i = 0; i < Keys.size(); ++i) {
             GameSerializer::Append(bytes, static_cast<int32_t>(Keys[i]));
-            AppendValue(bytes, Values[i]);
+            const Bytes value = SerializedValue(i);
+            bytes.insert(bytes.end(), value.begin(), value.end());
         }
     }
     void Deserialize(ByteView bytes, int& position) {
@@ -93,7 +98,7 @@ public:
         }
         for (int32_t i = 0; i < count; ++i) {
             Keys.push_back(GameSerializer::ToInt(bytes, position));
-            Values.push_back(ReadValue(bytes, position));
+            Values.push_back(DeserializedValue(bytes, position));
         }
     }
 
@@ -110,21 +115,20 @@ private:
             return "DateTime";
         }
     }
-    static void AppendValue(Bytes& bytes, const T& value) { GameSerializer::Append(bytes, value); }
-    static T ReadValue(ByteView bytes, int& position) {
-        if constexpr (std::is_same_v<T, int32_t>) {
-            return GameSerializer::ToInt(bytes, position);
-        } else if constexpr (std::is_same_v<T, float>) {
-            return GameSerializer::ToFloat(bytes, position);
-        } else {
-            return GameSerializer::ToDateTime(bytes, position);
-        }
-    }
 };
 
 /// Per-day counters, emptied by the new-day rule.
 class CountersContainer final : public GameDataContainer<int32_t> {
 public:
+    /// Four bytes, little-endian.
+    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override {
+        Bytes bytes;
+        GameSerializer::Append(bytes, Values.at(index));
+        return bytes;
+    }
+    [[nodiscard]] int32_t DeserializedValue(ByteView bytes, int& position) const override {
+        return GameSerializer::ToInt(bytes, position);
+    }
     int Inc(GameValue key) {
         const int value = Get(key) + 1;
         Set(key, value);
@@ -139,6 +143,15 @@ public:
 
 class DateTimeDataContainer final : public GameDataContainer<DateTime> {
 public:
+    /// The eight bytes of the saves' date form.
+    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override {
+        Bytes bytes;
+        GameSerializer::Append(bytes, Values.at(index));
+        return bytes;
+    }
+    [[nodiscard]] DateTime DeserializedValue(ByteView bytes, int& position) const override {
+        return GameSerializer::ToDateTime(bytes, position);
+    }
     /// Moves every stored date back by the span.
     void Skip(double seconds) {
         for (DateTime& date : Values) {
@@ -149,6 +162,15 @@ public:
 
 class FloatDataContainer : public GameDataContainer<float> {
 public:
+    /// Four bytes, little-endian.
+    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override {
+        Bytes bytes;
+        GameSerializer::Append(bytes, Values.at(index));
+        return bytes;
+    }
+    [[nodiscard]] float DeserializedValue(ByteView bytes, int& position) const override {
+        return GameSerializer::ToFloat(bytes, position);
+    }
     template <typename E>
     [[nodiscard]] int GetInt(E key) const {
         return detail::TruncateToInt(Get(key));
