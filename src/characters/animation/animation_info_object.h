@@ -64,6 +64,9 @@ public:
     [[nodiscard]] static std::shared_ptr<AnimationInfoObject> ParseText(std::string_view text, std::string name,
                                                                         const std::string& folder);
 
+    /// Which rows and which name lists an editor of this asset shows folded; the game never reads them.
+    std::vector<bool> FoldStates;
+    std::vector<bool> FoldNames;
     std::vector<characters::AnimationStateData> AnimationStateData;
     std::vector<GenderSkeletonDataPair> KidSkeletonDataPairs;
     std::vector<TypedSkeletonDataPair> TeachersSkeletonDataPairs;
