@@ -47,6 +47,9 @@ public:
     /// Completion subscriptions now held: one per entry with a clip, one fewer per handled completion.
     [[nodiscard]] std::size_t CompletionSubscriptions() const { return _completions.size(); }
 
+protected:
+    BaseAnimationView& AddView(Node& parent) override;
+
 private:
     std::vector<Connection> _completions;
 };
