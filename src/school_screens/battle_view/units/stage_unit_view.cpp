@@ -17,6 +17,7 @@
 #include "engine/scene/node.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
+#include "presentation/catalogue/projectiles_pool.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_type.h"
 #include "school_client/units/meta_unit_model.h"
@@ -533,6 +534,10 @@ void BattleStageViews::PlayBattleMusic() {
     if (SoundManager* sound = SoundManager::Me()) {
         sound->PlayMusic(GameResources::GetAudioClip(MusicType::Battle), true, 0.0f);
     }
+}
+
+void BattleStageViews::FlushViews() {
+    ProjectilesPool::Clear();
 }
 
 void BattleStageViews::EndBattleMusic() {
