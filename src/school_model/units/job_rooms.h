@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/signal.h"
+#include "base/event.h"
 #include "core/framework/model_base.h"
 #include "core/enums/room_enums.h"
 

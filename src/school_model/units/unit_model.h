@@ -9,7 +9,7 @@
 
 #include "balance/battle/battle_enums.h"
 #include "balance/battle/battle_specs_modifiers.h"
-#include "base/signal.h"
+#include "base/event.h"
 #include "core/framework/model_base.h"
 #include "core/serialization/serializable_data.h"
 #include "core/enums/unit_enums.h"
