@@ -42,26 +42,24 @@ bool AnimatorToRigHandle::Bind() {
 }
 
 void AnimatorToRigHandle::OnStateEnter(int32_t nameHash) {
-    if (!Bind()) {
-        return;
-    }
-    // The model goes with its unit; a notification after that finds nobody and is dropped.
-    if (BaseAnimationView* view = _view.Get()) {
-        if (const std::shared_ptr<AnimationModelBase> model = view->Model()) {
-            model->OnStateEnter(nameHash);
-        }
+    if (const std::shared_ptr<AnimationModelBase> model = BoundModel()) {
+        model->OnStateEnter(nameHash);
     }
 }
 
 void AnimatorToRigHandle::OnStateExit(int32_t nameHash) {
+    if (const std::shared_ptr<AnimationModelBase> model = BoundModel()) {
+        model->OnStateExit(nameHash);
+    }
+}
+
+std::shared_ptr<AnimationModelBase> AnimatorToRigHandle::BoundModel() {
     if (!Bind()) {
-        return;
+        return nullptr;
     }
-    if (BaseAnimationView* view = _view.Get()) {
-        if (const std::shared_ptr<AnimationModelBase> model = view->Model()) {
-            model->OnStateExit(nameHash);
-        }
-    }
+    // The model goes with its unit; a notification after that finds nobody and is dropped.
+    BaseAnimationView* view = _view.Get();
+    return view != nullptr ? view->Model() : nullptr;
 }
 
 }  // namespace vh::characters

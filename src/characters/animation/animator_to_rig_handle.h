@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "base/ref.h"
@@ -13,6 +14,7 @@ class Animator;
 
 namespace vh::characters {
 
+class AnimationModelBase;
 class BaseAnimationView;
 
 /// Carried beside an animator: reports each state the animator enters and leaves to the animation model of the
@@ -38,6 +40,8 @@ private:
     void Listen(Animator& animator);
     /// True once bound; otherwise tries to bind now.
     bool Bind();
+    /// The bound view's model; null before binding or once the model is gone.
+    [[nodiscard]] std::shared_ptr<AnimationModelBase> BoundModel();
 
     bool _initialized = false;
     Ref<BaseAnimationView> _view;

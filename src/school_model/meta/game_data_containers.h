@@ -105,6 +105,14 @@ public:
     std::vector<int> Keys;
     std::vector<T> Values;
 
+protected:
+    /// A value in the saves' own encoding of its type.
+    [[nodiscard]] static Bytes BytesOf(const T& value) {
+        Bytes bytes;
+        GameSerializer::Append(bytes, value);
+        return bytes;
+    }
+
 private:
     static std::string_view TypeName() {
         if constexpr (std::is_same_v<T, int32_t>) {
@@ -121,11 +129,7 @@ private:
 class CountersContainer final : public GameDataContainer<int32_t> {
 public:
     /// Four bytes, little-endian.
-    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override {
-        Bytes bytes;
-        GameSerializer::Append(bytes, Values.at(index));
-        return bytes;
-    }
+    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override { return BytesOf(Values.at(index)); }
     [[nodiscard]] int32_t DeserializedValue(ByteView bytes, int& position) const override {
         return GameSerializer::ToInt(bytes, position);
     }
@@ -144,11 +148,7 @@ public:
 class DateTimeDataContainer final : public GameDataContainer<DateTime> {
 public:
     /// The eight bytes of the saves' date form.
-    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override {
-        Bytes bytes;
-        GameSerializer::Append(bytes, Values.at(index));
-        return bytes;
-    }
+    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override { return BytesOf(Values.at(index)); }
     [[nodiscard]] DateTime DeserializedValue(ByteView bytes, int& position) const override {
         return GameSerializer::ToDateTime(bytes, position);
     }
@@ -163,11 +163,7 @@ public:
 class FloatDataContainer : public GameDataContainer<float> {
 public:
     /// Four bytes, little-endian.
-    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override {
-        Bytes bytes;
-        GameSerializer::Append(bytes, Values.at(index));
-        return bytes;
-    }
+    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override { return BytesOf(Values.at(index)); }
     [[nodiscard]] float DeserializedValue(ByteView bytes, int& position) const override {
         return GameSerializer::ToFloat(bytes, position);
     }
