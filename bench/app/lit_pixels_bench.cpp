@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -224,21 +225,37 @@ Spread SpreadOf(std::vector<double> values) {
     return {values.front(), values[values.size() / 2], values.back()};
 }
 
+/// A watch on the case's display, which must be there, readable and dark to begin with; otherwise the case is
+/// skipped and there is none.
+std::unique_ptr<const ScreenWatch> WatchOf(benchmark::State& state, const XServer& server) {
+    if (server.Name().empty()) {
+        state.SkipWithError("no X display, and no X server could be started");
+        return nullptr;
+    }
+    auto watch = std::make_unique<const ScreenWatch>(server.Name());
+    if (!watch->Open() || watch->Lit()) {
+        state.SkipWithError("the X display cannot be read, or is not dark to begin with");
+        return nullptr;
+    }
+    return watch;
+}
+
+/// The bare window holding one of the game's pictures until its input closes.
+std::vector<std::string> HeldBareWindow() {
+    const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
+    return {(ProgramFolder() / "varnhold-bare-window").string(), picture, "--hold"};
+}
+
 /// The game's first lit pixels (its loading screen) against the bare window's, each game run between two of the
 /// bare window's: min, median and maximum of each, and of the game's time over the mean of its two neighbours.
 void StartupLitPixelsUnderX(benchmark::State& state) {
     const XServer server;
-    if (server.Name().empty()) {
-        state.SkipWithError("no X display, and no X server could be started");
+    const std::unique_ptr<const ScreenWatch> screen = WatchOf(state, server);
+    if (!screen) {
         return;
     }
-    const ScreenWatch watch(server.Name());
-    if (!watch.Open() || watch.Lit()) {
-        state.SkipWithError("the X display cannot be read, or is not dark to begin with");
-        return;
-    }
-    const std::string picture = vh::ContentPaths::Locate(nullptr).atlas + "/kit@1x.png";
-    const std::vector<std::string> bare{(ProgramFolder() / "varnhold-bare-window").string(), picture, "--hold"};
+    const ScreenWatch& watch = *screen;
+    const std::vector<std::string> bare = HeldBareWindow();
     int run = 0;
     auto game = [&] {
         const fs::path folder = fs::temp_directory_path() /
@@ -268,7 +285,7 @@ void StartupLitPixelsUnderX(benchmark::State& state) {
         bares.push_back(*after);
         ratios.push_back(*measured * 2.0 / (*before + *after));
     }
-    for (int i = 3; i < run; ++i) {
+    for (int i = 0; i < run; ++i) {
         fs::remove_all(fs::temp_directory_path() /
                        ("varnhold-bench-lit-" + std::to_string(::getpid()) + "-" + std::to_string(i)));
     }
@@ -286,6 +303,107 @@ void StartupLitPixelsUnderX(benchmark::State& state) {
     state.counters["x_bare_max"] = x_bare.max;
 }
 
+/// The CPU seconds the live threads of a process have used so far, to the nanosecond (the scheduler's own count);
+/// nothing once the process is gone.
+std::optional<double> CpuSecondsOf(pid_t pid) {
+    std::error_code error;
+    fs::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+    if (error) {
+        return std::nullopt;
+    }
+    double seconds = 0;
+    for (const auto& task : tasks) {
+        if (FILE* file = std::fopen((task.path() / "schedstat").c_str(), "r")) {
+            unsigned long long running = 0;
+            if (std::fscanf(file, "%llu", &running) == 1) {
+                seconds += static_cast<double>(running) * 1e-9;
+            }
+            std::fclose(file);
+        }
+    }
+    return seconds;
+}
+
+/// Starts a program on the display, waits until its window is lit and has settled, and answers the share of one
+/// core it then uses over `seconds` while nobody touches it (100: one core busy). Nothing when it never lit.
+std::optional<double> IdleCpuPercent(const ScreenWatch& watch, const std::string& display,
+                                     const std::vector<std::string>& program, double seconds) {
+    const auto start = Clock::now();
+    const Started started =
+        Spawn(program, {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    if (started.pid < 0) {
+        return std::nullopt;
+    }
+    std::optional<double> percent;
+    if (watch.WaitFor(true, start, 20.0)) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // past the start-up's own work
+        const auto from = Clock::now();
+        const std::optional<double> before = CpuSecondsOf(started.pid);
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        const std::optional<double> after = CpuSecondsOf(started.pid);
+        const double wall = std::chrono::duration<double>(Clock::now() - from).count();
+        if (before && after) {
+            percent = (*after - *before) * 100.0 / wall;
+        }
+    }
+    ::close(started.input);
+    ::kill(started.pid, SIGTERM);
+    ::waitpid(started.pid, nullptr, 0);
+    (void)watch.WaitFor(false, Clock::now(), 5.0);
+    return percent;
+}
+
+/// A still screen's cost beside the bare window's: the game left on its loading screen (a new school waits there
+/// without the tutorial) and the bare window holding its picture, each left alone for a few seconds in turns
+/// within one run; the CPU each process uses, as a share of one core, and the game's over the bare window's.
+void StillScreenCpuUnderX(benchmark::State& state) {
+    constexpr double kSeconds = 3.0;
+    const XServer server;
+    const std::unique_ptr<const ScreenWatch> screen = WatchOf(state, server);
+    if (!screen) {
+        return;
+    }
+    const ScreenWatch& watch = *screen;
+    const std::vector<std::string> bare = HeldBareWindow();
+    const fs::path folder = fs::temp_directory_path() / ("varnhold-bench-idle-" + std::to_string(::getpid()));
+    const std::vector<std::string> game{(ProgramFolder() / "varnhold").string(), "--data-dir", folder.string(),
+                                        "--size", "1280x720"};
+    std::vector<double> games;
+    std::vector<double> bares;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const auto gameCpu = IdleCpuPercent(watch, server.Name(), game, kSeconds);
+        const auto bareCpu = IdleCpuPercent(watch, server.Name(), bare, kSeconds);
+        if (!gameCpu || !bareCpu) {
+            state.SkipWithError("a program never lit its window");
+            break;
+        }
+        state.SetIterationTime(kSeconds);
+        games.push_back(*gameCpu);
+        bares.push_back(*bareCpu);
+        ratios.push_back(*bareCpu > 0.0 ? *gameCpu / *bareCpu : 0.0);
+    }
+    fs::remove_all(folder);
+    if (games.empty()) {
+        return;
+    }
+    const Spread game_pct = SpreadOf(games);
+    const Spread bare_pct = SpreadOf(bares);
+    const Spread x_bare = SpreadOf(ratios);
+    state.counters["game_cpu_pct_min"] = game_pct.min;
+    state.counters["game_cpu_pct_median"] = game_pct.median;
+    state.counters["game_cpu_pct_max"] = game_pct.max;
+    state.counters["bare_cpu_pct_min"] = bare_pct.min;
+    state.counters["bare_cpu_pct_median"] = bare_pct.median;
+    state.counters["bare_cpu_pct_max"] = bare_pct.max;
+    state.counters["x_bare_min"] = x_bare.min;
+    state.counters["x_bare_median"] = x_bare.median;
+    state.counters["x_bare_max"] = x_bare.max;
+}
+
 }  // namespace
 
 BENCHMARK(StartupLitPixelsUnderX)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(StillScreenCpuUnderX)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

@@ -135,9 +135,18 @@ std::string LargestSchoolDataFolder(const std::string& name) {
     return folder.string();
 }
 
+/// A case's data folder, removed when the case ends (declare it before the game that uses it).
+struct BenchFolder {
+    std::string path;
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 /// The game started on the largest school's save and run until the loader has finished and the school has settled.
-std::unique_ptr<vh::GameShell> StartOnLargestSchool(bool display, const std::string& name) {
-    return vh::bench::StartGame({.display = display, .dataDir = LargestSchoolDataFolder(name), .settleFrames = 120});
+std::unique_ptr<vh::GameShell> StartOnLargestSchool(bool display, const BenchFolder& folder) {
+    return vh::bench::StartGame({.display = display, .dataDir = folder.path, .settleFrames = 120});
 }
 
 void SchoolCounters(benchmark::State& state) {
@@ -150,7 +159,8 @@ void SchoolCounters(benchmark::State& state) {
 /// One whole frame of the game without a window on the largest school: its model, rooms, units, decoration and
 /// HUD, timed by the CPU of the frame's thread.
 void LargestSchoolFrameWithViewsHeadless(benchmark::State& state) {
-    auto shell = StartOnLargestSchool(false, "headless");
+    const BenchFolder folder{LargestSchoolDataFolder("headless")};
+    auto shell = StartOnLargestSchool(false, folder);
     if (!shell || vh::Models::Get<vh::MetaModel>() == nullptr) {
         state.SkipWithError("the largest school did not load");
         return;
@@ -171,7 +181,8 @@ BENCHMARK(LargestSchoolFrameWithViewsHeadless)->UseManualTime()->Unit(benchmark:
 /// One frame of the largest school drawn at 1280x720 offscreen: each frame is drawn whole, as a school in motion
 /// is, by the wall clock (the GL driver draws on threads of its own), the frame thread's CPU and the process's.
 void LargestSchoolFrameDrawn(benchmark::State& state) {
-    auto shell = StartOnLargestSchool(true, "drawn");
+    const BenchFolder folder{LargestSchoolDataFolder("drawn")};
+    auto shell = StartOnLargestSchool(true, folder);
     if (!shell || vh::Models::Get<vh::MetaModel>() == nullptr) {
         state.SkipWithError("the largest school did not load");
         return;

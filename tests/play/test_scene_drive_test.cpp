@@ -39,8 +39,19 @@ std::string Drive(const std::string& script, const std::string& extraArguments =
         }
         EXPECT_EQ(::pclose(pipe), 0) << command;
     }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
     return out;
 }
+
+/// A file the test writes outside its data folder (a shot), removed when the test ends.
+struct ScratchFile {
+    std::string path;
+    ~ScratchFile() {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+};
 
 std::vector<json> Answers(const std::string& out) {
     std::vector<json> answers;
@@ -85,8 +96,9 @@ std::array<int, 3> Pixel(const std::string& file, int x, int y) {
 }
 
 TEST(TestSceneDrive, ATapOnBuyCountsTheCoinsUpAndTheShotShowsTheRedMarker) {
-    const std::string shot =
-        (fs::temp_directory_path() / ("varnhold-round-trip-" + std::to_string(::getpid()) + ".png")).string();
+    const ScratchFile file{
+        (fs::temp_directory_path() / ("varnhold-round-trip-" + std::to_string(::getpid()) + ".png")).string()};
+    const std::string& shot = file.path;
     // Find the button through the driver first, as a player's eye would.
     const auto first = Answers(Drive("look\n"));
     ASSERT_EQ(first.size(), 1u);
@@ -131,6 +143,8 @@ TEST(TestSceneDrive, TheSameScriptGivesTheSameBytesAndPictures) {
     auto script = [&](const std::string& name) {
         return "tap 1058 617\nstep 0.3\nlook\ntap 760 184\nstep 0.5\nshot " + (folder / name).string() + "\nlook\n";
     };
+    const ScratchFile shotA{(folder / ("varnhold-same-a-" + run + ".png")).string()};
+    const ScratchFile shotB{(folder / ("varnhold-same-b-" + run + ".png")).string()};
     const std::string a = Drive(script("varnhold-same-a-" + run + ".png"));
     const std::string b = Drive(script("varnhold-same-b-" + run + ".png"));
     EXPECT_EQ(a, b);

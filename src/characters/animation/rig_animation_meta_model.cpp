@@ -123,11 +123,14 @@ bool RigAnimationMetaModel::CheckToPlayNodeAnimation(const std::optional<UnitNod
     }
     const std::string name = TextCase::ToLower(EnumName(node->Animation));
     const Figure* skeleton = Skeleton();
-    if (skeleton != nullptr && skeleton->Data() != nullptr && skeleton->Data()->FindAnimation(name) != nullptr) {
+    if (skeleton == nullptr || skeleton->Data() == nullptr) {
+        // No rig yet (a unit placed on its node while the school loads, before its looks are known): there is no
+        // clip list to check, and the state entered waits for the rig.
+        Play(node->Animation);
+    } else if (skeleton->Data()->FindAnimation(name) != nullptr) {
         Play(node->Animation);
     } else {
-        const std::string figure =
-            skeleton != nullptr && skeleton->Data() != nullptr ? skeleton->Data()->Name() : std::string();
+        const std::string& figure = skeleton->Data()->Name();
         if (AnimationsInfo == nullptr || AnimationsInfo->FirstMissingClip(figure, name)) {
             Log::Warning("{} doesn't have {} animation, playing Idle", figure, EnumName(node->Animation));
         }

@@ -1,6 +1,7 @@
 #include "characters/animation/rig_animation_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/animation/animation_info_object.h"
 #include "characters/animation/rig_animation_view.h"
@@ -39,6 +40,8 @@ void RigAnimationModel::DestroyView() {
         connection.Disconnect();
     }
     _completions.clear();
+    _rigWait.Disconnect();
+    _stateWaitingForRig.reset();
 }
 
 void RigAnimationModel::UpdateDirection() {
@@ -110,6 +113,20 @@ bool RigAnimationModel::IsAnimationLooped(int32_t hash) const {
 void RigAnimationModel::OnStateEnter(int32_t nameHash) {
     std::string name;
     Figure* skeleton = Skeleton();
+    if (skeleton != nullptr && skeleton->Data() == nullptr) {
+        // A unit's view is built while the school loads, before the unit's looks give its figure a rig; a state
+        // entered then is entered again once the rig comes, rather than reported as a clip the figure lacks.
+        _stateWaitingForRig = nameHash;
+        if (!_rigWait.Connected()) {
+            std::weak_ptr<AnimationModelBase> self = weak_from_this();
+            _rigWait = skeleton->DataSet.Connect(*this, [self] {
+                if (auto model = std::dynamic_pointer_cast<RigAnimationModel>(self.lock())) {
+                    model->EnterStateWaitingForRig();
+                }
+            });
+        }
+        return;
+    }
     if (skeleton == nullptr || !TryGetAnimation(nameHash, name)) {
         const std::string figure = skeleton == nullptr ? std::string() : skeleton->GetNode().Name();
         const std::string type(EnumName(AnimationsInfo->GetAnimationType(nameHash)));
@@ -130,6 +147,16 @@ void RigAnimationModel::OnStateEnter(int32_t nameHash) {
             model->OnAnimationCompleted(track);
         }
     }));
+}
+
+void RigAnimationModel::EnterStateWaitingForRig() {
+    const Figure* skeleton = Skeleton();
+    if (skeleton == nullptr || skeleton->Data() == nullptr || !_stateWaitingForRig) {
+        return;
+    }
+    _rigWait.Disconnect();
+    const int32_t state = *std::exchange(_stateWaitingForRig, std::nullopt);
+    OnStateEnter(state);
 }
 
 void RigAnimationModel::OnAnimationCompleted(const FigureTrack&) {

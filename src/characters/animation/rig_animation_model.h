@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,13 @@ protected:
     BaseAnimationView& AddView(Node& parent) override;
 
 private:
+    /// Enters the state that waited for the figure's rig, once the figure has one.
+    void EnterStateWaitingForRig();
+
     std::vector<Connection> _completions;
+    // A state entered while the figure had no rig yet, and the wait for the rig to come.
+    std::optional<int32_t> _stateWaitingForRig;
+    Connection _rigWait;
 };
 
 }  // namespace vh::characters

@@ -265,6 +265,10 @@ int EngineRuntime::RunWindowed() {
     Impl& r = *_impl;
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
+    // Half a second of unchanged frames, then a look every tenth of a second until something changes.
+    constexpr int kStillFramesBeforeRest = 30;
+    constexpr int kRestingLookMs = 100;
+    int stillFrames = 0;
     while (!r.world.QuitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -304,7 +308,17 @@ int EngineRuntime::RunWindowed() {
                 }
             }
         }
+        const uint64_t keptBefore = r.display ? r.display->FramesKept() : 0;
         r.world.Tick(r.frameClock.NextDelta());
+        // A screen that has shown the same picture for a while rests: rather than gather frame after frame only to
+        // find them unchanged, it waits for input, looking again a few times a second for what time changes on
+        // its own (a countdown, a timer's end). The first changed frame brings the full frame rate back.
+        stillFrames = r.display && r.display->FramesKept() > keptBefore ? stillFrames + 1 : 0;
+        if (stillFrames >= kStillFramesBeforeRest) {
+            SDL_WaitEventTimeout(nullptr, kRestingLookMs);
+            nextFrame = Clock::now();
+            continue;
+        }
         // The asked frame rate without busy waiting; a slow frame is not made up for.
         nextFrame += std::chrono::microseconds(1'000'000 / ScreenPolicy::TargetFrameRate());
         const auto now = Clock::now();

@@ -51,15 +51,15 @@ void Figure::SetData(std::shared_ptr<const FigureData> data) {
     _data = std::move(data);
     _pose = FigurePose(_data);
     _tracks.clear();
-    if (!_data) {
-        return;
+    if (_data) {
+        if (!_skins.empty()) {
+            SetSkinParts(_skins);
+        }
+        if (!_animation.empty()) {
+            SetAnimation(0, _animation, _loop);
+        }
     }
-    if (!_skins.empty()) {
-        SetSkinParts(_skins);
-    }
-    if (!_animation.empty()) {
-        SetAnimation(0, _animation, _loop);
-    }
+    DataSet();
 }
 
 bool Figure::SetAnimation(int track, std::string_view name, bool loop) {

@@ -45,6 +45,8 @@ public:
     Figure(const Figure& other);
 
     Signal<const FigureTrack&> Completed;
+    /// Raised once SetData has given the figure its new data (none included).
+    Signal<> DataSet;
 
     /// Shows other data, from the setup pose with the authored skin and animation.
     void SetData(std::shared_ptr<const FigureData> data);

@@ -8,7 +8,12 @@ float CameraView::HalfHeightAt(float depth) const {
     if (orthographic) {
         return orthoSize;
     }
-    return depth * std::tan(glm::radians(fovDegrees) * 0.5f);
+    // Every projected corner asks for this; the tangent is worked out again only when the field of view changes.
+    if (fovDegrees != _tanFor) {
+        _tanFor = fovDegrees;
+        _tanHalfFov = std::tan(glm::radians(fovDegrees) * 0.5f);
+    }
+    return depth * _tanHalfFov;
 }
 
 glm::vec3 CameraView::ToView(const glm::vec3& world) const {

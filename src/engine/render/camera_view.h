@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <limits>
 #include <optional>
 
 #include "engine/render/vertex.h"
@@ -52,6 +53,10 @@ struct CameraView {
     [[nodiscard]] Ray ScreenPointToRay(glm::vec2 screen) const;
     /// Whether a view depth lies between the near and far planes.
     [[nodiscard]] bool InDepthRange(float depth) const { return depth >= nearPlane && depth <= farPlane; }
+
+    // The half field of view's tangent, kept for the field of view it was worked out for (NaN: none yet).
+    mutable float _tanFor = std::numeric_limits<float>::quiet_NaN();
+    mutable float _tanHalfFov = 0.0f;
 };
 
 }  // namespace vh

@@ -258,8 +258,16 @@ bool Renderer::DrawFrame(World& world, const TextureHandle& frame, FrameSkips sk
             BuildPass(world, *camera, frame, NextPass(used));
         }
     }
-    // A clear replaces every pixel, so a first camera that clears leaves nothing of a black clear before it.
-    const bool blackClear = first == cameras.end() || !(*first)->ClearsColor();
+    // A clear replaces every pixel of the frame, so nothing drawn into it before the last pass that clears shows:
+    // those passes are left out (an empty camera beneath the scene's would clear the whole frame for nothing), and
+    // a black clear is needed only when no pass clears at all.
+    std::size_t firstShown = live;
+    for (std::size_t i = live; i < used; ++i) {
+        if (_passes[i]->built && (_passes[i]->camera->ClearsColor() || _passes[i]->list.Cover())) {
+            firstShown = i;
+        }
+    }
+    const bool blackClear = firstShown == live && (first == cameras.end() || !(*first)->ClearsColor());
     if (skips.unchanged) {
         const uint64_t signature = Signature(used, frame, blackClear);
         if (_lastFrame == signature) {
@@ -279,7 +287,7 @@ bool Renderer::DrawFrame(World& world, const TextureHandle& frame, FrameSkips sk
         SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
         SDL_RenderClear(_sdl);  // what no camera covers stays black
     }
-    for (std::size_t i = live; i < used; ++i) {
+    for (std::size_t i = firstShown; i < used; ++i) {
         SubmitPass(*_passes[i]);
     }
     if (!overlays.empty() && SetTarget(frame)) {
@@ -376,7 +384,7 @@ void Renderer::Submit(const DrawList& list, int targetHeight) {
         // An opaque piece drawn "over" replaces what is under it exactly, so it is drawn without blending, which
         // a software rasteriser does at a fraction of the cost.
         SDL_BlendMode mode = ToSdl(batch.blend);
-        if (batch.blend == BlendMode::Alpha && texture && source->IsOpaque() &&
+        if (texture && (batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && source->IsOpaque())) &&
             std::all_of(vertices.begin() + *low, vertices.begin() + *high + 1,
                         [](const Vertex& v) { return v.color.a == 255; })) {
             mode = SDL_BLENDMODE_NONE;

@@ -52,6 +52,10 @@ struct Sprite {
     float density = 1.0f;
     bool placeholder = false;  ///< drawn in place of a missing sprite
 
+    // What IsOpaque found, for the page content of this stamp (0: not looked yet).
+    mutable uint64_t _opaqueStamp = 0;
+    mutable bool _opaque = false;
+
     [[nodiscard]] const TextureHandle& Texture(SpriteVariant variant = SpriteVariant::Normal) const {
         const auto& chosen = textures[static_cast<std::size_t>(variant)];
         return chosen ? chosen : textures[0];
@@ -61,6 +65,13 @@ struct Sprite {
     /// Alpha 0..1 at a point of the sprite given in 0..1 from its bottom left, read from the baked page; 0 outside
     /// the sprite and in its trimmed borders.
     [[nodiscard]] float AlphaAt(glm::vec2 local) const;
+    /// Whether every pixel of its part of the page is fully opaque, worked out from the page once per change of
+    /// its content.
+    [[nodiscard]] bool IsOpaque() const;
+    /// `BlendMode::Opaque` in place of `Alpha` for an opaque sprite; any other mode as it is.
+    [[nodiscard]] BlendMode BlendFor(BlendMode blend) const {
+        return blend == BlendMode::Alpha && IsOpaque() ? BlendMode::Opaque : blend;
+    }
 
     /// A sprite showing a whole texture (a render target, a loaded picture), one texel a pixel.
     static std::shared_ptr<const Sprite> WholeTexture(std::string name, TextureHandle texture,

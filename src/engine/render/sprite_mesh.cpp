@@ -183,7 +183,7 @@ void DrawSpriteOnScreen(DrawList& list, const Sprite& sprite, const SpriteShape&
     for (std::size_t i = 0; i < mesh.size(); ++i) {
         vertices[i] = {mesh[i].position, color, mesh[i].uv};
     }
-    list.AddTriangles(sprite.Texture(variant), blend, vertices, indices);
+    list.AddTriangles(sprite.Texture(variant), sprite.BlendFor(blend), vertices, indices);
 }
 
 }  // namespace vh

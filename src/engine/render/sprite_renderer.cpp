@@ -84,13 +84,14 @@ void SpriteRenderer::Draw(DrawList& list) const {
         world[i] = {glm::vec3(toWorld * glm::vec4(mesh[i].position, 0.0f, 1.0f)), color, mesh[i].uv};
     }
     const TextureHandle& texture = sprite->Texture(_variant);
+    const BlendMode blend = sprite->BlendFor(_blend);
     if (_fill == FillMethod::Radial) {
-        list.AddWorldTriangles(texture, _blend, world, indices);
+        list.AddWorldTriangles(texture, blend, world, indices);
         return;
     }
     // Cells come as quads: each goes through the quad path, which splits it when perspective would bend it.
     for (std::size_t i = 0; i + 3 < world.size(); i += 4) {
-        list.AddWorldQuad(texture, _blend, {world[i], world[i + 1], world[i + 2], world[i + 3]});
+        list.AddWorldQuad(texture, blend, {world[i], world[i + 1], world[i + 2], world[i + 3]});
     }
 }
 

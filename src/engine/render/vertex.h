@@ -13,8 +13,11 @@ namespace vh {
 enum class BlendMode : uint8_t {
     Alpha,     ///< the usual "over" with straight alpha
     Additive,  ///< adds light: glows, sparks
+    /// "over" for a picture with no see-through pixel: at full vertex alpha it replaces what is under it, which a
+    /// software rasteriser does without reading the target; drawers choose it for such sprites themselves.
+    Opaque,
 };
-VH_ENUM(BlendMode, Alpha, Additive);
+VH_ENUM(BlendMode, Alpha, Additive, Opaque);
 
 /// One corner of a triangle as it is submitted: a screen position in pixels (origin at the bottom left, y up), a
 /// colour that multiplies the texture, and texture coordinates 0..1 (v = 0 at the top of the image, as stored).

@@ -84,7 +84,8 @@ void UiImage::Paint(UiPainter& painter) const {
     }
     SpriteHandle sprite = GetSprite();
     static const TextureHandle kNoTexture;
-    painter.AddTriangles(sprite ? sprite->Texture(_variant) : kNoTexture, BlendMode::Alpha, vertices, indices);
+    painter.AddTriangles(sprite ? sprite->Texture(_variant) : kNoTexture,
+                         sprite ? sprite->BlendFor(BlendMode::Alpha) : BlendMode::Alpha, vertices, indices);
 }
 
 }  // namespace vh

@@ -149,6 +149,23 @@ TEST_F(SchoolUnitAnimation, TheNextAnimationFollowsNodeThenRoomGroupThenIdle) {
     EXPECT_TRUE(log.errors.empty());
 }
 
+TEST_F(SchoolUnitAnimation, AStateEnteredBeforeTheFigureHasItsRigIsEnteredOnceTheRigComes) {
+    // A loading school builds a unit's view before the unit's looks give its figure a rig.
+    testing::LogCapture log;
+    const auto rig = FigureData::Load(testing::Fixture("rig.figure.xml"));
+    figure.SetData(nullptr);
+    unit->node = UnitNodeInfo{AnimationType::Sitting, RoomType::Rest};
+    EXPECT_TRUE(model->CheckToPlayNodeAnimation(unit->node));  // a node's clip cannot be found missing yet
+    Frames(2);
+    EXPECT_EQ(Clip(), "");
+    figure.SetData(rig);
+    EXPECT_EQ(Clip(), "sitting") << "the waiting state, entered as the rig came";
+    figure.SetData(rig);
+    EXPECT_EQ(Clip(), "") << "entered once: a later rig starts from its setup pose";
+    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(SchoolUnitAnimation, AReleasedDragShowsTheWholeLandingThenTheAnimationOfTheReleaseNode) {
     unit->node = UnitNodeInfo{AnimationType::None, RoomType::BattleTraining};
     unit->Set(UnitFlag::Dragging, true);

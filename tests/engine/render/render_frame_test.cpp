@@ -142,6 +142,38 @@ TEST_F(RenderFrame, CulledLayersAndTintAndMidFrameRenderToTexture) {
               0);  // culled
 }
 
+TEST_F(RenderFrame, ACameraBeneathOneThatClearsIsNotDrawnAtAll) {
+    if (display->RendererName() == "none") {
+        GTEST_SKIP() << "no renderer on this machine";
+    }
+    // A lower camera with a picture of its own; the main camera above it clears the whole frame.
+    vh::Node& lowNode = world.CreateRoot("Low Camera");
+    lowNode.SetLocalPosition({0, 0, -10});
+    auto& low = lowNode.AddComponent<vh::Camera>();
+    low.SetDepth(-5);
+    low.SetBackground(vh::colors::kWhite);
+    auto& green = Sprite("Green", "test_green", {-3, 0, 0});
+    green.GetNode().SetLayer(6);
+    low.SetCullingMask(1u << 6);
+    cameraNode.GetComponent<vh::Camera>()->SetCullingMask(~(1u << 6));
+    Sprite("Red", "test_red", {2, 0, 0});
+    display->Attach(world);
+    display->Invalidate();
+    world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 1u) << "only the red sprite of the camera that clears";
+    const vh::Image frame = display->ReadFrame(world);
+    const glm::vec3 where = cameraNode.GetComponent<vh::Camera>()->View({1280, 720}).WorldToScreen({-3, 0, 0});
+    EXPECT_EQ(PixelAt(frame, where)[0], 0x20);  // the main camera's background, as before
+    EXPECT_EQ(PixelAt(frame, where)[1], 0x30);
+
+    // Once the main camera no longer clears, the lower camera's picture shows through it.
+    cameraNode.GetComponent<vh::Camera>()->SetClearsColor(false);
+    display->Invalidate();
+    world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 2u);
+    EXPECT_EQ(PixelAt(display->ReadFrame(world), where)[1], 255);
+}
+
 }  // namespace
 
 namespace {

@@ -109,3 +109,54 @@ TEST(SpriteRendererDraw, SpunQuadIsHalfAsWideAndDeepSpritesDriftLess) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 4x2 page: its left half fully opaque, its right half's top row half see-through.
+std::shared_ptr<vh::Texture> HalfOpaquePage() {
+    std::vector<uint8_t> pixels(4 * 2 * 4, 255);
+    pixels[(0 * 4 + 3) * 4 + 3] = 128;
+    return std::make_shared<vh::Texture>("half", 4, 2, std::move(pixels));
+}
+
+vh::Sprite PartOf(const std::shared_ptr<vh::Texture>& page, vh::Rect uv) {
+    vh::Sprite sprite;
+    sprite.name = "part";
+    sprite.textures[0] = page;
+    sprite.uv = uv;
+    sprite.size = {2.0f, 2.0f};
+    return sprite;
+}
+
+}  // namespace
+
+TEST(SpriteOpacity, OnlyAPartWithEveryTexelOpaqueIsDrawnAsOpaqueAndAnEditIsSeen) {
+    const auto page = HalfOpaquePage();
+    const vh::Sprite left = PartOf(page, {0.0f, 0.0f, 0.5f, 1.0f});
+    const vh::Sprite right = PartOf(page, {0.5f, 0.0f, 0.5f, 1.0f});
+    EXPECT_TRUE(left.IsOpaque());
+    EXPECT_FALSE(right.IsOpaque());
+    EXPECT_EQ(left.BlendFor(vh::BlendMode::Alpha), vh::BlendMode::Opaque);
+    EXPECT_EQ(left.BlendFor(vh::BlendMode::Additive), vh::BlendMode::Additive);  // light still adds
+    EXPECT_EQ(right.BlendFor(vh::BlendMode::Alpha), vh::BlendMode::Alpha);
+
+    // A placeholder or a render target is never taken for opaque.
+    vh::Sprite placeholder = left;
+    placeholder.placeholder = true;
+    EXPECT_FALSE(placeholder.IsOpaque());
+    EXPECT_FALSE(PartOf(vh::Texture::CreateTarget("target", 4, 2), {0.0f, 0.0f, 1.0f, 1.0f}).IsOpaque());
+
+    // The page's content changes: the answer follows it.
+    page->EditPixels()[(1 * 4 + 0) * 4 + 3] = 0;
+    page->MarkRowsChanged(1, 2);
+    EXPECT_FALSE(left.IsOpaque());
+
+    // Drawn on screen, the opaque part's batch says so.
+    vh::DrawList list({4.0f, 2.0f});
+    const vh::Sprite whole = PartOf(HalfOpaquePage(), {0.0f, 0.0f, 0.5f, 1.0f});
+    vh::SpriteShape shape;
+    shape.size = {2.0f, 2.0f};
+    vh::DrawSpriteOnScreen(list, whole, shape, vh::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].blend, vh::BlendMode::Opaque);
+}
