@@ -368,6 +368,9 @@ void BattleModel::Finish() {
     LastLevelReward.reset();
     // TODO(UnitEnergy): the team's energy after the fight is set here once units spend it in battle.
     _area.reset();
+    if (_views != nullptr) {
+        _views->FlushViews();
+    }
     Clear();
 }
 

@@ -131,6 +131,8 @@ public:
     virtual void PlayBattleMusic() {}
     /// At a fight's end: the fight's music fades out over a second, then the school's plays again.
     virtual void EndBattleMusic() {}
+    /// Once a fight is finished and its sides are gone: what the views keep from one fight to the next is let go.
+    virtual void FlushViews() {}
 };
 
 }  // namespace vh::battle

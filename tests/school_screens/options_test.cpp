@@ -79,8 +79,8 @@ TEST_F(OptionsScreen, ItsControlsChangeThePlayersOptions) {
               R"({"_volumeMusic":0.5,"_volumeSound":1,"_isMuteMusic":false,"_isMuteSound":true,"_language":1})");
     options.SoundSlider()->SetValue(0.25f);
     options.MusicMuteToggle()->SetOn(true);
-    EXPECT_EQ(PlayerSettings::Instance().VolumeSound(), 0.25f);
-    EXPECT_TRUE(PlayerSettings::Instance().IsMuteMusic());
+    EXPECT_EQ(PlayerSettings::Instance().volumeSound(), 0.25f);
+    EXPECT_TRUE(PlayerSettings::Instance().isMuteMusic());
     EXPECT_EQ(log.Lines(), std::vector<std::string>());
 }
 

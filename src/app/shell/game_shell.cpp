@@ -40,6 +40,7 @@
 #include "presentation/avatars/avatars_container.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/catalogue/game_resources.h"
+#include "presentation/catalogue/projectiles_pool.h"
 #include "presentation/catalogue/pool.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
@@ -274,7 +275,7 @@ void GameShell::WireLoader() {
     const float dpi = _runtime->Dpi();
     services.components[4] = [dpi] { GameCamera::Init(dpi); };
     services.components[5] = [dpi] { GameInput::Init(dpi); };
-    // Nothing in play takes a projectile from the pool, so its slot stays empty; the effects' store is made here.
+    services.components[6] = [] { ProjectilesPool::Init(); };
     services.components[7] = [] {
         if (battle_view::BattleFX* effects = battle_view::BattleFX::Instance()) {
             effects->Initialize();

@@ -6,6 +6,11 @@
 
 namespace vh {
 
+/// How a fighter looks in battle: the common figure, one of the bosses, or the monster. Visual names in the
+/// balance and the animation information match these names ignoring case.
+enum class BattleVisual : uint8_t { Default = 0, Boss_1 = 1, Boss_2 = 2, Boss_3 = 3, Monster = 4 };
+VH_ENUM(BattleVisual, Default, Boss_1, Boss_2, Boss_3, Monster);
+
 /// The battle roles; a role row of the balance scales a fighter's specs.
 enum class BattleRole : uint8_t {
     Common = 0,

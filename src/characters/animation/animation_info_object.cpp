@@ -140,7 +140,12 @@ std::shared_ptr<AnimationInfoObject> AnimationInfoObject::ParseText(std::string_
             if (!visual || !controller) {
                 continue;
             }
-            AnimationVisualPair pair{*visual, AnimatorController::Load(folder + "/" + *controller)};
+            const auto battleVisual = EnumParse<BattleVisual>(*visual, true);
+            if (!battleVisual) {
+                file.Errorf(node, "unknown BattleVisual \"{}\"", *visual);
+                continue;
+            }
+            AnimationVisualPair pair{*battleVisual, AnimatorController::Load(folder + "/" + *controller)};
             if (!pair.AnimatorController) {
                 file.Errorf(node, "controller \"{}\" does not load", *controller);
                 continue;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "balance/battle/battle_enums.h"
 #include "characters/animation/animation_type.h"
 #include "core/enums/unit_enums.h"
 
@@ -39,7 +40,7 @@ struct TypedSkeletonDataPair : GenderSkeletonDataPair {
 };
 /// The animator controller of one battle visual, by the visual's name.
 struct AnimationVisualPair {
-    std::string Visual;
+    BattleVisual Visual = BattleVisual::Default;
     std::shared_ptr<const vh::AnimatorController> AnimatorController;
 };
 
@@ -64,6 +65,9 @@ public:
     [[nodiscard]] static std::shared_ptr<AnimationInfoObject> ParseText(std::string_view text, std::string name,
                                                                         const std::string& folder);
 
+    /// Which rows and which name lists an editor of this asset shows folded; the game never reads them.
+    std::vector<bool> FoldStates;
+    std::vector<bool> FoldNames;
     std::vector<characters::AnimationStateData> AnimationStateData;
     std::vector<GenderSkeletonDataPair> KidSkeletonDataPairs;
     std::vector<TypedSkeletonDataPair> TeachersSkeletonDataPairs;

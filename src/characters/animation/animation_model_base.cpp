@@ -1,5 +1,7 @@
 #include "characters/animation/animation_model_base.h"
 
+#include <stdexcept>
+
 #include "characters/animation/animation_info_object.h"
 #include "characters/animation/base_animation_view.h"
 #include "engine/animation/animator.h"
@@ -13,6 +15,23 @@ const int32_t AnimationModelBase::GoNextParam = StateHash(kGoNext);
 
 AnimationModelBase::AnimationModelBase(std::shared_ptr<const AnimationInfoObject> info)
     : AnimationsInfo(std::move(info)) {}
+
+void AnimationModelBase::SetView(BaseAnimationView* view) {
+    _view = view;
+}
+
+BaseAnimationView& AnimationModelBase::InitView(Node& parent, std::function<void(BaseAnimationView&)> onCreated,
+                                                const BaseAnimationView* prefab) {
+    (void)onCreated;
+    (void)prefab;
+    BaseAnimationView& view = AddView(parent);
+    _view = &view;
+    return view;
+}
+
+BaseAnimationView& AnimationModelBase::AddView(Node& parent) {
+    throw std::logic_error("AnimationModelBase: no view kind to add on " + parent.Path());
+}
 
 void AnimationModelBase::SetCurrentDirection(Direction direction) {
     if (direction == _direction) {

@@ -8,9 +8,11 @@
 #include "base/signal.h"
 #include "characters/animation/animation_type.h"
 #include "core/enums/room_enums.h"
+#include "presentation/framework/i_model_with_view.h"
 
 namespace vh {
 class Animator;
+class Node;
 }
 
 namespace vh::characters {
@@ -20,7 +22,9 @@ class BaseAnimationView;
 
 /// Drives one animated figure: plays animation types through the animator's states and hears back when a state is
 /// entered and left. Owners hold it by shared_ptr; its view on the figure's node holds it weakly.
-class AnimationModelBase : public Owned, public std::enable_shared_from_this<AnimationModelBase> {
+class AnimationModelBase : public Owned,
+                           public IModelWithView<BaseAnimationView>,
+                           public std::enable_shared_from_this<AnimationModelBase> {
 public:
     /// The animator parameter that lets a state's transition go on to the next one.
     static constexpr std::string_view kGoNext = "GoNext";
@@ -40,12 +44,17 @@ public:
     AnimationType LastPlayed = AnimationType::None;
     std::shared_ptr<const AnimationInfoObject> AnimationsInfo;
 
-    [[nodiscard]] BaseAnimationView* View() const { return _view.Get(); }
+    [[nodiscard]] BaseAnimationView* View() const override { return _view.Get(); }
+    void SetView(BaseAnimationView* view) override;
+    /// Adds this model's kind of view to the parent's node and keeps it; the owner then binds (SetModel) and
+    /// initialises it. The callback and the template are not used: figures build their view in code.
+    BaseAnimationView& InitView(Node& parent, std::function<void(BaseAnimationView&)> onCreated = {},
+                                const BaseAnimationView* prefab = nullptr) override;
     [[nodiscard]] Direction CurrentDirection() const { return _direction; }
     void SetCurrentDirection(Direction direction);
 
     virtual void OnViewInit();
-    virtual void DestroyView() {}
+    void DestroyView() override {}
     virtual void UpdateDirection() {}
     /// Asks the animator for the type's state; ignored (callback included) while the figure is inactive.
     virtual void Play(AnimationType type, std::function<void()> onComplete = {});
@@ -61,6 +70,9 @@ public:
     [[nodiscard]] static bool HasTransition(AnimationType type);
 
 protected:
+    /// The view component this kind of model wears; a model without a figure of its own has none to add.
+    virtual BaseAnimationView& AddView(Node& parent);
+
     friend class BaseAnimationView;
     Ref<BaseAnimationView> _view;
     Direction _direction = Direction::Up;

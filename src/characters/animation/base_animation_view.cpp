@@ -1,5 +1,7 @@
 #include "characters/animation/base_animation_view.h"
 
+#include "characters/animation/animator_to_rig_handle.h"
+
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 
@@ -20,17 +22,7 @@ void BaseAnimationView::Init() {
     if (animator == nullptr) {
         return;
     }
-    // The model goes with its unit; a notification after that finds nobody and is dropped.
-    _entered = animator->StateEntered.Connect(*this, [this](int32_t hash) {
-        if (auto bound = _model.lock()) {
-            bound->OnStateEnter(hash);
-        }
-    });
-    _exited = animator->StateExited.Connect(*this, [this](int32_t hash) {
-        if (auto bound = _model.lock()) {
-            bound->OnStateExit(hash);
-        }
-    });
+    AnimatorToRigHandle::On(*animator);
 }
 
 }  // namespace vh::characters

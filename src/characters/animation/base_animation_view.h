@@ -7,8 +7,8 @@
 
 namespace vh::characters {
 
-/// The view of an animation model on a figure's node: it hands the model the node's animator and forwards the
-/// animator's state entries and exits to it.
+/// The view of an animation model on a figure's node: it hands the model the node's animator, whose state entries
+/// and exits reach the model through the animator's AnimatorToRigHandle.
 class BaseAnimationView : public BaseView<AnimationModelBase> {
 public:
     BaseAnimationView() = default;
@@ -18,12 +18,8 @@ public:
 
     /// Binds the view to its model, and the model to this view.
     void SetModel(std::shared_ptr<AnimationModelBase> model) override;
-    /// Gives the model the animator of this node and starts forwarding its notifications.
+    /// Gives the model the animator of this node and puts the handle that reports its states beside it.
     virtual void Init();
-
-protected:
-    ScopedConnection _entered;
-    ScopedConnection _exited;
 };
 
 }  // namespace vh::characters

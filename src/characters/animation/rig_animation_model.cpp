@@ -12,9 +12,11 @@
 namespace vh::characters {
 
 RigAnimationView& RigAnimationModel::InitView(Node& parent) {
-    RigAnimationView& view = parent.AddComponent<RigAnimationView>();
-    _view = &view;
-    return view;
+    return static_cast<RigAnimationView&>(AnimationModelBase::InitView(parent));
+}
+
+BaseAnimationView& RigAnimationModel::AddView(Node& parent) {
+    return parent.AddComponent<RigAnimationView>();
 }
 
 RigAnimationView* RigAnimationModel::RigView() const {

@@ -51,6 +51,9 @@ public:
     /// Completion subscriptions now held: one per entry with a clip, one fewer per handled completion.
     [[nodiscard]] std::size_t CompletionSubscriptions() const { return _completions.size(); }
 
+protected:
+    BaseAnimationView& AddView(Node& parent) override;
+
 private:
     /// Enters the state that waited for the figure's rig, once the figure has one.
     void EnterStateWaitingForRig();

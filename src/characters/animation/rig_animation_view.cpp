@@ -54,11 +54,14 @@ void RigAnimationView::SetAnimationController(std::string_view visual) {
         return;
     }
     const auto& pairs = model->AnimationsInfo->VisualAnimationDataPairs;
-    auto it = std::ranges::find_if(pairs, [&](const AnimationVisualPair& pair) {
-        return TextCase::ToLower(pair.Visual) == TextCase::ToLower(visual);
-    });
+    const std::optional<BattleVisual> wanted = EnumParse<BattleVisual>(visual, true);
+    auto it = pairs.end();
+    if (wanted) {
+        it = std::ranges::find_if(pairs, [&](const AnimationVisualPair& pair) { return pair.Visual == *wanted; });
+    }
     if (it == pairs.end()) {
-        it = std::ranges::find_if(pairs, [](const AnimationVisualPair& pair) { return pair.Visual == "Default"; });
+        it = std::ranges::find_if(pairs,
+                                  [](const AnimationVisualPair& pair) { return pair.Visual == BattleVisual::Default; });
     }
     if (it == pairs.end()) {
         Log::Error("Animator for visual {} don't found!", visual);

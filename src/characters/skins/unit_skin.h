@@ -6,16 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/skins/kvp.h"
 #include "core/enums/unit_enums.h"
 
 namespace vh::characters {
 
 /// A slot name and the attachment it holds (a weapon or a prop).
-struct AttachmentKVP final {
-    std::string Key;
-    std::string Value;
-
-    AttachmentKVP(std::string key, std::string value) : Key(std::move(key)), Value(std::move(value)) {}
+struct AttachmentKVP final : KVP<std::string, std::string> {
+    AttachmentKVP(std::string key, std::string value) : KVP(std::move(key), std::move(value)) {}
     [[nodiscard]] bool Equals(const AttachmentKVP& other) const { return Key == other.Key && Value == other.Value; }
     [[nodiscard]] std::string ToString() const { return "K: " + Key + " V: " + Value; }
 };

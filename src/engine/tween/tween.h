@@ -163,6 +163,9 @@ public:
     [[nodiscard]] float TotalSeconds() const;
     [[nodiscard]] float Delay() const;
     [[nodiscard]] bool Valid() const { return _state != nullptr; }
+    /// Names the tween without keeping it: handles of one tween answer the same, and a callback may hold it
+    /// without holding the tween that owns the callback.
+    [[nodiscard]] const void* Id() const { return _state.get(); }
 
     // --- All tweens of a target -----------------------------------------------------------------------------------
 

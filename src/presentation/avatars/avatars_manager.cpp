@@ -92,7 +92,7 @@ void AvatarsManager::SetRenderer(Renderer* renderer) {
 
 TextureHandle AvatarsManager::TakeObjectSnapshot(const SnapshotsSettings& settings, Node& object, glm::vec3 position,
                                                  glm::vec3 scale, bool releaseTemporary, bool destroy) {
-    Camera* camera = settings._snapshotCamera.Get();
+    Camera* camera = settings.SnapshotCamera();
     if (camera == nullptr) {
         throw std::runtime_error("TakeObjectSnapshot: camera is NULL");
     }
@@ -105,7 +105,7 @@ TextureHandle AvatarsManager::TakeObjectSnapshot(const SnapshotsSettings& settin
 
     // One target at a time: a new shot's target replaces (and so frees) the one the last shot left behind.
     ReleaseTemporaryTarget();
-    TextureHandle target = Texture::CreateTarget("snapshot", settings._snapshotWidth, settings._snapshotHeight);
+    TextureHandle target = Texture::CreateTarget("snapshot", settings.SnapshotWidth(), settings.SnapshotHeight());
     camera->SetTargetTexture(target);
     TextureHandle picture;
     if (Renderer* renderer = ShotRenderer()) {
@@ -114,9 +114,10 @@ TextureHandle AvatarsManager::TakeObjectSnapshot(const SnapshotsSettings& settin
         picture = std::make_shared<Texture>("snapshot", image.width, image.height, std::move(image.rgba));
     } else {
         // Without a display the picture comes out blank but of the asked size.
-        picture = std::make_shared<Texture>(
-            "snapshot", settings._snapshotWidth, settings._snapshotHeight,
-            std::vector<uint8_t>(static_cast<std::size_t>(settings._snapshotWidth * settings._snapshotHeight) * 4, 0));
+        const int width = settings.SnapshotWidth();
+        const int height = settings.SnapshotHeight();
+        picture = std::make_shared<Texture>("snapshot", width, height,
+                                            std::vector<uint8_t>(static_cast<std::size_t>(width * height) * 4, 0));
     }
     LastTarget() = {camera, target};
     NewestTarget() = target;

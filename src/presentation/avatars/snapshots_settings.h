@@ -21,8 +21,20 @@ public:
     Ref<Camera> _snapshotCamera;
     int _snapshotWidth = 256;
     int _snapshotHeight = 256;
+    /// A placement for a shot figure: where, turned how far (degrees) and how large. The shot itself reads only
+    /// the camera, the layer and the size.
     glm::vec3 _defaultPosition{0.0f, 0.0f, 1.0f};
-    VH_FIELDS(SnapshotsSettings, ObjectImageLayer, _snapshotCamera, _snapshotWidth, _snapshotHeight, _defaultPosition);
+    glm::vec3 _defaultRotation{0.0f, 0.0f, 0.0f};
+    glm::vec3 _defaultScale{1.0f, 1.0f, 1.0f};
+    VH_FIELDS(SnapshotsSettings, ObjectImageLayer, _snapshotCamera, _snapshotWidth, _snapshotHeight, _defaultPosition,
+              _defaultRotation, _defaultScale);
+
+    [[nodiscard]] Camera* SnapshotCamera() const { return _snapshotCamera.Get(); }
+    [[nodiscard]] int SnapshotWidth() const { return _snapshotWidth; }
+    [[nodiscard]] int SnapshotHeight() const { return _snapshotHeight; }
+    [[nodiscard]] glm::vec3 DefaultPosition() const { return _defaultPosition; }
+    [[nodiscard]] glm::vec3 DefaultRotation() const { return _defaultRotation; }
+    [[nodiscard]] glm::vec3 DefaultScale() const { return _defaultScale; }
 };
 
 /// The avatar snapshot set-up as the resource catalogue describes it: the shot's layer and size, and how the

@@ -105,7 +105,7 @@ void GameCamera::SetTargetPosition(glm::vec3 position) {
     }
 }
 
-void GameCamera::SetRotationX(float degrees) {
+void GameCamera::RotationX(float degrees) {
     if (Node* node = CameraNode()) {
         glm::vec3 angles = node->LocalEulerAngles();
         angles.x = degrees;
@@ -285,7 +285,7 @@ void GameCamera::CalculateScreenToWorldK() {
     CmToWorldChanged(_cmToWorldK);
 }
 
-void GameCamera::SetBuildingBounds(std::optional<SRect> bounds) {
+void GameCamera::BuildingBounds(std::optional<SRect> bounds) {
     _buildingBounds = bounds;
     UpdateBuildingBounds();
 }
@@ -361,13 +361,6 @@ void GameCamera::Drag(glm::vec2 delta) {
     SetTargetPosition(position);
 }
 
-void GameCamera::AddTweenUpdated(std::function<void(float)> handler) {
-    _tweenUpdated.push_back(std::move(handler));
-}
-void GameCamera::AddTweenCompleted(std::function<void()> handler) {
-    _tweenCompleted.push_back(std::move(handler));
-}
-
 void GameCamera::StartTween(float duration) {
     _tween.Kill();
     _tweenProgress = 0.0f;
@@ -396,10 +389,7 @@ void GameCamera::OnTweenUpdate() {
     if (_hallsShowing) {
         _zOffset = *_hallsShowing ? MetaSettings::GetZ(true) * _tweenProgress : 0.0f;
     }
-    const auto handlers = _tweenUpdated;
-    for (const auto& handler : handlers) {
-        handler(_tweenProgress);
-    }
+    TweenUpdated(_tweenProgress);
 }
 
 void GameCamera::OnTweenComplete() {
@@ -413,8 +403,8 @@ void GameCamera::OnTweenComplete() {
     }
     _tween = Tween();
     // Taken off the camera before they run: a handler that starts the next focus adds to that focus's lists.
-    const auto completed = std::exchange(_tweenCompleted, {});
-    _tweenUpdated.clear();
+    const auto completed = TweenCompleted.Take();
+    TweenUpdated.Clear();
     for (const auto& handler : completed) {
         handler();
     }
@@ -440,7 +430,7 @@ void GameCamera::Move(glm::vec2 position, float duration, std::function<void()> 
         StartTween(duration);
     }
     if (onComplete) {
-        AddTweenCompleted(std::move(onComplete));
+        TweenCompleted.Add(std::move(onComplete));
     }
 }
 
@@ -508,7 +498,7 @@ void GameCamera::FocusOnRect(SRect rect, float duration, float zoomOffset, std::
     Zoom(rect, duration, zoomOffset);
     if (duration > 0.0f) {
         if (onComplete) {
-            AddTweenCompleted(std::move(onComplete));
+            TweenCompleted.Add(std::move(onComplete));
         }
     } else if (onComplete) {
         onComplete();
@@ -521,7 +511,7 @@ void GameCamera::ZoomForHalls(bool showHalls, float zoomTime, std::function<void
     _deltaZ = showHalls ? MetaSettings::ROOM_DEPTH : -MetaSettings::ROOM_DEPTH;
     _hallsShowing = showHalls;
     if (onComplete) {
-        AddTweenCompleted(std::move(onComplete));
+        TweenCompleted.Add(std::move(onComplete));
     }
 }
 
@@ -553,8 +543,8 @@ void GameCamera::Reset() {
     _defaultCamTarget = Ref<Node>();
     _offset = _camWindow = glm::vec2(0.0f);
     CameraFixer::Reset();
-    _tweenUpdated.clear();
-    _tweenCompleted.clear();
+    TweenUpdated.Clear();
+    TweenCompleted.Clear();
     _instance = Ref<GameCamera>();
     _engineCamera = Ref<Camera>();
     _fieldOfView = 60.0f;

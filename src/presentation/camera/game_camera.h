@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -43,9 +44,31 @@ public:
     glm::vec2 _hudMax{0.0f, 0.0f};
     VH_FIELDS(GameCamera, _offsetMin, _offsetMax, _frameMin, _frameMax, _hudMin, _hudMax);
 
-    /// One-shot lists of the shared focus tween: its completion raises TweenCompleted, then empties both.
-    static void AddTweenUpdated(std::function<void(float progress)> handler);
-    static void AddTweenCompleted(std::function<void()> handler);
+    /// Handlers of the shared focus tween that last until its end: each completion takes both lists off the
+    /// camera, then runs the completed ones, so a handler that starts the next focus adds to that focus's lists.
+    template <typename... Args>
+    class OneShotList final {
+    public:
+        void Add(std::function<void(Args...)> handler) { _handlers.push_back(std::move(handler)); }
+        void operator+=(std::function<void(Args...)> handler) { Add(std::move(handler)); }
+        /// Runs a snapshot of the handlers: one added while they run waits for the next raise.
+        void operator()(Args... args) const {
+            const auto handlers = _handlers;
+            for (const auto& handler : handlers) {
+                handler(args...);
+            }
+        }
+        /// The handlers, leaving the list empty.
+        [[nodiscard]] std::vector<std::function<void(Args...)>> Take() { return std::exchange(_handlers, {}); }
+        void Clear() { _handlers.clear(); }
+        [[nodiscard]] std::size_t Count() const { return _handlers.size(); }
+
+    private:
+        std::vector<std::function<void(Args...)>> _handlers;
+    };
+    /// Each step of the shared focus tween, with its eased progress from 0 to 1.
+    static inline OneShotList<float> TweenUpdated;
+    static inline OneShotList<> TweenCompleted;
     static inline Signal<float> CmToWorldChanged;
     static inline Signal<bool> CloseViewChanged;
 
@@ -79,7 +102,7 @@ public:
     static void SetTargetPosition(glm::vec3 position);
     [[nodiscard]] static bool IsTweening() { return _tween.IsActive(); }
     /// The pitch: the x angle of the local rotation, the other two kept.
-    static void SetRotationX(float degrees);
+    static void RotationX(float degrees);
 
     /// The follow smoothing in seconds: both axes are set, the vertical one is read.
     [[nodiscard]] static float Smoothness();
@@ -100,7 +123,8 @@ public:
     /// Field of view, focus, floating target, window, offset and rotation back to the school's defaults.
     static void RestoreAllParams();
 
-    static void SetBuildingBounds(std::optional<SRect> bounds);
+    /// The building's area as last given (none clears it); the bounds and the zoom limit follow from it.
+    static void BuildingBounds(std::optional<SRect> bounds);
     [[nodiscard]] static const std::optional<SRect>& Bounds() { return _bounds; }
     [[nodiscard]] static const SRect& ScrollBounds() { return _scrollBounds; }
     [[nodiscard]] static const SRect& ViewRect() { return _viewRect; }
@@ -137,8 +161,6 @@ private:
     [[nodiscard]] static float Aspect();
     [[nodiscard]] static Node* CameraNode();
 
-    static inline std::vector<std::function<void(float)>> _tweenUpdated;
-    static inline std::vector<std::function<void()>> _tweenCompleted;
     static inline Ref<GameCamera> _instance;
     static inline Ref<Camera> _engineCamera;
     static inline float _fieldOfView = 60.0f;

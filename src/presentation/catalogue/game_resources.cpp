@@ -14,11 +14,13 @@
 #include "balance/items/items_balance.h"
 #include "base/logging/debug.h"
 #include "base/static_reset.h"
+#include "battle/battle_main_config.h"
 #include "characters/animation/animation_info_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/load_context.h"
 #include "engine/scene/xml_source.h"
 #include "presentation/catalogue/prefabs.h"
+#include "presentation/settings/singleton_settings_asset.h"
 
 namespace vh {
 namespace {
@@ -374,10 +376,14 @@ const std::map<int, Npc>& GameResources::LocationToNPC() {
     return table;
 }
 
-const std::map<std::string, Npc, std::less<>>& GameResources::BossToNPC() {
-    static const std::map<std::string, Npc, std::less<>> table{
-        {"Boss_1", Npc::Smith}, {"Boss_2", Npc::Croc}, {"Boss_3", Npc::Pirate}};
+const std::map<BattleVisual, Npc>& GameResources::BossToNPC() {
+    static const std::map<BattleVisual, Npc> table{
+        {BattleVisual::Boss_1, Npc::Smith}, {BattleVisual::Boss_2, Npc::Croc}, {BattleVisual::Boss_3, Npc::Pirate}};
     return table;
+}
+
+const battle::BattleMainConfig* GameResources::BattleMainConfig() {
+    return SingletonSettingsAsset<battle::BattleMainConfig>::Instance();
 }
 
 SmallIcon GameResourcesTools::GetCorrespondingIcon(RoomType room, bool storage) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "balance/battle/battle_enums.h"
 #include "base/reflection.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
@@ -26,6 +27,9 @@
 
 namespace vh::characters {
 class AnimationInfoObject;
+}
+namespace vh::battle {
+struct BattleMainConfig;
 }
 
 namespace vh {
@@ -80,6 +84,9 @@ public:
     [[nodiscard]] std::shared_ptr<const characters::AnimationInfoObject> AnimationInfo();
     /// The avatar snapshot set-up.
     [[nodiscard]] const presentation::SnapshotSetup& SnapshotsSettings() const { return snapshotsSettings; }
+    /// The fight's tuning, the settings asset the catalogue names; null, and the fight keeps its defaults, while
+    /// there is no such file.
+    [[nodiscard]] static const battle::BattleMainConfig* BattleMainConfig();
     /// The battle's effect templates, read from the settings folder when first asked for; null without the file.
     [[nodiscard]] static const BattleFXResources* FXResources() { return BattleFXResources::Instance(); }
     /// The earlier battle's effect table, read from the settings folder when first asked for; null without the file.
@@ -120,8 +127,7 @@ public:
 
     /// Battle locations and bosses by the character whose portrait the screens show.
     static const std::map<int, Npc>& LocationToNPC();
-    /// Keyed by the battle visual's name ("Boss_1").
-    static const std::map<std::string, Npc, std::less<>>& BossToNPC();
+    static const std::map<BattleVisual, Npc>& BossToNPC();
 
     DecorationAssetSkin DecorationSkin = DecorationAssetSkin::Default;
     /// The animation information's file; read by AnimationInfo.

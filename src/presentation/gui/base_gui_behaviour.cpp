@@ -1,6 +1,8 @@
 #include "presentation/gui/base_gui_behaviour.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -130,10 +132,60 @@ void BaseGUIBehaviour::ForceAnim(GuiAnimType animType, std::function<void()> cal
     }
 }
 
+glm::vec2 BaseGUIBehaviour::LocalPosition() {
+    return glm::vec2(GetNode().LocalPosition());
+}
+
+std::size_t BaseGUIBehaviour::SiblingIndex() const {
+    return GetNode().SiblingIndex();
+}
+
+BaseGUIBehaviour& BaseGUIBehaviour::SetSize(float x, float y, float scale) {
+    RectTransform* rect = Rect();
+    if (rect == nullptr) {
+        throw std::logic_error("SetSize: " + GetNode().Path() + " has no rectangle");
+    }
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, x * scale);
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, y * scale);
+    return *this;
+}
+
+glm::vec2 BaseGUIBehaviour::GetSize() {
+    RectTransform* rect = Rect();
+    if (rect == nullptr) {
+        throw std::logic_error("GetSize: " + GetNode().Path() + " has no rectangle");
+    }
+    return rect->SizeDelta();
+}
+
+BaseGUIBehaviour& BaseGUIBehaviour::SetPosition(float x, float y, float scale) {
+    GetNode().SetLocalPosition(glm::vec3(x * scale, y * scale, 0.0f));
+    return *this;
+}
+
+void BaseGUIBehaviour::SetAsFirstSibling() {
+    GetNode().SetSiblingIndex(0);
+}
+
+void BaseGUIBehaviour::SetAsLastSibling() {
+    // The index is clamped to the last place.
+    GetNode().SetSiblingIndex(std::numeric_limits<std::size_t>::max());
+}
+
+void BaseGUIBehaviour::SetSiblingIndex(std::size_t index) {
+    GetNode().SetSiblingIndex(index);
+}
+
 Tween BaseGUIBehaviour::AnimateRotation(float degrees, float duration, std::optional<Ease> ease, float delay,
                                         std::function<void()> onComplete) {
     _rotationTween.Kill();
-    Tween tween = NodeTweens::RotateTo(GetNode(), glm::vec3(0.0f, 0.0f, degrees), duration);
+    _rotationTween = CustomizeTween(NodeTweens::RotateTo(GetNode(), glm::vec3(0.0f, 0.0f, degrees), duration), ease,
+                                    delay, std::move(onComplete));
+    return _rotationTween;
+}
+
+Tween BaseGUIBehaviour::CustomizeTween(Tween tween, std::optional<Ease> ease, float delay,
+                                       std::function<void()> onComplete) {
     tween.SetClock(TweenClock::Manual());
     if (delay > 0.0f) {
         tween.SetDelay(delay);
@@ -141,13 +193,14 @@ Tween BaseGUIBehaviour::AnimateRotation(float degrees, float duration, std::opti
     if (ease) {
         tween.SetEase(*ease);
     }
-    tween.OnComplete([this, onComplete = std::move(onComplete)] {
+    tween.OnComplete([this, id = tween.Id(), onComplete = std::move(onComplete)] {
         if (onComplete) {
             onComplete();
         }
-        _rotationTween = Tween();
+        if (_rotationTween.Id() == id) {
+            _rotationTween = Tween();
+        }
     });
-    _rotationTween = tween;
     return tween;
 }
 

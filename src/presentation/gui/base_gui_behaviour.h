@@ -61,9 +61,29 @@ public:
     /// The open/close animations of the element's own object.
     const std::vector<Ref<CustomGuiAnim>>& CustomAnims();
 
+    /// The rectangle's local position in the plane of the screen.
+    [[nodiscard]] glm::vec2 LocalPosition();
+    [[nodiscard]] std::size_t SiblingIndex() const;
+    /// Width x·scale and height y·scale, keeping the anchors.
+    BaseGUIBehaviour& SetSize(float x, float y, float scale = 1.0f);
+    BaseGUIBehaviour& SetSize(glm::vec2 size, float scale = 1.0f) { return SetSize(size.x, size.y, scale); }
+    /// The rectangle's size delta.
+    [[nodiscard]] glm::vec2 GetSize();
+    /// Local position (x·scale, y·scale, 0).
+    BaseGUIBehaviour& SetPosition(float x, float y, float scale = 1.0f);
+    /// Drawn behind its siblings.
+    void SetAsFirstSibling();
+    /// Drawn in front of its siblings.
+    void SetAsLastSibling();
+    void SetSiblingIndex(std::size_t index);
+
     /// Turns the element to `degrees` about the screen axis on the main loop's manual clock.
     Tween AnimateRotation(float degrees, float duration, std::optional<Ease> ease = {}, float delay = 0.0f,
                           std::function<void()> onComplete = {});
+    /// Puts a tween of this element on the main loop's manual clock with the delay and ease given; its end runs
+    /// `onComplete`, then forgets the rotation tween when it is this one.
+    Tween CustomizeTween(Tween tween, std::optional<Ease> ease = {}, float delay = 0.0f,
+                         std::function<void()> onComplete = {});
     /// Kills the running tween of every attached animation, without completing it.
     void KillAnimTweens();
 

@@ -33,10 +33,10 @@ public:
     /// Forgets the loaded options and the subscriptions, for a new run.
     static void Reset();
 
-    [[nodiscard]] float VolumeMusic() const { return _volumeMusic; }
-    [[nodiscard]] float VolumeSound() const { return _volumeSound; }
-    [[nodiscard]] bool IsMuteMusic() const { return _isMuteMusic; }
-    [[nodiscard]] bool IsMuteSound() const { return _isMuteSound; }
+    [[nodiscard]] float volumeMusic() const { return _volumeMusic; }
+    [[nodiscard]] float volumeSound() const { return _volumeSound; }
+    [[nodiscard]] bool isMuteMusic() const { return _isMuteMusic; }
+    [[nodiscard]] bool isMuteSound() const { return _isMuteSound; }
     [[nodiscard]] Language GetLanguage() const { return _language; }
 
     /// The stored form: the five members in order, numbers in their shortest form.

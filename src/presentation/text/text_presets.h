@@ -9,6 +9,7 @@
 #include "balance/localization/text_color_type.h"
 #include "base/reflection.h"
 #include "engine/scene/component.h"
+#include "presentation/gui/game_gui_tools.h"
 
 namespace vh {
 
@@ -36,16 +37,6 @@ public:
     TextSizeType type = TextSizeType::None;
     std::string tag;
     VH_FIELDS(TextSize, type, tag);
-};
-
-/// Rich-text helpers over the presets of the registered screen roots.
-struct GameGUITools {
-    static constexpr std::string_view COLOR_CLOSE_TAG = "</color>";
-    static constexpr std::string_view SIZE_AND_OFFSET_CLOSE_TAG = "</voffset></size>";
-
-    /// The preset's opening tag + text + the closing tag; the closing tag comes also without a preset.
-    [[nodiscard]] static std::string AddColor(const std::string& text, TextColorType type);
-    [[nodiscard]] static std::string AddSize(const std::string& text, TextSizeType type);
 };
 
 }  // namespace vh

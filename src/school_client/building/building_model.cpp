@@ -89,7 +89,7 @@ std::tuple<BuildingModel::RoomPtr, BuildingModel::RoomPtr, BuildingModel::RoomPt
 }
 
 void BuildingModel::UpdateCameraBounds() const {
-    GameCamera::SetBuildingBounds(Bounds());
+    GameCamera::BuildingBounds(Bounds());
 }
 
 void BuildingModel::ResetDoors() {

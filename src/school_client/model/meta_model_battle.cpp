@@ -134,7 +134,7 @@ void MetaModel::ReturnFromBattle() {
     Units().UpdateAnimationStates();
     GameCamera::RestoreAllParams();
     GameCamera::DisableFloatingTarget();
-    GameCamera::SetBuildingBounds(Building().Bounds());
+    GameCamera::BuildingBounds(Building().Bounds());
     CameraFixer::FixUICameras();
     const MetaScreens& screens = MetaScreens::Current();
     if (screens.openHud) {

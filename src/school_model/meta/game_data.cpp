@@ -34,10 +34,14 @@ void GameData::SetFlag(Flag flag) {
         return;
     }
     Flags = static_cast<Flag>(static_cast<int32_t>(Flags) | static_cast<int32_t>(flag));
-    if (flag == Flag::TutorialFinished) {
+    OnFlagChanged(flag, true);
+    FlagChanged(flag, true);
+}
+
+void GameData::OnFlagChanged(Flag flag, bool active) {
+    if (active && flag == Flag::TutorialFinished) {
         PostponeNextDailyRewardDate(true);
     }
-    FlagChanged(flag, true);
 }
 
 void GameData::ClearFlag(Flag flag) {

@@ -179,6 +179,19 @@ public:
     /// A room was built; a hook for the client.
     // TODO(Quests): the quests count a built room from here.
     virtual void OnRoomBuilt(RoomModelBase& room) { (void)room; }
+    /// A flag's change as the player data answers it: finishing the tutorial postpones the first daily reward.
+    /// SetFlag runs it after setting the bits.
+    void OnFlagChanged(Flag flag, bool active);
+
+    // The player data's answers to the daily calendar, the delays and the assault's win rate moving on their own.
+    // The calendar moves only when a reward is taken (OnReceiveDailyReward), the delays live with the school's
+    // root, and the win rate with the assault, so the player data itself changes nothing here; the record is left
+    // as it was.
+    void RewardDay() {}
+    void LastRewardDate(const DateTime& date) { (void)date; }
+    void CheckDelays() {}
+    void DecWinRate() {}
+    void SkipTime(int hours) { (void)hours; }
 
     DateTime SaveDate;
     std::vector<Currency> Currencies;

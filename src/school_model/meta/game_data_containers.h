@@ -49,6 +49,10 @@ public:
         OnKeyAdded(key);
     }
     virtual void OnKeyAdded(int key) { (void)key; }
+    /// The saved bytes of the value at an index of `Values`.
+    [[nodiscard]] virtual Bytes SerializedValue(std::size_t index) const = 0;
+    /// Reads one value and moves the position past it.
+    [[nodiscard]] virtual T DeserializedValue(ByteView bytes, int& position) const = 0;
 
     template <typename E>
     requires std::is_enum_v<E>
@@ -82,7 +86,8 @@ public:
         GameSerializer::Append(bytes, static_cast<int32_t>(Keys.size()));
         for (std::size_t i = 0; i < Keys.size(); ++i) {
             GameSerializer::Append(bytes, static_cast<int32_t>(Keys[i]));
-            AppendValue(bytes, Values[i]);
+            const Bytes value = SerializedValue(i);
+            bytes.insert(bytes.end(), value.begin(), value.end());
         }
     }
     void Deserialize(ByteView bytes, int& position) {
@@ -93,12 +98,20 @@ public:
         }
         for (int32_t i = 0; i < count; ++i) {
             Keys.push_back(GameSerializer::ToInt(bytes, position));
-            Values.push_back(ReadValue(bytes, position));
+            Values.push_back(DeserializedValue(bytes, position));
         }
     }
 
     std::vector<int> Keys;
     std::vector<T> Values;
+
+protected:
+    /// A value in the saves' own encoding of its type.
+    [[nodiscard]] static Bytes BytesOf(const T& value) {
+        Bytes bytes;
+        GameSerializer::Append(bytes, value);
+        return bytes;
+    }
 
 private:
     static std::string_view TypeName() {
@@ -110,21 +123,16 @@ private:
             return "DateTime";
         }
     }
-    static void AppendValue(Bytes& bytes, const T& value) { GameSerializer::Append(bytes, value); }
-    static T ReadValue(ByteView bytes, int& position) {
-        if constexpr (std::is_same_v<T, int32_t>) {
-            return GameSerializer::ToInt(bytes, position);
-        } else if constexpr (std::is_same_v<T, float>) {
-            return GameSerializer::ToFloat(bytes, position);
-        } else {
-            return GameSerializer::ToDateTime(bytes, position);
-        }
-    }
 };
 
 /// Per-day counters, emptied by the new-day rule.
 class CountersContainer final : public GameDataContainer<int32_t> {
 public:
+    /// Four bytes, little-endian.
+    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override { return BytesOf(Values.at(index)); }
+    [[nodiscard]] int32_t DeserializedValue(ByteView bytes, int& position) const override {
+        return GameSerializer::ToInt(bytes, position);
+    }
     int Inc(GameValue key) {
         const int value = Get(key) + 1;
         Set(key, value);
@@ -139,6 +147,11 @@ public:
 
 class DateTimeDataContainer final : public GameDataContainer<DateTime> {
 public:
+    /// The eight bytes of the saves' date form.
+    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override { return BytesOf(Values.at(index)); }
+    [[nodiscard]] DateTime DeserializedValue(ByteView bytes, int& position) const override {
+        return GameSerializer::ToDateTime(bytes, position);
+    }
     /// Moves every stored date back by the span.
     void Skip(double seconds) {
         for (DateTime& date : Values) {
@@ -149,6 +162,11 @@ public:
 
 class FloatDataContainer : public GameDataContainer<float> {
 public:
+    /// Four bytes, little-endian.
+    [[nodiscard]] Bytes SerializedValue(std::size_t index) const override { return BytesOf(Values.at(index)); }
+    [[nodiscard]] float DeserializedValue(ByteView bytes, int& position) const override {
+        return GameSerializer::ToFloat(bytes, position);
+    }
     template <typename E>
     [[nodiscard]] int GetInt(E key) const {
         return detail::TruncateToInt(Get(key));

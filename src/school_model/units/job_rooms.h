@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/signal.h"
+#include "base/event.h"
 #include "core/framework/model_base.h"
 #include "core/enums/room_enums.h"
 
@@ -22,8 +22,11 @@ public:
     using Unit = std::shared_ptr<MetaUnitModelBase>;
     using Room = std::shared_ptr<RoomModelBase>;
 
+    /// The shape of an assignment handler: the unit, the type of the room it left (None without a job before) and
+    /// the type of its new job room.
+    using OnUnitAssignmentChanged = void(MetaUnitModelBase& unit, RoomType from, RoomType to);
     /// Raised after a unit got a job place in a room that does not restore needs.
-    Signal<MetaUnitModelBase&, RoomType, RoomType> UnitAssignmentChanged;
+    Event<OnUnitAssignmentChanged> UnitAssignmentChanged;
 
     bool RegisterRoom(RoomModelBase& room);
     /// Adds empty places up to the count (the balance's, for the room's level, when none is given); never removes.

@@ -133,11 +133,27 @@ void UnitModel::ClearFlag(UnitFlag flag) {
     OnFlagChanged(flag, false);
 }
 
+const std::vector<UnitFlag>& UnitModel::AllFlags() {
+    static const std::vector<UnitFlag> flags = [] {
+        std::vector<UnitFlag> values;
+        for (const auto& entry : EnumEntries<UnitFlag>()) {
+            if (entry.value != UnitFlag::None) {
+                values.push_back(entry.value);
+            }
+        }
+        std::sort(values.begin(), values.end(),
+                  [](UnitFlag a, UnitFlag b) { return ToUnderlying(a) < ToUnderlying(b); });
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        return values;
+    }();
+    return flags;
+}
+
 void UnitModel::ClearFlags(UnitFlag mask) {
-    for (const auto& entry : EnumEntries<UnitFlag>()) {
-        const auto bit = ToUnderlying(entry.value);
-        if (bit != 0 && (ToUnderlying(mask) & bit) == bit) {
-            ClearFlag(entry.value);
+    for (const UnitFlag flag : AllFlags()) {
+        const auto bit = ToUnderlying(flag);
+        if ((ToUnderlying(mask) & bit) == bit) {
+            ClearFlag(flag);
         }
     }
 }

@@ -9,7 +9,7 @@
 
 #include "balance/battle/battle_enums.h"
 #include "balance/battle/battle_specs_modifiers.h"
-#include "base/signal.h"
+#include "base/event.h"
 #include "core/framework/model_base.h"
 #include "core/serialization/serializable_data.h"
 #include "core/enums/unit_enums.h"
@@ -39,7 +39,13 @@ private:
 /// The base of every unit: identity, state bits, float parameters and the link to its balance prototype.
 class UnitModel : public ModelBase {
 public:
-    Signal<UnitFlag, bool> FlagChanged;
+    /// The shape of a flag-change handler: the bits that changed and whether they are now set.
+    using ChangedFlagCallback = void(UnitFlag flag, bool active);
+    /// Raised after a flag really changes, never by writing `Flags` directly.
+    Event<ChangedFlagCallback> FlagChanged;
+
+    /// Every flag value but None, in ascending value order.
+    [[nodiscard]] static const std::vector<UnitFlag>& AllFlags();
 
     UnitModel(::vh::UnitType unitType, ::vh::UnitClass unitClass);
 
@@ -111,6 +117,11 @@ public:
     }
     /// Stores the name in lower case and links the prototype of that name (none when no prototype has it).
     void SetPrototypeName(std::string_view name);
+    /// The chainable form of SetPrototypeName.
+    UnitModel& SetPrototype(std::string_view name) {
+        SetPrototypeName(name);
+        return *this;
+    }
     [[nodiscard]] const std::string& PrototypeName() const { return _prototypeName; }
     [[nodiscard]] const UnitPrototype* Prototype() const { return _prototype; }
     /// Takes the prototype's kind, look and starting levels.

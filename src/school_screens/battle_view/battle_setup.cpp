@@ -3,7 +3,7 @@
 #include "base/logging/debug.h"
 #include "characters/skins/unit_skin.h"
 #include "characters/visual/unit_visualization_component.h"
-#include "presentation/settings/singleton_settings_asset.h"
+#include "presentation/catalogue/game_resources.h"
 
 namespace vh::battle_view {
 
@@ -26,7 +26,7 @@ int32_t SkinLooks::SkinHash(std::string_view visual) const {
 
 void InitBattleData() {
     static const SkinLooks looks;
-    if (const battle::BattleMainConfig* config = SingletonSettingsAsset<battle::BattleMainConfig>::Instance()) {
+    if (const battle::BattleMainConfig* config = GameResources::BattleMainConfig()) {
         battle::BattleData::Config = *config;
     } else {
         // Without its asset the fight would keep the defaults, under which no unit ever acts.

@@ -37,19 +37,19 @@ void OptionsUI::Init() {
     // and the social network buttons, once the school's player data and the browser hand-off exist.
     const PlayerSettings& options = PlayerSettings::Instance();
     if (Slider* music = _sliderMusic.Get()) {
-        music->SetValue(options.VolumeMusic(), false);
+        music->SetValue(options.volumeMusic(), false);
         music->onValueChanged.Connect(*this, [](float value) { MusicVolumeChanged(value); });
     }
     if (Slider* sound = _sliderSound.Get()) {
-        sound->SetValue(options.VolumeSound(), false);
+        sound->SetValue(options.volumeSound(), false);
         sound->onValueChanged.Connect(*this, [](float value) { SoundVolumeChanged(value); });
     }
     if (Toggle* mute = _toggleMusicMute.Get()) {
-        mute->SetOn(options.IsMuteMusic(), false);
+        mute->SetOn(options.isMuteMusic(), false);
         mute->onValueChanged.Connect(*this, [](bool on) { MusicMuteChanged(on); });
     }
     if (Toggle* mute = _toggleSoundMute.Get()) {
-        mute->SetOn(options.IsMuteSound(), false);
+        mute->SetOn(options.isMuteSound(), false);
         mute->onValueChanged.Connect(*this, [](bool on) { SoundMuteChanged(on); });
     }
     if (BaseButton* ru = _toggleRu.Get()) {

@@ -311,7 +311,7 @@ TEST_F(BattleVisualControllers, AVisualTakesItsOwnControllerIgnoringCaseElseTheD
     model->AnimationsInfo = shipped;
     const auto controllerOf = [&](std::string_view visual) -> const AnimatorController* {
         for (const AnimationVisualPair& pair : shipped->VisualAnimationDataPairs) {
-            if (pair.Visual == visual) {
+            if (EnumName(pair.Visual) == visual) {
                 return pair.AnimatorController.get();
             }
         }

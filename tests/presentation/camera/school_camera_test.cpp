@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ TEST_F(SchoolCamera, ZoomLimitsComeFromTheGrid) {
 }
 
 TEST_F(SchoolCamera, BuildingBoundsLimitTheZoomExceptInBattle) {
-    GameCamera::SetBuildingBounds(Building(6, 3));
+    GameCamera::BuildingBounds(Building(6, 3));
     EXPECT_NEAR(GameCamera::Bounds()->X, 3.9f, 1e-5);
     EXPECT_NEAR(GameCamera::Bounds()->Y, 2.94f, 1e-5);
     EXPECT_NEAR(GameCamera::CurrentMinZ(), -4.9922f, 1e-4);
@@ -83,7 +84,7 @@ TEST_F(SchoolCamera, BuildingBoundsLimitTheZoomExceptInBattle) {
 }
 
 TEST_F(SchoolCamera, AViewWiderThanTheBoundsStaysCentred) {
-    GameCamera::SetBuildingBounds(Building(6, 3));
+    GameCamera::BuildingBounds(Building(6, 3));
     GameCamera::SetTargetPosition({0.0f, 2.94f, -20.0f});
     GameCamera::SetZ(-20.0f);
     for (int frame = 0; frame < 10; ++frame) {
@@ -94,7 +95,7 @@ TEST_F(SchoolCamera, AViewWiderThanTheBoundsStaysCentred) {
 }
 
 TEST_F(SchoolCamera, InASmallSchoolZoomingOutNeverComesCloser) {
-    GameCamera::SetBuildingBounds(Building(6, 2));
+    GameCamera::BuildingBounds(Building(6, 2));
     GameCamera::SetZ(-3.0f);
     const float nearest = GameCamera::Z();
     GameCamera::SetZ(-20.0f);
@@ -120,7 +121,7 @@ TEST_F(SchoolCamera, TheWholeSchoolViewKeepsTheBuildingClearOfTheHudAtEveryShape
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << ", " << c.cells << "x" << c.floors);
         GameCamera::ScreenSize = [&c] { return c.screen; };
         const SRect building = Building(c.cells, c.floors);
-        GameCamera::SetBuildingBounds(building);
+        GameCamera::BuildingBounds(building);
         GameCamera::FocusOnRect(GameCamera::BuildingView(building), 0.0f, 0.0f, {});
         GameCamera::LateUpdateMe();  // the bounds may not pull the focused view away
         const SRect view = GameCamera::ViewRect();
@@ -173,6 +174,12 @@ TEST_F(SchoolCamera, TheHallsViewMovesTheCameraAndItsLimitsCloser) {
     GameCamera::SetZ(-6.0f);
     bool done = false;
     GameCamera::ZoomForHalls(true, 0.3f, [&] { done = true; });
+    // A step's handler sees the distance already set and the offset as far as the progress.
+    std::vector<float> progress;
+    GameCamera::TweenUpdated.Add([&](float p) {
+        progress.push_back(p);
+        EXPECT_NEAR(GameCamera::ZOffset(), 1.8f * p, 1e-5);
+    });
     Step();
     EXPECT_GT(GameCamera::Z(), -6.0f);
     EXPECT_LT(GameCamera::Z(), -4.2f);
@@ -182,6 +189,12 @@ TEST_F(SchoolCamera, TheHallsViewMovesTheCameraAndItsLimitsCloser) {
     EXPECT_TRUE(done);
     EXPECT_NEAR(GameCamera::Z(), -4.2f, 1e-5);
     EXPECT_FLOAT_EQ(GameCamera::ZOffset(), 1.8f);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    // The completion emptied both lists: the next tween calls nobody from this one.
+    EXPECT_EQ(GameCamera::TweenUpdated.Count(), 0u);
+    EXPECT_EQ(GameCamera::TweenCompleted.Count(), 0u);
 }
 
 TEST_F(SchoolCamera, TheFloatingTargetMovesTheCameraOnlyPastItsWindowAndNeverPastTheBounds) {
@@ -200,7 +213,7 @@ TEST_F(SchoolCamera, TheFloatingTargetMovesTheCameraOnlyPastItsWindowAndNeverPas
     EXPECT_FLOAT_EQ(GameCamera::Transform()->LocalPosition().z, -6.0f);
 
     // Within a building the camera stops at its scroll bounds however far the finger carries the target.
-    GameCamera::SetBuildingBounds(Building(12, 5));
+    GameCamera::BuildingBounds(Building(12, 5));
     GameCamera::SetTargetPosition({40.0f, 20.0f, 0.0f});
     for (int frame = 0; frame < 3; ++frame) {
         Frame();
@@ -256,7 +269,7 @@ TEST_F(SchoolCamera, RestoringAllParamsUndoesACarry) {
     GameCamera::EnableFloatingTarget();
     GameCamera::AnimateCamWindow({1.0f, 1.0f}, {0.7f, 0.6f});
     GameCamera::SetOffset({0.5f, -0.5f});
-    GameCamera::SetRotationX(12.0f);
+    GameCamera::RotationX(12.0f);
     GameCamera::SetFieldOfView(40.0f);
     EXPECT_NEAR(GameCamera::Transform()->LocalEulerAngles().x, 12.0f, 1e-3);
 

@@ -99,7 +99,7 @@ TEST_F(Resources, ClipsLinksAndIconsByValue) {
     }
     EXPECT_EQ(GameResourcesTools::AddIcon(25, SmallIcon::Soft), "<sprite name=soft> 25");
     EXPECT_EQ(GameResources::LocationToNPC().at(6), Npc::Pierce);
-    EXPECT_EQ(GameResources::BossToNPC().at("Boss_2"), Npc::Croc);
+    EXPECT_EQ(GameResources::BossToNPC().at(BattleVisual::Boss_2), Npc::Croc);
 }
 
 TEST(ResourceAsset, TheShippedAssetNamesEverySoundTheGamePlays) {

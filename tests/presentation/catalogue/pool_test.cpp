@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/catalogue/pool.h"
 #include "presentation/catalogue/prefabs.h"
+#include "presentation/catalogue/projectiles_pool.h"
 #include "presentation/gui/close_window_button.h"
 #include "support/rules/log_capture.h"
 
@@ -142,6 +143,41 @@ TEST_F(Pools, TemplatesAreReadWithoutCopiesAndAPredicatePicksAmongThemForCopiesA
     EXPECT_EQ(made->GetNode().Name(), "Widget");
     EXPECT_EQ(entry->IdleCount(), 1u);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(ProjectilesPool, ClearingTakesEveryProjectileOutOfFlightAndLetsItGo) {
+    World world;
+    Signal<> switchedOff;
+    int returned = 0;
+    Node& inFlight = world.CreateRoot("Bullet");
+    Node& idle = world.CreateRoot("Shell");
+    Node& gone = world.CreateRoot("Spent");
+    ProjectilesPool::UsedProjectiles().push_back({Ref<Node>(&inFlight), switchedOff.Connect([&] { ++returned; })});
+    ProjectilesPool::Projectiles().push_back({Ref<Node>(&idle), switchedOff.Connect([&] { ++returned; })});
+    ProjectilesPool::Projectiles().push_back({Ref<Node>(&gone), Connection()});
+    gone.Destroy();
+    world.FlushDestroyed();
+
+    test::LogCapture log;
+    ProjectilesPool::Clear();
+    EXPECT_TRUE(ProjectilesPool::Projectiles().empty());
+    EXPECT_TRUE(ProjectilesPool::UsedProjectiles().empty());
+    switchedOff();
+    EXPECT_EQ(returned, 0) << "the return handlers are let go";
+    EXPECT_TRUE(inFlight.IsDestroying());
+    EXPECT_TRUE(idle.IsDestroying());
+    world.FlushDestroyed();
+    EXPECT_EQ(world.FindRoot("Bullet"), nullptr);
+    EXPECT_EQ(world.FindRoot("Shell"), nullptr);
+    EXPECT_TRUE(log.Lines().empty()) << "an object already gone is passed over";
+
+    ProjectilesPool::Clear();  // empty lists: nothing to do, nothing fails
 }
 
 }  // namespace

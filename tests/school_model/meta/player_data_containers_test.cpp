@@ -95,6 +95,33 @@ TEST(GameDataContainerTest, TheRecordKeepsInsertionOrderAndReadsRepeatedKeysAsTh
     EXPECT_THROW(read.Deserialize(Bytes(twice.begin(), twice.end() - 8), position), SerializationError);
 }
 
+TEST(GameDataContainerTest, EachKindWritesItsValuesInItsOwnWidthAndReadsThemBack) {
+    GameValuesContainer values;
+    values.Set(GameValue::AssaultStatsK, 1.5f);
+    Bytes bytes;
+    values.SerializeTo(bytes);
+    EXPECT_EQ(ToHex(bytes), "01 00 00 00 04 00 00 00 00 00 C0 3F");
+    EXPECT_EQ(ToHex(values.SerializedValue(0)), "00 00 C0 3F");
+
+    DateTimeDataContainer dates;
+    const DateTime opened = DateTime::FromCivil(2027, 1, 31, 12, 0, 0);
+    dates.Set(GameDate::LastDailyBoxOpening, opened);
+    bytes.clear();
+    dates.SerializeTo(bytes);
+    ASSERT_EQ(bytes.size(), 16u);  // count, key, and the eight bytes of the date
+    DateTimeDataContainer readDates;
+    int position = 0;
+    readDates.Deserialize(bytes, position);
+    EXPECT_EQ(position, 16);
+    EXPECT_EQ(readDates.Get(GameDate::LastDailyBoxOpening), opened);
+
+    // A value read on its own stops right after its bytes.
+    const Bytes two = Hex({0x00, 0x00, 0x80, 0x3F, 0xFF});
+    position = 0;
+    EXPECT_EQ(values.DeserializedValue(two, position), 1.0f);
+    EXPECT_EQ(position, 4);
+}
+
 TEST(GameDataExtensionsTest, ShopBoxesMapOntoTheirDateAndValueKeys) {
     struct Case {
         ShopBoxType box;

@@ -64,6 +64,14 @@ TEST_F(PlayerDataTest, FreshDataWithOneCurrencyIsWrittenEntryByEntry) {
     EXPECT_EQ(back.ID, 5);
     EXPECT_EQ(back.SaveDate, kNewYear);
     EXPECT_EQ(back.Serialize(), record);
+
+    // The calendar, delay and win-rate hooks leave the player's record as it was.
+    back.RewardDay();
+    back.LastRewardDate(kNewYear.AddSeconds(86400.0));
+    back.CheckDelays();
+    back.DecWinRate();
+    back.SkipTime(30);
+    EXPECT_EQ(back.Serialize(), record);
 }
 
 TEST_F(PlayerDataTest, ARecordLongerThanItsBytesIsNotRead) {

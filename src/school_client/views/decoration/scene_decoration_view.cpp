@@ -52,7 +52,7 @@ void SceneDecorationView::FollowHallsTween(const Node& root, bool showingHalls) 
         return;
     }
     // The camera drops the handler when its tween completes; the handle lapses should the decoration go first.
-    GameCamera::AddTweenUpdated([view = Ref<SceneDecorationView>(decoration), showingHalls](float progress) {
+    GameCamera::TweenUpdated.Add([view = Ref<SceneDecorationView>(decoration), showingHalls](float progress) {
         if (view) {
             view->MoveForHalls(showingHalls, progress);
         }

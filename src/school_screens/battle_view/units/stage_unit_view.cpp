@@ -17,6 +17,7 @@
 #include "engine/scene/node.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
+#include "presentation/catalogue/projectiles_pool.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_type.h"
 #include "school_client/units/meta_unit_model.h"
@@ -536,6 +537,10 @@ void BattleStageViews::PlayBattleMusic() {
     // The school's music is read now, as the fight comes in, so that the way back does not stall a frame of the
     // fight's end on reading it.
     (void)GameResources::GetAudioClip(MusicType::Meta);
+}
+
+void BattleStageViews::FlushViews() {
+    ProjectilesPool::Clear();
 }
 
 void BattleStageViews::EndBattleMusic() {

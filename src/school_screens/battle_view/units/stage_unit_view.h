@@ -113,6 +113,8 @@ public:
     void PlayBattleMusic() override;
     /// The fade runs on the sound player's own tween, so the fight's timers, cleared at the return, cannot cut it.
     void EndBattleMusic() override;
+    /// Clears the projectile register.
+    void FlushViews() override;
 };
 
 }  // namespace vh::battle_view
