@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "characters/skins/unit_skins_container.h"
+#include "characters/visual/unit_visualization_component.h"
 #include "school_client/building/building_model.h"
 #include "school_client/components/assault_component.h"
 #include "school_client/components/badges_component.h"
@@ -138,6 +140,35 @@ TEST_F(SchoolModel, AnHourAwayIsOneLargeStepThenExactlyFiveHundredSmallOnes) {
     EXPECT_NEAR(room->UpgradeLeftTime(), 5000.0f - 3590.0f - 10.0f, 1e-2);
     EXPECT_EQ(seen, (std::vector<MetaFlag>{MetaFlag::CalculatingOfflineCore, MetaFlag::CalculatingOfflineView}));
     EXPECT_EQ(meta->Flags, MetaFlag::None);
+}
+
+TEST_F(SchoolModel, AStudentTakesItsClassAndSkinFromItsPrototypesLookAndGetsTheSkinBackWhenRead) {
+    using characters::UnitSkinsContainer;
+    using characters::UnitVisualizationComponent;
+    UnitSkinsContainer::SetDefaultPath(std::string(VH_SOURCE_DIR) + "/assets/figures/skins.xml");
+    UnitSkinsContainer::SetInstance(nullptr);
+    StartSchool();
+    struct Case {
+        const char* prototype;
+        const char* look;
+        UnitClass unitClass;
+    };
+    // A hero's look is its own rig and skin; a first student's look is a kid's.
+    for (const Case& c : {Case{"rurik", "Hero_Rick", UnitClass::Rick}, Case{"dana", "Kid_Bully", UnitClass::Kid}}) {
+        const auto* prototype = UnitPrototype::Get(c.prototype);
+        ASSERT_NE(prototype, nullptr) << c.prototype;
+        ASSERT_EQ(prototype->Visual, c.look);
+        const auto unit = std::dynamic_pointer_cast<MetaUnitModel>(meta->Units().SpawnUnit(*prototype));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->UnitClass, c.unitClass) << c.prototype;
+        const int32_t hash = UnitVisualizationComponent::GetSkinHashByName(c.look);
+        EXPECT_NE(hash, -1);
+        EXPECT_EQ(unit->UnitSkinHash, hash) << c.prototype;
+        // The records do not keep the skin: a unit read back takes it from its look again.
+        unit->UnitSkinHash = -1;
+        unit->OnDeserialized();
+        EXPECT_EQ(unit->UnitSkinHash, hash) << c.prototype;
+    }
 }
 
 TEST_F(SchoolModel, UnitsInARoomThatFinishesAwayAreHeldBackToItsFinish) {
