@@ -28,7 +28,9 @@ float Sprite::AlphaAt(glm::vec2 local) const {
 
 bool Sprite::IsOpaque() const {
     const auto& page = textures[0];
-    if (!page || placeholder || page->IsTarget()) {
+    // A page still to be read is taken for see-through until it is there: asking would read it now, and pages
+    // drawn only under a cover (the screens behind the loading screen) are otherwise never read at all.
+    if (!page || placeholder || page->IsTarget() || !page->PixelsReady()) {
         return false;
     }
     if (_opaqueStamp == page->Stamp()) {

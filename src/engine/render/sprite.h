@@ -66,7 +66,7 @@ struct Sprite {
     /// the sprite and in its trimmed borders.
     [[nodiscard]] float AlphaAt(glm::vec2 local) const;
     /// Whether every pixel of its part of the page is fully opaque, worked out from the page once per change of
-    /// its content.
+    /// its content; false while the page's pixels are still to be read.
     [[nodiscard]] bool IsOpaque() const;
     /// `BlendMode::Opaque` in place of `Alpha` for an opaque sprite; any other mode as it is.
     [[nodiscard]] BlendMode BlendFor(BlendMode blend) const {

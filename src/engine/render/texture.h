@@ -77,6 +77,8 @@ public:
     /// it rather than blend over it. Always false for a render target. Worked out from the CPU pixels once per
     /// change of content.
     [[nodiscard]] bool IsOpaque() const;
+    /// Whether the CPU pixels are there already, so that reading them starts no read or decode.
+    [[nodiscard]] bool PixelsReady() const { return !_pending && !_source; }
     /// Says that the content changed by a way the texture does not see itself (a render into it).
     void Touch() const;
     /// Drops every texture's GPU copy made for a renderer; call it before the renderer is destroyed, since SDL

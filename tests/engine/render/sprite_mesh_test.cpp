@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_mesh.h"
@@ -145,6 +147,19 @@ TEST(SpriteOpacity, OnlyAPartWithEveryTexelOpaqueIsDrawnAsOpaqueAndAnEditIsSeen)
     placeholder.placeholder = true;
     EXPECT_FALSE(placeholder.IsOpaque());
     EXPECT_FALSE(PartOf(vh::Texture::CreateTarget("target", 4, 2), {0.0f, 0.0f, 1.0f, 1.0f}).IsOpaque());
+
+    // A page still to be read is not read to answer: it counts as see-through until something else reads it.
+    int reads = 0;
+    const auto deferred = vh::Texture::Deferred("deferred", 4, 2, [&reads]() -> std::optional<std::vector<uint8_t>> {
+        ++reads;
+        return std::vector<uint8_t>(4 * 2 * 4, 255);
+    });
+    const vh::Sprite waiting = PartOf(deferred, {0.0f, 0.0f, 1.0f, 1.0f});
+    EXPECT_FALSE(waiting.IsOpaque());
+    EXPECT_EQ(reads, 0);
+    (void)deferred->Pixels();
+    EXPECT_TRUE(waiting.IsOpaque());
+    EXPECT_EQ(reads, 1);
 
     // The page's content changes: the answer follows it.
     page->EditPixels()[(1 * 4 + 0) * 4 + 3] = 0;
