@@ -31,7 +31,7 @@
 #include "school_screens/battle_view/fx/vfx_linear_move.h"
 #include "school_screens/battle_view/fx/vfx_ultimate.h"
 #include "school_screens/battle_view/units/battle_unit_view.h"
-#include "support/engine/temp_folder.h"
+#include "support/game/started_game.h"
 #include "support/game/campaign_screens.h"
 #include "support/rules/log_capture.h"
 
@@ -43,36 +43,15 @@ using battle_view::BattleFX;
 using battle_view::BattleUnitView;
 using battle::VFXPosition;
 
-class BattleStage : public ::testing::Test {
+class BattleStage : public test::StartedGameTest {
 protected:
     void SetUp() override {
-        std::string error;
-        shell = GameShell::Start({.assets = std::string(VH_SOURCE_DIR) + "/assets",
-                                  .dataDir = folder.Path(),
-                                  .switches = {{"SKIP_TUTORIAL", true}}},
-                                 &error);
-        ASSERT_TRUE(shell) << error;
-        Frames(90);
-        const auto loader = Models::Get<LoaderModel>();
-        ASSERT_TRUE(loader && loader->State() == LoaderState::Finished);
-        meta = Models::Get<MetaModel>();
-        ASSERT_NE(meta, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         // A melee fighter, a ranged hero and a student, strong enough to end level 1 either way.
         for (const char* name : {"dana", "oriel", "tor"}) {
             const auto unit = meta->Units().SpawnUnit(*UnitPrototype::Get(name));
             unit->Params[UnitParam::FighterSkill] = 30.0f;
             ASSERT_TRUE(battle::BattleData::AddToTeam(*unit));
-        }
-    }
-    void TearDown() override {
-        shell.reset();
-        ResetStaticState();
-        GameGUI::Reset();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            shell->Frame();
         }
     }
     [[nodiscard]] std::shared_ptr<battle::BattleModel> Battle() const { return Models::Get<battle::BattleModel>(); }
@@ -106,10 +85,6 @@ protected:
         return lines;
     }
 
-    test::TempFolder folder;
-    test::LogCapture log;
-    std::unique_ptr<GameShell> shell;
-    std::shared_ptr<MetaModel> meta;
 };
 
 TEST_F(BattleStage, ATeamFightsALevelOnTheDrawnFieldToItsEnd) {

@@ -36,7 +36,7 @@
 #include "school_client/units/units_container_model.h"
 #include "school_screens/battle_view/field/battle_area_view.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
-#include "support/engine/temp_folder.h"
+#include "support/game/started_game.h"
 #include "support/game/campaign_screens.h"
 
 namespace vh {
@@ -104,43 +104,14 @@ float Difference(const std::vector<float>& a, const std::vector<float>& b) {
     return sum / static_cast<float>(a.size());
 }
 
-class BattleUltimatesDrawn : public ::testing::Test {
+class BattleUltimatesDrawn : public test::StartedGameTest {
 protected:
     void SetUp() override {
-        std::string error;
-        shell = GameShell::Start({.assets = std::string(VH_SOURCE_DIR) + "/assets",
-                                  .atlas = VH_BAKED_ART_DIR,
-                                  .dataDir = folder.Path(),
-                                  .width = kWidth,
-                                  .height = kHeight,
-                                  .display = true,
-                                  .seed = 7,
-                                  .switches = {{"SKIP_TUTORIAL", true}}},
-                                 &error);
-        ASSERT_TRUE(shell) << error;
-        for (int frame = 0; frame < 1200; ++frame) {
-            shell->Frame();
-            const auto loader = Models::Get<LoaderModel>();
-            if (frame > 60 && (loader == nullptr || loader->State() == LoaderState::Finished)) {
-                break;
-            }
-        }
-        meta = Models::Get<MetaModel>();
-        ASSERT_NE(meta, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartGame(
+            {.atlas = VH_BAKED_ART_DIR, .width = kWidth, .height = kHeight, .display = true, .seed = 7}, 61));
         display = shell->Runtime().GetDisplay();
         ASSERT_NE(display, nullptr);
         (void)shell->TakeErrors();
-    }
-    void TearDown() override {
-        shell.reset();
-        ResetStaticState();
-        GameGUI::Reset();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            shell->Frame();
-        }
     }
 
     /// The casters join the team in place of the last ones, and the team enters level 5 (easy mode: the team
@@ -151,10 +122,6 @@ protected:
         }
         for (const UnitPrototype* prototype : casters) {
             const auto unit = meta->Units().SpawnUnit(*prototype);
-            // A school unit is spawned as a student; a hero fights in its own class.
-            if (prototype->Visual.starts_with("Hero_")) {
-                unit->SetClass(EnumParse<UnitClass>(prototype->Visual.substr(5)).value_or(UnitClass::Kid));
-            }
             unit->Params[UnitParam::FighterSkill] = 3.0f;  // weak enough that a cast leaves its targets standing
             unit->Params[UnitParam::Health] = unit->MaxHealth();
             ASSERT_TRUE(battle::BattleData::AddToTeam(*unit));
@@ -176,9 +143,6 @@ protected:
         }
     }
 
-    test::TempFolder folder;
-    std::unique_ptr<GameShell> shell;
-    std::shared_ptr<MetaModel> meta;
     Display* display = nullptr;
 };
 

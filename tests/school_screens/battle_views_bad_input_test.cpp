@@ -32,38 +32,17 @@
 #include "school_screens/battle_view/field/battle_area_view.h"
 #include "school_screens/battle_view/fx/battle_fx.h"
 #include "school_screens/battle_view/units/battle_unit_view.h"
-#include "support/engine/temp_folder.h"
+#include "support/game/started_game.h"
 #include "support/game/campaign_screens.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
 namespace {
 
-class BattleViewsBadInput : public ::testing::Test {
+class BattleViewsBadInput : public test::StartedGameTest {
 protected:
     void SetUp() override {
-        std::string error;
-        shell = GameShell::Start({.assets = std::string(VH_SOURCE_DIR) + "/assets",
-                                  .dataDir = folder.Path(),
-                                  .switches = {{"SKIP_TUTORIAL", true}}},
-                                 &error);
-        ASSERT_TRUE(shell) << error;
-        Frames(90);
-        const auto loader = Models::Get<LoaderModel>();
-        ASSERT_TRUE(loader && loader->State() == LoaderState::Finished);
-        meta = Models::Get<MetaModel>();
-        ASSERT_NE(meta, nullptr);
-    }
-    void TearDown() override {
-        shell.reset();
-        ResetStaticState();
-        GameGUI::Reset();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            shell->Frame();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartGame());
     }
 
     /// The named students, too weak to end level 5 soon (where easy mode keeps them standing), through the battle
@@ -72,10 +51,6 @@ protected:
         for (const char* name : names) {
             const UnitPrototype& prototype = *UnitPrototype::Get(name);
             const auto unit = meta->Units().SpawnUnit(prototype);
-            // A school unit is spawned as a student; a hero fights in its own class.
-            if (prototype.Visual.starts_with("Hero_")) {
-                unit->SetClass(EnumParse<UnitClass>(prototype.Visual.substr(5)).value_or(UnitClass::Kid));
-            }
             unit->Params[UnitParam::FighterSkill] = 3.0f;
             ASSERT_TRUE(battle::BattleData::AddToTeam(*unit));
         }
@@ -124,10 +99,6 @@ protected:
         return lines;
     }
 
-    test::TempFolder folder;
-    test::LogCapture log;
-    std::unique_ptr<GameShell> shell;
-    std::shared_ptr<MetaModel> meta;
 };
 
 TEST_F(BattleViewsBadInput, AnUltimateWithoutItsTemplateIsToldOnceAndItsCastsStillEndAndResume) {
