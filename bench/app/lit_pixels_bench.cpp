@@ -246,16 +246,25 @@ std::vector<std::string> HeldBareWindow() {
     return {(ProgramFolder() / "varnhold-bare-window").string(), picture, "--hold"};
 }
 
+/// What both cases run on: the X server, a watch on its screen (none when it cannot be used: the case is skipped),
+/// and the bare window's command.
+struct XStage {
+    explicit XStage(benchmark::State& state) : watch(WatchOf(state, server)) {}
+    XServer server;
+    std::unique_ptr<const ScreenWatch> watch;
+    std::vector<std::string> bare = HeldBareWindow();
+};
+
 /// The game's first lit pixels (its loading screen) against the bare window's, each game run between two of the
 /// bare window's: min, median and maximum of each, and of the game's time over the mean of its two neighbours.
 void StartupLitPixelsUnderX(benchmark::State& state) {
-    const XServer server;
-    const std::unique_ptr<const ScreenWatch> screen = WatchOf(state, server);
-    if (!screen) {
+    const XStage stage(state);
+    if (!stage.watch) {
         return;
     }
-    const ScreenWatch& watch = *screen;
-    const std::vector<std::string> bare = HeldBareWindow();
+    const XServer& server = stage.server;
+    const ScreenWatch& watch = *stage.watch;
+    const std::vector<std::string>& bare = stage.bare;
     int run = 0;
     auto game = [&] {
         const fs::path folder = fs::temp_directory_path() /
@@ -358,13 +367,13 @@ std::optional<double> IdleCpuPercent(const ScreenWatch& watch, const std::string
 /// within one run; the CPU each process uses, as a share of one core, and the game's over the bare window's.
 void StillScreenCpuUnderX(benchmark::State& state) {
     constexpr double kSeconds = 3.0;
-    const XServer server;
-    const std::unique_ptr<const ScreenWatch> screen = WatchOf(state, server);
-    if (!screen) {
+    const XStage stage(state);
+    if (!stage.watch) {
         return;
     }
-    const ScreenWatch& watch = *screen;
-    const std::vector<std::string> bare = HeldBareWindow();
+    const XServer& server = stage.server;
+    const ScreenWatch& watch = *stage.watch;
+    const std::vector<std::string>& bare = stage.bare;
     const fs::path folder = fs::temp_directory_path() / ("varnhold-bench-idle-" + std::to_string(::getpid()));
     const std::vector<std::string> game{(ProgramFolder() / "varnhold").string(), "--data-dir", folder.string(),
                                         "--size", "1280x720"};

@@ -126,11 +126,7 @@ protected:
             unit->Params[UnitParam::Health] = unit->MaxHealth();
             ASSERT_TRUE(battle::BattleData::AddToTeam(*unit));
         }
-        meta->Data().PveLevel = 4;
-        const PVEProgress* level = battle::BattleData::GetCurrentPVELevel();
-        ASSERT_NE(level, nullptr);
-        meta->Data().AddCurrency(CurrencyType::Food, level->Price, CurrencySource::Earned);
-        ASSERT_TRUE(test::EnterCampaignFight(*meta, [this](int frames) { Frames(frames); }));
+        ASSERT_TRUE(EnterCampaignLevelAfter(4));
         Frames(60);  // the first blows are under way
     }
 

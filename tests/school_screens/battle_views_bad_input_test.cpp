@@ -54,11 +54,7 @@ protected:
             unit->Params[UnitParam::FighterSkill] = 3.0f;
             ASSERT_TRUE(battle::BattleData::AddToTeam(*unit));
         }
-        meta->Data().PveLevel = 4;
-        const PVEProgress* level = battle::BattleData::GetCurrentPVELevel();
-        ASSERT_NE(level, nullptr);
-        meta->Data().AddCurrency(CurrencyType::Food, level->Price, CurrencySource::Earned);
-        ASSERT_TRUE(test::EnterCampaignFight(*meta, [this](int frames) { Frames(frames); }));
+        ASSERT_TRUE(EnterCampaignLevelAfter(4));
     }
 
     [[nodiscard]] static std::shared_ptr<battle::BattleModel> Battle() { return Models::Get<battle::BattleModel>(); }

@@ -10,6 +10,8 @@
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
 #include "presentation/gui/game_gui.h"
+#include "school_model/meta/game_data.h"
+#include "support/game/campaign_screens.h"
 #include "school_client/model/meta_model.h"
 #include "support/engine/temp_folder.h"
 #include "support/rules/log_capture.h"
@@ -47,6 +49,18 @@ protected:
         for (int i = 0; i < count; ++i) {
             shell->Frame();
         }
+    }
+
+    /// The team as it stands into the campaign level after `passed` ones, its food paid, from the battle button up
+    /// to the round's start.
+    ::testing::AssertionResult EnterCampaignLevelAfter(int passed) {
+        meta->Data().PveLevel = passed;
+        const PVEProgress* level = battle::BattleData::GetCurrentPVELevel();
+        if (level == nullptr) {
+            return ::testing::AssertionFailure() << "no campaign level after " << passed;
+        }
+        meta->Data().AddCurrency(CurrencyType::Food, level->Price, CurrencySource::Earned);
+        return EnterCampaignFight(*meta, [this](int frames) { Frames(frames); });
     }
 
     test::TempFolder folder;
