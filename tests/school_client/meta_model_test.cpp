@@ -2,9 +2,14 @@
 // catch-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "balance/data/game_balance.h"
 #include "characters/skins/unit_skins_container.h"
 #include "characters/visual/unit_visualization_component.h"
 #include "school_client/building/building_model.h"
@@ -25,6 +30,9 @@
 #include "school_client/units/units_container_model.h"
 #include "school_client_fixture.h"
 #include "school_model/building/room_model_base.h"
+#include "school_model/meta/game_data.h"
+#include "school_model/meta/global_model.h"
+#include "support/rules/log_capture.h"
 
 namespace vh {
 namespace {
@@ -169,6 +177,29 @@ TEST_F(SchoolModel, AStudentTakesItsClassAndSkinFromItsPrototypesLookAndGetsTheS
         unit->OnDeserialized();
         EXPECT_EQ(unit->UnitSkinHash, hash) << c.prototype;
     }
+}
+
+TEST_F(SchoolModel, AnAnnihilatedStudentLeavesTheSchoolForItsPrestigeAndSaysSo) {
+    StartSchool();
+    const auto* prototype = UnitPrototype::Get("dana");
+    ASSERT_NE(prototype, nullptr);
+    const auto unit = std::dynamic_pointer_cast<MetaUnitModel>(meta->Units().SpawnUnit(*prototype));
+    ASSERT_NE(unit, nullptr);
+    unit->Params[UnitParam::FighterSkill] = 5.0f;
+    const std::string name = unit->ToString();
+    const auto global = Models::Get<GlobalModel>();
+    ASSERT_NE(global, nullptr);
+    const int before = meta->Data().GetCurrency(CurrencyType::Prestige);
+    const int prestige = GlobalModel::AnnihilationPrestige(GameBalance::Units()->ProfK, 5);
+    ASSERT_GT(prestige, 0) << "the shipped balance pays prestige for a level-5 student";
+    test::LogCapture log;
+    global->AnnihilateUnit(*unit);
+    EXPECT_TRUE(std::ranges::none_of(meta->Units().All(), [&](const auto& held) { return held == unit; }));
+    EXPECT_EQ(meta->Data().GetCurrency(CurrencyType::Prestige), before + prestige);
+    const std::string line = fmt::format("{} annihilated , gained {} prestige ({} total)", name, prestige,
+                                         before + prestige);
+    EXPECT_TRUE(std::ranges::any_of(log.Lines(), [&](const std::string& l) { return l.find(line) != std::string::npos; }))
+        << line;
 }
 
 TEST_F(SchoolModel, UnitsInARoomThatFinishesAwayAreHeldBackToItsFinish) {

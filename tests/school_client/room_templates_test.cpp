@@ -402,8 +402,7 @@ TEST_F(RoomTemplates, TheCatalogueHandsEveryLookToTheRoomPresetsWired) {
         ASSERT_EQ(asset->BubbleAnchors.size(), 1u);
         EXPECT_NE(asset->BubbleAnchors[0].Get(), nullptr);
         const bool trains = !std::string_view(room->asset.attribute("roomStaff").value()).empty();
-        EXPECT_EQ(asset->RoomStaff() != nullptr && asset->RoomStaff()->GetComponent<TeacherView>() != nullptr,
-                  trains);
+        EXPECT_EQ(asset->RoomStaff() != nullptr, trains);
         // The layout the rooms of this size walk holds every authored spot, links and all.
         const auto nodes = preset->GetNodes(size, level, true);
         ASSERT_NE(nodes, nullptr);

@@ -18,6 +18,7 @@
 #include "school_client/building/building_model.h"
 #include "school_client/components/scene_interaction_component.h"
 #include "school_client/rooms/room_model.h"
+#include "school_client/staff/staff_model.h"
 #include "school_client/views/building/building_view.h"
 #include "school_client/views/rooms/dormant/editing_room_view.h"
 #include "school_client/views/rooms/dormant/node_view.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr const char* kRoomTemplates[] = {"rooms/X_Small_Stairs_lvl3", "rooms/X_Small_GoldMine",
                                           "rooms/X_Medium_GoldMine", "rooms/X_Small_Stairs_lvl1",
-                                          "rooms/X_Small_Stairs_lvl2"};
+                                          "rooms/X_Small_Stairs_lvl2", "rooms/X_Small_FoodTraining"};
 
 /// The room looks of the fixtures in the catalogue, with the room and building views.
 class RoomLooks : public test::SchoolClientTest {
@@ -227,6 +228,26 @@ TEST_F(SchoolRooms, EveryRoomStandsAtItsCornerUnderTheBuilding) {
         ++rooms;
     }
     EXPECT_GT(rooms, 1u);
+}
+
+TEST_F(SchoolRooms, ATrainingRoomsTeacherStandsOnItsLooksSpotAndGoesWithTheView) {
+    auto training = std::dynamic_pointer_cast<RoomModel>(
+        meta->Building().AddRoom(RoomType::FoodTraining, 1, 8, RoomSize::Small, 1, true));
+    auto mine = std::dynamic_pointer_cast<RoomModel>(
+        meta->Building().AddRoom(RoomType::GoldMine, 2, 8, RoomSize::Small, 1, true));
+    ASSERT_NE(training, nullptr);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(training->View(), nullptr);
+    ASSERT_NE(training->View()->Asset(), nullptr);
+    TeacherView* spot = training->View()->Asset()->RoomStaff();
+    ASSERT_NE(spot, nullptr) << "the training look places a teacher";
+    ASSERT_NE(training->Teacher, nullptr);
+    ASSERT_NE(training->Teacher->View(), nullptr);
+    EXPECT_TRUE(training->Teacher->View()->GetNode().IsDescendantOf(spot->GetNode()) || training->Teacher->View() == spot)
+        << "the teacher's figure stands on the look's spot";
+    EXPECT_EQ(mine->Teacher, nullptr) << "a room that trains nobody has no teacher";
+    training->DestroyView();
+    EXPECT_EQ(training->Teacher, nullptr) << "no teacher outlives its room's view";
 }
 
 TEST_F(SchoolRooms, ABuiltRoomWearsItsLookAndATapOnItSelectsIt) {

@@ -4,10 +4,8 @@
 
 namespace vh {
 
-/// What the scene's behaviours hear of the school's loading.
-///
-/// TODO(ClientSchool): the school model raises GameLoadingFinished once its loading has finished and offers it as
-/// its own static event.
+/// What the scene's behaviours hear of the school's loading: the school model raises GameLoadingFinished once its
+/// loading has finished, and offers the same signal as its own static event.
 struct GameLoadingEvents final {
     GameLoadingEvents() = delete;
 

@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/base_window.h"
+#include "presentation/scenes/game_loading_events.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/meta_settings.h"
 #include "school_client/building/building_model.h"
@@ -45,8 +46,8 @@ MetaScreens& MetaScreens::Current() {
 }
 
 Signal<>& MetaModel::GameLoadingFinished() {
-    static Signal<> signal;
-    return signal;
+    // The scene's own behaviours (those that go once loading ends) hear the same signal.
+    return GameLoadingEvents::GameLoadingFinished;
 }
 
 MetaModel::MetaModel() : MetaModelBase(std::make_shared<BuildingModel>(), std::make_shared<UnitsContainerModel>()) {}
@@ -518,6 +519,13 @@ void MetaModel::OnResourceCollected(CurrencyType type, int amount) {
     AppEventsProvider::TriggerEvent(MetaEvents::CurrencyCollected, {type, int32_t{amount}});
     if (const auto& show = MetaScreens::Current().showResourceBubbles) {
         show(type, amount, false);
+    }
+}
+
+void MetaModel::ShowResourceBubbleAt(const RoomModelBase* room, CurrencyType type, int amount) {
+    const auto* clientRoom = dynamic_cast<const RoomModel*>(room);
+    if (const auto& show = MetaScreens::Current().showResourceBubblesAt; show && clientRoom != nullptr) {
+        show(*clientRoom, type, amount);
     }
 }
 

@@ -71,6 +71,7 @@ public:
     void OnCannotPickupRoomResource(RoomType roomType) override;
     void OnResourceCollected(CurrencyType type, int amount) override;
     void OnBubbleResourceCollected(CurrencyType type, int amount) override;
+    void ShowResourceBubbleAt(const RoomModelBase* room, CurrencyType type, int amount) override;
     void Reset() override;
     void OnDeserialized() override;
 

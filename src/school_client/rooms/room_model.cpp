@@ -113,6 +113,7 @@ void RoomModel::SetStairsLevel(bool isTop, bool isBottom) {
     }
     ProgressBubbleStateChanged(false);
     view->LoadAsset();
+    UpdateRoomStaff(view->Asset() != nullptr ? view->Asset()->RoomStaff() : nullptr);
     UpdateProgressBubbleState();
 }
 
@@ -233,7 +234,8 @@ RoomView* RoomModel::InitView(vh::Node* parent) {
     }
     UpdateTrainingTip(std::nullopt);
     UpdatePossibleUpgradeIndicator();
-    // TODO(Staff): the training room's teacher takes the asset's staff spot here.
+    // A training room's teacher takes the asset's staff spot and lives as long as this view.
+    UpdateRoomStaff(view->Asset() != nullptr ? view->Asset()->RoomStaff() : nullptr);
     if (_customLogic != nullptr) {
         _customLogic->OnViewInitialized();
     }
@@ -249,6 +251,7 @@ void RoomModel::DestroyView() {
     if (RoomAsset* asset = view->Asset()) {
         asset->SetTouchTargetViewAndModel(nullptr, nullptr);
     }
+    Teacher = nullptr;
     view->GetNode().Destroy();
     _view = nullptr;
 }

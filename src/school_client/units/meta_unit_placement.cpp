@@ -6,6 +6,7 @@
 
 #include "base/logging/debug.h"
 #include "core/framework/models.h"
+#include "core/framework/timer_manager.h"
 #include "school_client/building/building_model.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/rooms/node_model.h"
@@ -13,6 +14,7 @@
 #include "school_client/units/free_unit_component.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/unit_movement_component.h"
+#include "school_model/meta/global_model.h"
 #include "school_model/navigation/navigation_logic.h"
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/queues.h"
@@ -123,7 +125,18 @@ void MetaUnitModel::ApplyEnvironmentNode(NodeModel& node) {
         SetFlag(UnitFlag::RestoringNeed);
         ClearFlag(UnitFlag::TryingRestoreNeed);
     }
-    // TODO(Annihilation): a unit reaching a place of the portal room leaves the school for good.
+    if (room->Type() == RoomType::Portal) {
+        // A unit reaching a place of the portal leaves the school for good, once its own placement is over.
+        TimerManager::ExecDelayedAction(TimerManager::DelayedAction(
+            [weak = weak_from_this()] {
+                const auto unit = weak.lock();
+                const auto global = Models::Get<GlobalModel>();
+                if (unit != nullptr && global != nullptr) {
+                    global->AnnihilateUnit(*unit);
+                }
+            },
+            0));
+    }
 }
 
 void MetaUnitModel::OnLeaveEnvironmentNode(NodeModel* node) {

@@ -8,6 +8,8 @@
 #include "core/framework/models.h"
 #include "base/logging/debug.h"
 #include "school_model/meta/game_data.h"
+#include "school_model/meta/meta_model_base.h"
+#include "school_model/units/meta_unit_model_base.h"
 
 namespace vh {
 
@@ -102,6 +104,23 @@ void GlobalModel::OnAction(const EventValue& type, const EventArgs& parameters) 
 
 int GlobalModel::AnnihilationPrestige(float profK, int unitLevel) {
     return static_cast<int>(std::nearbyint(profK * static_cast<float>(unitLevel)));
+}
+
+void GlobalModel::AnnihilateUnit(MetaUnitModelBase& unit) {
+    const auto school = Models::Get<MetaModelBase>();
+    if (school == nullptr) {
+        return;
+    }
+    const UnitsBalance* units = GameBalance::Units();
+    const int prestige = AnnihilationPrestige(units != nullptr ? units->ProfK : 0.0f, unit.Level());
+    const std::string name = unit.ToString();
+    const std::shared_ptr<MetaUnitModelBase> held = unit.shared_from_this();  // alive to the end of this call
+    school->KickUnitFromSchool(unit);
+    GameData& data = school->Data();
+    data.AddCurrency(CurrencyType::Prestige, prestige, CurrencySource::Earned);
+    school->ShowResourceBubbleAt(held->CurrentRoom().get(), CurrencyType::Prestige, prestige);
+    Debug::Log(fmt::format("{} annihilated , gained {} prestige ({} total)", name, prestige,
+                           data.GetCurrency(CurrencyType::Prestige)));
 }
 
 }  // namespace vh

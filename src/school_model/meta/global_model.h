@@ -11,6 +11,8 @@
 
 namespace vh {
 
+class MetaUnitModelBase;
+
 /// What the school-experience model asks of the player's data.
 class ISchoolProgress {
 public:
@@ -50,9 +52,11 @@ public:
     [[nodiscard]] int GetExpByAction(const EventValue& type, const EventArgs& parameters) const;
 
     /// The prestige a unit of that level earns when it is annihilated: ProfK times the level, halves to even.
-    /// TODO(SchoolClient): AnnihilateUnit itself (remove the unit from the school, add the prestige, show its
-    /// bubble at the unit's room, log the line) needs the school client's unit and model.
     [[nodiscard]] static int AnnihilationPrestige(float profK, int unitLevel);
+
+    /// A unit leaves the school for good through the portal: it is removed from the school, its prestige is
+    /// earned and shown over the room it is in after the removal, and the line is logged.
+    void AnnihilateUnit(MetaUnitModelBase& unit);
 
 private:
     std::shared_ptr<ISchoolProgress> _data;

@@ -71,7 +71,7 @@ void MetaModelBase::RegisterParts(bool overwrite) {
 }
 
 void MetaModelBase::Start() {
-    // TODO(ClientSchool): the client's school registers itself as the root and catches up the time spent away.
+    // The client's school registers itself as the school when it is made and catches up time away as it loads.
     RegisterParts(false);
     _units->Start();
     _building->Start();

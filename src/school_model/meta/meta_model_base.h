@@ -39,7 +39,7 @@ public:
     void Update(float deltaTime, bool updateComponents) override;
     using GamePlayModelBase::Update;
     /// True while the hard tutorial runs: builds start paused and no emotion bubbles appear.
-    // TODO(ClientSchool): the client's school answers from the tutorial's progress; the base school has none.
+    // The client's school answers from its hard-tutorial flag; the rules' school has no tutorial.
     [[nodiscard]] virtual bool IsHardTutorial() const { return false; }
     [[nodiscard]] virtual int UnitLevelCap() const;
     [[nodiscard]] virtual int GetResourceCap(CurrencyType currencyType, bool forNextLevel) const;
@@ -53,6 +53,12 @@ public:
     virtual void OnDeserialized() {}
     /// Emotion bubbles pay straight into the counters, without a collect event.
     virtual void OnBubbleResourceCollected(CurrencyType type, int amount) {
+        (void)type;
+        (void)amount;
+    }
+    /// Shows an amount of a currency flying from a room (the client's resource bubbles); none in the rules.
+    virtual void ShowResourceBubbleAt(const RoomModelBase* room, CurrencyType type, int amount) {
+        (void)room;
         (void)type;
         (void)amount;
     }

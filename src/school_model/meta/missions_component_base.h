@@ -30,7 +30,7 @@ public:
     virtual bool RunMission(int id, const Units& units);
     virtual bool CompleteMission(int id, const Units& units);
     virtual void SendUnitToMission(MetaUnitModelBase& unit, int index);
-    // TODO(MissionsScreen): the client's component shows the units it brings back.
+    // The client's component also shows the units it brings back.
     virtual void ReturnUnitFromMission(MetaUnitModelBase& unit, int index);
     virtual void OnMissionsStatusChanged(MissionStatus& mission);
     /// Brings the mission's units home, without rewards: a mission that can no longer run must not strand them.

@@ -291,7 +291,7 @@ void MetaUnitModelBase::PrepareForSerialization() {
 }
 
 void MetaUnitModelBase::OnDeserialized() {
-    // TODO(UnitSkins): the skin hash is rebuilt from the prototype's look once a loaded unit has its client side.
+    // The client's unit rebuilds its skin hash from the prototype's look on top of this.
     for (const UnitFlag flag : ENGINE_STATE_FLAGS) {
         ClearFlag(flag);
     }

@@ -12,6 +12,7 @@
 #include "presentation/framework/base_behaviour.h"
 #include "presentation/framework/bubble_anchor.h"
 #include "school_client/views/rooms/door_view.h"
+#include "school_client/staff/staff_view.h"
 #include "school_client/views/rooms/room_overlay.h"
 #include "school_client/views/touch_target.h"
 
@@ -49,7 +50,8 @@ public:
     [[nodiscard]] uint8_t Level() const { return _level; }
     [[nodiscard]] DecorationAssetSkin Skin() const { return _skin; }
     [[nodiscard]] RoomOverlay* Gui() const { return _gui.Get(); }
-    [[nodiscard]] Node* RoomStaff() const { return _roomStaff.Get(); }
+    /// The room's teacher spot and figure (training rooms), or none.
+    [[nodiscard]] TeacherView* RoomStaff() const { return _roomStaff.Get(); }
     [[nodiscard]] Node* RoomObj() const { return _roomObj.Get(); }
     [[nodiscard]] Node* DecorObj() const { return _decorObj.Get(); }
     [[nodiscard]] const std::vector<Ref<TouchTarget>>& TouchTargets() const { return _touchTargets; }
@@ -67,8 +69,7 @@ private:
     Ref<Node> _decorObj;
     std::vector<Ref<TouchTarget>> _touchTargets;
     Ref<RoomOverlay> _gui;
-    // TODO(Staff): the teacher's own view class once training rooms place one; until then its object.
-    Ref<Node> _roomStaff;
+    Ref<TeacherView> _roomStaff;
     Ref<Node> LeftHallWall;
     Ref<Node> ClosedRightDoorSign;
     VH_FIELDS(RoomAsset, _type, _size, _level, _roomObj, _hallObj, _decorObj, _touchTargets, _gui, _roomStaff, Doors,

@@ -117,7 +117,7 @@ void MetaUnitViews::DestroyView(MetaUnitModel& unit) {
         view->GetNode().Destroy();
     }
     _views.erase(it);
-    // TODO(UnitBubbles): the unit's bubble hides with its view.
+    // The unit's bubble hides with its view: the bubble component answers the flag.
     unit.ClearFlag(UnitFlag::IsVisible);
 }
 
