@@ -13,6 +13,7 @@ part art. Part skins are named "{g}_{slot}_{variant}", g being m, f or the class
 
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -36,7 +37,7 @@ TONES = {"1": "#ffd9b8", "2": "#e8b48a", "3": "#a86f4c"}
 HEAD_SLOTS = ("head", "face", "eyes", "nose", "mouth", "brows", "hair", "hair_back", "mask", "decor")
 # How far out the shoulders sit for each torso outline, as a share of the torso's half width.
 SHOULDERS = {"box": 1.0, "broad": 1.12, "slim": 0.9, "barrel": 0.95, "pear": 0.82, "blob": 0.9, "hulk": 1.08,
-             "ball": 1.0}
+             "ball": 1.0, "croc": 0.9, "frock": 1.12}
 
 
 class Rig:
@@ -433,22 +434,85 @@ def torso_outline(shape, w, h, p):
             f"{y1} L{x0 + 8} {y1} Q{x0} {y1} {x0} {y1 - 8} L{x0} {y0 + r:.1f} Q{x0} {y0} {x0 + r:.1f} {y0} Z")
 
 
+# A torso turns three-quarters towards the way the figure faces, as the head does: its middle line comes round this
+# share of its width towards that side, the far half narrowing and the near half widening, so the outline keeps its
+# extent (and the figure its silhouette) while the chest and its marks turn.
+TORSO_TURN = 0.07
+
+
+def turn_x(x, x0, w, k=TORSO_TURN):
+    """Where a point of a front-on torso lies once the torso is turned: points across its width slide towards the
+    facing side (left, unmirrored) by a sine of their place, its edges stay."""
+    u = (x - x0) / w
+    return x - (w * k * math.sin(math.pi * u) if 0.0 <= u <= 1.0 else 0.0)
+
+
+def turned_path(d, x0, w, k=TORSO_TURN):
+    """A path's points (M, L and Q, absolute coordinates) after the torso's turn."""
+    out, index = [], 0
+    for token in re.findall(r"[A-Za-z]|-?\d+(?:\.\d+)?", d):
+        if token.isalpha():
+            out.append(token)
+            index = 0
+            continue
+        value = float(token)
+        if index % 2 == 0:
+            value = turn_x(value, x0, w, k)
+        out.append(f"{value:.1f}")
+        index += 1
+    return re.sub(r"([A-Za-z]) ", r"\1", " ".join(out))
+
+
+def croc_outline(w, h, p):
+    """The crocodile man's trunk: a hunched back rising into a hump behind the head, round shoulders rolled forward
+    and a great belly hanging out in front, low and heavy."""
+    x0, x1, y0, y1 = p, p + w, p, p + h
+    return (f"M{x0 + w * 0.34:.1f} {y0 + h * 0.04:.1f} Q{x0 + w * 0.08:.1f} {y0 + h * 0.04:.1f} {x0 + w * 0.05:.1f} "
+            f"{y0 + h * 0.26:.1f} Q{x0 - p * 0.9:.1f} {y0 + h * 0.56:.1f} {x0 + w * 0.04:.1f} {y1 - h * 0.1:.1f} "
+            f"Q{x0 + w * 0.12:.1f} {y1 + p * 0.4:.1f} {x0 + w * 0.4:.1f} {y1} L{x1 - w * 0.14:.1f} {y1} "
+            f"Q{x1 + p * 0.2:.1f} {y1:.1f} {x1 - w * 0.02:.1f} {y0 + h * 0.5:.1f} "
+            f"Q{x1 + p * 0.5:.1f} {y0 - p * 0.6:.1f} {x1 - w * 0.36:.1f} {y0 + h * 0.02:.1f} Z")
+
+
+def frock_outline(w, h, p, skirt):
+    """The captain's long coat: squared shoulders under epaulettes wider than the chest, a belted waist, and the coat's
+    skirts flaring past the hips, down over the thighs."""
+    x0, x1, y0, y1 = p, p + w, p, p + h
+    return (f"M{x0 + w * 0.1:.1f} {y0} L{x1 - w * 0.1:.1f} {y0} Q{x1 + p * 0.6:.1f} {y0} {x1 + p * 0.4:.1f} "
+            f"{y0 + h * 0.2:.1f} L{x1 - w * 0.12:.1f} {y1 - h * 0.06:.1f} Q{x1 - w * 0.02:.1f} {y1 + skirt * 0.5:.1f} "
+            f"{x1 + p * 0.6:.1f} {y1 + skirt} L{x0 - p * 0.6:.1f} {y1 + skirt} Q{x0 + w * 0.02:.1f} "
+            f"{y1 + skirt * 0.5:.1f} {x0 + w * 0.12:.1f} {y1 - h * 0.06:.1f} L{x0 - p * 0.4:.1f} {y0 + h * 0.2:.1f} "
+            f"Q{x0 - p * 0.6:.1f} {y0} {x0 + w * 0.1:.1f} {y0} Z")
+
+
 def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0, shape="box"):
     w, h = int(84 * width), int(66 * height)
-    p = 10
+    # A belly or a coat's epaulettes stand out past the chest: they need a wider margin.
+    p = {"croc": int(w * 0.14), "frock": int(max(10, w * 0.09))}.get(shape, 10)
+    skirt = int(h * 0.55) if shape == "frock" else 0
     svg = Svg(w + 2 * p, h + 2 * p)
+    if skirt:
+        # The coat's skirts hang below the waist: the picture grows downwards, its centre moving down with it.
+        svg.crop(0, 0, w + 2 * p, h + 2 * p + skirt)
     if kind == "dress":
         d = (f"M{w * 0.22 + p:.1f} {p} L{w * 0.78 + p:.1f} {p} Q{w * 0.86 + p:.1f} {h * 0.4 + p:.1f} {w + p + 6} "
              f"{h + p} L{p - 6} {h + p} Q{w * 0.14 + p:.1f} {h * 0.4 + p:.1f} {w * 0.22 + p:.1f} {p} Z")
+    elif shape == "croc":
+        d = croc_outline(w, h, p)
+    elif shape == "frock":
+        d = frock_outline(w, h, p, skirt)
     else:
         d = torso_outline(shape, w, h, p)
+    turn = shape != "ball"
+    if turn:
+        d = turned_path(d, p, w)
     svg.shape("path", {"d": d}, colour, outline=False)
     # The costume's marks stay inside the outline, which is drawn over them.
-    svg.raw(f'<g clip-path="url(#{svg.last_clip()})">')
-    # The marks were laid out on a canvas padded by 4; their middle line comes round towards the way the figure
-    # turns.
-    x, y = p - 4 + TURN * 0.7 * width, p - 4
-    g = f'<g transform="translate({x} {y})">'
+    clip = svg.last_clip()
+    svg.raw(f'<g clip-path="url(#{clip})">')
+    # The marks were laid out on a canvas padded by 4 and front on; their middle line comes round with the torso.
+    x, y = p - 4 - (TORSO_TURN * w if turn else 0), p - 4
+    g = f'<g transform="translate({x:.1f} {y})">'
     svg.raw(g)
     if kind == "coat":
         svg.flat("rect", {"x": w / 2 - 2, "y": 8, "width": 10, "height": h - 8}, trim)
@@ -471,8 +535,56 @@ def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0, shape="box"):
         svg.raw(f'<path d="M{w * 0.36:.1f} {h * 0.36:.1f} Q{w / 2 + 4:.1f} {h * 0.46:.1f} {w * 0.64 + 8:.1f} '
                 f'{h * 0.36:.1f}" fill="none" stroke="{shade(trim)}" stroke-width="4" stroke-linecap="round"/>')
         svg.flat("rect", {"x": w * 0.22, "y": h - 22, "width": w * 0.56 + 8, "height": 12, "rx": 4}, "#ffcb3d")
+    elif kind == "belly":  # the crocodile man: scaly shoulders, a pale ridged belly, an open waistcoat and a belt
+        for i, (sx, sy) in enumerate(((0.62, 0.1), (0.76, 0.18), (0.88, 0.3), (0.7, 0.3), (0.82, 0.44), (0.94, 0.56))):
+            svg.flat("ellipse", {"cx": w * sx + 4, "cy": h * sy + 4, "rx": 6 + i % 2 * 2, "ry": 4}, shade(colour),
+                     0.8)
+        belly = (f"M{w * 0.18:.1f} {h * 0.22:.1f} Q{w * 0.52:.1f} {h * 0.1:.1f} {w * 0.62:.1f} {h * 0.3:.1f} "
+                 f"Q{w * 0.7:.1f} {h * 0.7:.1f} {w * 0.58:.1f} {h + 4:.1f} L{w * 0.06:.1f} {h + 4:.1f} "
+                 f"Q{-w * 0.06:.1f} {h * 0.5:.1f} {w * 0.18:.1f} {h * 0.22:.1f} Z")
+        svg.flat("path", {"d": belly}, "#f2e2a6")
+        for yy in (0.42, 0.56, 0.7, 0.84):
+            svg.raw(f'<path d="M{w * 0.04:.1f} {h * yy:.1f} Q{w * 0.34:.1f} {h * (yy + 0.05):.1f} {w * 0.64:.1f} '
+                    f'{h * yy:.1f}" fill="none" stroke="{shade("#f2e2a6")}" stroke-width="3" '
+                    f'stroke-linecap="round"/>')
+        svg.flat("path", {"d": f"M{w * 0.56:.1f} 0 Q{w * 0.7:.1f} {h * 0.5:.1f} {w * 0.62:.1f} {h + 4:.1f} "
+                               f"L{w + 8} {h + 4} L{w + 8} 0 Z"}, trim)
+        svg.flat("path", {"d": f"M0 0 L{w * 0.2:.1f} 0 Q{w * 0.06:.1f} {h * 0.3:.1f} 0 {h * 0.5:.1f} Z"}, trim)
+        svg.flat("rect", {"x": -4, "y": h - 16, "width": w + 16, "height": 12, "rx": 4}, "#3b2a1e")
+        svg.shape("rect", {"x": w * 0.3, "y": h - 20, "width": 22, "height": 20, "rx": 5}, "#ffcb3d", shading=False,
+                  stroke=3)
+    elif kind == "frock":  # the captain's coat: lapels, two rows of gold buttons, a sash, epaulettes, a belt
+        svg.flat("path", {"d": f"M{w * 0.32:.1f} 0 L{w / 2 + 4:.1f} {h * 0.42:.1f} L{w * 0.68 + 8:.1f} 0 Z"},
+                 "#fff4dc")
+        svg.flat("path", {"d": f"M{w * 0.4:.1f} 0 L{w / 2 + 4:.1f} {h * 0.3:.1f} L{w * 0.6 + 8:.1f} 0 Z"}, "#ef4f5f")
+        for side in (-1, 1):
+            svg.flat("path", {"d": f"M{w / 2 + 4 + side * w * 0.2:.1f} 0 L{w / 2 + 4 + side * 4:.1f} {h * 0.46:.1f} "
+                                   f"L{w / 2 + 4 + side * w * 0.12:.1f} {h * 0.46:.1f} "
+                                   f"L{w / 2 + 4 + side * w * 0.3:.1f} 0 Z"}, shade(colour))
+            for yy in (0.5, 0.66, 0.82, 1.0, 1.2):
+                svg.shape("circle", {"cx": w / 2 + 4 + side * w * 0.14, "cy": h * yy, "r": 4}, trim,
+                          shading=False, stroke=2)
+        svg.flat("path", {"d": f"M{w * 0.02:.1f} {h * 0.12:.1f} L{w * 0.16:.1f} {h * 0.02:.1f} "
+                               f"L{w + 6:.1f} {h * 0.8:.1f} L{w - 8:.1f} {h * 0.94:.1f} Z"}, trim, 0.9)
+        svg.flat("rect", {"x": -4, "y": h - 6, "width": w + 16, "height": 10, "rx": 3}, "#2b1d3a")
+        for ex in (0.1, 0.9):
+            cx = ex * w + 4
+            svg.shape("rect", {"x": cx - w * 0.18, "y": -4, "width": w * 0.36, "height": 14, "rx": 6}, trim,
+                      shading=False, stroke=3)
+            for i in range(5):
+                fx = cx - w * 0.15 + i * w * 0.075
+                svg.line(f"M{fx:.1f} 10 L{fx:.1f} 20", 3, trim)
     svg.flat("rect", {"x": -4, "y": h - 6, "width": w + 16, "height": 14, "rx": 3}, shade(colour), 0.8)
-    svg.raw("</g></g>")
+    svg.raw("</g>")
+    if turn:
+        # The side turned towards us from the near shoulder down: a plane in the shade, so the chest reads as
+        # coming round towards the way the figure faces.
+        edge = p + w * 0.8
+        bottom = h + 2 * p + skirt
+        svg.raw(f'<path d="M{edge:.1f} {p - 4} Q{edge - w * 0.05:.1f} {p + h * 0.5:.1f} {edge + w * 0.02:.1f} '
+                f'{bottom} L{w + 2 * p + 8} {bottom} L{w + 2 * p + 8} {p - 4} Z" fill="{shade(colour)}" '
+                f'opacity="0.45"/>')
+    svg.raw("</g>")
     svg.raw(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
     return svg
 
@@ -799,8 +911,8 @@ HERO_BODIES = {
 BOSS_BODIES = {
     "Boss_1": dict(shape="hulk", width=1.75, legs=0.95, torso=1.65, limbs=2.1, arms=1.15, stance=1.45, head=0.9,
                    lean=-6),
-    "Boss_2": dict(shape="barrel", width=1.85, legs=0.66, torso=1.2, limbs=1.5, stance=1.6, lean=-12, head=1.1),
-    "Boss_3": dict(shape="slim", width=1.1, legs=1.45, torso=1.3, limbs=1.0, arms=1.2, lean=4, head=0.95),
+    "Boss_2": dict(shape="croc", width=1.85, legs=0.66, torso=1.4, limbs=1.5, stance=1.6, lean=-12, head=1.1),
+    "Boss_3": dict(shape="frock", width=1.1, legs=1.45, torso=1.3, limbs=1.0, arms=1.2, lean=4, head=0.95),
 }
 
 # No two heroes idle alike: breathing, weight shift, bounce and head tilt of each (a student's by default).
@@ -976,8 +1088,11 @@ def boss_rig(look):
     if name == "Boss_1":
         # The hulk shows his bare arms: his sleeves are his skin.
         add_clothes(rig, f"{g}_clothes_boss_1", tone, torso, pants, "#2b1d3a", "singlet", sleeves=tone)
+    elif name == "Boss_2":
+        # The crocodile man's arms are bare and scaly under an open waistcoat.
+        add_clothes(rig, f"{g}_clothes_boss_1", tone, torso, pants, "#2b1d3a", "belly", sleeves=tone)
     else:
-        add_clothes(rig, f"{g}_clothes_boss_1", torso, trim, pants, "#2b1d3a", "coat", long_sleeves=True)
+        add_clothes(rig, f"{g}_clothes_boss_1", torso, trim, pants, "#2b1d3a", "frock", long_sleeves=True)
     rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_{g}_decor_hat", hat_art(hat, hat_colour, trim))
     if name in BOSS_CAPES:
         kind, colour = BOSS_CAPES[name]
@@ -1101,16 +1216,29 @@ def monster_head(tone):
     return svg
 
 
-def monster_eye(closed):
+def monster_eye(closed, tone="#8fd16a"):
+    """The monster's one big eye: a white shaded round from below, its upper lid's shadow, a red iris darker at its
+    rim and lighter under the pupil, two catch lights; closed, a lid of the ball's own green comes down over it."""
     svg = Svg(FACE, FACE)
     if closed:
-        svg.line("M50 70 Q70 82 90 70", 5)
+        svg.shape("path", {"d": "M48 68 Q48 46 70 46 Q92 46 92 68 Q70 76 48 68 Z"}, tone, shading="soft", stroke=4)
+        svg.line("M46 69 Q70 82 94 69", 5)
+        for x, tip in ((56, 80), (70, 84), (84, 80)):
+            svg.line(f"M{x} {tip - 6} L{x + (x - 70) * 0.15:.1f} {tip}", 3)
     else:
-        svg.shape("circle", {"cx": 70, "cy": 68, "r": 22}, "#ffffff", shading=False, stroke=4)
-        svg.flat("circle", {"cx": 66, "cy": 70, "r": 11}, "#ef4f5f")
+        svg.shape("circle", {"cx": 70, "cy": 68, "r": 22}, "#ffffff", shading="soft", stroke=4)
+        # The upper lid's shadow falls across the top of the white.
+        svg.raw(f'<path d="M50 60 Q70 40 90 60 Q70 52 50 60 Z" fill="{shade("#ffffff")}" opacity="0.55" '
+                f'clip-path="url(#{svg.last_clip()})"/>')
+        svg.flat("circle", {"cx": 66, "cy": 70, "r": 11.5}, shade("#ef4f5f"))
+        svg.flat("circle", {"cx": 66, "cy": 70, "r": 9.5}, "#ef4f5f")
+        svg.flat("ellipse", {"cx": 67, "cy": 75, "rx": 6.5, "ry": 3.5}, light("#ef4f5f"), 0.8)
         svg.flat("circle", {"cx": 66, "cy": 70, "r": 5}, INK)
-        svg.flat("circle", {"cx": 62, "cy": 64, "r": 3}, "#ffffff")
-    return turned(svg.crop(44, 42, 52, 52), -8)
+        svg.flat("circle", {"cx": 62, "cy": 64, "r": 3.5}, "#ffffff")
+        svg.flat("circle", {"cx": 71, "cy": 75, "r": 1.6}, "#ffffff", 0.85)
+        # A heavy brow of the ball's green over the eye gives it its look.
+        svg.shape("path", {"d": "M44 50 Q70 34 96 50 Q70 44 44 54 Z"}, shade(tone), shading=False, stroke=3)
+    return turned(svg.crop(40, 32, 60, 62), -8)
 
 
 def monster_mouth(open_):

@@ -193,14 +193,13 @@ int main(int argc, char** argv) {
             Node& root = world.CreateRoot("SkinsTest");
             UnitSkinsTest scene(root, info, {cell, -cell});
             const float last = scene.Start();
-            const int rows = cast.Populate(world, last - cell * 1.5f, 7, *type);
-            Frame(world, camera, {-cell * 0.5f, last - cell * (1.5f + rows) + cell * 0.2f}, {cell * 6.5f, cell * 0.9f},
+            const float depth = cast.Populate(world, last - cell * 1.5f, 7, *type);
+            Frame(world, camera, {-cell * 0.5f, last - cell * 1.5f - depth + cell * 0.2f}, {cell * 6.5f, cell * 0.9f},
                   display->Size());
             result = std::max(result, Shoot(*display, world, testScene, seconds));
         } else {
-            const int rows = cast.Populate(world, 0.0f, 11, *type);
-            Frame(world, camera, {-cell * 0.5f, -cell * rows + cell * 0.2f}, {cell * 10.5f, cell * 0.9f},
-                  display->Size());
+            const float depth = cast.Populate(world, 0.0f, 11, *type);
+            Frame(world, camera, {-cell * 0.5f, -depth + cell * 0.2f}, {cell * 10.5f, cell * 0.9f}, display->Size());
             result = std::max(result, Shoot(*display, world, gallery, seconds));
         }
     }
