@@ -1406,7 +1406,7 @@ def main():
           "<!-- Every look of the cast: written by tools/figures/cast.py. -->\n<UnitSkins>\n  <Player>\n" +
           "\n".join(player) + "\n  </Player>\n  <Enemy>\n" + "\n".join(enemy) + "\n  </Enemy>\n</UnitSkins>\n")
     write_info(clips)
-    write_snapshot_offsets(player + enemy)
+    write_snapshot_offsets(player + enemy, rigs)
     write_view_offsets()
     write_unit_assets()
     art = {"FACE": FACE, "head_art": head_art, "eyes_art": eyes_art, "nose_art": nose_art, "mouth_art": mouth_art,
@@ -1457,18 +1457,107 @@ PROTOTYPE_GENDERS = prototype_genders()
 # than a student's head, its horns on top) is brought up a little less.
 SHOT_DROP = -0.03
 MONSTER_SHOT_LIFT = -0.02
+# The highest a look's head may stand once moved by its row (world units of the figure at its own scale, feet at
+# 0): the snapshot camera's top edge (its height 0.16 and half size 0.105 in the resource catalogue) less a margin,
+# so a flame, a crest or a hat's crown is never cut off.
+SHOT_TOP = 0.16 + 0.105 - 0.012
 
 
-def write_snapshot_offsets(skin_lines):
-    """Every shot picture's framing: students and heroes as they stand, bosses brought to a student's size."""
+def bone_frames(rig):
+    """Each bone's place and turn in the figure's setup pose, in figure units: (x, y, degrees)."""
+    frames = {}
+    for name, parent, x, y, rot, _length in rig.bones:
+        px, py, pa = frames[parent] if parent else (0.0, 0.0, 0.0)
+        a = math.radians(pa)
+        frames[name] = (px + x * math.cos(a) - y * math.sin(a), py + x * math.sin(a) + y * math.cos(a), pa + rot)
+    return frames
+
+
+def drawn_top(svg):
+    """The highest point a picture draws, in its canvas's pixels: its shapes' tops (a curve's control points count,
+    so it errs high) less half an outline."""
+    ys = []
+    for part in svg.parts:
+        for tag, text in re.findall(r"<(path|ellipse|circle|rect)\s([^>]*)>", part):
+            attrs = dict(re.findall(r'([\w-]+)="([^"]*)"', text))
+            if tag == "path":
+                values = re.findall(r"[A-Za-z]|-?\d+(?:\.\d+)?", attrs.get("d", ""))
+                index = 0
+                for token in values:
+                    if token.isalpha():
+                        index = 0
+                        continue
+                    if index % 2 == 1:
+                        ys.append(float(token))
+                    index += 1
+            elif tag == "rect":
+                ys.append(float(attrs.get("y", 0)))
+            elif tag == "circle":
+                ys.append(float(attrs["cy"]) - float(attrs["r"]))
+            else:
+                ys.append(float(attrs["cy"]) - float(attrs["ry"]))
+    return (min(ys) if ys else 0.0) - 2.0
+
+
+def head_top(rig, parts, sprites):
+    """How high the top of a look's head stands (hair, hat, horns), in the world units of the figure at its own
+    scale, from the setup pose: the default skin and the named part skins' resting pictures on the head's slots."""
+    frames = bone_frames(rig)
+    bones = {slot: bone for slot, bone, _ in rig.slots}
+    resting = {slot: attachment for slot, _, attachment in rig.slots}
+    top = 0.0
+    for name in [None] + list(parts):
+        for slot, attachment, sprite, x, y, _rot in rig.default if name is None else rig.skins.get(name, []):
+            if slot not in HEAD_SLOTS or attachment != resting[slot] or sprite not in sprites:
+                continue
+            svg = sprites[sprite]
+            _, box_y, _, box_h = svg.box or (0, 0, svg.width, svg.height)
+            # The picture's centre stands at the region's place; its drawing reaches this far above it.
+            above = (box_y + box_h / 2 - max(box_y, drawn_top(svg))) * svg.zoom / 100.0
+            bx, by, ba = frames[bones[slot]]
+            a = math.radians(ba)
+            top = max(top, by + x * math.sin(a) + y * math.cos(a) + above)
+    return top * rig.scale
+
+
+def shot_looks(skin_lines, rigs):
+    """Each shot skin's rig and the part skins it names, read back from its line of the skins file."""
+    by_name = {rig.name: rig for rig in rigs}
+    looks = {}
+    for line in skin_lines:
+        attrs = dict(re.findall(r'(\w+)="([^"]*)"', line.split(">")[0]))
+        cls, gender = attrs["class"], attrs["gender"]
+        rig = by_name["student_boy" if gender == "Boy" else "student_girl"] if cls == "Kid" else \
+            by_name["monster"] if cls == "Monster" else by_name[f"hero_{cls.lower()}"]
+        parts = [v for k, v in attrs.items() if k in ("body", "hair", "nose", "mouth", "brows", "eyes", "clothes")]
+        parts += [d for d in attrs.get("decor", "").split(";") if d]
+        looks[attrs["name"]] = (rig, parts)
+    return looks
+
+
+def write_snapshot_offsets(skin_lines, rigs):
+    """Every shot picture's framing: students and heroes as they stand, bosses brought to a student's size, and a
+    look whose hair or hat stands higher than the frame's top brought down until it fits."""
     names = [line.split('name="')[1].split('"')[0] for line in skin_lines]
+    looks = shot_looks(skin_lines, rigs)
+    sprites = {}
+    for rig in rigs:
+        sprites.update(rig.sprites)
     # The monster stands lower than a student under its big head: it is lifted so its pistol shows below the grin.
     monster = [n for n in names if n.lower().startswith("monster_")] + ["Default"]
-    rows = [f'  <Row visual="{n.lower()}" x="0" y="{MONSTER_SHOT_LIFT if n in monster else SHOT_DROP}" sx="1" sy="1" '
-            f'sz="1"/>'
-            for n in names + ["Default"]]
+    looks["Default"] = looks[monster[0]]
+    rows = []
+    for n in names + ["Default"]:
+        rig, parts = looks[n]
+        top = head_top(rig, parts, sprites)
+        y = min(MONSTER_SHOT_LIFT if n in monster else SHOT_DROP, SHOT_TOP - top)
+        rows.append(f'  <Row visual="{n.lower()}" x="0" y="{y:.3f}" sx="1" sy="1" sz="1"/>')
     boss = 1.0 / (6 * 1.2)
-    rows += [f'  <Row visual="{b[0].lower()}" x="0" y="-0.05" sx="{boss:.4f}" sy="{boss:.4f}" sz="1"/>' for b in BOSSES]
+    by_name = {rig.name: rig for rig in rigs}
+    for b in BOSSES:
+        # A boss, brought to a student's size, fills the frame as a student does: its head's top at the margin.
+        y = SHOT_TOP - head_top(by_name[b[0].lower()], [], sprites) * boss
+        rows.append(f'  <Row visual="{b[0].lower()}" x="0" y="{y:.3f}" sx="{boss:.4f}" sy="{boss:.4f}" sz="1"/>')
     write(os.path.join(ROOT, "assets", "settings", "unit_snapshot_offsets.xml"),
           "<!-- Framing of each avatar shot, by skin name: written by tools/figures/cast.py. -->\n"
           "<UnitSnapshotOffsets>\n" + "\n".join(rows) + "\n</UnitSnapshotOffsets>\n")
