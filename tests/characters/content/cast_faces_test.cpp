@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "characters/animation/animation_info_object.h"
 #include "engine/figures/figure_data.h"
 
 namespace vh::characters {
@@ -14,14 +16,24 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFaceSlots[] = {"eyes", "mouth", "brows"};
 
+// The cast's figures, as the animation information routes them: students and heroes, the monster, the bosses and
+// the teachers, each once.
 std::vector<std::shared_ptr<const FigureData>> ShippedFigures() {
+    const auto info = AnimationInfoObject::Load(std::string(VH_SOURCE_DIR) + "/assets/figures/animation_info.xml");
     std::vector<std::shared_ptr<const FigureData>> figures;
-    for (const auto& file : fs::directory_iterator(std::string(VH_SOURCE_DIR) + "/assets/figures")) {
-        if (file.path().string().ends_with(".figure.xml")) {
-            figures.push_back(FigureData::Load(file.path().string()));
+    const auto add = [&](const auto& pairs) {
+        for (const auto& pair : pairs) {
+            if (std::ranges::find(figures, pair.DataAsset) == figures.end()) {
+                figures.push_back(pair.DataAsset);
+            }
         }
+    };
+    if (info) {
+        add(info->KidSkeletonDataPairs);
+        add(info->MonstersSkeletonDataPairs);
+        add(info->BossesSkeletonDataPairs);
+        add(info->TeachersSkeletonDataPairs);
     }
-    std::ranges::sort(figures, {}, [](const auto& f) { return f ? f->Name() : std::string(); });
     return figures;
 }
 
