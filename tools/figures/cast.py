@@ -997,6 +997,19 @@ def student_rig(gender):
     return rig
 
 
+def beard_art(colour):
+    """A full beard on the face's canvas: from the sideburns down round the jaw to a point under the chin, open round
+    the mouth."""
+    svg = Svg(FACE, FACE)
+    svg.shape("path", {"d": "M26 70 Q22 112 50 128 L70 142 L90 128 Q118 112 114 70 Q108 92 94 98 Q86 94 70 96 "
+                            "Q54 94 46 98 Q32 92 26 70 Z"}, colour, shading=False)
+    svg.raw(f'<path d="M58 99 Q70 95 82 99 Q80 116 70 118 Q60 116 58 99 Z" fill="{mix(colour, "#ffd9b8", 0.25)}"/>')
+    # A few strands of light through it, so it reads as hair and not a hole.
+    for d in ("M38 96 Q42 110 52 118", "M102 96 Q98 110 88 118", "M66 124 L70 134"):
+        svg.line(d, 3, mix(colour, "#6a4fc4", 0.45))
+    return turned(svg.crop(20, 64, 100, 80))
+
+
 def glasses_art():
     svg = Svg(FACE, FACE)
     for cx in (52, 86):
@@ -1085,6 +1098,9 @@ def boss_rig(look):
     if hair:
         add_hair(rig, f"{g}_hair_1", hair, "#2b1d3a")
     add_brows(rig, f"{g}_brows_1", "#2b1d3a", angry=True)
+    if name == "Boss_3":
+        # The captain's black beard round the jaw, under his mouth, which still speaks over it.
+        rig.add(f"{g}_face_1", "face", f"{rig.page}_{g}_beard", beard_art("#2b1d3a"))
     if name == "Boss_1":
         # The hulk shows his bare arms: his sleeves are his skin.
         add_clothes(rig, f"{g}_clothes_boss_1", tone, torso, pants, "#2b1d3a", "singlet", sleeves=tone)
@@ -1410,7 +1426,7 @@ def main():
     write_view_offsets()
     write_unit_assets()
     art = {"FACE": FACE, "head_art": head_art, "eyes_art": eyes_art, "nose_art": nose_art, "mouth_art": mouth_art,
-           "brows_art": brows_art, "hair_art": hair_art, "hat_art": hat_art}
+           "brows_art": brows_art, "hair_art": hair_art, "hat_art": hat_art, "beard_art": beard_art}
     portraits = write_all(ART, art, BOSSES, write)
     print(f"{len(rigs)} rigs, {sum(len(r.sprites) for r in rigs)} parts, {len(player)} player skins, "
           f"{len(enemy)} enemy skins, {len(clips)} clips, {len(portraits)} portraits")
