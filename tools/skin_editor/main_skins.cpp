@@ -70,9 +70,18 @@ int WriteSilhouettes(Display& display, World& world, const std::shared_ptr<const
         }
     }
     const auto pairs = tools::CompareSilhouettes(cast);
-    for (std::size_t i = 0; i < pairs.size() && (i < 8 || pairs[i].TooClose()); ++i) {
-        std::printf("%-16s %-16s %.3f (limit %.2f)%s\n", pairs[i].first.c_str(), pairs[i].second.c_str(),
-                    pairs[i].overlap, pairs[i].limit, pairs[i].TooClose() ? "  too close" : "");
+    std::vector<float> limitsShown;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        // The closest pairs, every pair over its limit, and the closest pair held to each other limit (an odd body
+        // against a student's) however far down the list it stands.
+        const bool firstOfItsLimit = std::ranges::find(limitsShown, pairs[i].limit) == limitsShown.end();
+        if (i < 8 || pairs[i].TooClose() || firstOfItsLimit) {
+            std::printf("%-16s %-16s %.3f (limit %.2f)%s\n", pairs[i].first.c_str(), pairs[i].second.c_str(),
+                        pairs[i].overlap, pairs[i].limit, pairs[i].TooClose() ? "  too close" : "");
+        }
+        if (firstOfItsLimit) {
+            limitsShown.push_back(pairs[i].limit);
+        }
     }
     return result;
 }
