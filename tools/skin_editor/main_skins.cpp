@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     double seconds = 2.0 / 60.0;
     std::string clip = "Idle";
     bool noCamera = false;
+    int density = 2;
     uint32_t seed = 1;
     app.add_option("--gallery", gallery, "write a shot of the cast on their own figures to this PNG");
     app.add_option("--test-scene", testScene, "write a shot of the skins test scene to this PNG");
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     app.add_option("--time", seconds, "seconds to run before a shot");
     app.add_option("--clip", clip, "the animation type the gallery plays");
     app.add_option("--seed", seed, "the rules' random seed");
+    app.add_option("--density", density, "the density the cast's pages are read at (1 or 2)")
+        ->check(CLI::IsMember({1, 2}));
     app.add_flag("--no-snapshot-camera", noCamera, "bake without a snapshot camera (a check of the bake's failure)");
     CLI11_PARSE(app, argc, argv);
     if (!gallery.empty() + !testScene.empty() + !bake.empty() + !silhouettes.empty() != 1) {
@@ -158,7 +161,7 @@ int main(int argc, char** argv) {
     if (!display) {
         return 2;
     }
-    AtlasLoader::LoadAll(SpriteLibrary::Instance(), atlas, 2);
+    AtlasLoader::LoadAll(SpriteLibrary::Instance(), atlas, density);
     const auto info = AnimationInfoObject::Load(data + "/figures/animation_info.xml");
     UnitSkinsContainer::SetDefaultPath(data + "/figures/skins.xml");
     if (!info || !UnitSkinsContainer::Instance()) {
