@@ -1276,6 +1276,12 @@ def claw_art(tone):
     return svg
 
 
+# What the teachers wear on their heads for the subject they teach (the cook's toque is drawn on its own): the
+# workshop's work cap, the crafts teacher's beret, the gym teacher's sweatband.
+TEACHER_HATS = {"WorkerSkill": ("cap", "#ffcb3d"), "CrafterSkill": ("beret", "#6a4fc4"),
+                "FighterSkill": ("band", "#ef4f5f")}
+
+
 def teacher_rig(look):
     param, hair, hair_colour, torso, trim, glasses = look
     # Grown-ups: longer in the leg and the trunk than any student, with a smaller head for their height, and
@@ -1290,6 +1296,9 @@ def teacher_rig(look):
     add_clothes(rig, f"{g}_clothes_1", torso, trim, "#3b3552", "#2b1d3a", "coat", long_sleeves=True)
     if param == "CookSkill":
         rig.add(f"{g}_decor_toque", "decor", f"{rig.page}_toque", chef_hat())
+    elif param in TEACHER_HATS:
+        kind, colour = TEACHER_HATS[param]
+        rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_hat", hat_art(kind, colour))
     # A teacher wears its default skin: the parts go in it directly.
     for skin, entries in list(rig.skins.items()):
         rig.default += entries
