@@ -13,6 +13,7 @@ part art. Part skins are named "{g}_{slot}_{variant}", g being m, f or the class
 
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -36,7 +37,7 @@ TONES = {"1": "#ffd9b8", "2": "#e8b48a", "3": "#a86f4c"}
 HEAD_SLOTS = ("head", "face", "eyes", "nose", "mouth", "brows", "hair", "hair_back", "mask", "decor")
 # How far out the shoulders sit for each torso outline, as a share of the torso's half width.
 SHOULDERS = {"box": 1.0, "broad": 1.12, "slim": 0.9, "barrel": 0.95, "pear": 0.82, "blob": 0.9, "hulk": 1.08,
-             "ball": 1.0}
+             "ball": 1.0, "croc": 0.9, "frock": 1.12}
 
 
 class Rig:
@@ -433,22 +434,85 @@ def torso_outline(shape, w, h, p):
             f"{y1} L{x0 + 8} {y1} Q{x0} {y1} {x0} {y1 - 8} L{x0} {y0 + r:.1f} Q{x0} {y0} {x0 + r:.1f} {y0} Z")
 
 
+# A torso turns three-quarters towards the way the figure faces, as the head does: its middle line comes round this
+# share of its width towards that side, the far half narrowing and the near half widening, so the outline keeps its
+# extent (and the figure its silhouette) while the chest and its marks turn.
+TORSO_TURN = 0.07
+
+
+def turn_x(x, x0, w, k=TORSO_TURN):
+    """Where a point of a front-on torso lies once the torso is turned: points across its width slide towards the
+    facing side (left, unmirrored) by a sine of their place, its edges stay."""
+    u = (x - x0) / w
+    return x - (w * k * math.sin(math.pi * u) if 0.0 <= u <= 1.0 else 0.0)
+
+
+def turned_path(d, x0, w, k=TORSO_TURN):
+    """A path's points (M, L and Q, absolute coordinates) after the torso's turn."""
+    out, index = [], 0
+    for token in re.findall(r"[A-Za-z]|-?\d+(?:\.\d+)?", d):
+        if token.isalpha():
+            out.append(token)
+            index = 0
+            continue
+        value = float(token)
+        if index % 2 == 0:
+            value = turn_x(value, x0, w, k)
+        out.append(f"{value:.1f}")
+        index += 1
+    return re.sub(r"([A-Za-z]) ", r"\1", " ".join(out))
+
+
+def croc_outline(w, h, p):
+    """The crocodile man's trunk: a hunched back rising into a hump behind the head, round shoulders rolled forward
+    and a great belly hanging out in front, low and heavy."""
+    x0, x1, y0, y1 = p, p + w, p, p + h
+    return (f"M{x0 + w * 0.34:.1f} {y0 + h * 0.04:.1f} Q{x0 + w * 0.08:.1f} {y0 + h * 0.04:.1f} {x0 + w * 0.05:.1f} "
+            f"{y0 + h * 0.26:.1f} Q{x0 - p * 0.9:.1f} {y0 + h * 0.56:.1f} {x0 + w * 0.04:.1f} {y1 - h * 0.1:.1f} "
+            f"Q{x0 + w * 0.12:.1f} {y1 + p * 0.4:.1f} {x0 + w * 0.4:.1f} {y1} L{x1 - w * 0.14:.1f} {y1} "
+            f"Q{x1 + p * 0.2:.1f} {y1:.1f} {x1 - w * 0.02:.1f} {y0 + h * 0.5:.1f} "
+            f"Q{x1 + p * 0.5:.1f} {y0 - p * 0.6:.1f} {x1 - w * 0.36:.1f} {y0 + h * 0.02:.1f} Z")
+
+
+def frock_outline(w, h, p, skirt):
+    """The captain's long coat: squared shoulders under epaulettes wider than the chest, a belted waist, and the coat's
+    skirts flaring past the hips, down over the thighs."""
+    x0, x1, y0, y1 = p, p + w, p, p + h
+    return (f"M{x0 + w * 0.1:.1f} {y0} L{x1 - w * 0.1:.1f} {y0} Q{x1 + p * 0.6:.1f} {y0} {x1 + p * 0.4:.1f} "
+            f"{y0 + h * 0.2:.1f} L{x1 - w * 0.12:.1f} {y1 - h * 0.06:.1f} Q{x1 - w * 0.02:.1f} {y1 + skirt * 0.5:.1f} "
+            f"{x1 + p * 0.6:.1f} {y1 + skirt} L{x0 - p * 0.6:.1f} {y1 + skirt} Q{x0 + w * 0.02:.1f} "
+            f"{y1 + skirt * 0.5:.1f} {x0 + w * 0.12:.1f} {y1 - h * 0.06:.1f} L{x0 - p * 0.4:.1f} {y0 + h * 0.2:.1f} "
+            f"Q{x0 - p * 0.6:.1f} {y0} {x0 + w * 0.1:.1f} {y0} Z")
+
+
 def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0, shape="box"):
     w, h = int(84 * width), int(66 * height)
-    p = 10
+    # A belly or a coat's epaulettes stand out past the chest: they need a wider margin.
+    p = {"croc": int(w * 0.14), "frock": int(max(10, w * 0.09))}.get(shape, 10)
+    skirt = int(h * 0.55) if shape == "frock" else 0
     svg = Svg(w + 2 * p, h + 2 * p)
+    if skirt:
+        # The coat's skirts hang below the waist: the picture grows downwards, its centre moving down with it.
+        svg.crop(0, 0, w + 2 * p, h + 2 * p + skirt)
     if kind == "dress":
         d = (f"M{w * 0.22 + p:.1f} {p} L{w * 0.78 + p:.1f} {p} Q{w * 0.86 + p:.1f} {h * 0.4 + p:.1f} {w + p + 6} "
              f"{h + p} L{p - 6} {h + p} Q{w * 0.14 + p:.1f} {h * 0.4 + p:.1f} {w * 0.22 + p:.1f} {p} Z")
+    elif shape == "croc":
+        d = croc_outline(w, h, p)
+    elif shape == "frock":
+        d = frock_outline(w, h, p, skirt)
     else:
         d = torso_outline(shape, w, h, p)
+    turn = shape != "ball"
+    if turn:
+        d = turned_path(d, p, w)
     svg.shape("path", {"d": d}, colour, outline=False)
     # The costume's marks stay inside the outline, which is drawn over them.
-    svg.raw(f'<g clip-path="url(#{svg.last_clip()})">')
-    # The marks were laid out on a canvas padded by 4; their middle line comes round towards the way the figure
-    # turns.
-    x, y = p - 4 + TURN * 0.7 * width, p - 4
-    g = f'<g transform="translate({x} {y})">'
+    clip = svg.last_clip()
+    svg.raw(f'<g clip-path="url(#{clip})">')
+    # The marks were laid out on a canvas padded by 4 and front on; their middle line comes round with the torso.
+    x, y = p - 4 - (TORSO_TURN * w if turn else 0), p - 4
+    g = f'<g transform="translate({x:.1f} {y})">'
     svg.raw(g)
     if kind == "coat":
         svg.flat("rect", {"x": w / 2 - 2, "y": 8, "width": 10, "height": h - 8}, trim)
@@ -471,8 +535,56 @@ def torso_art(colour, trim, kind="shirt", width=1.0, height=1.0, shape="box"):
         svg.raw(f'<path d="M{w * 0.36:.1f} {h * 0.36:.1f} Q{w / 2 + 4:.1f} {h * 0.46:.1f} {w * 0.64 + 8:.1f} '
                 f'{h * 0.36:.1f}" fill="none" stroke="{shade(trim)}" stroke-width="4" stroke-linecap="round"/>')
         svg.flat("rect", {"x": w * 0.22, "y": h - 22, "width": w * 0.56 + 8, "height": 12, "rx": 4}, "#ffcb3d")
+    elif kind == "belly":  # the crocodile man: scaly shoulders, a pale ridged belly, an open waistcoat and a belt
+        for i, (sx, sy) in enumerate(((0.62, 0.1), (0.76, 0.18), (0.88, 0.3), (0.7, 0.3), (0.82, 0.44), (0.94, 0.56))):
+            svg.flat("ellipse", {"cx": w * sx + 4, "cy": h * sy + 4, "rx": 6 + i % 2 * 2, "ry": 4}, shade(colour),
+                     0.8)
+        belly = (f"M{w * 0.18:.1f} {h * 0.22:.1f} Q{w * 0.52:.1f} {h * 0.1:.1f} {w * 0.62:.1f} {h * 0.3:.1f} "
+                 f"Q{w * 0.7:.1f} {h * 0.7:.1f} {w * 0.58:.1f} {h + 4:.1f} L{w * 0.06:.1f} {h + 4:.1f} "
+                 f"Q{-w * 0.06:.1f} {h * 0.5:.1f} {w * 0.18:.1f} {h * 0.22:.1f} Z")
+        svg.flat("path", {"d": belly}, "#f2e2a6")
+        for yy in (0.42, 0.56, 0.7, 0.84):
+            svg.raw(f'<path d="M{w * 0.04:.1f} {h * yy:.1f} Q{w * 0.34:.1f} {h * (yy + 0.05):.1f} {w * 0.64:.1f} '
+                    f'{h * yy:.1f}" fill="none" stroke="{shade("#f2e2a6")}" stroke-width="3" '
+                    f'stroke-linecap="round"/>')
+        svg.flat("path", {"d": f"M{w * 0.56:.1f} 0 Q{w * 0.7:.1f} {h * 0.5:.1f} {w * 0.62:.1f} {h + 4:.1f} "
+                               f"L{w + 8} {h + 4} L{w + 8} 0 Z"}, trim)
+        svg.flat("path", {"d": f"M0 0 L{w * 0.2:.1f} 0 Q{w * 0.06:.1f} {h * 0.3:.1f} 0 {h * 0.5:.1f} Z"}, trim)
+        svg.flat("rect", {"x": -4, "y": h - 16, "width": w + 16, "height": 12, "rx": 4}, "#3b2a1e")
+        svg.shape("rect", {"x": w * 0.3, "y": h - 20, "width": 22, "height": 20, "rx": 5}, "#ffcb3d", shading=False,
+                  stroke=3)
+    elif kind == "frock":  # the captain's coat: lapels, two rows of gold buttons, a sash, epaulettes, a belt
+        svg.flat("path", {"d": f"M{w * 0.32:.1f} 0 L{w / 2 + 4:.1f} {h * 0.42:.1f} L{w * 0.68 + 8:.1f} 0 Z"},
+                 "#fff4dc")
+        svg.flat("path", {"d": f"M{w * 0.4:.1f} 0 L{w / 2 + 4:.1f} {h * 0.3:.1f} L{w * 0.6 + 8:.1f} 0 Z"}, "#ef4f5f")
+        for side in (-1, 1):
+            svg.flat("path", {"d": f"M{w / 2 + 4 + side * w * 0.2:.1f} 0 L{w / 2 + 4 + side * 4:.1f} {h * 0.46:.1f} "
+                                   f"L{w / 2 + 4 + side * w * 0.12:.1f} {h * 0.46:.1f} "
+                                   f"L{w / 2 + 4 + side * w * 0.3:.1f} 0 Z"}, shade(colour))
+            for yy in (0.5, 0.66, 0.82, 1.0, 1.2):
+                svg.shape("circle", {"cx": w / 2 + 4 + side * w * 0.14, "cy": h * yy, "r": 4}, trim,
+                          shading=False, stroke=2)
+        svg.flat("path", {"d": f"M{w * 0.02:.1f} {h * 0.12:.1f} L{w * 0.16:.1f} {h * 0.02:.1f} "
+                               f"L{w + 6:.1f} {h * 0.8:.1f} L{w - 8:.1f} {h * 0.94:.1f} Z"}, trim, 0.9)
+        svg.flat("rect", {"x": -4, "y": h - 6, "width": w + 16, "height": 10, "rx": 3}, "#2b1d3a")
+        for ex in (0.1, 0.9):
+            cx = ex * w + 4
+            svg.shape("rect", {"x": cx - w * 0.18, "y": -4, "width": w * 0.36, "height": 14, "rx": 6}, trim,
+                      shading=False, stroke=3)
+            for i in range(5):
+                fx = cx - w * 0.15 + i * w * 0.075
+                svg.line(f"M{fx:.1f} 10 L{fx:.1f} 20", 3, trim)
     svg.flat("rect", {"x": -4, "y": h - 6, "width": w + 16, "height": 14, "rx": 3}, shade(colour), 0.8)
-    svg.raw("</g></g>")
+    svg.raw("</g>")
+    if turn:
+        # The side turned towards us from the near shoulder down: a plane in the shade, so the chest reads as
+        # coming round towards the way the figure faces.
+        edge = p + w * 0.8
+        bottom = h + 2 * p + skirt
+        svg.raw(f'<path d="M{edge:.1f} {p - 4} Q{edge - w * 0.05:.1f} {p + h * 0.5:.1f} {edge + w * 0.02:.1f} '
+                f'{bottom} L{w + 2 * p + 8} {bottom} L{w + 2 * p + 8} {p - 4} Z" fill="{shade(colour)}" '
+                f'opacity="0.45"/>')
+    svg.raw("</g>")
     svg.raw(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
     return svg
 
@@ -799,8 +911,8 @@ HERO_BODIES = {
 BOSS_BODIES = {
     "Boss_1": dict(shape="hulk", width=1.75, legs=0.95, torso=1.65, limbs=2.1, arms=1.15, stance=1.45, head=0.9,
                    lean=-6),
-    "Boss_2": dict(shape="barrel", width=1.85, legs=0.66, torso=1.2, limbs=1.5, stance=1.6, lean=-12, head=1.1),
-    "Boss_3": dict(shape="slim", width=1.1, legs=1.45, torso=1.3, limbs=1.0, arms=1.2, lean=4, head=0.95),
+    "Boss_2": dict(shape="croc", width=1.85, legs=0.66, torso=1.4, limbs=1.5, stance=1.6, lean=-12, head=1.1),
+    "Boss_3": dict(shape="frock", width=1.1, legs=1.45, torso=1.3, limbs=1.0, arms=1.2, lean=4, head=0.95),
 }
 
 # No two heroes idle alike: breathing, weight shift, bounce and head tilt of each (a student's by default).
@@ -883,6 +995,19 @@ def student_rig(gender):
     add_masks(rig, "Kid", "#6a4fc4")
     add_weapons(rig)
     return rig
+
+
+def beard_art(colour):
+    """A full beard on the face's canvas: from the sideburns down round the jaw to a point under the chin, open round
+    the mouth."""
+    svg = Svg(FACE, FACE)
+    svg.shape("path", {"d": "M26 70 Q22 112 50 128 L70 142 L90 128 Q118 112 114 70 Q108 92 94 98 Q86 94 70 96 "
+                            "Q54 94 46 98 Q32 92 26 70 Z"}, colour, shading=False)
+    svg.raw(f'<path d="M58 99 Q70 95 82 99 Q80 116 70 118 Q60 116 58 99 Z" fill="{mix(colour, "#ffd9b8", 0.25)}"/>')
+    # A few strands of light through it, so it reads as hair and not a hole.
+    for d in ("M38 96 Q42 110 52 118", "M102 96 Q98 110 88 118", "M66 124 L70 134"):
+        svg.line(d, 3, mix(colour, "#6a4fc4", 0.45))
+    return turned(svg.crop(20, 64, 100, 80))
 
 
 def glasses_art():
@@ -973,11 +1098,17 @@ def boss_rig(look):
     if hair:
         add_hair(rig, f"{g}_hair_1", hair, "#2b1d3a")
     add_brows(rig, f"{g}_brows_1", "#2b1d3a", angry=True)
+    if name == "Boss_3":
+        # The captain's black beard round the jaw, under his mouth, which still speaks over it.
+        rig.add(f"{g}_face_1", "face", f"{rig.page}_{g}_beard", beard_art("#2b1d3a"))
     if name == "Boss_1":
         # The hulk shows his bare arms: his sleeves are his skin.
         add_clothes(rig, f"{g}_clothes_boss_1", tone, torso, pants, "#2b1d3a", "singlet", sleeves=tone)
+    elif name == "Boss_2":
+        # The crocodile man's arms are bare and scaly under an open waistcoat.
+        add_clothes(rig, f"{g}_clothes_boss_1", tone, torso, pants, "#2b1d3a", "belly", sleeves=tone)
     else:
-        add_clothes(rig, f"{g}_clothes_boss_1", torso, trim, pants, "#2b1d3a", "coat", long_sleeves=True)
+        add_clothes(rig, f"{g}_clothes_boss_1", torso, trim, pants, "#2b1d3a", "frock", long_sleeves=True)
     rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_{g}_decor_hat", hat_art(hat, hat_colour, trim))
     if name in BOSS_CAPES:
         kind, colour = BOSS_CAPES[name]
@@ -1101,16 +1232,29 @@ def monster_head(tone):
     return svg
 
 
-def monster_eye(closed):
+def monster_eye(closed, tone="#8fd16a"):
+    """The monster's one big eye: a white shaded round from below, its upper lid's shadow, a red iris darker at its
+    rim and lighter under the pupil, two catch lights; closed, a lid of the ball's own green comes down over it."""
     svg = Svg(FACE, FACE)
     if closed:
-        svg.line("M50 70 Q70 82 90 70", 5)
+        svg.shape("path", {"d": "M48 68 Q48 46 70 46 Q92 46 92 68 Q70 76 48 68 Z"}, tone, shading="soft", stroke=4)
+        svg.line("M46 69 Q70 82 94 69", 5)
+        for x, tip in ((56, 80), (70, 84), (84, 80)):
+            svg.line(f"M{x} {tip - 6} L{x + (x - 70) * 0.15:.1f} {tip}", 3)
     else:
-        svg.shape("circle", {"cx": 70, "cy": 68, "r": 22}, "#ffffff", shading=False, stroke=4)
-        svg.flat("circle", {"cx": 66, "cy": 70, "r": 11}, "#ef4f5f")
+        svg.shape("circle", {"cx": 70, "cy": 68, "r": 22}, "#ffffff", shading="soft", stroke=4)
+        # The upper lid's shadow falls across the top of the white.
+        svg.raw(f'<path d="M50 60 Q70 40 90 60 Q70 52 50 60 Z" fill="{shade("#ffffff")}" opacity="0.55" '
+                f'clip-path="url(#{svg.last_clip()})"/>')
+        svg.flat("circle", {"cx": 66, "cy": 70, "r": 11.5}, shade("#ef4f5f"))
+        svg.flat("circle", {"cx": 66, "cy": 70, "r": 9.5}, "#ef4f5f")
+        svg.flat("ellipse", {"cx": 67, "cy": 75, "rx": 6.5, "ry": 3.5}, light("#ef4f5f"), 0.8)
         svg.flat("circle", {"cx": 66, "cy": 70, "r": 5}, INK)
-        svg.flat("circle", {"cx": 62, "cy": 64, "r": 3}, "#ffffff")
-    return turned(svg.crop(44, 42, 52, 52), -8)
+        svg.flat("circle", {"cx": 62, "cy": 64, "r": 3.5}, "#ffffff")
+        svg.flat("circle", {"cx": 71, "cy": 75, "r": 1.6}, "#ffffff", 0.85)
+        # A heavy brow of the ball's green over the eye gives it its look.
+        svg.shape("path", {"d": "M44 50 Q70 34 96 50 Q70 44 44 54 Z"}, shade(tone), shading=False, stroke=3)
+    return turned(svg.crop(40, 32, 60, 62), -8)
 
 
 def monster_mouth(open_):
@@ -1132,6 +1276,12 @@ def claw_art(tone):
     return svg
 
 
+# What the teachers wear on their heads for the subject they teach (the cook's toque is drawn on its own): the
+# workshop's work cap, the crafts teacher's beret, the gym teacher's sweatband.
+TEACHER_HATS = {"WorkerSkill": ("cap", "#ffcb3d"), "CrafterSkill": ("beret", "#6a4fc4"),
+                "FighterSkill": ("band", "#ef4f5f")}
+
+
 def teacher_rig(look):
     param, hair, hair_colour, torso, trim, glasses = look
     # Grown-ups: longer in the leg and the trunk than any student, with a smaller head for their height, and
@@ -1146,6 +1296,9 @@ def teacher_rig(look):
     add_clothes(rig, f"{g}_clothes_1", torso, trim, "#3b3552", "#2b1d3a", "coat", long_sleeves=True)
     if param == "CookSkill":
         rig.add(f"{g}_decor_toque", "decor", f"{rig.page}_toque", chef_hat())
+    elif param in TEACHER_HATS:
+        kind, colour = TEACHER_HATS[param]
+        rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_hat", hat_art(kind, colour))
     # A teacher wears its default skin: the parts go in it directly.
     for skin, entries in list(rig.skins.items()):
         rig.default += entries
@@ -1278,11 +1431,11 @@ def main():
           "<!-- Every look of the cast: written by tools/figures/cast.py. -->\n<UnitSkins>\n  <Player>\n" +
           "\n".join(player) + "\n  </Player>\n  <Enemy>\n" + "\n".join(enemy) + "\n  </Enemy>\n</UnitSkins>\n")
     write_info(clips)
-    write_snapshot_offsets(player + enemy)
+    write_snapshot_offsets(player + enemy, rigs)
     write_view_offsets()
     write_unit_assets()
     art = {"FACE": FACE, "head_art": head_art, "eyes_art": eyes_art, "nose_art": nose_art, "mouth_art": mouth_art,
-           "brows_art": brows_art, "hair_art": hair_art, "hat_art": hat_art}
+           "brows_art": brows_art, "hair_art": hair_art, "hat_art": hat_art, "beard_art": beard_art}
     portraits = write_all(ART, art, BOSSES, write)
     print(f"{len(rigs)} rigs, {sum(len(r.sprites) for r in rigs)} parts, {len(player)} player skins, "
           f"{len(enemy)} enemy skins, {len(clips)} clips, {len(portraits)} portraits")
@@ -1329,18 +1482,107 @@ PROTOTYPE_GENDERS = prototype_genders()
 # than a student's head, its horns on top) is brought up a little less.
 SHOT_DROP = -0.03
 MONSTER_SHOT_LIFT = -0.02
+# The highest a look's head may stand once moved by its row (world units of the figure at its own scale, feet at
+# 0): the snapshot camera's top edge (its height 0.16 and half size 0.105 in the resource catalogue) less a margin,
+# so a flame, a crest or a hat's crown is never cut off.
+SHOT_TOP = 0.16 + 0.105 - 0.012
 
 
-def write_snapshot_offsets(skin_lines):
-    """Every shot picture's framing: students and heroes as they stand, bosses brought to a student's size."""
+def bone_frames(rig):
+    """Each bone's place and turn in the figure's setup pose, in figure units: (x, y, degrees)."""
+    frames = {}
+    for name, parent, x, y, rot, _length in rig.bones:
+        px, py, pa = frames[parent] if parent else (0.0, 0.0, 0.0)
+        a = math.radians(pa)
+        frames[name] = (px + x * math.cos(a) - y * math.sin(a), py + x * math.sin(a) + y * math.cos(a), pa + rot)
+    return frames
+
+
+def drawn_top(svg):
+    """The highest point a picture draws, in its canvas's pixels: its shapes' tops (a curve's control points count,
+    so it errs high) less half an outline."""
+    ys = []
+    for part in svg.parts:
+        for tag, text in re.findall(r"<(path|ellipse|circle|rect)\s([^>]*)>", part):
+            attrs = dict(re.findall(r'([\w-]+)="([^"]*)"', text))
+            if tag == "path":
+                values = re.findall(r"[A-Za-z]|-?\d+(?:\.\d+)?", attrs.get("d", ""))
+                index = 0
+                for token in values:
+                    if token.isalpha():
+                        index = 0
+                        continue
+                    if index % 2 == 1:
+                        ys.append(float(token))
+                    index += 1
+            elif tag == "rect":
+                ys.append(float(attrs.get("y", 0)))
+            elif tag == "circle":
+                ys.append(float(attrs["cy"]) - float(attrs["r"]))
+            else:
+                ys.append(float(attrs["cy"]) - float(attrs["ry"]))
+    return (min(ys) if ys else 0.0) - 2.0
+
+
+def head_top(rig, parts, sprites):
+    """How high the top of a look's head stands (hair, hat, horns), in the world units of the figure at its own
+    scale, from the setup pose: the default skin and the named part skins' resting pictures on the head's slots."""
+    frames = bone_frames(rig)
+    bones = {slot: bone for slot, bone, _ in rig.slots}
+    resting = {slot: attachment for slot, _, attachment in rig.slots}
+    top = 0.0
+    for name in [None] + list(parts):
+        for slot, attachment, sprite, x, y, _rot in rig.default if name is None else rig.skins.get(name, []):
+            if slot not in HEAD_SLOTS or attachment != resting[slot] or sprite not in sprites:
+                continue
+            svg = sprites[sprite]
+            _, box_y, _, box_h = svg.box or (0, 0, svg.width, svg.height)
+            # The picture's centre stands at the region's place; its drawing reaches this far above it.
+            above = (box_y + box_h / 2 - max(box_y, drawn_top(svg))) * svg.zoom / 100.0
+            bx, by, ba = frames[bones[slot]]
+            a = math.radians(ba)
+            top = max(top, by + x * math.sin(a) + y * math.cos(a) + above)
+    return top * rig.scale
+
+
+def shot_looks(skin_lines, rigs):
+    """Each shot skin's rig and the part skins it names, read back from its line of the skins file."""
+    by_name = {rig.name: rig for rig in rigs}
+    looks = {}
+    for line in skin_lines:
+        attrs = dict(re.findall(r'(\w+)="([^"]*)"', line.split(">")[0]))
+        cls, gender = attrs["class"], attrs["gender"]
+        rig = by_name["student_boy" if gender == "Boy" else "student_girl"] if cls == "Kid" else \
+            by_name["monster"] if cls == "Monster" else by_name[f"hero_{cls.lower()}"]
+        parts = [v for k, v in attrs.items() if k in ("body", "hair", "nose", "mouth", "brows", "eyes", "clothes")]
+        parts += [d for d in attrs.get("decor", "").split(";") if d]
+        looks[attrs["name"]] = (rig, parts)
+    return looks
+
+
+def write_snapshot_offsets(skin_lines, rigs):
+    """Every shot picture's framing: students and heroes as they stand, bosses brought to a student's size, and a
+    look whose hair or hat stands higher than the frame's top brought down until it fits."""
     names = [line.split('name="')[1].split('"')[0] for line in skin_lines]
+    looks = shot_looks(skin_lines, rigs)
+    sprites = {}
+    for rig in rigs:
+        sprites.update(rig.sprites)
     # The monster stands lower than a student under its big head: it is lifted so its pistol shows below the grin.
     monster = [n for n in names if n.lower().startswith("monster_")] + ["Default"]
-    rows = [f'  <Row visual="{n.lower()}" x="0" y="{MONSTER_SHOT_LIFT if n in monster else SHOT_DROP}" sx="1" sy="1" '
-            f'sz="1"/>'
-            for n in names + ["Default"]]
+    looks["Default"] = looks[monster[0]]
+    rows = []
+    for n in names + ["Default"]:
+        rig, parts = looks[n]
+        top = head_top(rig, parts, sprites)
+        y = min(MONSTER_SHOT_LIFT if n in monster else SHOT_DROP, SHOT_TOP - top)
+        rows.append(f'  <Row visual="{n.lower()}" x="0" y="{y:.3f}" sx="1" sy="1" sz="1"/>')
     boss = 1.0 / (6 * 1.2)
-    rows += [f'  <Row visual="{b[0].lower()}" x="0" y="-0.05" sx="{boss:.4f}" sy="{boss:.4f}" sz="1"/>' for b in BOSSES]
+    by_name = {rig.name: rig for rig in rigs}
+    for b in BOSSES:
+        # A boss, brought to a student's size, fills the frame as a student does: its head's top at the margin.
+        y = SHOT_TOP - head_top(by_name[b[0].lower()], [], sprites) * boss
+        rows.append(f'  <Row visual="{b[0].lower()}" x="0" y="{y:.3f}" sx="{boss:.4f}" sy="{boss:.4f}" sz="1"/>')
     write(os.path.join(ROOT, "assets", "settings", "unit_snapshot_offsets.xml"),
           "<!-- Framing of each avatar shot, by skin name: written by tools/figures/cast.py. -->\n"
           "<UnitSnapshotOffsets>\n" + "\n".join(rows) + "\n</UnitSnapshotOffsets>\n")

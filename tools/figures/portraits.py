@@ -82,6 +82,8 @@ def bust(picture, look, art, x=38, y=26, scale=1.3):
     if look.get("back"):
         picture.put(art["hair_art"](look["hair"], look["hair_colour"], back=True), x, y, s)
     picture.put(art["head_art"](look["tone"]), x, y, s)
+    if look.get("beard"):
+        picture.put(art["beard_art"](look["beard"]), x, y, s)
     picture.put(art["eyes_art"]("closed" if look.get("closed", False) else "open", look.get("eyes", INK), look.get("glasses")), x, y, s)
     picture.put(art["nose_art"](look["tone"]), x, y, s)
     picture.put(art["mouth_art"](look.get("mouth", "smile")), x, y, s)
@@ -213,7 +215,7 @@ def characters(boss_looks):
         # The bosses that fight as figures, drawn from their own looks.
         "smith": (dict(boss("Boss_1"), extras=[scar]), "#ef4f5f"),
         "croc": (boss("Boss_2"), "#ffe14d"),
-        "pirate": (boss("Boss_3"), "#3d6fb0"),
+        "pirate": (dict(boss("Boss_3"), beard=INK), "#3d6fb0"),
         # The later locations' bosses.
         "clown": (dict(hair="curls", hair_colour="#ff3d8b", torso="#ffcb3d", trim="#ef4f5f", tone="#fff4dc",
                        kind="stripes", mouth="grin", collar="#5fd0ff", extras=[clown_face]), "#8a5cf0"),

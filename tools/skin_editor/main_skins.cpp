@@ -70,9 +70,18 @@ int WriteSilhouettes(Display& display, World& world, const std::shared_ptr<const
         }
     }
     const auto pairs = tools::CompareSilhouettes(cast);
-    for (std::size_t i = 0; i < pairs.size() && (i < 8 || pairs[i].TooClose()); ++i) {
-        std::printf("%-16s %-16s %.3f (limit %.2f)%s\n", pairs[i].first.c_str(), pairs[i].second.c_str(),
-                    pairs[i].overlap, pairs[i].limit, pairs[i].TooClose() ? "  too close" : "");
+    std::vector<float> limitsShown;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        // The closest pairs, every pair over its limit, and the closest pair held to each other limit (an odd body
+        // against a student's) however far down the list it stands.
+        const bool firstOfItsLimit = std::ranges::find(limitsShown, pairs[i].limit) == limitsShown.end();
+        if (i < 8 || pairs[i].TooClose() || firstOfItsLimit) {
+            std::printf("%-16s %-16s %.3f (limit %.2f)%s\n", pairs[i].first.c_str(), pairs[i].second.c_str(),
+                        pairs[i].overlap, pairs[i].limit, pairs[i].TooClose() ? "  too close" : "");
+        }
+        if (firstOfItsLimit) {
+            limitsShown.push_back(pairs[i].limit);
+        }
     }
     return result;
 }
@@ -90,6 +99,7 @@ int main(int argc, char** argv) {
     double seconds = 2.0 / 60.0;
     std::string clip = "Idle";
     bool noCamera = false;
+    int density = 2;
     uint32_t seed = 1;
     app.add_option("--gallery", gallery, "write a shot of the cast on their own figures to this PNG");
     app.add_option("--test-scene", testScene, "write a shot of the skins test scene to this PNG");
@@ -100,6 +110,8 @@ int main(int argc, char** argv) {
     app.add_option("--time", seconds, "seconds to run before a shot");
     app.add_option("--clip", clip, "the animation type the gallery plays");
     app.add_option("--seed", seed, "the rules' random seed");
+    app.add_option("--density", density, "the density the cast's pages are read at (1 or 2)")
+        ->check(CLI::IsMember({1, 2}));
     app.add_flag("--no-snapshot-camera", noCamera, "bake without a snapshot camera (a check of the bake's failure)");
     CLI11_PARSE(app, argc, argv);
     if (!gallery.empty() + !testScene.empty() + !bake.empty() + !silhouettes.empty() != 1) {
@@ -149,7 +161,7 @@ int main(int argc, char** argv) {
     if (!display) {
         return 2;
     }
-    AtlasLoader::LoadAll(SpriteLibrary::Instance(), atlas, 2);
+    AtlasLoader::LoadAll(SpriteLibrary::Instance(), atlas, density);
     const auto info = AnimationInfoObject::Load(data + "/figures/animation_info.xml");
     UnitSkinsContainer::SetDefaultPath(data + "/figures/skins.xml");
     if (!info || !UnitSkinsContainer::Instance()) {
@@ -193,14 +205,13 @@ int main(int argc, char** argv) {
             Node& root = world.CreateRoot("SkinsTest");
             UnitSkinsTest scene(root, info, {cell, -cell});
             const float last = scene.Start();
-            const int rows = cast.Populate(world, last - cell * 1.5f, 7, *type);
-            Frame(world, camera, {-cell * 0.5f, last - cell * (1.5f + rows) + cell * 0.2f}, {cell * 6.5f, cell * 0.9f},
+            const float depth = cast.Populate(world, last - cell * 1.5f, 7, *type);
+            Frame(world, camera, {-cell * 0.5f, last - cell * 1.5f - depth + cell * 0.2f}, {cell * 6.5f, cell * 0.9f},
                   display->Size());
             result = std::max(result, Shoot(*display, world, testScene, seconds));
         } else {
-            const int rows = cast.Populate(world, 0.0f, 11, *type);
-            Frame(world, camera, {-cell * 0.5f, -cell * rows + cell * 0.2f}, {cell * 10.5f, cell * 0.9f},
-                  display->Size());
+            const float depth = cast.Populate(world, 0.0f, 11, *type);
+            Frame(world, camera, {-cell * 0.5f, -depth + cell * 0.2f}, {cell * 10.5f, cell * 0.9f}, display->Size());
             result = std::max(result, Shoot(*display, world, gallery, seconds));
         }
     }

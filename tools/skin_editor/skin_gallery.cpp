@@ -32,13 +32,12 @@ struct Entry {
 }  // namespace
 
 const float SkinGallery::kCell = 1.9f;
-
-namespace {}  // namespace
+const float SkinGallery::kTallRow = 1.3f;
 
 SkinGallery::SkinGallery(std::shared_ptr<const AnimationInfoObject> info, std::string figuresFolder)
     : _info(std::move(info)), _figures(std::move(figuresFolder)) {}
 
-int SkinGallery::Populate(World& world, float top, int columns, AnimationType type) {
+float SkinGallery::Populate(World& world, float top, int columns, AnimationType type) {
     std::vector<Entry> entries;
     for (const auto& skin : UnitSkinsContainer::Skins()) {
         Entry e{skin->Name, {}, {}, UnitParam::None};
@@ -93,12 +92,25 @@ int SkinGallery::Populate(World& world, float top, int columns, AnimationType ty
     const auto school = AnimatorController::Load(_figures + "/school_unit.animator.xml");
     auto owner = std::make_shared<GalleryOwner>();
     _keep.push_back(owner);
+    // A row is as tall as its tallest figure: the grown-ups and the bosses standing as leaders need more than a
+    // student's cell, or their heads reach into the feet of the row above.
+    std::vector<float> feet;
+    float below = top;
+    for (std::size_t first = 0; first < entries.size(); first += static_cast<std::size_t>(columns)) {
+        const auto last = std::min(entries.size(), first + static_cast<std::size_t>(columns));
+        const bool tall = std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(first),
+                                      entries.begin() + static_cast<std::ptrdiff_t>(last), [](const Entry& e) {
+                                          return e.teacher != UnitParam::None || !e.bossLeader.empty();
+                                      });
+        below -= first == 0 ? 0.0f : (tall ? kTallRow : 1.0f) * kCell;
+        feet.push_back(below);
+    }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         Node& unitNode = world.CreateRoot(entry.label);
         const int column = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
-        unitNode.SetLocalPosition({column * kCell, top - row * kCell, 0.0f});
+        const auto row = i / static_cast<std::size_t>(columns);
+        unitNode.SetLocalPosition({column * kCell, feet[row], 0.0f});
         Animator& animator = unitNode.AddComponent<Animator>();
         animator.SetController(school);
         Node& figureNode = unitNode.CreateChild("Figure");
@@ -122,7 +134,7 @@ int SkinGallery::Populate(World& world, float top, int columns, AnimationType ty
         model->PlayAnimation(type);
         _keep.push_back(model);
     }
-    return static_cast<int>((entries.size() + columns - 1) / columns);
+    return top - feet.back() + kCell;
 }
 
 }  // namespace vh::characters::tools

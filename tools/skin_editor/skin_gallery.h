@@ -22,10 +22,13 @@ namespace vh::characters::tools {
 class SkinGallery final {
 public:
     SkinGallery(std::shared_ptr<const AnimationInfoObject> info, std::string figuresFolder);
-    /// Places the cast in rows of `columns` from (0, top), each playing the type; returns the number of rows.
-    int Populate(World& world, float top, int columns, AnimationType type);
+    /// Places the cast in rows of `columns` from (0, top), each playing the type; returns the depth the rows take
+    /// below `top`, the last row's cell included.
+    float Populate(World& world, float top, int columns, AnimationType type);
     /// The spacing of figures, in world units.
     static const float kCell;
+    /// A row holding a grown-up or a boss is this many cells tall.
+    static const float kTallRow;
 
 private:
     std::shared_ptr<const AnimationInfoObject> _info;

@@ -158,6 +158,53 @@ TEST_F(AvatarBakeOfTheShippedCast, WithoutTheSnapshotCameraStopsAtTheFirstSkinAn
     EXPECT_FALSE(presentation::AvatarsManager::TemporaryTargetAlive());
 }
 
+// Every picture a card shows is framed, whichever density the cast's pages are read at: nothing reaches the top
+// edge (a flame, a crest or a hat's crown cut off), the head stands in the frame's upper part (a boss brought to a
+// student's size is not left at the bottom), and the figure stands in the middle.
+class AvatarFraming : public AvatarBakeOfTheShippedCast, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override {
+        AtlasLoader::LoadAll(SpriteLibrary::Instance(), VH_BAKED_ART_DIR, 2);
+        AvatarBakeOfTheShippedCast::TearDown();
+    }
+};
+
+TEST_P(AvatarFraming, EveryPictureHoldsItsWholeHeadNearTheTopAndItsFigureInTheMiddle) {
+    ASSERT_NE(display, nullptr);
+    ASSERT_GT(AtlasLoader::LoadAll(SpriteLibrary::Instance(), VH_BAKED_ART_DIR, GetParam()), 0);
+    const auto result = Bake(out, true);
+    ASSERT_TRUE(result.ok) << result.failedSkin;
+    std::size_t checked = 0;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        const auto image = LoadImageFile(entry.path().string());
+        ASSERT_TRUE(image);
+        const auto opaque = [&](int x, int y) { return image->rgba[(y * image->width + x) * 4 + 3] > 128; };
+        int top = -1;
+        double across = 0.0;
+        std::size_t count = 0;
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                if (opaque(x, y)) {
+                    top = top < 0 ? y : top;
+                    across += x;
+                    ++count;
+                }
+            }
+        }
+        const std::string name = entry.path().stem().string();
+        ASSERT_GT(count, 0u) << name;
+        EXPECT_GE(top, 4) << name << ": cut by the frame's top";
+        EXPECT_LT(top, image->height / 5) << name << ": the head stands low in the frame";
+        const double middle = across / static_cast<double>(count) / image->width;
+        EXPECT_GT(middle, 0.35) << name;
+        EXPECT_LT(middle, 0.65) << name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, ExpectedPictures().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtBothDensities, AvatarFraming, ::testing::Values(1, 2));
+
 // The pictures the build shoots for the game: every player skin has one, so no school unit's card goes blank.
 TEST(AvatarsTheBuildBakes, HoldAPictureForEveryPlayerSkinAndTheEnemyCards) {
     const auto skins = UnitSkinsContainer::Load(Assets() + "/figures/skins.xml");
