@@ -1,6 +1,7 @@
 // A player who plays the campaign from a new school by input alone, with the students the game gives: the battle
 // button, the popup over the next level, team building (every place cleared, then the strongest ready students set
-// on them), the fight with each question answered yes, the result, the team's level-up and home again. A level
+// on them), the fight with each question answered yes, the result, the team's level-up and home again. After a
+// loss it watches the lose view's video while today's allow it (the team healed, the food given back). A level
 // lost or refused (a team knocked out, too little food) is fought again after time away, as a player would come
 // back later. The ordinary run plays the first levels; scripts/campaign plays them all (VH_CAMPAIGN_LEVELS).
 #include <gtest/gtest.h>
@@ -29,8 +30,10 @@ using test::FindEndingWith;
 constexpr int kShortPass = 3;
 /// How often one level is tried before the player counts it as a dead end.
 constexpr int kTriesPerLevel = 6;
-/// The time away after a lost or refused fight: the school produces, heals and starts a new day meanwhile.
+/// The time away after a lost or refused fight: the school produces and starts a new day meanwhile.
 constexpr int kAwaySeconds = 6 * 3600;
+/// Long enough for a rewarded video's placard to play to its end.
+constexpr double kVideoSeconds = 7;
 
 bool HasScreen(const json& look, const std::string& name) {
     return std::ranges::any_of(look["screens"], [&](const json& screen) { return screen == name; });
@@ -104,7 +107,9 @@ public:
             return Outcome::Stuck;
         }
         const bool won = !FindByPath(_drive.looks.back()["buttons"], "BattleEndGUI", "/Replay");
-        _drive.BackToSchool(*cont);
+        if (won || !WatchRestoreVideo()) {
+            _drive.BackToSchool(*cont);
+        }
         const json home = ClearSchool();  // a win may bring notices (a new school level, a new location)
         if (!FindByPath(home["buttons"], "BattleButton")) {
             note = fmt::format("the way home ended on {}", home["screens"].dump());
@@ -113,10 +118,31 @@ public:
         return won ? Outcome::Won : Outcome::Lost;
     }
 
+    /// After a loss, the lose view's video when it is offered: it heals the team, gives the level's food back and
+    /// leads home once it has played. False when there is none today (its refusal is confirmed), so the player
+    /// leaves by continue.
+    bool WatchRestoreVideo() {
+        const auto restore = FindByPath(_drive.looks.back()["buttons"], "BattleEndGUI", "RestoreButton");
+        if (!restore) {
+            return false;
+        }
+        _drive.Tap((*restore)["rect"]);
+        const json look = _drive.Look(1);
+        if (const auto ok = FindByPath(look["buttons"], "DialogGUI", "/Options/")) {
+            _drive.Tap((*ok)["rect"]);  // none left today, or no video to be had
+            _drive.Look(1);
+            return false;
+        }
+        ++videos;
+        _drive.Look(kVideoSeconds);
+        return true;
+    }
+
     /// Goes away for a while, as a player does between sessions.
     void Away(int seconds) { _drive.Send(fmt::format("away {}", seconds)); }
 
     std::string note;
+    int videos = 0;
 
 private:
     /// Every place emptied, then the strongest ready students (the cards come strongest first) set on the places in
@@ -221,7 +247,7 @@ TEST(CampaignPlayerDrive, ANewSchoolWinsTheCampaignLevelByLevelByInputAlone) {
         ASSERT_EQ(outcome, Outcome::Won) << "level " << level << " is a dead end after " << kTriesPerLevel
                                          << " tries: " << player.note;
         passed = level;
-        std::printf("level %d won\n", level);
+        std::printf("level %d won (%d videos so far)\n", level, player.videos);
         std::fflush(stdout);
     }
     for (const json& look : drive.looks) {
