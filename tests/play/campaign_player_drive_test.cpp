@@ -1,6 +1,8 @@
 // A player who plays the campaign from a new school by input alone, with the students the game gives: the battle
 // button, the popup over the next level, team building (every place cleared, then the strongest ready students set
-// on them), the fight with each question answered yes, the result, the team's level-up and home again. After a
+// on them), the fight with each question answered yes, the result, the team's level-up and home again. Before each
+// fight it sees to the school's food: a dining room built from the build menu, a student put to work there, its
+// food collected. After a
 // loss it watches the lose view's video while today's allow it (the team healed, the food given back). A level
 // lost or refused (a team knocked out, too little food) is fought again after time away, as a player would come
 // back later. The ordinary run plays the first levels; scripts/campaign plays them all (VH_CAMPAIGN_LEVELS).
@@ -86,6 +88,10 @@ public:
             return Outcome::Stuck;
         }
         _drive.Tap((*team)["rect"]);
+        // A reward the storage cannot hold is asked about first: the player takes what fits.
+        if (const auto yes = FindByPath(_drive.Look(0.5)["buttons"], "DialogGUI", "/Options/")) {
+            _drive.Tap((*yes)["rect"]);
+        }
         if (!SetStrongestTeam()) {
             return Outcome::Stuck;
         }
@@ -136,6 +142,42 @@ public:
         ++videos;
         _drive.Look(kVideoSeconds);
         return true;
+    }
+
+    /// The school's food, as a player earns the fights' price: a dining room built once from the build menu, a
+    /// student working in it, and its food collected before each fight.
+    void KeepTheKitchen() {
+        json look = ClearSchool();
+        const json* room = Room(look, "DiningRoom");
+        if (room == nullptr) {
+            if (!Build("DiningRoom")) {
+                return;
+            }
+            look = _drive.Look(1);
+            room = Room(look, "DiningRoom");
+        }
+        if (room == nullptr || (*room)["state"] == "Building") {
+            return;
+        }
+        if ((*room)["state"] == "Finished") {  // a finished room is accepted by a tap
+            _drive.Tap((*room)["rect"]);
+            look = ClearSchool();
+        }
+        const bool staffed = std::ranges::any_of(look["units"], [](const json& unit) { return unit["room"] == "DiningRoom"; });
+        if (!staffed && !look["units"].empty()) {
+            Carry(look["units"][0], "DiningRoom");
+            look = _drive.Look(12);  // the walk there
+        }
+        for (const json& any : look["rooms"]) {
+            if (any["resource"] == true) {
+                const json& rect = any["rect"];
+                // The resource icon stands over the room's top.
+                _drive.Send(fmt::format("tap {} {}", rect[0].get<double>() + rect[2].get<double>() / 2,
+                                        rect[1].get<double>() + rect[3].get<double>() / 4));
+                _drive.Look(1);
+            }
+        }
+        ClearSchool();
     }
 
     /// Goes away for a while, as a player does between sessions.
@@ -200,6 +242,84 @@ private:
         return false;
     }
 
+    static const json* Room(const json& look, const std::string& type) {
+        for (const json& room : look["rooms"]) {
+            if (room["type"] == type) {
+                return &room;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The build menu's card of the room (the list dragged slowly along until it shows), then the first free cell.
+    bool Build(const std::string& type) {
+        const auto button = FindByPath(ClearSchool()["buttons"], "BuildButton");
+        if (!button) {
+            return false;
+        }
+        _drive.Tap((*button)["rect"]);
+        json look = _drive.Look(1);
+        std::optional<json> card;
+        for (int drag = 0; drag < 12 && !(card = FindEndingWith(look["buttons"], "Cards/" + type)); ++drag) {
+            std::optional<json> last;
+            for (const json& any : look["buttons"]) {
+                if (any["path"].get<std::string>().find("/Cards/") != std::string::npos) {
+                    last = any;
+                }
+            }
+            if (!last) {
+                break;
+            }
+            const json& rect = (*last)["rect"];
+            const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+            const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+            // Slowly, a card's width, so that the list does not fling past the card.
+            _drive.Send(fmt::format("down {} {}", x, y));
+            for (int i = 1; i <= 10; ++i) {
+                _drive.Send(fmt::format("move {} {}", x - i * rect[2].get<double>() / 10, y));
+            }
+            _drive.Send("step 0.3");
+            _drive.Send("up");
+            look = _drive.Look(1);
+        }
+        std::optional<json> cell;
+        if (card) {
+            _drive.Tap((*card)["rect"]);
+            cell = FindEndingWith(_drive.Look(1)["buttons"], "CellsGUI/BuildCell");
+        }
+        if (!cell) {
+            if (const auto close = FindEndingWith(_drive.Look()["buttons"], "BuildingUI/Close")) {
+                _drive.Tap((*close)["rect"]);
+            }
+            ClearSchool();
+            return false;
+        }
+        _drive.Tap((*cell)["rect"]);
+        _drive.Look(2);
+        return true;
+    }
+
+    /// Carries a student onto a room: held still to pick it up, moved over the room (the camera follows, so the
+    /// room is found again), let go.
+    void Carry(const json& unit, const std::string& type) {
+        const json& from = unit["rect"];
+        _drive.Send(fmt::format("down {} {}", from[0].get<double>() + from[2].get<double>() / 2,
+                                from[1].get<double>() + from[3].get<double>() / 2));
+        json look = _drive.Look(0.35);
+        for (int i = 0; i < 3; ++i) {
+            const json* room = Room(look, type);
+            if (room == nullptr) {
+                break;
+            }
+            const json& to = (*room)["rect"];
+            _drive.Send(fmt::format("move {} {}", to[0].get<double>() + to[2].get<double>() / 2,
+                                    to[1].get<double>() + to[3].get<double>() / 2));
+            look = _drive.Look(0.15);
+        }
+        _drive.Send("up");
+        _drive.Look(0.3);
+    }
+
     /// From team building (or wherever a refusal left the player) back to the school.
     void LeaveBattleScreens() {
         for (int i = 0; i < 4; ++i) {
@@ -237,6 +357,7 @@ TEST(CampaignPlayerDrive, ANewSchoolWinsTheCampaignLevelByLevelByInputAlone) {
     for (int level = 1; level <= target; ++level) {
         Outcome outcome = Outcome::Stuck;
         for (int attempt = 0; attempt < kTriesPerLevel; ++attempt) {
+            player.KeepTheKitchen();
             outcome = player.FightNextLevel();
             if (outcome == Outcome::Won || outcome == Outcome::Stuck) {
                 break;
