@@ -84,7 +84,13 @@ public:
         _drive.Tap((*battle)["rect"]);
         const auto team = FindByPath(_drive.Look(2)["buttons"], "LevelInfo", "/TeamButton");
         if (!team) {
-            note = fmt::format("the map shows no popup over a level: {}", _drive.looks.back()["screens"].dump());
+            std::string popup;  // what the popup says instead, the barracks' lock for one
+            for (const json& label : _drive.looks.back()["labels"]) {
+                if (label["path"].get<std::string>().find("LevelInfo") != std::string::npos) {
+                    popup += label["text"].get<std::string>() + " | ";
+                }
+            }
+            note = fmt::format("the map shows no way into the level: {} {}", _drive.looks.back()["screens"].dump(), popup);
             return Outcome::Stuck;
         }
         _drive.Tap((*team)["rect"]);
@@ -109,7 +115,9 @@ public:
         const auto cont = _drive.UntilResult(2, 240);
         if (!cont) {
             const json& last = _drive.looks.back();
-            note = fmt::format("the fight never showed its result: {} {}", last["screens"].dump(), DialogText(last));
+            note = last.contains("screens")
+                       ? fmt::format("the fight never showed its result: {} {}", last["screens"].dump(), DialogText(last))
+                       : fmt::format("the driver answered a look with {}", last.dump());
             return Outcome::Stuck;
         }
         const bool won = !FindByPath(_drive.looks.back()["buttons"], "BattleEndGUI", "/Replay");
