@@ -390,12 +390,12 @@ TEST_F(CampaignFlowTest, TheLevelUpGrantsEachUnitItsShareOnceAndPlaysItsLevels) 
     team[0]->Params[UnitParam::FighterSkill] = 1.0f;  // the team was trained past the school's cap
     team[0]->Params[exp] = 0.0f;
     team[1]->Params[UnitParam::FighterSkill] = static_cast<float>(meta->UnitLevelCap());
-    // The first level from which the reward covers what the next level still needs and the one after, and half
-    // of the third.
+    // The first level from which the reward covers what the next level still needs and the one after, and a
+    // quarter of the third.
     int low = 1;
     float short1 = 0.0f;
     for (; low < 40; ++low) {
-        short1 = experience - growth.ExpNeed(low + 2) - growth.ExpNeed(low + 3) * 0.5f;
+        short1 = experience - growth.ExpNeed(low + 2) - growth.ExpNeed(low + 3) * 0.25f;
         if (short1 > 0.0f && short1 <= growth.ExpNeed(low + 1)) {
             break;
         }
