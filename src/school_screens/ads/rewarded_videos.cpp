@@ -11,6 +11,7 @@
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
 #include "core/framework/models.h"
+#include "core/tools/text_case.h"
 #include "engine/platform/platform_services.h"
 #include "presentation/gui/game_gui.h"
 #include "school_model/meta/game_data.h"
@@ -30,14 +31,6 @@ bool TodayAllows(VideoAdType type) {
     const GlobalBalance* global = GameBalance::Global();
     const auto data = battle::BattleData::Data();
     return global != nullptr && data != nullptr && data->VideoAds.GetPlayCount(type) < global->AdShowCount;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lower;
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ void RewardedVideos::ExplainNotAvailable(AdAvailability availability, VideoAdTyp
             GameGUI::OpenDialogOk("ads_are_not_available", nullptr);
             break;
         case AdAvailability::CounterDepleted:
-            GameGUI::OpenDialogOk(Lower(fmt::format("{}_depleted", EnumName(type))), nullptr);
+            GameGUI::OpenDialogOk(TextCase::ToLower(fmt::format("{}_depleted", EnumName(type))), nullptr);
             break;
         case AdAvailability::TimerConditionNotMet:
             GameGUI::OpenDialogOk("too_small_time_for_ads_speedup", nullptr);
