@@ -30,7 +30,6 @@ void VideoPlacardUI::Play(Finish finish) {
 }
 
 void VideoPlacardUI::Update(const FrameTime& time) {
-    BaseWindow::Update(time);
     if (!_finish) {
         return;
     }

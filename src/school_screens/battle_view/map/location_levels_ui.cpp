@@ -179,8 +179,7 @@ float LocationLevelsUI::ScrollPosition() const {
     return scroll != nullptr ? scroll->NormalizedPosition().x : 0.0f;
 }
 
-void LocationLevelsUI::Update(const FrameTime& time) {
-    BaseGUI::Update(time);
+void LocationLevelsUI::Update(const FrameTime&) {
     FitViewToWholeNodes();  // the window may have been resized
     if (_applyNormalizedPosition) {
         SetScrollPosition(*_applyNormalizedPosition);
