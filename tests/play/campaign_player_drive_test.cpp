@@ -1,6 +1,9 @@
 // A player who plays the campaign from a new school by input alone, with the students the game gives: the battle
 // button, the popup over the next level, team building (every place cleared, then the strongest ready students set
-// on them), the fight with each question answered yes, the result, the team's level-up and home again. A level
+// on them), the fight with each question answered yes, the result, the team's level-up and home again. Before each
+// fight it sees to the school's food: a dining room built from the build menu, a student put to work there, its
+// food collected. After a
+// loss it watches the lose view's video while today's allow it (the team healed, the food given back). A level
 // lost or refused (a team knocked out, too little food) is fought again after time away, as a player would come
 // back later. The ordinary run plays the first levels; scripts/campaign plays them all (VH_CAMPAIGN_LEVELS).
 #include <gtest/gtest.h>
@@ -29,8 +32,10 @@ using test::FindEndingWith;
 constexpr int kShortPass = 3;
 /// How often one level is tried before the player counts it as a dead end.
 constexpr int kTriesPerLevel = 6;
-/// The time away after a lost or refused fight: the school produces, heals and starts a new day meanwhile.
+/// The time away after a lost or refused fight: the school produces and starts a new day meanwhile.
 constexpr int kAwaySeconds = 6 * 3600;
+/// Long enough for a rewarded video's placard to play to its end.
+constexpr double kVideoSeconds = 7;
 
 bool HasScreen(const json& look, const std::string& name) {
     return std::ranges::any_of(look["screens"], [&](const json& screen) { return screen == name; });
@@ -79,10 +84,20 @@ public:
         _drive.Tap((*battle)["rect"]);
         const auto team = FindByPath(_drive.Look(2)["buttons"], "LevelInfo", "/TeamButton");
         if (!team) {
-            note = fmt::format("the map shows no popup over a level: {}", _drive.looks.back()["screens"].dump());
+            std::string popup;  // what the popup says instead, the barracks' lock for one
+            for (const json& label : _drive.looks.back()["labels"]) {
+                if (label["path"].get<std::string>().find("LevelInfo") != std::string::npos) {
+                    popup += label["text"].get<std::string>() + " | ";
+                }
+            }
+            note = fmt::format("the map shows no way into the level: {} {}", _drive.looks.back()["screens"].dump(), popup);
             return Outcome::Stuck;
         }
         _drive.Tap((*team)["rect"]);
+        // A reward the storage cannot hold is asked about first: the player takes what fits.
+        if (const auto yes = FindByPath(_drive.Look(0.5)["buttons"], "DialogGUI", "/Options/")) {
+            _drive.Tap((*yes)["rect"]);
+        }
         if (!SetStrongestTeam()) {
             return Outcome::Stuck;
         }
@@ -100,11 +115,15 @@ public:
         const auto cont = _drive.UntilResult(2, 240);
         if (!cont) {
             const json& last = _drive.looks.back();
-            note = fmt::format("the fight never showed its result: {} {}", last["screens"].dump(), DialogText(last));
+            note = last.contains("screens")
+                       ? fmt::format("the fight never showed its result: {} {}", last["screens"].dump(), DialogText(last))
+                       : fmt::format("the driver answered a look with {}", last.dump());
             return Outcome::Stuck;
         }
         const bool won = !FindByPath(_drive.looks.back()["buttons"], "BattleEndGUI", "/Replay");
-        _drive.BackToSchool(*cont);
+        if (won || !WatchRestoreVideo()) {
+            _drive.BackToSchool(*cont);
+        }
         const json home = ClearSchool();  // a win may bring notices (a new school level, a new location)
         if (!FindByPath(home["buttons"], "BattleButton")) {
             note = fmt::format("the way home ended on {}", home["screens"].dump());
@@ -113,10 +132,67 @@ public:
         return won ? Outcome::Won : Outcome::Lost;
     }
 
+    /// After a loss, the lose view's video when it is offered: it heals the team, gives the level's food back and
+    /// leads home once it has played. False when there is none today (its refusal is confirmed), so the player
+    /// leaves by continue.
+    bool WatchRestoreVideo() {
+        const auto restore = FindByPath(_drive.looks.back()["buttons"], "BattleEndGUI", "RestoreButton");
+        if (!restore) {
+            return false;
+        }
+        _drive.Tap((*restore)["rect"]);
+        const json look = _drive.Look(1);
+        if (const auto ok = FindByPath(look["buttons"], "DialogGUI", "/Options/")) {
+            _drive.Tap((*ok)["rect"]);  // none left today, or no video to be had
+            _drive.Look(1);
+            return false;
+        }
+        ++videos;
+        _drive.Look(kVideoSeconds);
+        return true;
+    }
+
+    /// The school's food, as a player earns the fights' price: a dining room built once from the build menu, a
+    /// student working in it, and its food collected before each fight.
+    void KeepTheKitchen() {
+        json look = ClearSchool();
+        const json* room = Room(look, "DiningRoom");
+        if (room == nullptr) {
+            if (!Build("DiningRoom")) {
+                return;
+            }
+            look = _drive.Look(1);
+            room = Room(look, "DiningRoom");
+        }
+        if (room == nullptr || (*room)["state"] == "Building") {
+            return;
+        }
+        if ((*room)["state"] == "Finished") {  // a finished room is accepted by a tap
+            _drive.Tap((*room)["rect"]);
+            look = ClearSchool();
+        }
+        const bool staffed = std::ranges::any_of(look["units"], [](const json& unit) { return unit["room"] == "DiningRoom"; });
+        if (!staffed && !look["units"].empty()) {
+            Carry(look["units"][0], "DiningRoom");
+            look = _drive.Look(12);  // the walk there
+        }
+        for (const json& any : look["rooms"]) {
+            if (any["resource"] == true) {
+                const json& rect = any["rect"];
+                // The resource icon stands over the room's top.
+                _drive.Send(fmt::format("tap {} {}", rect[0].get<double>() + rect[2].get<double>() / 2,
+                                        rect[1].get<double>() + rect[3].get<double>() / 4));
+                _drive.Look(1);
+            }
+        }
+        ClearSchool();
+    }
+
     /// Goes away for a while, as a player does between sessions.
     void Away(int seconds) { _drive.Send(fmt::format("away {}", seconds)); }
 
     std::string note;
+    int videos = 0;
 
 private:
     /// Every place emptied, then the strongest ready students (the cards come strongest first) set on the places in
@@ -174,6 +250,84 @@ private:
         return false;
     }
 
+    static const json* Room(const json& look, const std::string& type) {
+        for (const json& room : look["rooms"]) {
+            if (room["type"] == type) {
+                return &room;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The build menu's card of the room (the list dragged slowly along until it shows), then the first free cell.
+    bool Build(const std::string& type) {
+        const auto button = FindByPath(ClearSchool()["buttons"], "BuildButton");
+        if (!button) {
+            return false;
+        }
+        _drive.Tap((*button)["rect"]);
+        json look = _drive.Look(1);
+        std::optional<json> card;
+        for (int drag = 0; drag < 12 && !(card = FindEndingWith(look["buttons"], "Cards/" + type)); ++drag) {
+            std::optional<json> last;
+            for (const json& any : look["buttons"]) {
+                if (any["path"].get<std::string>().find("/Cards/") != std::string::npos) {
+                    last = any;
+                }
+            }
+            if (!last) {
+                break;
+            }
+            const json& rect = (*last)["rect"];
+            const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+            const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+            // Slowly, a card's width, so that the list does not fling past the card.
+            _drive.Send(fmt::format("down {} {}", x, y));
+            for (int i = 1; i <= 10; ++i) {
+                _drive.Send(fmt::format("move {} {}", x - i * rect[2].get<double>() / 10, y));
+            }
+            _drive.Send("step 0.3");
+            _drive.Send("up");
+            look = _drive.Look(1);
+        }
+        std::optional<json> cell;
+        if (card) {
+            _drive.Tap((*card)["rect"]);
+            cell = FindEndingWith(_drive.Look(1)["buttons"], "CellsGUI/BuildCell");
+        }
+        if (!cell) {
+            if (const auto close = FindEndingWith(_drive.Look()["buttons"], "BuildingUI/Close")) {
+                _drive.Tap((*close)["rect"]);
+            }
+            ClearSchool();
+            return false;
+        }
+        _drive.Tap((*cell)["rect"]);
+        _drive.Look(2);
+        return true;
+    }
+
+    /// Carries a student onto a room: held still to pick it up, moved over the room (the camera follows, so the
+    /// room is found again), let go.
+    void Carry(const json& unit, const std::string& type) {
+        const json& from = unit["rect"];
+        _drive.Send(fmt::format("down {} {}", from[0].get<double>() + from[2].get<double>() / 2,
+                                from[1].get<double>() + from[3].get<double>() / 2));
+        json look = _drive.Look(0.35);
+        for (int i = 0; i < 3; ++i) {
+            const json* room = Room(look, type);
+            if (room == nullptr) {
+                break;
+            }
+            const json& to = (*room)["rect"];
+            _drive.Send(fmt::format("move {} {}", to[0].get<double>() + to[2].get<double>() / 2,
+                                    to[1].get<double>() + to[3].get<double>() / 2));
+            look = _drive.Look(0.15);
+        }
+        _drive.Send("up");
+        _drive.Look(0.3);
+    }
+
     /// From team building (or wherever a refusal left the player) back to the school.
     void LeaveBattleScreens() {
         for (int i = 0; i < 4; ++i) {
@@ -211,6 +365,7 @@ TEST(CampaignPlayerDrive, ANewSchoolWinsTheCampaignLevelByLevelByInputAlone) {
     for (int level = 1; level <= target; ++level) {
         Outcome outcome = Outcome::Stuck;
         for (int attempt = 0; attempt < kTriesPerLevel; ++attempt) {
+            player.KeepTheKitchen();
             outcome = player.FightNextLevel();
             if (outcome == Outcome::Won || outcome == Outcome::Stuck) {
                 break;
@@ -221,7 +376,7 @@ TEST(CampaignPlayerDrive, ANewSchoolWinsTheCampaignLevelByLevelByInputAlone) {
         ASSERT_EQ(outcome, Outcome::Won) << "level " << level << " is a dead end after " << kTriesPerLevel
                                          << " tries: " << player.note;
         passed = level;
-        std::printf("level %d won\n", level);
+        std::printf("level %d won (%d videos so far)\n", level, player.videos);
         std::fflush(stdout);
     }
     for (const json& look : drive.looks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,10 +15,13 @@
 #include "battle/battle_model.h"
 #include "battle/battle_player_model.h"
 #include "battle/battle_unit_model.h"
+#include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
+#include "engine/platform/platform_services.h"
 #include "engine/assets/template_library.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_clock.h"
+#include "engine/ui/ui_system.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
@@ -27,9 +31,11 @@
 #include "school_model/meta/game_data.h"
 #include "school_model/units/cached_unit_balance.h"
 #include "school_model/tools/enum_tools.h"
+#include "school_screens/ads/rewarded_videos.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/hud/battle_hud.h"
 #include "school_screens/battle_view/map/level_selection.h"
+#include "school_screens/battle_view/map/location_levels_ui.h"
 #include "school_screens/battle_view/levelup/multi_level_progress_bar_ui.h"
 #include "school_screens/battle_view/levelup/team_level_up.h"
 #include "school_screens/battle_view/map/locations_progress_item.h"
@@ -126,6 +132,34 @@ TEST_F(CampaignFlowTest, TheMapMarksPassedCurrentAndLockedLevelsWithTheirStarsRe
     EXPECT_EQ(map.Strip(1)->GetLevelAt(0)->AbsoluteLevel, count + 1);
     EXPECT_EQ(log.CountStartingWith("[Error]") + log.CountStartingWith("[Warning]"), 0u)
         << ::testing::PrintToString(log.Lines());
+}
+
+TEST_F(CampaignFlowTest, TheStripsViewEndsBetweenNodesAtEveryScreenShapeAndTheCurrentLevelShows) {
+    LevelSelection& map = OpenMap(6);
+    battle_view::LocationLevelsUI* strip = map.Strip(0);
+    ASSERT_NE(strip, nullptr);
+    for (const glm::vec2 size : {glm::vec2(1280, 720), glm::vec2(2400, 1080), glm::vec2(960, 720), glm::vec2(1600, 720)}) {
+        UiSystem::Of(world)->SetScreenSize(size);
+        Step(2);
+        strip->CenterToItem(-1);
+        Step(2);
+        const auto view = strip->ViewRect();
+        ASSERT_TRUE(view.has_value());
+        int whole = 0;
+        for (int index = 0; index < static_cast<int>(strip->LevelCount()); ++index) {
+            const UiRect node = *strip->GetLevelRect(index);
+            const bool inside = node.min.x >= view->min.x - 0.5f && node.max.x <= view->max.x + 0.5f;
+            const bool outside = node.max.x <= view->min.x + 0.5f || node.min.x >= view->max.x - 0.5f;
+            EXPECT_TRUE(inside || outside) << "node " << index + 1 << " is cut at " << size.x << "x" << size.y;
+            whole += inside ? 1 : 0;
+            if (index == 6) {
+                EXPECT_TRUE(inside) << "the current level shows at " << size.x << "x" << size.y;
+            }
+        }
+        EXPECT_GE(whole, 2);
+        EXPECT_TRUE(std::isfinite(strip->ScrollPosition()));
+    }
+    UiSystem::Of(world)->SetScreenSize({1280.0f, 720.0f});
 }
 
 TEST_F(CampaignFlowTest, APassedLevelIsAReplayAndTheFightTakesTheSideOfTheLevelShownLast) {
@@ -356,12 +390,12 @@ TEST_F(CampaignFlowTest, TheLevelUpGrantsEachUnitItsShareOnceAndPlaysItsLevels) 
     team[0]->Params[UnitParam::FighterSkill] = 1.0f;  // the team was trained past the school's cap
     team[0]->Params[exp] = 0.0f;
     team[1]->Params[UnitParam::FighterSkill] = static_cast<float>(meta->UnitLevelCap());
-    // The first level from which the reward covers what the next level still needs and the one after, and half
-    // of the third.
+    // The first level from which the reward covers what the next level still needs and the one after, and a
+    // quarter of the third.
     int low = 1;
     float short1 = 0.0f;
     for (; low < 40; ++low) {
-        short1 = experience - growth.ExpNeed(low + 2) - growth.ExpNeed(low + 3) * 0.5f;
+        short1 = experience - growth.ExpNeed(low + 2) - growth.ExpNeed(low + 3) * 0.25f;
         if (short1 > 0.0f && short1 <= growth.ExpNeed(low + 1)) {
             break;
         }
@@ -447,6 +481,117 @@ TEST_F(CampaignFlowTest, ALostReplayShowsItsAttemptsLeftAndCountsOne) {
     EXPECT_EQ(Data().PveLevel, 5);
     end->ForceAnims();  // a back tap skips nothing on the lose view
     EXPECT_TRUE(end->LoseShown());
+}
+
+/// A video service the test answers: ready or not, it records each video asked and waits to be told how it ended.
+class AnsweredVideo final : public RewardedVideo {
+public:
+    [[nodiscard]] bool Ready() const override { return ready; }
+    void Show(std::string_view placement, const Owned&, Done done) override {
+        shown.emplace_back(placement);
+        _done = std::move(done);
+    }
+    void End(VideoOutcome outcome) {
+        if (Done done = std::exchange(_done, nullptr)) {
+            done(outcome);
+        }
+    }
+    bool ready = true;
+    std::vector<std::string> shown;
+
+private:
+    Done _done;
+};
+
+TEST_F(CampaignFlowTest, ALostFightOffersAVideoThatHealsTheTeamRefundsThePriceAndGoesHome) {
+    AnsweredVideo video;
+    RewardedVideos::Install(&video);
+    std::vector<std::string> events;
+    const ScopedConnection listening = AppEventsProvider::Action().Connect(
+        [&events](const EventValue& type, const EventArgs&) { events.emplace_back(type.Name()); });
+    for (MetaUnitModelBase* unit : team) {
+        unit->Params[UnitParam::FighterSkill] = 1.0f;  // too weak to win in time
+    }
+    LevelSelection& map = OpenMap(5);
+    const int price = BattleData::Balance().PVE.at(6).Price;
+    ASSERT_GT(price, 0) << "a level with a price shows the refund";
+    Data().AddCurrency(CurrencyType::Food, price, CurrencySource::Earned);
+    const int foodBefore = Data().GetCurrency(CurrencyType::Food);
+    OpenTeam(map);
+    Fight();
+    ASSERT_TRUE(AnswerQuestionsYes([this](int frames) { Step(frames); }));
+    Seconds(3.0f);
+    ASSERT_TRUE(BattleModelBase::IsRun);
+    Seconds(BattleData::Balance().RoundTime + BattleData::Config.SHOW_BATTLE_WINER_DELAY + 4.0f);
+    auto* end = GameGUI::Get<BattleEndGUI>();
+    ASSERT_TRUE(end->LoseShown());
+    ASSERT_TRUE(end->RestoreShown());
+    EXPECT_EQ(Data().GetCurrency(CurrencyType::Food), foodBefore - price);
+    const auto hurt = [this] {
+        return std::ranges::count_if(team, [](MetaUnitModelBase* unit) { return unit->Health() < unit->MaxHealth(); });
+    };
+    team[0]->ChangeHealth(1.0f - team[0]->Health());  // knocked about in the fight
+    ASSERT_GT(hurt(), 0);
+
+    // A service with no video, then today's videos used up: the offer stays and its press says why.
+    const struct {
+        bool ready;
+        int watchedToday;
+        const char* says;
+    } refusals[] = {{false, 0, "ads_are_not_available"},
+                    {true, GameBalance::Global()->AdShowCount, "lostbattlerestore_depleted"}};
+    for (const auto& refusal : refusals) {
+        video.ready = refusal.ready;
+        Data().VideoAds.Reset();
+        for (int i = 0; i < refusal.watchedToday; ++i) {
+            Data().VideoAds.OnVideoAddWatched(VideoAdType::LostBattleRestore);
+        }
+        end->RestoreButton()->SimulateClick();
+        Step(2);
+        EXPECT_EQ(DialogText(), Localization::Localized(refusal.says));
+        EXPECT_TRUE(video.shown.empty());
+        ASSERT_TRUE(AnswerFirst());
+        Step(2);
+        EXPECT_TRUE(end->LoseShown()) << refusal.says;
+    }
+
+    video.ready = true;
+    Data().VideoAds.Reset();
+    end->RestoreButton()->SimulateClick();
+    end->RestoreButton()->SimulateClick();  // one video at a time
+    ASSERT_EQ(video.shown, std::vector<std::string>{"LostBattleRestore"});
+    EXPECT_TRUE(end->LoseShown()) << "the window waits while the video plays";
+    events.clear();
+    video.End(VideoOutcome::Watched);
+    Step(120);
+    EXPECT_EQ(hurt(), 0) << "the video's reward heals the team";
+    EXPECT_EQ(Data().GetCurrency(CurrencyType::Food), foodBefore);
+    EXPECT_EQ(Data().VideoAds.GetPlayCount(VideoAdType::LostBattleRestore), 1);
+    EXPECT_FALSE(end->IsOpened());
+    EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode)) << "the video's end goes home";
+    EXPECT_EQ(std::ranges::count(events, "ReturnedFromBattle"), 1);
+
+    // After a loss left by continue, a video of another kind in the school leads nowhere.
+    LevelSelection& again = OpenMap(5);
+    Data().AddCurrency(CurrencyType::Food, price, CurrencySource::Earned);
+    OpenTeam(again);
+    Fight();
+    ASSERT_TRUE(AnswerQuestionsYes([this](int frames) { Step(frames); }));
+    Seconds(3.0f);
+    ASSERT_TRUE(BattleModelBase::IsRun);
+    Seconds(BattleData::Balance().RoundTime + BattleData::Config.SHOW_BATTLE_WINER_DELAY + 4.0f);
+    ASSERT_TRUE(end->RestoreShown());
+    end->Buttons()->Continue()->SimulateClick();
+    Step(120);
+    ASSERT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
+    events.clear();
+    RewardedVideos::Instance().Show(VideoAdType::DailyBox);
+    ASSERT_EQ(video.shown.size(), 2u);
+    video.End(VideoOutcome::Watched);
+    Step(120);
+    EXPECT_EQ(std::ranges::count(events, "ReturnedFromBattle"), 0);
+    EXPECT_FALSE(GameGUI::Get<LevelSelection>() != nullptr && GameGUI::Get<LevelSelection>()->IsOpened());
+    RewardedVideos::Install(nullptr);
 }
 
 TEST_F(CampaignFlowTest, AFinishedCampaignOpensOnTheLastLocationCompleteAndItsLastLevelReplays) {

@@ -435,8 +435,15 @@ LEADERS = ["Boss_1", "Boss_3", "Boss_1", "Boss_3"]
 
 
 def player_level(n):
-    """The fighter level a player's team has when it reaches campaign level n."""
-    return 1.0 + 1.85 * (n - 1)
+    """The fighter level a player's team has when it reaches campaign level n: a won level's experience brings
+    each member some 0.6 to 0.8 of a level, and a new school trains little beside it."""
+    return 1.0 + 0.7 * (n - 1)
+
+
+def team_size(n):
+    """The students a player fights campaign level n with: the four a new school starts with, and the first
+    location's boss brings a fifth."""
+    return 4 if n <= LEVELS else 5
 
 
 MONSTER_KINDS = {
@@ -527,7 +534,7 @@ def pve_levels():
                 continue
             # Enemy power follows the player's team at its expected level: a little below it on ordinary levels,
             # above it on the mini-boss and boss levels.
-            target = 5 * unit_power(player_level(n), "Bully", "Common") * (
+            target = team_size(n) * unit_power(player_level(n), "Bully", "Common") * (
                 1.2 if i == 12 else 1.05 if i in (4, 8) else 0.9)
             members = [monsters[p] for p in team if p]
 

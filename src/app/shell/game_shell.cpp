@@ -34,6 +34,7 @@
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input_collector.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/ui_system.h"
@@ -57,6 +58,8 @@
 #include "school_client/views/scene_layers.h"
 #include "school_client/views/units/meta_unit_views.h"
 #include "school_model/commands/game_commands.h"
+#include "school_screens/ads/rewarded_videos.h"
+#include "school_screens/ads/video_placard_ui.h"
 #include "school_screens/battle_view/battle_setup.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/fx/battle_fx.h"
@@ -140,6 +143,16 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     });
     shell->_assets = setup.assets;
     GamePrefs::Install(&runtime.Prefs());
+    // Rewarded videos play on the platform's local service, whose placard stands in for the video.
+    RewardedVideos::Install(&runtime.Video());
+    runtime.Video().onShow = [&runtime](std::string_view) {
+        LocalRewardedVideo& video = runtime.Video();
+        if (VideoPlacardUI* placard = GameGUI::Get<VideoPlacardUI>()) {
+            placard->Play([&video](bool watched) { video.Finish(watched); });
+        } else {
+            video.Finish(false);
+        }
+    };
     Audio* audio = &runtime.GetAudio();
     SoundManager::UseAudio(audio);
     GameResources::Configure(setup.assets + "/catalogue",

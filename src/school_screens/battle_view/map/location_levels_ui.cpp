@@ -67,6 +67,7 @@ void LocationLevelsUI::Open(bool lockScroll) {
     if (!_layoutRebuilt) {
         RedrawLayout();
     }
+    FitViewToWholeNodes();
     SetScrollLock(lockScroll);
     const int current = BattleData::PVELevel();
     const int maxUnlocked = BattleData::MaxUnlockedPVELevel();
@@ -145,6 +146,28 @@ void LocationLevelsUI::CenterToItem(int level) {
     Debug::Log(fmt::format("Normalized position changed to {}", ScrollPosition()));
 }
 
+void LocationLevelsUI::FitViewToWholeNodes() {
+    ScrollView* scroll = _scrollRect.Get();
+    auto* rect = scroll != nullptr ? scroll->GetNode().GetComponent<RectTransform>() : nullptr;
+    RectTransform* parent = rect != nullptr ? rect->ParentRect() : nullptr;
+    if (parent == nullptr || _step <= 0.0f) {
+        return;
+    }
+    if (!_viewMargin) {
+        _viewMargin = rect->SizeDelta().x;
+    }
+    // The view is stretched across its parent; at rest the strip stands on whole steps (the centring moves it a
+    // step at a time), so a view a whole number of steps wide shows whole nodes only.
+    const float parentWidth = parent->Rect().Width();
+    const float available = parentWidth + *_viewMargin;
+    const float nodes = std::max(1.0f, std::floor(available / _step));
+    const float width = std::min(available, nodes * _step);
+    const float delta = width - parentWidth;
+    if (std::abs(rect->SizeDelta().x - delta) > 0.5f) {
+        rect->SetSizeDelta({delta, rect->SizeDelta().y});
+    }
+}
+
 void LocationLevelsUI::SetScrollPosition(float value) {
     if (ScrollView* scroll = _scrollRect.Get()) {
         scroll->SetHorizontalNormalizedPosition(std::clamp(value, 0.0f, 1.0f));
@@ -157,6 +180,7 @@ float LocationLevelsUI::ScrollPosition() const {
 }
 
 void LocationLevelsUI::Update(const FrameTime&) {
+    FitViewToWholeNodes();  // the window may have been resized
     if (_applyNormalizedPosition) {
         SetScrollPosition(*_applyNormalizedPosition);
         _applyNormalizedPosition.reset();
@@ -179,6 +203,15 @@ LevelOnMapUI* LocationLevelsUI::GetLevelAt(std::size_t index) const {
 std::optional<UiRect> LocationLevelsUI::GetLevelRect(int index) const {
     LevelOnMapUI* node = index >= 0 ? GetLevelAt(static_cast<std::size_t>(index)) : nullptr;
     auto* rect = node != nullptr ? node->GetNode().GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        return std::nullopt;
+    }
+    return rect->ScreenRect();
+}
+
+std::optional<UiRect> LocationLevelsUI::ViewRect() const {
+    ScrollView* scroll = _scrollRect.Get();
+    auto* rect = scroll != nullptr ? scroll->GetNode().GetComponent<RectTransform>() : nullptr;
     if (rect == nullptr) {
         return std::nullopt;
     }

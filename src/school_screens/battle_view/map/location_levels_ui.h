@@ -50,6 +50,8 @@ public:
     [[nodiscard]] LevelOnMapUI* GetLevelOnMap(int level) const;
     [[nodiscard]] LevelOnMapUI* GetLevelAt(std::size_t index) const;
     [[nodiscard]] std::optional<UiRect> GetLevelRect(int index) const;
+    /// The strip's view on screen: the nodes show through it.
+    [[nodiscard]] std::optional<UiRect> ViewRect() const;
     void SetScrollLock(bool locked);
     /// How many nodes the view shows side by side.
     [[nodiscard]] int LevelsInContainer() const;
@@ -57,6 +59,8 @@ public:
     void RedrawLayout();
     void SetScrollPosition(float value);
     [[nodiscard]] float ScrollPosition() const;
+    /// Narrows the view to the whole nodes that fit in its authored width, so that its edge never cuts a node.
+    void FitViewToWholeNodes();
     void Update(const FrameTime& time) override;
 
     [[nodiscard]] int Location() const { return _location; }
@@ -83,6 +87,7 @@ private:
     bool _built = false;
     bool _layoutRebuilt = false;
     std::optional<float> _applyNormalizedPosition;
+    std::optional<float> _viewMargin;  // the view's authored width less its parent's
 };
 
 }  // namespace vh::battle_view

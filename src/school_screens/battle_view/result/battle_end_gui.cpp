@@ -1,5 +1,6 @@
 #include "school_screens/battle_view/result/battle_end_gui.h"
 
+#include "balance/battle/battle_balance.h"
 #include "balance/localization/localization.h"
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
@@ -9,6 +10,7 @@
 #include "presentation/gui/close_window_button.h"
 #include "presentation/gui/colored_particles.h"
 #include "presentation/gui/window_back.h"
+#include "school_screens/ads/rewarded_videos.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/popup/rewards_text.h"
 #include "school_screens/battle_view/result/battle_stars_result_ui.h"
@@ -102,11 +104,65 @@ void BattleEndGUI::OpenLose() {
         stars->Hide();
     }
     ShowButtons(1.0f);
-    // TODO(VideoAds): the restore-by-video block shows once the rewarded video service answers here; until then a
-    // lost fight offers only the replay and continue, and no video handler is left behind.
-    if (Node* restore = _restoreResoucesObj.Get()) {
-        restore->SetActive(false);
+    OfferRestore();
+}
+
+void BattleEndGUI::OfferRestore() {
+    DropVideoHandlers();
+    Node* restore = _restoreResoucesObj.Get();
+    if (restore == nullptr) {
+        return;
     }
+    RewardedVideos& videos = RewardedVideos::Instance();
+    // Every refusal but "nothing to restore" keeps the offer: the videos explain it when it is pressed.
+    const bool offered = !BattleData::IsAssault() &&
+                         videos.GetAvailability(VideoAdType::LostBattleRestore) != AdAvailability::ConditionNotMet;
+    restore->SetActive(offered);
+    if (!offered) {
+        return;
+    }
+    if (Label* text = _restoreText.Get()) {
+        const auto battle = Models::Get<battle::BattleModel>();
+        const auto& rows = BattleData::Balance().PVE;
+        const int level = battle != nullptr ? battle->LastPlayedLevel : -1;
+        const int price = level >= 0 && static_cast<std::size_t>(level) < rows.size()
+                              ? rows[static_cast<std::size_t>(level)].Price
+                              : 0;
+        text->SetText(Localization::Localized("battle_restore_offer", price));
+    }
+    // Only this window's own video leads home when it closes; a video of another kind, or one started after the
+    // window closed, finds no handler here.
+    _videoShown = videos.ShowEvent.Connect(*this, [this](VideoAdType type) {
+        if (type != VideoAdType::LostBattleRestore) {
+            return;
+        }
+        _videoShown.Disconnect();
+        _videoClosed = RewardedVideos::Instance().ClosedEvent.Connect(*this, [this](VideoAdType closed) {
+            if (closed != VideoAdType::LostBattleRestore) {
+                return;
+            }
+            _videoClosed.Disconnect();
+            BattleUIController::Instance().ReturnToMeta();
+        });
+    });
+    if (BaseButton* button = _restoreResourcesBtn.Get()) {
+        button->SetListener([] { RewardedVideos::Instance().Show(VideoAdType::LostBattleRestore); });
+    }
+}
+
+void BattleEndGUI::DropVideoHandlers() {
+    _videoShown.Disconnect();
+    _videoClosed.Disconnect();
+}
+
+void BattleEndGUI::Close() {
+    DropVideoHandlers();
+    BaseWindow::Close();
+}
+
+bool BattleEndGUI::RestoreShown() const {
+    const Node* restore = _restoreResoucesObj.Get();
+    return LoseShown() && restore != nullptr && restore->ActiveInHierarchy();
 }
 
 void BattleEndGUI::PlayWinAnims() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/ref.h"
+#include "base/signal.h"
 #include "battle/battle_types.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -41,6 +42,7 @@ public:
           _winAnimsDurations(other._winAnimsDurations),
           _restoreResoucesObj(other._restoreResoucesObj),
           _restoreResourcesBtn(other._restoreResourcesBtn),
+          _restoreText(other._restoreText),
           _title(other._title) {}
 
     void Init() override;
@@ -53,11 +55,15 @@ public:
     /// Skips the win reveal: everything shows at once.
     void ForceAnims();
     void OnPressedClose() override { ReturnToMeta(); }
+    /// Closing drops the lose view's video handlers, so a later video elsewhere finds none of them.
+    void Close() override;
 
     [[nodiscard]] battle::PlayerType Winner() const { return _winner; }
     [[nodiscard]] bool WinShown() const;
     [[nodiscard]] bool LoseShown() const;
     [[nodiscard]] bool ButtonsShown() const;
+    [[nodiscard]] bool RestoreShown() const;
+    [[nodiscard]] BaseButton* RestoreButton() const { return _restoreResourcesBtn.Get(); }
     [[nodiscard]] float StarsAlpha() const;
     [[nodiscard]] float RewardsAlpha() const;
     [[nodiscard]] std::string RewardsText() const;
@@ -66,6 +72,8 @@ public:
 
 private:
     void OpenLose();
+    void OfferRestore();
+    void DropVideoHandlers();
     void PlayWinAnims();
     void PlayNext();
     void PlayCanvasAnim();
@@ -85,9 +93,10 @@ private:
     float _winAnimsDurations = 0.3f;
     Ref<Node> _restoreResoucesObj;
     Ref<BaseButton> _restoreResourcesBtn;
+    Ref<Label> _restoreText;
     Ref<Label> _title;
     VH_FIELDS_DERIVED(BattleEndGUI, BaseWindow, _lose, _win, _rewards, _continueAndReplay, _vfxs, _starsResult,
-                      _winAnimsDurations, _restoreResoucesObj, _restoreResourcesBtn, _title);
+                      _winAnimsDurations, _restoreResoucesObj, _restoreResourcesBtn, _restoreText, _title);
 
     Ref<AlphaGroup> _starsCanvasGroup;
     Ref<AlphaGroup> _rewardsCanvasGroup;
@@ -95,6 +104,8 @@ private:
     std::shared_ptr<Timer> _animsTimer;
     bool _animsForced = false;
     battle::PlayerType _winner = battle::PlayerType::None;
+    Connection _videoShown;
+    Connection _videoClosed;
 };
 
 }  // namespace vh::battle_view
