@@ -137,6 +137,22 @@ TEST_F(Tweens, SpeedBasedMoveTakesDistanceOverSpeed) {
     EXPECT_FLOAT_EQ(position.x, 15.0f);
 }
 
+TEST_F(Tweens, WhatIsDueNextIsTheFirstEndOfADelayALoopOrATween) {
+    EXPECT_FALSE(TweenClock::SecondsUntilDue());
+    Tween slow = Tween::Float(owner, 0.0f, 1.0f, 2.0f, [](float) {});
+    Tween waiting = Tween::Float(owner, 0.0f, 1.0f, 1.0f, [](float) {}).SetDelay(1.5f);
+    Tween pulse = Tween::Float(owner, 0.0f, 1.0f, 0.8f, [](float) {}).SetLoops(-1).SetClock(TweenClock::Manual());
+    EXPECT_EQ(TweenClock::SecondsUntilDue(), 0.0) << "one yet to begin begins at once";
+    Run(0.5f);
+    TweenClock::Manual().Advance(0.5f, 0.5f);
+    // The slow one has 1.5 s to go, the waiting one 1 s of its delay, the endless pulse 0.3 s of its loop.
+    EXPECT_NEAR(TweenClock::SecondsUntilDue().value_or(-1.0), 0.3, 1e-5);
+    pulse.Pause();
+    EXPECT_NEAR(TweenClock::SecondsUntilDue().value_or(-1.0), 1.0, 1e-5);
+    waiting.Kill();
+    EXPECT_NEAR(TweenClock::SecondsUntilDue().value_or(-1.0), 1.5, 1e-5);
+}
+
 TEST_F(Tweens, DelayMayChangeWhileWaitingAndTheStartIsReadWhenItEnds) {
     float value = 5.0f;
     Tween tween = Tween::Float(
