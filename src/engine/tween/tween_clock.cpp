@@ -72,7 +72,12 @@ std::optional<double> TweenClock::SecondsUntilDue() {
         if (state->delayElapsed < state->delay) {
             seconds = state->delay - state->delayElapsed;
         } else if (state->begun && state->duration > 0.0f) {
-            seconds = static_cast<double>(state->duration) - state->elapsed;
+            if (state->loops < 0) {
+                return;  // an endless loop calls nothing back: all it does, it does every frame
+            }
+            // What may follow is its completion, after the loops still to run.
+            const int loopsAfterThis = std::max(state->loops - state->loopsDone - 1, 0);
+            seconds = static_cast<double>(state->duration) * (loopsAfterThis + 1) - state->elapsed;
         }
         due = due ? std::min(*due, seconds) : seconds;
     });

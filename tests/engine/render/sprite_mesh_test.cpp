@@ -175,3 +175,40 @@ TEST(SpriteOpacity, OnlyAPartWithEveryTexelOpaqueIsDrawnAsOpaqueAndAnEditIsSeen)
     ASSERT_EQ(list.Batches().size(), 1u);
     EXPECT_EQ(list.Batches()[0].blend, vh::BlendMode::Opaque);
 }
+
+// A see-through picture whose lower rows are opaque (a hill under its ridge) sends them apart, without blending,
+// less the row the band's edge samples; a band under a quarter of the picture is not worth a second piece.
+TEST(SpriteOpacity, AWorldSpriteSendsItsOpaqueLowerRowsWithoutBlending) {
+    const auto draw = [](int clearRow) {
+        // 2 texels wide, 8 tall; row 0 is the top of the page and of the sprite.
+        std::vector<uint8_t> pixels(2 * 8 * 4, 255);
+        pixels[(static_cast<std::size_t>(clearRow) * 2 + 1) * 4 + 3] = 40;
+        vh::World world;
+        auto& renderer = world.CreateRoot("Hill").AddComponent<vh::SpriteRenderer>();
+        auto sprite = std::make_shared<vh::Sprite>(
+            PartOf(std::make_shared<vh::Texture>("hill", 2, 8, pixels), {0.0f, 0.0f, 1.0f, 1.0f}));
+        sprite->size = {2.0f, 8.0f};
+        renderer.SetSprite(sprite);
+        vh::CameraView camera;
+        vh::DrawList list;
+        list.SetCamera(&camera);
+        renderer.Draw(list);
+        std::vector<vh::BlendMode> blends;
+        for (const vh::DrawBatch& batch : list.Batches()) {
+            blends.push_back(batch.blend);
+        }
+        return std::pair(blends, list.Vertices());
+    };
+    // The top row see-through: six of the seven opaque rows go apart, and the two pieces meet where the one
+    // picture stood.
+    const auto [split, corners] = draw(0);
+    EXPECT_EQ(split, (std::vector<vh::BlendMode>{vh::BlendMode::Opaque, vh::BlendMode::Alpha}));
+    ASSERT_EQ(corners.size(), 8u);
+    const float bottom = corners[0].position.y;
+    const float top = corners[6].position.y;
+    EXPECT_NEAR((corners[2].position.y - bottom) / (top - bottom), 6.0f / 8.0f, 1e-4f);
+    EXPECT_EQ(corners[2].position, corners[5].position);
+    EXPECT_NEAR(corners[2].uv.y, 2.0f / 8.0f, 1e-6f);
+    // Only the lowest row opaque below a see-through one: too little to split.
+    EXPECT_EQ(draw(6).first, (std::vector<vh::BlendMode>{vh::BlendMode::Alpha}));
+}
