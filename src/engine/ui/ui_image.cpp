@@ -1,6 +1,7 @@
 #include "engine/ui/ui_image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/render/sprite_library.h"
@@ -50,6 +51,10 @@ bool MiddleIsOpaque(const Sprite& sprite) {
     entry = {page.get(), page->Stamp(), opaque};
     return opaque;
 }
+
+/// The least area, in the canvas's units, of a middle worth its own batch: every piece sent apart breaks the
+/// batch it would have joined, and a button's middle saves less in blending than the extra call costs.
+constexpr float kLeastSolidArea = 256.0f * 256.0f;
 
 /// Whether a quad of the mesh (four corners from `first`) samples only the middle cell.
 bool InMiddle(const std::vector<SpriteMeshVertex>& mesh, uint32_t first, const Rect& middle) {
@@ -148,7 +153,10 @@ void UiImage::Paint(UiPainter& painter) const {
         std::vector<uint32_t> solid;
         std::vector<uint32_t> rest;
         for (std::size_t quad = 0; quad * 6 < indices.size(); ++quad) {
-            auto& into = InMiddle(mesh, indices[quad * 6], middle) ? solid : rest;
+            const uint32_t first = indices[quad * 6];
+            const glm::vec2 extent = mesh[first + 2].position - mesh[first].position;
+            auto& into =
+                std::abs(extent.x * extent.y) >= kLeastSolidArea && InMiddle(mesh, first, middle) ? solid : rest;
             into.insert(into.end(), indices.begin() + static_cast<std::ptrdiff_t>(quad * 6),
                         indices.begin() + static_cast<std::ptrdiff_t>(quad * 6 + 6));
         }

@@ -91,8 +91,8 @@ TEST(UiDrawing, ImagesDrawInScreenPixelsFadedByGroupsAndClippedByMasks) {
     test::ExpectRect(Bounds(list), 540, 310, 50, 100);
 }
 
-// A framed picture drawn nine-sliced sends its middle cell without blending exactly when every texel the middle
-// samples is opaque: the middle itself and one texel round it.
+// A large framed picture drawn nine-sliced sends its middle cell without blending exactly when every texel the
+// middle samples is opaque: the middle itself and one texel round it.
 TEST(UiDrawing, ANineSliceImageSendsAnOpaqueMiddleWithoutBlending) {
     UiWorld ui;
     auto& panel = ui.Element(*ui.canvasNode, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
@@ -120,6 +120,9 @@ TEST(UiDrawing, ANineSliceImageSendsAnOpaqueMiddleWithoutBlending) {
     EXPECT_EQ(draw(20, 20), (Batches{{BlendMode::Alpha, 54u}})) << "a see-through texel in the middle";
     EXPECT_EQ(draw(9, 20), (Batches{{BlendMode::Alpha, 54u}})) << "one the middle's edge samples";
     EXPECT_EQ(draw(5, 20), (Batches{{BlendMode::Opaque, 6u}, {BlendMode::Alpha, 48u}})) << "one in the border";
+    // A button-sized middle is not worth a batch of its own.
+    panel.SetSizeDelta({160, 100});
+    EXPECT_EQ(draw(-1, -1), (Batches{{BlendMode::Alpha, 54u}}));
 }
 
 }  // namespace
