@@ -31,8 +31,9 @@ public:
     /// Kills every tween on this clock, without completions.
     void KillAll();
 
-    /// Seconds until the first running tween on either clock ends its delay, a loop or itself (the tween's own
-    /// seconds); nothing when none runs. A screen that rests while nothing it shows changes wakes for it.
+    /// Seconds until the first tween on either clock ends its delay or completes (the tween's own seconds; an
+    /// endless loop never does); nothing when none will. A screen that rests while nothing it shows changes wakes
+    /// for it.
     [[nodiscard]] static std::optional<double> SecondsUntilDue();
 
     /// Kills every tween on both clocks and reseeds the shake stream: the one place tween state resets.

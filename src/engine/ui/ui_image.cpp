@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/sprite_library.h"
@@ -147,24 +148,33 @@ void UiImage::Paint(UiPainter& painter) const {
     SpriteHandle sprite = GetSprite();
     static const TextureHandle kNoTexture;
     const BlendMode blend = sprite ? sprite->BlendFor(BlendMode::Alpha) : BlendMode::Alpha;
-    // A nine-slice picture whose middle is opaque sends its middle apart, without blending; the cells the mesh
-    // builder emits are quads of four corners and six indices each.
+    // A large nine-slice picture whose middle is opaque sends its middle apart, without blending; the cells the
+    // mesh builder emits are quads of four corners and six indices each, one of them the middle.
     if (sprite && blend == BlendMode::Alpha && _drawMode == SpriteDrawMode::Sliced && _fill == FillMethod::None &&
         sprite->borders.Any() && sprite->Texture(_variant) == sprite->textures[0] &&
         indices.size() == mesh.size() / 4 * 6 && MiddleIsOpaque(*sprite)) {
         const Rect middle = MiddleUv(*sprite);
-        std::vector<uint32_t> solid;
-        std::vector<uint32_t> rest;
-        for (std::size_t quad = 0; quad * 6 < indices.size(); ++quad) {
+        const auto isSolid = [&](std::size_t quad) {
             const uint32_t first = indices[quad * 6];
             const glm::vec2 extent = mesh[first + 2].position - mesh[first].position;
-            auto& into =
-                std::abs(extent.x * extent.y) >= kLeastSolidArea && InMiddle(mesh, first, middle) ? solid : rest;
-            into.insert(into.end(), indices.begin() + static_cast<std::ptrdiff_t>(quad * 6),
-                        indices.begin() + static_cast<std::ptrdiff_t>(quad * 6 + 6));
+            return std::abs(extent.x * extent.y) >= kLeastSolidArea && InMiddle(mesh, first, middle);
+        };
+        const std::size_t quads = indices.size() / 6;
+        std::size_t solid = 0;
+        while (solid < quads && !isSolid(solid)) {
+            ++solid;
         }
-        if (!solid.empty()) {
-            painter.AddTriangles(sprite->Texture(_variant), BlendMode::Opaque, vertices, solid);
+        if (solid < quads) {
+            thread_local std::vector<uint32_t> rest;
+            rest.clear();
+            for (std::size_t quad = 0; quad < quads; ++quad) {
+                if (quad != solid) {
+                    rest.insert(rest.end(), indices.begin() + static_cast<std::ptrdiff_t>(quad * 6),
+                                indices.begin() + static_cast<std::ptrdiff_t>(quad * 6 + 6));
+                }
+            }
+            const std::span<const uint32_t> middleCell(indices.data() + solid * 6, 6);
+            painter.AddTriangles(sprite->Texture(_variant), BlendMode::Opaque, vertices, middleCell);
             if (!rest.empty()) {
                 painter.AddTriangles(sprite->Texture(_variant), BlendMode::Alpha, vertices, rest);
             }
