@@ -21,6 +21,7 @@
 #include "presentation/camera/game_camera.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
+#include "presentation/framework/i_model_with_view.h"
 #include "presentation/input/game_input.h"
 #include "school_client/building/building_model.h"
 #include "school_client/components/drag_container.h"
@@ -138,6 +139,38 @@ TEST_F(UnitViews, ASpawnedUnitStandsInTheSceneInTheBodyOfItsTypeAndKeepsTheSkinI
     EXPECT_EQ(sceneRoot.GetComponentsInChildren<MetaUnitView>(true).size(), 1u);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     EXPECT_EQ(lines.CountStartingWith("[Error]"), 0u) << lines.Lines().back();
+}
+
+TEST_F(UnitViews, AUnitMakesItsViewFromTheTemplateItIsGivenAndForgetsItWhenTheViewGoes) {
+    IModelWithView<MetaUnitView>& owner = *unit;
+    ASSERT_NE(owner.View(), nullptr);
+    EXPECT_EQ(owner.View(), MetaUnitViews::ViewOf(*unit));
+    owner.DestroyView();
+    Frames(1);
+    EXPECT_EQ(owner.View(), nullptr);
+    EXPECT_FALSE(unit->IsVisible());
+
+    // A template of its own, marked so that its copy can be told from the catalogue's.
+    Node& shelf = world.CreateRoot("Shelf");
+    shelf.SetActive(false);
+    Node* made = Prefabs::CopyTemplate(GameResources::Me().metaUnit, &shelf, "Marked");
+    ASSERT_NE(made, nullptr);
+    made->CreateChild("Marker");
+    const MetaUnitView* prefab = made->GetComponent<MetaUnitView>();
+    ASSERT_NE(prefab, nullptr);
+    MetaUnitView* given = nullptr;
+    MetaUnitView* view = owner.InitView(
+        sceneRoot, [&](MetaUnitView& created) { given = &created; }, prefab);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(given, view);
+    EXPECT_EQ(owner.View(), view);
+    EXPECT_EQ(view->GetNode().Parent(), &sceneRoot);
+    EXPECT_NE(view->GetNode().FindChild("Marker"), nullptr) << "made from the catalogue's template, not the given one";
+    EXPECT_TRUE(unit->IsVisible());
+
+    owner.SetView(nullptr);
+    EXPECT_EQ(owner.View(), nullptr);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 TEST_F(UnitViews, TheViewFollowsWhereTheUnitStandsAndFacesButNeverMovesIt) {

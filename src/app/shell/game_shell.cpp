@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -29,6 +30,7 @@
 #include "core/dormant/csv_reader.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
+#include "core/framework/timer_manager.h"
 #include "core/tools/game_clock.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
@@ -136,6 +138,21 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
         return fail(refusal);
     }
     EngineRuntime& runtime = *shell->_runtime;
+    // A still screen rests until the first of the game's timers ends (an action waiting for the next step: at once).
+    runtime.AddDueSource([&runtime]() -> std::optional<double> {
+        if (TimerManager::DelayedActionCount() > 0) {
+            return 0.0;
+        }
+        const float scale = runtime.GetWorld().TimeScale();
+        std::optional<double> due;
+        for (const auto& timer : TimerManager::Timers()) {
+            if (scale > 0.0f && timer->IsPlay() && !timer->IsPaused()) {
+                const double seconds = static_cast<double>(timer->Left()) / static_cast<double>(scale);
+                due = due ? std::min(*due, seconds) : seconds;
+            }
+        }
+        return due;
+    });
     // The school's dates are the platform's wall clock: in a driven run the injected one, which time away moves on.
     GameClock::Set([&runtime] {
         const int64_t local = runtime.Clock().Now(runtime.GetWorld().Time());

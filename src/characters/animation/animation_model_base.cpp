@@ -20,13 +20,13 @@ void AnimationModelBase::SetView(BaseAnimationView* view) {
     _view = view;
 }
 
-BaseAnimationView& AnimationModelBase::InitView(Node& parent, std::function<void(BaseAnimationView&)> onCreated,
+BaseAnimationView* AnimationModelBase::InitView(Node& parent, std::function<void(BaseAnimationView&)> onCreated,
                                                 const BaseAnimationView* prefab) {
     (void)onCreated;
     (void)prefab;
     BaseAnimationView& view = AddView(parent);
     _view = &view;
-    return view;
+    return &view;
 }
 
 BaseAnimationView& AnimationModelBase::AddView(Node& parent) {

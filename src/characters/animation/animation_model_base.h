@@ -48,7 +48,7 @@ public:
     void SetView(BaseAnimationView* view) override;
     /// Adds this model's kind of view to the parent's node and keeps it; the owner then binds (SetModel) and
     /// initialises it. The callback and the template are not used: figures build their view in code.
-    BaseAnimationView& InitView(Node& parent, std::function<void(BaseAnimationView&)> onCreated = {},
+    BaseAnimationView* InitView(Node& parent, std::function<void(BaseAnimationView&)> onCreated = {},
                                 const BaseAnimationView* prefab = nullptr) override;
     [[nodiscard]] Direction CurrentDirection() const { return _direction; }
     void SetCurrentDirection(Direction direction);

@@ -12,7 +12,7 @@
 namespace vh::characters {
 
 RigAnimationView& RigAnimationModel::InitView(Node& parent) {
-    return static_cast<RigAnimationView&>(AnimationModelBase::InitView(parent));
+    return static_cast<RigAnimationView&>(*AnimationModelBase::InitView(parent));
 }
 
 BaseAnimationView& RigAnimationModel::AddView(Node& parent) {

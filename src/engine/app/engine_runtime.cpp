@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <thread>
 
 #include "engine/animation/animation_step.h"
+#include "engine/app/frame_pace.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio.h"
@@ -33,6 +35,17 @@ namespace vh {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+/// How often a resting screen looks again while an answer is on its way: nothing says when it comes.
+constexpr double kAwaitingAnswerSeconds = 0.1;
+
+/// Seconds to the next whole second of the wall clock, where every clock and countdown on screen changes.
+double SecondsToNextWallSecond() {
+    using namespace std::chrono;
+    const auto sinceEpoch = system_clock::now().time_since_epoch();
+    const auto intoSecond = sinceEpoch - duration_cast<seconds>(sinceEpoch);
+    // A hair past the turn, so that the look finds the new second rather than the end of the old one.
+    return 1.0 - duration<double>(intoSecond).count() + 0.001;
+}
 
 /// Starts decoding the pictures of some atlas pages on worker threads; the first frame that draws them waits only
 /// for what is not done by then.
@@ -82,6 +95,7 @@ struct EngineRuntime::Impl {
     glm::vec2 safeOrigin{0.0f};
     glm::vec2 safeSize{-1.0f};  // negative: the whole screen
     int uiBridge = 0;
+    FramePace pace;
 
     explicit Impl(const RuntimeOptions& opts) : options(opts), errors(opts.echoErrors) {}
 
@@ -207,6 +221,12 @@ std::unique_ptr<EngineRuntime> EngineRuntime::Create(const RuntimeOptions& optio
     // After the input state is built and before the UI dispatches it, every UI system gets the frame's screen.
     Impl* raw = &r;
     r.uiBridge = r.world.AddSystem(FrameStep::Input, [raw](const FrameTime&) { raw->FeedUi(); }, -500);
+    // A tween running while the picture stays the same moves what cannot be seen: what it may change is due at
+    // the end of its delay, of a loop or of itself.
+    r.pace.AddSource([] { return TweenClock::SecondsUntilDue(); });
+    r.pace.AddSource([raw]() -> std::optional<double> {
+        return raw->http->InFlight() > 0 ? std::optional<double>(kAwaitingAnswerSeconds) : std::nullopt;
+    });
     return std::unique_ptr<EngineRuntime>(new EngineRuntime(std::move(impl)));
 }
 
@@ -261,14 +281,17 @@ void EngineRuntime::Away(double seconds) {
 
 void EngineRuntime::Quit() { _impl->world.PostQuit(); }
 
+void EngineRuntime::AddDueSource(std::function<std::optional<double>()> secondsUntilDue) {
+    _impl->pace.AddSource(std::move(secondsUntilDue));
+}
+
 int EngineRuntime::RunWindowed() {
     Impl& r = *_impl;
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
-    // Half a second of unchanged frames, then a look every tenth of a second until something changes.
-    constexpr int kStillFramesBeforeRest = 30;
-    constexpr int kRestingLookMs = 100;
-    int stillFrames = 0;
+    // The longest frame the clock may report: after a rest, the rest itself counts, so that time on screen and
+    // the game's timers keep up with the wall clock.
+    double longestFrame = FrameClock::kLongestFrame;
     while (!r.world.QuitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -309,13 +332,16 @@ int EngineRuntime::RunWindowed() {
             }
         }
         const uint64_t keptBefore = r.display ? r.display->FramesKept() : 0;
-        r.world.Tick(r.frameClock.NextDelta());
+        r.world.Tick(r.frameClock.NextDelta(longestFrame));
+        longestFrame = FrameClock::kLongestFrame;
         // A screen that has shown the same picture for a while rests: rather than gather frame after frame only to
-        // find them unchanged, it waits for input, looking again a few times a second for what time changes on
-        // its own (a countdown, a timer's end). The first changed frame brings the full frame rate back.
-        stillFrames = r.display && r.display->FramesKept() > keptBefore ? stillFrames + 1 : 0;
-        if (stillFrames >= kStillFramesBeforeRest) {
-            SDL_WaitEventTimeout(nullptr, kRestingLookMs);
+        // find them unchanged, it waits for input until the first thing due to change the picture on its own (a
+        // timer's end, the next second of a countdown). The first changed frame brings the full frame rate back.
+        r.pace.Frame(r.display && r.display->FramesKept() > keptBefore);
+        if (r.pace.Resting()) {
+            const double rest = r.pace.RestSeconds(SecondsToNextWallSecond());
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(rest * 1000.0)));
+            longestFrame = rest + FrameClock::kLongestFrame;
             nextFrame = Clock::now();
             continue;
         }

@@ -98,6 +98,9 @@ public:
     void RunFrames(uint64_t frames);
     /// Loses focus for a frame, moves the wall clock on, and regains it.
     void Away(double seconds);
+    /// Something outside the platform that changes the picture on its own (the game's timers): seconds until it
+    /// is due, nothing while it waits for nothing. A resting window loop wakes for the first one due.
+    void AddDueSource(std::function<std::optional<double>()> secondsUntilDue);
     /// Plays: SDL events and the wall clock until the player quits. Returns the exit status.
     int RunWindowed();
     /// Asks the frame loop to end after the next frame, as closing the window does.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/texel_opacity.h"
+
 namespace vh {
 
 float Sprite::AlphaAt(glm::vec2 local) const {
@@ -36,26 +38,8 @@ bool Sprite::IsOpaque() const {
     if (_opaqueStamp == page->Stamp()) {
         return _opaque;
     }
-    const std::vector<uint8_t>& pixels = page->Pixels();
-    const int width = page->Width();
-    const int height = page->Height();
     // The texels the part covers, edges included: a quad's edge samples its outermost texels.
-    const int left = std::clamp(static_cast<int>(std::floor(uv.x * static_cast<float>(width))), 0, width);
-    const int right = std::clamp(static_cast<int>(std::ceil((uv.x + uv.width) * static_cast<float>(width))), 0, width);
-    const int top = std::clamp(static_cast<int>(std::floor(uv.y * static_cast<float>(height))), 0, height);
-    const int bottom =
-        std::clamp(static_cast<int>(std::ceil((uv.y + uv.height) * static_cast<float>(height))), 0, height);
-    bool opaque = pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 &&
-                  left < right && top < bottom;
-    for (int y = top; opaque && y < bottom; ++y) {
-        const uint8_t* row = pixels.data() + (static_cast<std::size_t>(y) * width + left) * 4 + 3;
-        for (int x = left; x < right; ++x, row += 4) {
-            if (*row != 255) {
-                opaque = false;
-                break;
-            }
-        }
-    }
+    const bool opaque = TexelsOpaque(*page, uv);
     _opaqueStamp = page->Stamp();
     _opaque = opaque;
     return opaque;

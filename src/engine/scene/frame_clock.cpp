@@ -9,7 +9,7 @@
 
 namespace vh {
 
-double FrameClock::NextDelta() {
+double FrameClock::NextDelta(double longest) {
     if (_driven) {
         return kFixedStep;
     }
@@ -20,7 +20,7 @@ double FrameClock::NextDelta() {
     }
     const double seconds = static_cast<double>(now - _last) / static_cast<double>(SDL_GetPerformanceFrequency());
     _last = now;
-    return std::clamp(seconds, 0.0, kLongestFrame);
+    return std::clamp(seconds, 0.0, longest);
 }
 
 uint64_t FrameClock::FramesIn(double seconds) {

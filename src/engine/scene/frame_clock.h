@@ -20,8 +20,9 @@ public:
 
     [[nodiscard]] bool IsDriven() const { return _driven; }
 
-    /// The seconds of the frame about to run.
-    double NextDelta();
+    /// The seconds of the frame about to run, at most `longest` (a loop that chose to wait longer between two
+    /// frames allows for its wait).
+    double NextDelta(double longest = kLongestFrame);
 
     /// The number of fixed steps in a span of driven time, rounded to the nearest ("step 1" is 60 frames).
     [[nodiscard]] static uint64_t FramesIn(double seconds);

@@ -62,6 +62,28 @@ std::size_t TweenClock::ActiveCount() const {
         _tweens.begin(), _tweens.end(), [this](const auto& state) { return state->clock == this && state->Active(); }));
 }
 
+std::optional<double> TweenClock::SecondsUntilDue() {
+    std::optional<double> due;
+    ForEachState([&due](const std::shared_ptr<detail::TweenState>& state) {
+        if (!state->Active() || state->paused) {
+            return;
+        }
+        double seconds = 0.0;  // one to begin (a speed-based tween knows its length only then) or of no length
+        if (state->delayElapsed < state->delay) {
+            seconds = state->delay - state->delayElapsed;
+        } else if (state->begun && state->duration > 0.0f) {
+            if (state->loops < 0) {
+                return;  // an endless loop calls nothing back: all it does, it does every frame
+            }
+            // What may follow is its completion, after the loops still to run.
+            const int loopsAfterThis = std::max(state->loops - state->loopsDone - 1, 0);
+            seconds = static_cast<double>(state->duration) * (loopsAfterThis + 1) - state->elapsed;
+        }
+        due = due ? std::min(*due, seconds) : seconds;
+    });
+    return due;
+}
+
 void TweenClock::KillAll() {
     for (const auto& state : _tweens) {
         if (state->clock == this) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -29,6 +30,11 @@ public:
     [[nodiscard]] std::size_t ActiveCount() const;
     /// Kills every tween on this clock, without completions.
     void KillAll();
+
+    /// Seconds until the first tween on either clock ends its delay or completes (the tween's own seconds; an
+    /// endless loop never does); nothing when none will. A screen that rests while nothing it shows changes wakes
+    /// for it.
+    [[nodiscard]] static std::optional<double> SecondsUntilDue();
 
     /// Kills every tween on both clocks and reseeds the shake stream: the one place tween state resets.
     static void ResetAll(uint32_t shakeSeed = 1);

@@ -34,9 +34,9 @@ void BaseGUIBehaviour::SetViewState(State state) {
     }
 }
 
-void BaseGUIBehaviour::CacheInfo() {
+RectTransform* BaseGUIBehaviour::CacheInfo() {
     if (_cached) {
-        return;
+        return _cachedRectTransform.Get();
     }
     _cachedRectTransform = Ref<RectTransform>(GetNode().GetComponent<RectTransform>());
     for (const auto& component : GetNode().Components()) {
@@ -45,6 +45,7 @@ void BaseGUIBehaviour::CacheInfo() {
         }
     }
     _cached = true;
+    return _cachedRectTransform.Get();
 }
 
 void BaseGUIBehaviour::AddCustomAnim(CustomGuiAnim& anim) {
@@ -54,9 +55,8 @@ void BaseGUIBehaviour::AddCustomAnim(CustomGuiAnim& anim) {
     }
 }
 
-RectTransform* BaseGUIBehaviour::Rect() {
-    CacheInfo();
-    return _cachedRectTransform.Get();
+RectTransform* BaseGUIBehaviour::rectTransform() {
+    return CacheInfo();
 }
 
 const std::vector<Ref<CustomGuiAnim>>& BaseGUIBehaviour::CustomAnims() {
@@ -141,7 +141,7 @@ std::size_t BaseGUIBehaviour::SiblingIndex() const {
 }
 
 BaseGUIBehaviour& BaseGUIBehaviour::SetSize(float x, float y, float scale) {
-    RectTransform* rect = Rect();
+    RectTransform* rect = rectTransform();
     if (rect == nullptr) {
         throw std::logic_error("SetSize: " + GetNode().Path() + " has no rectangle");
     }
@@ -151,7 +151,7 @@ BaseGUIBehaviour& BaseGUIBehaviour::SetSize(float x, float y, float scale) {
 }
 
 glm::vec2 BaseGUIBehaviour::GetSize() {
-    RectTransform* rect = Rect();
+    RectTransform* rect = rectTransform();
     if (rect == nullptr) {
         throw std::logic_error("GetSize: " + GetNode().Path() + " has no rectangle");
     }

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] bool IsPlayingAnim() const { return _viewState == State::PlayingAnim; }
 
     /// The element's rectangle, cached on first use; null when the object has none.
-    RectTransform* Rect();
+    RectTransform* rectTransform();
     /// The open/close animations of the element's own object.
     const std::vector<Ref<CustomGuiAnim>>& CustomAnims();
 
@@ -88,7 +88,9 @@ public:
     void KillAnimTweens();
 
 protected:
-    void CacheInfo();
+    /// Looks up the rectangle and the open/close animations of the element's own object once, and answers the
+    /// rectangle; an object without one stays without, even if one is added later.
+    RectTransform* CacheInfo();
     /// Adds an animation made at run time to the element's list.
     void AddCustomAnim(CustomGuiAnim& anim);
     void OnAnimPlayed(GuiAnimType animType);

@@ -24,6 +24,7 @@
 #include "school_client/units/mission_unit_component.h"
 #include "school_client/units/unit_movement_component.h"
 #include "school_client/units/bubbles/unit_bubble_components.h"
+#include "school_client/views/units/meta_unit_views.h"
 #include "school_model/building/building_model_base.h"
 
 namespace vh {
@@ -235,6 +236,23 @@ void MetaUnitModel::Update(float deltaTime) {
     if (AnimationModel != nullptr) {
         AnimationModel->CheckPostponedAnim();
     }
+}
+
+MetaUnitView* MetaUnitModel::View() const {
+    return MetaUnitViews::ViewOf(*this);
+}
+
+void MetaUnitModel::SetView(MetaUnitView* view) {
+    MetaUnitViews::SetViewOf(*this, view);
+}
+
+MetaUnitView* MetaUnitModel::InitView(Node& parent, std::function<void(MetaUnitView&)> onCreated,
+                                      const MetaUnitView* prefab) {
+    return MetaUnitViews::InitView(*this, parent, onCreated, prefab);
+}
+
+void MetaUnitModel::DestroyView() {
+    MetaUnitViews::DestroyView(*this);
 }
 
 void MetaUnitModel::OnTouchAction(TouchActionType action) {

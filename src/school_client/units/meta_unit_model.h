@@ -13,6 +13,7 @@
 #include "base/signal.h"
 #include "characters/animation/animated_unit.h"
 #include "core/enums/room_enums.h"
+#include "presentation/framework/i_model_with_view.h"
 #include "school_model/units/meta_unit_model_base.h"
 
 namespace vh {
@@ -26,6 +27,7 @@ struct AvatarUnit;
 }  // namespace presentation
 
 class MetaModel;
+class MetaUnitView;
 class NodeModel;
 class RoomModel;
 class UnitMovementComponent;
@@ -36,7 +38,9 @@ enum class TouchActionType : int32_t;
 /// node graphs (`UnitMovementComponent`) and wanders while it is free (`FreeUnitComponent`). The same class is the
 /// plain unit record of battles, rewards and previews; such units get only their visual component. Its view
 /// follows it and never moves it; a unit without a view plays the same.
-class MetaUnitModel final : public MetaUnitModelBase, public characters::AnimatedUnit {
+class MetaUnitModel final : public MetaUnitModelBase,
+                            public characters::AnimatedUnit,
+                            public IModelWithView<MetaUnitView> {
 public:
     /// Raised when the unit's room changes and when it is put into a room.
     static Signal<MetaUnitModel&, RoomModel*>& PlacedInRoom();
@@ -112,6 +116,16 @@ public:
     [[nodiscard]] std::shared_ptr<MetaUnitModel> GetCopy() const;
     /// `MaxHP`, `Damage` and `Power` as battle values; anything else is 0.
     [[nodiscard]] float operator[](CalculatedUnitParam param) const;
+
+    // The unit's view in the school scene, between InitView and DestroyView; the unit plays the same without one.
+    [[nodiscard]] MetaUnitView* View() const override;
+    void SetView(MetaUnitView* view) override;
+    /// Copies `prefab` (the unit view template without one) under `parent` and binds it: body, touch target (not
+    /// for a copy), animation and skin; `onCreated` then gets the view. None without a template.
+    MetaUnitView* InitView(Node& parent, std::function<void(MetaUnitView&)> onCreated = {},
+                           const MetaUnitView* prefab = nullptr) override;
+    /// The view stops listening to the camera, its object goes and the unit is no longer visible.
+    void DestroyView() override;
 
     /// A touch on the unit's view: the rest of a touch that starts on the unit comes here too.
     void OnTouchAction(TouchActionType action);

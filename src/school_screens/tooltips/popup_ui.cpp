@@ -115,7 +115,7 @@ PopupUI& PopupUI::Open(RectTransform& target, const std::string& content, bool p
     if (BaseButton* button = _btn.Get()) {
         button->GetNode().SetActive(false);
     }
-    if (RectTransform* rect = Rect()) {
+    if (RectTransform* rect = rectTransform()) {
         GameExtensions::PlaceInRect(*rect, target);
     }
     ShowContent(content);

@@ -137,6 +137,26 @@ TEST_F(Tweens, SpeedBasedMoveTakesDistanceOverSpeed) {
     EXPECT_FLOAT_EQ(position.x, 15.0f);
 }
 
+TEST_F(Tweens, WhatIsDueNextIsTheFirstEndOfADelayOrOfATween) {
+    EXPECT_FALSE(TweenClock::SecondsUntilDue());
+    Tween slow = Tween::Float(owner, 0.0f, 1.0f, 2.0f, [](float) {});
+    Tween waiting = Tween::Float(owner, 0.0f, 1.0f, 1.0f, [](float) {}).SetDelay(1.5f);
+    Tween twice = Tween::Float(owner, 0.0f, 1.0f, 0.4f, [](float) {}).SetLoops(2).SetClock(TweenClock::Manual());
+    Tween pulse = Tween::Float(owner, 0.0f, 1.0f, 0.3f, [](float) {}).SetLoops(-1, vh::LoopType::Yoyo);
+    EXPECT_EQ(TweenClock::SecondsUntilDue(), 0.0) << "one yet to begin begins at once";
+    Run(0.5f);
+    TweenClock::Manual().Advance(0.5f, 0.5f);
+    // The slow one has 1.5 s to go, the waiting one 1 s of its delay, the one of two loops 0.3 s of its second;
+    // the endless pulse never ends.
+    EXPECT_NEAR(TweenClock::SecondsUntilDue().value_or(-1.0), 0.3, 1e-5);
+    twice.Pause();
+    EXPECT_NEAR(TweenClock::SecondsUntilDue().value_or(-1.0), 1.0, 1e-5);
+    waiting.Kill();
+    EXPECT_NEAR(TweenClock::SecondsUntilDue().value_or(-1.0), 1.5, 1e-5);
+    slow.Kill();
+    EXPECT_FALSE(TweenClock::SecondsUntilDue()) << "an endless loop alone";
+}
+
 TEST_F(Tweens, DelayMayChangeWhileWaitingAndTheStartIsReadWhenItEnds) {
     float value = 5.0f;
     Tween tween = Tween::Float(

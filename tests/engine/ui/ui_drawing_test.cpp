@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
@@ -87,6 +89,40 @@ TEST(UiDrawing, ImagesDrawInScreenPixelsFadedByGroupsAndClippedByMasks) {
     list.Clear();
     ui.canvas->Draw(list);
     test::ExpectRect(Bounds(list), 540, 310, 50, 100);
+}
+
+// A large framed picture drawn nine-sliced sends its middle cell without blending exactly when every texel the
+// middle samples is opaque: the middle itself and one texel round it.
+TEST(UiDrawing, ANineSliceImageSendsAnOpaqueMiddleWithoutBlending) {
+    UiWorld ui;
+    auto& panel = ui.Element(*ui.canvasNode, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+    auto& image = panel.GetNode().AddComponent<UiImage>();
+    image.SetDrawMode(SpriteDrawMode::Sliced);
+    const auto draw = [&](int clearX, int clearY) {
+        std::vector<uint8_t> pixels(40 * 40 * 4, 255);
+        pixels[(0 * 40 + 0) * 4 + 3] = 0;  // a see-through corner, as a frame's rounded one
+        if (clearX >= 0) {
+            pixels[(static_cast<std::size_t>(clearY) * 40 + clearX) * 4 + 3] = 128;
+        }
+        auto sprite = std::make_shared<Sprite>(*FramedSprite());
+        sprite->textures[0] = std::make_shared<Texture>("framed", 40, 40, std::move(pixels));
+        image.SetSprite(sprite);
+        DrawList list;
+        ui.canvas->Draw(list);
+        std::vector<std::pair<BlendMode, uint32_t>> batches;
+        for (const DrawBatch& batch : list.Batches()) {
+            batches.emplace_back(batch.blend, batch.indexCount);
+        }
+        return batches;
+    };
+    using Batches = std::vector<std::pair<BlendMode, uint32_t>>;
+    EXPECT_EQ(draw(-1, -1), (Batches{{BlendMode::Opaque, 6u}, {BlendMode::Alpha, 48u}}));
+    EXPECT_EQ(draw(20, 20), (Batches{{BlendMode::Alpha, 54u}})) << "a see-through texel in the middle";
+    EXPECT_EQ(draw(9, 20), (Batches{{BlendMode::Alpha, 54u}})) << "one the middle's edge samples";
+    EXPECT_EQ(draw(5, 20), (Batches{{BlendMode::Opaque, 6u}, {BlendMode::Alpha, 48u}})) << "one in the border";
+    // A button-sized middle is not worth a batch of its own.
+    panel.SetSizeDelta({160, 100});
+    EXPECT_EQ(draw(-1, -1), (Batches{{BlendMode::Alpha, 54u}}));
 }
 
 }  // namespace

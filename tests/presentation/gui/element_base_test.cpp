@@ -10,6 +10,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/rect_transform.h"
 #include "presentation/gui/base_gui_behaviour.h"
+#include "presentation/gui/custom_gui_anim.h"
 #include "presentation/gui/game_gui_tools.h"
 
 namespace vh {
@@ -68,6 +69,24 @@ TEST_F(ElementBase, AnElementWithoutARectangleRefusesASize) {
     Element& element = parent.CreateChild("Bare").AddComponent<Element>();
     EXPECT_THROW(element.SetSize(1.0f, 1.0f), std::logic_error);
     EXPECT_THROW((void)element.GetSize(), std::logic_error);
+}
+
+TEST_F(ElementBase, TheRectangleAndTheOwnObjectsAnimationsAreLookedUpOnceOnFirstUse) {
+    Node& card = Child("Card");
+    Element& element = card.AddComponent<Element>();
+    auto& own = card.AddComponent<ScaleGuiAnim>();
+    card.CreateChild("Inner").AddComponent<ScaleGuiAnim>();  // a child's animation is the child's own
+
+    EXPECT_EQ(element.rectTransform(), card.GetComponent<RectTransform>());
+    ASSERT_EQ(element.CustomAnims().size(), 1u);
+    EXPECT_EQ(element.CustomAnims()[0].Get(), &own);
+
+    // Looked up once: an object found without a rectangle keeps answering none.
+    Node& bare = parent.CreateChild("Bare");
+    Element& plain = bare.AddComponent<Element>();
+    EXPECT_EQ(plain.rectTransform(), nullptr);
+    bare.AddComponent<RectTransform>();
+    EXPECT_EQ(plain.rectTransform(), nullptr);
 }
 
 TEST_F(ElementBase, ACustomizedTweenRunsOnTheManualClockAndANewTurnReplacesTheOld) {

@@ -14,6 +14,7 @@
 #include "presentation/camera/game_camera.h"
 #include "presentation/catalogue/game_resources.h"
 #include "presentation/catalogue/prefabs.h"
+#include "presentation/tools/engine_extension_methods.h"
 #include "school_client/model/meta_model.h"
 #include "school_model/building/room_model_base.h"
 #include "school_client/units/meta_unit_model.h"
@@ -32,11 +33,11 @@ Signal<MetaUnitModel&>& MetaUnitViews::ViewInitialized() {
 void MetaUnitViews::Install() {
     UnitsContainerModel::InitUnitView = [](MetaUnitModel& unit) {
         const auto meta = Models::Get<MetaModel>();
-        if (meta != nullptr && meta->ViewRoot != nullptr && ViewOf(unit) == nullptr) {
-            InitView(unit, *meta->ViewRoot);
+        if (meta != nullptr && meta->ViewRoot != nullptr && unit.View() == nullptr) {
+            unit.InitView(*meta->ViewRoot);
         }
     };
-    UnitsContainerModel::DestroyUnitView = [](MetaUnitModel& unit) { DestroyView(unit); };
+    UnitsContainerModel::DestroyUnitView = [](MetaUnitModel& unit) { unit.DestroyView(); };
 }
 
 namespace {
@@ -67,12 +68,17 @@ void Animate(MetaUnitModel& unit, MetaUnitView& view, const std::shared_ptr<Meta
 }  // namespace
 
 MetaUnitView* MetaUnitViews::InitView(MetaUnitModel& unit, Node& parent,
-                                      const std::function<void(MetaUnitView&)>& callback) {
-    const std::string& name = GameResources::Me().metaUnit;
-    if (name.empty()) {
-        return nullptr;
+                                      const std::function<void(MetaUnitView&)>& callback, const MetaUnitView* prefab) {
+    Node* node = nullptr;
+    if (prefab != nullptr) {
+        node = EngineExtensionMethods::Copy(&prefab->GetNode(), &parent, unit.Name());
+    } else {
+        const std::string& name = GameResources::Me().metaUnit;
+        if (name.empty()) {
+            return nullptr;
+        }
+        node = Prefabs::CopyTemplate(name, &parent, unit.Name());
     }
-    Node* node = Prefabs::CopyTemplate(name, &parent, unit.Name());
     MetaUnitView* view = node != nullptr ? node->GetComponent<MetaUnitView>() : nullptr;
     if (view == nullptr) {
         if (node != nullptr) {
@@ -119,6 +125,15 @@ void MetaUnitViews::DestroyView(MetaUnitModel& unit) {
     _views.erase(it);
     // The unit's bubble hides with its view: the bubble component answers the flag.
     unit.ClearFlag(UnitFlag::IsVisible);
+}
+
+void MetaUnitViews::SetViewOf(MetaUnitModel& unit, MetaUnitView* view) {
+    const auto key = std::static_pointer_cast<const MetaUnitModelBase>(unit.SharedUnit());
+    if (view == nullptr) {
+        _views.erase(key);
+    } else {
+        _views[key] = view;
+    }
 }
 
 MetaUnitView* MetaUnitViews::ViewOf(const MetaUnitModelBase& unit) {

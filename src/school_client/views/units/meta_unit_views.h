@@ -30,10 +30,14 @@ public:
 
     /// Gives the units container its view hooks: views go under the school model's view root.
     static void Install();
-    /// Makes the unit's view under `parent` from the unit view template: its body, its touch target (not for a
-    /// copy), its animation and its skin. None without a template; the unit then plays on without a view.
+    /// Makes the unit's view under `parent` from `prefab`, or from the unit view template without one: its body,
+    /// its touch target (not for a copy), its animation and its skin. None without either; the unit then plays on
+    /// without a view.
     static MetaUnitView* InitView(MetaUnitModel& unit, Node& parent,
-                                  const std::function<void(MetaUnitView&)>& callback = {});
+                                  const std::function<void(MetaUnitView&)>& callback = {},
+                                  const MetaUnitView* prefab = nullptr);
+    /// Keeps `view` as the unit's view, or forgets the unit's view with null.
+    static void SetViewOf(MetaUnitModel& unit, MetaUnitView* view);
     /// Drops the unit's view: it stops listening to the camera, its object goes and the unit is no longer visible.
     static void DestroyView(MetaUnitModel& unit);
     [[nodiscard]] static MetaUnitView* ViewOf(const MetaUnitModelBase& unit);
