@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <optional>
-#include <tuple>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "balance/items/item_configs.h"
@@ -341,11 +341,29 @@ TEST_P(StudentScreensLook, EveryScreenOfAStudentsCareFitsItsTexts) {
         Look(0.5);
         game.Quit();
     }
-    test::DriveSession session(folder, arguments);
+    // The samples stand for the congratulations that later play brings: a school level, a campaign location, a
+    // student's star, shards alone and shards that bring a student.
+    test::DriveSession session(folder, arguments + " --sample-screens");
     ASSERT_TRUE(session.Running());
     send = [&session](const std::string& command) { return session.Send(command); };
     Attach(send, 0.6);
     json look = CloseNotices(Look(2));
+    struct Congratulation {
+        const char* sample;
+        const char* name;
+        double seconds;  // until what plays has ended: the story types, the bar fills, the student comes
+    };
+    for (const Congratulation& shown :
+         {Congratulation{"CongratulationsNewLevelUI", "congratulations_new_level", 1},
+          Congratulation{"CongratulationsNewLocationUI", "congratulations_new_location", 9},
+          Congratulation{"CongratulationsNewUnitUI", "congratulations_unit_upgrade", 2},
+          Congratulation{"CongratulationsUnitShardsUI", "congratulations_shards", 2},
+          Congratulation{"CongratulationsShardsAndNewUnit", "congratulations_shards_then_unit", 4}}) {
+        ASSERT_EQ(send(std::string("open ") + shown.sample)["ok"], true) << shown.sample;
+        Check(Look(shown.seconds), "CongratulationsUI", shown.name);
+        look = CloseNotices(Look());
+        ASSERT_FALSE(Shows(look, "CongratulationsUI")) << shown.name;
+    }
 
     look = TapButton(look, "UnitsButton");
     Check(look, "UnitsListUI", "units_list");
@@ -359,9 +377,8 @@ TEST_P(StudentScreensLook, EveryScreenOfAStudentsCareFitsItsTexts) {
     look = TapButton(look, "InventoryButton");
     Check(look, "InventoryUI", "inventory");
     const std::vector<json> cells = ButtonsUnder(look, "InventoryUI/");
-    const auto piece = std::ranges::find_if(cells, [](const json& b) {
-        return b["path"].get<std::string>().find("Cell") != std::string::npos;
-    });
+    const auto piece = std::ranges::find_if(
+        cells, [](const json& b) { return b["path"].get<std::string>().find("Cell") != std::string::npos; });
     ASSERT_NE(piece, cells.end()) << look["buttons"];
     look = Tap(Centre((*std::next(piece))["rect"]));
     look = TapButton(look, "Stats/Action", 1);
