@@ -214,7 +214,20 @@ std::vector<ItemLocationInfo> ItemsComponentBase::GetItemLocationsAndLevels(cons
     const auto drops = [&](const Reward& reward) {
         return reward.Type == RewardType::Item && reward.StrValue == token;
     };
-    for (const int level : battle->GetRewardsLevels(currentLevel, drops, availableLevelOnly)) {
+    std::vector<int> levels = battle->GetRewardsLevels(currentLevel, drops, availableLevelOnly);
+    if (!availableLevelOnly) {
+        // A level ahead whose replays pay the item is a place to win it too, once its first win is behind: without
+        // it a new player saw nowhere at all for the pieces only replays pay.
+        const int replayed = static_cast<int>(battle->PveSubReward.size());
+        for (const int level : battle->GetRewardsLevels(replayed, drops, true)) {
+            if (level >= currentLevel && level < replayed) {
+                levels.push_back(level);
+            }
+        }
+        std::sort(levels.begin(), levels.end());
+        levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    }
+    for (const int level : levels) {
         locations.emplace_back(level, currentLevel);
     }
     return locations;
