@@ -82,7 +82,11 @@ struct CareSchool {
     int firstPiece = 0;
 };
 
-void PrepareCareSchool(CareSchool& school) {
+/// Daily chests hold coins, food and gear; silver ones also a hero's shards.
+constexpr int kDailyChest = 1;
+constexpr int kSilverChest = 2;
+
+void PrepareCareSchool(CareSchool& school, int chest = kDailyChest) {
     const auto meta = Models::Get<MetaModel>();
     const auto data = Models::Get<GameData>();
     ASSERT_NE(meta, nullptr);
@@ -101,9 +105,9 @@ void PrepareCareSchool(CareSchool& school) {
         data->AddItem(item, true);
     }
     school.firstPiece = pieces->front()->Id();
-    ItemData chest(ItemType::Box, 1);
-    chest.SetValueInt(1);
-    data->AddItem(chest, false);
+    ItemData box(ItemType::Box, chest);
+    box.SetValueInt(1);
+    data->AddItem(box, false);
 
     BuildingModel& building = meta->Building();
     building.DestroyRoom(0, 6, true);
@@ -337,7 +341,7 @@ TEST_P(StudentScreensLook, EveryScreenOfAStudentsCareFitsItsTexts) {
         Attach([&game](const std::string& command) { return game.Send(command); }, 0.4);
         CloseNotices(Look(2));
         CareSchool school;
-        ASSERT_NO_FATAL_FAILURE(PrepareCareSchool(school));
+        ASSERT_NO_FATAL_FAILURE(PrepareCareSchool(school, kSilverChest));  // its reveal shows a shards cell too
         Look(0.5);
         game.Quit();
     }
