@@ -394,7 +394,10 @@ TEST_P(StudentScreensLook, EveryScreenOfAStudentsCareFitsItsTexts) {
     look = Look(4);
     Check(look, "BoxOpeningUI", "box_rewards");
     look = TapButton(look, "BoxOpeningUI/Window/Close", 1);
-    look = TapButton(look, "InventoryUI/Window/Close");
+    look = TapButton(look, "InventoryUI/Window/Close", 1.5);
+    // The chest's hero shards are told once the backpack closes: the shards of a student not yet in the school.
+    Check(look, "CongratulationsUI", "congratulations_chest_shards");
+    look = CloseNotices(look);
 
     send("away 900");
     look = TapButton(Look(0.5), "DailyRewardButton", 1);
