@@ -228,7 +228,10 @@ std::vector<ItemLocationInfo> ItemsComponentBase::GetItemLocationsAndLevels(cons
         levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     }
     for (const int level : levels) {
-        locations.emplace_back(level, currentLevel);
+        ItemLocationInfo info(level, currentLevel);
+        if (info.Location >= 0) {  // a reward row past the campaign's last level names nowhere to go
+            locations.push_back(info);
+        }
     }
     return locations;
 }

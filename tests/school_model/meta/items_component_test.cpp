@@ -174,7 +174,8 @@ TEST_F(ItemsComponentTest, ItemsAreFoundAtTheCampaignLevelsThatDropThemInLowerCa
                            PveReward(), PveReward({Reward("item_equip_1")})};
     battle.PveReward = {PveReward(), PveReward(),
                         PveReward(), PveReward({Reward("item_equip_1")}),
-                        PveReward(), PveReward({Reward("item_equip_1")})};
+                        PveReward(), PveReward({Reward("item_equip_1")}),
+                        PveReward(), PveReward({Reward("item_equip_1")})};  // level 7: past the campaign's end
     battle.LevelsInLocationsSum = {2, 6};
     data->PveLevel = 2;  // playing level 3
     const IItemConfig* piece = balance.Balance()._items->GetEquipConfig(1);
