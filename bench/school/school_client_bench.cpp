@@ -1,7 +1,8 @@
 // The largest school in play: the school of the rules' benchmark built into the game's own school model (its twelve
 // components, its flags and gating), and the same school loaded by the game as a player's save, with its views. The
 // figures to hold: 30 days of time away caught up under 50 ms, one headless frame of the whole game on that school
-// under 2 ms of CPU, and one frame drawn at 1280x720 offscreen under 10 ms.
+// under 2 ms of CPU, and one frame drawn at 1280x720 offscreen under 10 ms; the students' screens opened on it, and
+// its students' list scrolled, never under 60 frames a second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/loading/loader_model.h"
@@ -20,9 +22,9 @@
 #include "balance/building/building_balance.h"
 #include "balance/import/balance_loader.h"
 #include "base/logging/debug.h"
+#include "base/logging/log_sink.h"
 #include "common/frame_meter.h"
 #include "common/game_start.h"
-#include "base/logging/log_sink.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
@@ -30,12 +32,20 @@
 #include "engine/app/engine_runtime.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "presentation/gui/game_gui.h"
 #include "presentation/settings/game_settings.h"
+#include "school_client/building/building_model.h"
+#include "school_client/components/items_component.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/model/school_client_state.h"
-#include "school_client/building/building_model.h"
+#include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
+#include "school_screens/box_opening/box_opening_ui.h"
+#include "school_screens/inventory/inventory_ui.h"
+#include "school_screens/unit_window/unit_info_ui.h"
+#include "school_screens/units_list/units_list_ui.h"
 #include "support/rules/large_school.h"
 
 namespace {
@@ -127,8 +137,8 @@ std::string LargestSchoolDataFolder(const std::string& name) {
         school.meta->Data().SetFlag(vh::GameData::Flag::TutorialFinished);
         save = school.meta->Serialize().ToJson();
     }
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("varnhold-bench-largest-" + name + "-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("varnhold-bench-largest-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "prefs.json") << nlohmann::json{{"meta", save}}.dump();
@@ -198,5 +208,146 @@ void LargestSchoolFrameDrawn(benchmark::State& state) {
     SchoolCounters(state);
 }
 BENCHMARK(LargestSchoolFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+/// The slowest frame of a run of drawn frames, by the wall clock and by the process's CPU, as frames per second.
+class SlowestFrame {
+public:
+    void Run(vh::GameShell& shell, int frames) {
+        vh::Display* display = shell.Runtime().GetDisplay();
+        for (int frame = 0; frame < frames; ++frame) {
+            if (display != nullptr) {
+                display->Invalidate();
+            }
+            const double cpu = vh::bench::ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            const double wall = _meter.Measure([&] { shell.Frame(); });
+            _slowest = std::max(_slowest, wall);
+            _slowestCpu = std::max(_slowestCpu, vh::bench::ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu);
+            _seconds += wall;
+        }
+    }
+    [[nodiscard]] double TakeSeconds() { return std::exchange(_seconds, 0.0); }
+    void Report(benchmark::State& state) {
+        _meter.Report(state);
+        state.counters["min_fps"] = _slowest > 0 ? 1.0 / _slowest : 0.0;
+        state.counters["min_fps_cpu"] = _slowestCpu > 0 ? 1.0 / _slowestCpu : 0.0;
+    }
+
+private:
+    vh::bench::FrameMeter _meter;
+    double _slowest = 0;
+    double _slowestCpu = 0;
+    double _seconds = 0;
+};
+
+enum class StudentScreen { UnitWindow, Inventory, BoxReveal };
+
+/// A student's screen opened on the largest school drawn at 1280x720 offscreen, shown a while and closed: the unit
+/// window on the next student each time, the backpack, and a chest opened with its whole reveal. The figure to
+/// hold: no frame under 60 per second.
+void StudentScreenOpenDrawn(benchmark::State& state, StudentScreen screen) {
+    const BenchFolder folder{LargestSchoolDataFolder("screens")};
+    auto shell = StartOnLargestSchool(true, folder);
+    const auto meta = vh::Models::Get<vh::MetaModel>();
+    if (!shell || meta == nullptr || meta->Units().All().empty()) {
+        state.SkipWithError("the largest school did not load");
+        return;
+    }
+    const auto items = meta->Get<vh::ItemsComponent>();
+    SlowestFrame frames;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        switch (screen) {
+            case StudentScreen::UnitWindow: {
+                const auto& units = meta->Units().All();
+                auto* unit = dynamic_cast<vh::MetaUnitModel*>(units[next++ % units.size()].get());
+                vh::UnitInfoUI* window = vh::GameGUI::Get<vh::UnitInfoUI>();
+                if (unit == nullptr || window == nullptr) {
+                    state.SkipWithError("no unit window");
+                    return;
+                }
+                window->Open(*unit, true);
+                frames.Run(*shell, 60);
+                window->Close();
+                break;
+            }
+            case StudentScreen::Inventory: {
+                vh::InventoryUI* window = vh::GameGUI::Get<vh::InventoryUI>();
+                if (window == nullptr) {
+                    state.SkipWithError("no backpack");
+                    return;
+                }
+                window->Open();
+                frames.Run(*shell, 60);
+                window->Close();
+                break;
+            }
+            case StudentScreen::BoxReveal: {
+                vh::ItemData chest(vh::ItemType::Box, 1);
+                chest.SetValueInt(1);
+                meta->Data().AddItem(chest, false);
+                vh::BoxOpeningUI* window = vh::GameGUI::Get<vh::BoxOpeningUI>();
+                if (items == nullptr || window == nullptr || !items->OpenBox(chest).Success) {
+                    state.SkipWithError("the chest did not open");
+                    return;
+                }
+                frames.Run(*shell, 330);  // the shake, the opening, the cells and the buttons
+                while (window->IsOpened()) {
+                    window->Close();
+                }
+                break;
+            }
+        }
+        frames.Run(*shell, 30);  // the window's way out
+        state.SetIterationTime(frames.TakeSeconds());
+    }
+    frames.Report(state);
+    SchoolCounters(state);
+}
+BENCHMARK_CAPTURE(StudentScreenOpenDrawn, UnitWindow, StudentScreen::UnitWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(StudentScreenOpenDrawn, Inventory, StudentScreen::Inventory)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(StudentScreenOpenDrawn, BoxReveal, StudentScreen::BoxReveal)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+/// The students list of the largest school's 249 students drawn at 1280x720 offscreen, scrolled from top to bottom
+/// and back a little every frame. The figure to hold: no frame under 60 per second.
+void UnitsListScrollDrawn(benchmark::State& state) {
+    const BenchFolder folder{LargestSchoolDataFolder("list")};
+    auto shell = StartOnLargestSchool(true, folder);
+    const auto meta = vh::Models::Get<vh::MetaModel>();
+    vh::UnitsListUI* list = vh::GameGUI::Get<vh::UnitsListUI>();
+    if (!shell || meta == nullptr || list == nullptr) {
+        state.SkipWithError("the largest school did not load");
+        return;
+    }
+    list->Open(meta.get());
+    SlowestFrame frames;
+    frames.Run(*shell, 30);
+    auto* scroll = list->GetNode().GetComponentInChildren<vh::ScrollView>();
+    if (scroll == nullptr) {
+        state.SkipWithError("the list does not scroll");
+        return;
+    }
+    (void)frames.TakeSeconds();  // the opening is not part of the scroll
+    for (auto _ : state) {
+        constexpr int kSteps = 120;
+        for (int step = 0; step <= 2 * kSteps; ++step) {
+            const int along = step <= kSteps ? step : 2 * kSteps - step;
+            scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(along) / kSteps);
+            frames.Run(*shell, 1);
+        }
+        state.SetIterationTime(frames.TakeSeconds());
+    }
+    frames.Report(state);
+    SchoolCounters(state);
+}
+BENCHMARK(UnitsListScrollDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

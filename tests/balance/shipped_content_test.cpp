@@ -5,9 +5,15 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "balance/balance_fixture.h"
 #include "balance/data/enum_text.h"
+#include "balance/items/items_balance.h"
 #include "balance/rewards/rewards_filter.h"
+#include "balance/units/unit_prototype.h"
+#include "balance/units/units_balance.h"
+#include "core/tools/text_case.h"
 #include "support/rules/log_capture.h"
 
 // The content the game ships: it must load without a single warning and hold a playable game.
@@ -197,6 +203,38 @@ TEST_F(ShippedBalance, EveryCalendarDayResolvesWhicheverStudentsDropOutOfTheMont
         for (const auto& day : global.DailyRewards) {
             if (day.Reward.Type == RewardType::Custom) {
                 EXPECT_LT(day.Reward.Value, others) << "day " << day.Day << " in month " << month;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedBalance, EveryRankPieceAndEveryStudentWonInBattleIsSomeCampaignLevelsReward) {
+    // Otherwise a piece could never be found and its window would list no level, and a student's locate button
+    // would have nowhere to point.
+    std::set<std::string> items;
+    std::set<std::string> units;
+    for (const auto* table : {&_balance->_battle->PveReward, &_balance->_battle->PveSubReward}) {
+        for (const auto& row : *table) {
+            for (const Reward& reward : row.Rewards()) {
+                (reward.Type == RewardType::Item ? items : units).insert(reward.StrValue);
+            }
+        }
+    }
+    for (const UnitPrototype& prototype : _balance->_units->Prototypes) {
+        if (prototype.Hide) {
+            continue;
+        }
+        if (prototype.Source == UnitSource::Battle) {
+            EXPECT_TRUE(std::ranges::any_of(units, [&](const std::string& name) {
+                return TextCase::ToLower(name) == TextCase::ToLower(prototype.Name);
+            })) << prototype.Name;
+        }
+        for (const int32_t setId : prototype.RankSets) {
+            const auto set = std::ranges::find(_balance->_items->Sets, setId, &EquipSetConfig::Id);
+            ASSERT_NE(set, _balance->_items->Sets.end()) << prototype.Name << " wears set " << setId;
+            for (const int32_t piece : set->Equips) {
+                EXPECT_TRUE(items.contains(fmt::format("item_equip_{}", piece)))
+                    << "piece " << piece << " of set " << setId;
             }
         }
     }

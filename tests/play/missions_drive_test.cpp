@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "balance/data/game_balance.h"
+#include "balance/global/global_balance.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/time_and_values_drawer.h"
 #include "core/framework/models.h"
@@ -27,6 +29,8 @@
 #include "school_screens/missions/missions_room_info_widget.h"
 #include "school_screens/overlays/room_worldspace_ui.h"
 #include "school_screens/room_windows/room_info_ui.h"
+#include "school_screens/rewards/level_rewards.h"
+#include "school_screens/rewards/reward_container.h"
 #include "school_screens/units_list/unit_selection_list_ui.h"
 #include "support/game/drive_run.h"
 #include "support/game/drive_session.h"
@@ -325,6 +329,29 @@ TEST_F(MissionsPlay, ARepeatableMissionRunsItsCountAgainAndItsCardGoesAfterTheLa
     EXPECT_EQ(mission.State, MissionState::Completed);
     OpenMissionsWindow();
     EXPECT_EQ(Widget()->GetMissionCard(kBakeSale), nullptr);
+}
+
+TEST_F(MissionsPlay, ACardPayingAStudentsShardsShowsTheStudentsFaceAndHowMany) {
+    const auto& rows = GameBalance::Global()->Missions;
+    const auto paying = std::ranges::find_if(rows, [](const MissionConfig& row) {
+        return std::ranges::any_of(row.Rewards, [](const Reward& r) { return r.Type == RewardType::Unit && r.Value > 0; });
+    });
+    ASSERT_NE(paying, rows.end()) << "some mission pays a student's shards";
+    OpenMissionsWindow();
+    ASSERT_FALSE(Widget()->Cards().empty());
+    MissionStatus shown(*paying);
+    shown.State = MissionState::Upcoming;
+    MissionCardUI& card = Widget()->Cards().front()->Draw(shown);
+    Look(1);
+    bool found = false;
+    for (const Ref<RewardContainer>& cell : card.Rewards()->Containers()) {
+        if (cell->GetReward().Type == RewardType::Unit) {
+            found = true;
+            EXPECT_TRUE(cell->AvatarShown()) << cell->GetReward().ToString();
+            EXPECT_EQ(cell->CountText(), std::to_string(cell->GetReward().Value));
+        }
+    }
+    EXPECT_TRUE(found) << paying->Name;
 }
 
 TEST_F(MissionsPlay, CardsListByStateAndOneCardTurnsAtATime) {

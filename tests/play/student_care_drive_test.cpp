@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <optional>
-#include <tuple>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "balance/items/item_configs.h"
@@ -82,7 +82,11 @@ struct CareSchool {
     int firstPiece = 0;
 };
 
-void PrepareCareSchool(CareSchool& school) {
+/// Daily chests hold coins, food and gear; silver ones also a hero's shards.
+constexpr int kDailyChest = 1;
+constexpr int kSilverChest = 2;
+
+void PrepareCareSchool(CareSchool& school, int chest = kDailyChest) {
     const auto meta = Models::Get<MetaModel>();
     const auto data = Models::Get<GameData>();
     ASSERT_NE(meta, nullptr);
@@ -101,9 +105,9 @@ void PrepareCareSchool(CareSchool& school) {
         data->AddItem(item, true);
     }
     school.firstPiece = pieces->front()->Id();
-    ItemData chest(ItemType::Box, 1);
-    chest.SetValueInt(1);
-    data->AddItem(chest, false);
+    ItemData box(ItemType::Box, chest);
+    box.SetValueInt(1);
+    data->AddItem(box, false);
 
     BuildingModel& building = meta->Building();
     building.DestroyRoom(0, 6, true);
@@ -337,15 +341,33 @@ TEST_P(StudentScreensLook, EveryScreenOfAStudentsCareFitsItsTexts) {
         Attach([&game](const std::string& command) { return game.Send(command); }, 0.4);
         CloseNotices(Look(2));
         CareSchool school;
-        ASSERT_NO_FATAL_FAILURE(PrepareCareSchool(school));
+        ASSERT_NO_FATAL_FAILURE(PrepareCareSchool(school, kSilverChest));  // its reveal shows a shards cell too
         Look(0.5);
         game.Quit();
     }
-    test::DriveSession session(folder, arguments);
+    // The samples stand for the congratulations that later play brings: a school level, a campaign location, a
+    // student's star, shards alone and shards that bring a student.
+    test::DriveSession session(folder, arguments + " --sample-screens");
     ASSERT_TRUE(session.Running());
     send = [&session](const std::string& command) { return session.Send(command); };
     Attach(send, 0.6);
     json look = CloseNotices(Look(2));
+    struct Congratulation {
+        const char* sample;
+        const char* name;
+        double seconds;  // until what plays has ended: the story types, the bar fills, the student comes
+    };
+    for (const Congratulation& shown :
+         {Congratulation{"CongratulationsNewLevelUI", "congratulations_new_level", 1},
+          Congratulation{"CongratulationsNewLocationUI", "congratulations_new_location", 9},
+          Congratulation{"CongratulationsNewUnitUI", "congratulations_unit_upgrade", 2},
+          Congratulation{"CongratulationsUnitShardsUI", "congratulations_shards", 2},
+          Congratulation{"CongratulationsShardsAndNewUnit", "congratulations_shards_then_unit", 4}}) {
+        ASSERT_EQ(send(std::string("open ") + shown.sample)["ok"], true) << shown.sample;
+        Check(Look(shown.seconds), "CongratulationsUI", shown.name);
+        look = CloseNotices(Look());
+        ASSERT_FALSE(Shows(look, "CongratulationsUI")) << shown.name;
+    }
 
     look = TapButton(look, "UnitsButton");
     Check(look, "UnitsListUI", "units_list");
@@ -359,9 +381,8 @@ TEST_P(StudentScreensLook, EveryScreenOfAStudentsCareFitsItsTexts) {
     look = TapButton(look, "InventoryButton");
     Check(look, "InventoryUI", "inventory");
     const std::vector<json> cells = ButtonsUnder(look, "InventoryUI/");
-    const auto piece = std::ranges::find_if(cells, [](const json& b) {
-        return b["path"].get<std::string>().find("Cell") != std::string::npos;
-    });
+    const auto piece = std::ranges::find_if(
+        cells, [](const json& b) { return b["path"].get<std::string>().find("Cell") != std::string::npos; });
     ASSERT_NE(piece, cells.end()) << look["buttons"];
     look = Tap(Centre((*std::next(piece))["rect"]));
     look = TapButton(look, "Stats/Action", 1);
@@ -373,7 +394,10 @@ TEST_P(StudentScreensLook, EveryScreenOfAStudentsCareFitsItsTexts) {
     look = Look(4);
     Check(look, "BoxOpeningUI", "box_rewards");
     look = TapButton(look, "BoxOpeningUI/Window/Close", 1);
-    look = TapButton(look, "InventoryUI/Window/Close");
+    look = TapButton(look, "InventoryUI/Window/Close", 1.5);
+    // The chest's hero shards are told once the backpack closes: the shards of a student not yet in the school.
+    Check(look, "CongratulationsUI", "congratulations_chest_shards");
+    look = CloseNotices(look);
 
     send("away 900");
     look = TapButton(Look(0.5), "DailyRewardButton", 1);

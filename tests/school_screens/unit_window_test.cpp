@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "balance/data/game_balance.h"
 #include "balance/import/balance_loader.h"
@@ -21,6 +24,7 @@
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
 #include "balance/items/item_configs.h"
+#include "school_client/building/building_model.h"
 #include "school_client/components/items_component.h"
 #include "school_client/components/unit_interaction_component.h"
 #include "school_client/model/meta_model.h"
@@ -30,8 +34,15 @@
 #include "school_client/views/scene_layers.h"
 #include "school_client/views/units/health_bar_ui.h"
 #include "school_model/meta/game_data.h"
+#include "school_model/meta/currency.h"
+#include "school_model/units/job_rooms.h"
+#include "school_screens/box_opening/box_opening_ui.h"
 #include "school_screens/bubbles/notification_bubbles.h"
+#include "school_screens/dialogs/dialog_gui.h"
+#include "school_screens/inventory/inventory_ui.h"
 #include "school_screens/inventory/item_cell_ui.h"
+#include "school_screens/inventory/item_info_ui.h"
+#include "school_screens/inventory/item_stats_ui.h"
 #include "school_screens/cards/unit_card_ui.h"
 #include "school_screens/tooltips/popup_ui.h"
 #include "school_screens/unit_window/unit_ability_info_ui.h"
@@ -41,6 +52,7 @@
 #include "school_screens/unit_window/unit_view_ui.h"
 #include "school_screens/units_list/units_list_ui.h"
 #include "support/game/shipped_screens.h"
+#include "support/rules/log_capture.h"
 
 namespace vh {
 namespace {
@@ -303,6 +315,28 @@ TEST_F(UnitWindow, ExperienceBubblesShowTheGainAndTheLevelsButNotAtTheCapOrInBat
     EXPECT_TRUE(BubbleTexts().empty());
 }
 
+TEST_F(UnitWindow, ASpeedUpPressedAfterTheTrainingEndedCollectsItAndChargesNothing) {
+    MetaUnitModel& unit = *Students()[0];
+    meta->Building().DestroyRoom(0, 6, true);
+    const auto gym = meta->Building().BuildRoom(RoomType::BattleTraining, 0, 6, RoomSize::Small, 1, false);
+    ASSERT_NE(gym, nullptr);
+    Models::Get<JobRooms>()->Assign(gym, std::static_pointer_cast<MetaUnitModelBase>(unit.SharedUnit()), 0);
+    unit.SetFlag(UnitFlag::IsOnTrainingNode);
+    unit.SetFlag(UnitFlag::WaitingForExpPickup);
+    ASSERT_EQ(unit.GetTrainingSpeedUpInfo().Message, MetaUnitModelBase::UnitTrainingSpeedUpMessage::TrainingIsOver);
+    GameData& data = meta->Data();
+    data.GetCurrencyObj(CurrencyType::Hard).Add(100, CurrencySource::Earned);
+    const int hard = data.GetCurrency(CurrencyType::Hard);
+    const float exp = unit.Params[UnitParam::ExpFighterSkill];
+    const int level = unit.GetParamInt(UnitParam::FighterSkill);
+
+    meta->Get<UnitInteractionComponent>()->OnPressedSpeedUpTraining(unit);
+    EXPECT_EQ(data.GetCurrency(CurrencyType::Hard), hard);
+    EXPECT_FALSE(unit.HasFlag(UnitFlag::WaitingForExpPickup)) << "the finished cycle is collected";
+    EXPECT_TRUE(unit.Params[UnitParam::ExpFighterSkill] > exp || unit.GetParamInt(UnitParam::FighterSkill) > level);
+    EXPECT_TRUE(DialogGUI::OpenedDialogs().empty()) << "nothing to explain or to pay for";
+}
+
 TEST_F(UnitWindow, LocatingABoxStudentExplainsWhereItComesFromWithoutAButton) {
     const UnitPrototype* lootbox = Unowned(UnitSource::Lootbox);
     ASSERT_NE(lootbox, nullptr);
@@ -474,6 +508,141 @@ TEST_F(Equipment, APieceAboveTheStudentsLevelSaysTheLevelAndStaysInTheInventory)
     EXPECT_EQ(Texts(WatchBubbles(0.3)),
               std::vector<std::string>{Localization::Localized(Token::unit_lvl_needed, pieces[0]->MinLevel)});
     EXPECT_EQ(EmittingCells(), 0);
+}
+
+/// The backpack and its boxes on the shipped balance, with the student's window left closed.
+class Backpack : public Equipment {
+protected:
+    void SetUp() override {
+        Equipment::SetUp();
+        data = Models::Get<GameData>();
+        items = meta->Get<ItemsComponent>();
+        ASSERT_NE(items, nullptr);
+    }
+    [[nodiscard]] int CountOf(ItemType type, int id) const {
+        int count = 0;
+        for (const ItemData& item : data->Items()) {
+            count += item.Type == type && item.Id == id && item.OwnerUnit == 0 ? item.Count : 0;
+        }
+        return count;
+    }
+    [[nodiscard]] const ItemData* Stored(ItemType type, int id) const {
+        for (const ItemData& item : data->Items()) {
+            if (item.Type == type && item.Id == id) {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Backpack, AnOpenedBoxPaysBeforeItsRevealShowsAndTheBackpackCountsOneLess) {
+    // A box of coins alone, found at school level 1.
+    BoxItemConfig coins;
+    coins._id = 90;
+    coins._name = "item_box_daily";
+    coins._token = "box_daily";
+    coins.Groups = {1};
+    shipped->_items->Boxes.push_back(coins);
+    Currency& soft = data->GetCurrencyObj(CurrencyType::Soft);
+    soft.Spend(soft.Int());
+    ItemData box(ItemType::Box, coins._id);
+    box.SetValueInt(1);
+    box.Count = 2;
+    data->AddItem(box, false);
+    const auto [least, most] = GameBalance::Items()->DropGroup.front().GetResourceRange(box);
+    ASSERT_LT(least, most);
+
+    InventoryUI& backpack = GameGUI::Get<InventoryUI>()->Open();
+    BoxOpeningUI* reveal = GameGUI::Get<BoxOpeningUI>();
+    ASSERT_NE(reveal, nullptr);
+    std::optional<bool> paidWithTheRevealClosed;
+    const Connection paid = Currency::CurrencyChanged().Connect([&](CurrencyType type) {
+        if (type == CurrencyType::Soft && !paidWithTheRevealClosed) {
+            paidWithTheRevealClosed = !reveal->IsOpened();
+        }
+    });
+    const OpenedBoxResult result = items->OpenBox(*Stored(ItemType::Box, coins._id));
+    ASSERT_TRUE(result.Success);
+    ASSERT_EQ(result.Rewards.size(), 1u);
+    const int drawn = result.Rewards.front().Value;
+    EXPECT_TRUE(reveal->IsOpened());
+    EXPECT_EQ(paidWithTheRevealClosed, std::optional<bool>(true)) << "the coins come before the reveal opens";
+    EXPECT_EQ(data->GetCurrency(CurrencyType::Soft), drawn);
+    EXPECT_GE(drawn, least);
+    EXPECT_LT(drawn, most) << "the range's top is never drawn";
+    EXPECT_EQ(CountOf(ItemType::Box, coins._id), 1);
+    ASSERT_FALSE(backpack.Cells().empty());
+    ASSERT_TRUE(backpack.Cells().front()->Item);
+    EXPECT_EQ(backpack.Cells().front()->Item->Count, 1) << "the backpack is drawn again with the one box left";
+}
+
+TEST_F(Backpack, APieceOrBoxTheBalanceNoLongerHasKeepsAPlainCellAndIsNeitherOpenedNorFound) {
+    // A save holding the last piece and the last box, read back after their rows left the balance.
+    auto& catalogue = *shipped->_items;
+    const int gonePiece = catalogue.Equip.back().Id();
+    const int goneBox = catalogue.Boxes.back().Id();
+    data->AddItem(catalogue.Equip.back().ToItem(), false);
+    ItemData box(ItemType::Box, goneBox);
+    box.SetValueInt(1);
+    data->AddItem(box, false);
+    const Bytes saved = data->Serialize();
+    catalogue.Equip.pop_back();
+    catalogue.Boxes.pop_back();
+    int position = 0;
+    ASSERT_TRUE(data->Deserialize(saved, position));
+
+    test::LogCapture log;
+    InventoryUI& backpack = GameGUI::Get<InventoryUI>()->Open();
+    std::vector<std::string> names;
+    for (const Ref<ItemCellUI>& cell : backpack.Cells()) {
+        names.push_back(cell->NameText());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{fmt::format("#{}", goneBox), fmt::format("#{}", gonePiece)}))
+        << "the box first, each still told apart";
+
+    // The box is refused before it is used up, and stays for the day its row is back.
+    const ItemData* stored = Stored(ItemType::Box, goneBox);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(items->OpenBox(*stored).Success);
+    EXPECT_EQ(CountOf(ItemType::Box, goneBox), 1);
+    EXPECT_FALSE(GameGUI::Get<BoxOpeningUI>()->IsOpened());
+    EXPECT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+
+    const ItemData* piece = Stored(ItemType::Equip, gonePiece);
+    ASSERT_NE(piece, nullptr);
+    ItemInfoUI& window = GameGUI::Get<ItemInfoUI>()->Open(*piece);
+    EXPECT_EQ(window.Stats()->StatsText(), Localization::Localized("unavailable"));
+    EXPECT_FALSE(window.Stats()->ButtonShown());
+    EXPECT_TRUE(window.Rows().empty());
+    EXPECT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+}
+
+TEST_F(Backpack, APieceShowsEveryCampaignLevelThatPaysItEvenBeforeTheyAreReached) {
+    // The first set's pieces drop only from the replays of early levels: a new player is still shown where.
+    ASSERT_NO_FATAL_FAILURE(SetUpStudent(1));
+    const EquipItemConfig& piece = *pieces.front();
+    Give(piece, 1);
+    ItemInfoUI& window = GameGUI::Get<ItemInfoUI>()->Open(*Stored(ItemType::Equip, piece.Id()));
+    ASSERT_FALSE(window.Rows().empty()) << piece.Name();
+    int previous = -1;
+    for (const Ref<ItemLocationUI>& row : window.Rows()) {
+        ASSERT_TRUE(row->Info());
+        const ItemLocationInfo& info = *row->Info();
+        EXPECT_GT(info.Level, previous) << "in level order, each once";
+        previous = info.Level;
+        EXPECT_EQ(row->FindShown(), info.Unlocked) << info.Level;
+        EXPECT_EQ(row->LocationText(), Localization::Localized(fmt::format("location{}", info.Location + 1)));
+    }
+}
+
+TEST_F(Backpack, FindingAPieceTakesTheSchoolToTheCampaign) {
+    ASSERT_NO_FATAL_FAILURE(SetUpStudent(1));
+    const std::vector<ItemLocationInfo> places = items->GetItemLocationsAndLevels(pieces.front(), false);
+    ASSERT_FALSE(places.empty());
+    ASSERT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
+    items->FindItem(places.front());
+    EXPECT_TRUE(meta->HasFlag(MetaFlag::BattleMode));
 }
 
 }  // namespace

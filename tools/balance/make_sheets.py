@@ -934,7 +934,7 @@ def global_balance():
         ("UnlockedUnitsCount", 5), ("ResourcePickupDelay", 5), ("BattleTicketsGeneratedCap", 10),
         ("BattleTicketsGenerationTime", 600), ("BattlePrice", 0), ("MaxBuildersCount", 5),
         ("DailyRewardDelay", 1440), ("FirstDailyRewardDelay", 5), ("SleepTimeBeforeTip", 20),
-        ("SleepTimeBeforeTipRange", 10), ("MinFirstSessionDuration", 300), ("MinUnitsListCount", 6),
+        ("SleepTimeBeforeTipRange", 10), ("MinFirstSessionDuration", 300), ("MinUnitsListCount", 12),
         ("BarracksMaxSkillpoints", 200), ("AdShowCount", 5), ("AdDelay", 300), ("RareBubblesPerDay", 5),
         ("CommonBubblesReward", 10), ("MaxBubblesOnScreen", 3), ("RareBubbleChance", 0.1),
         ("HardBubbleChance", 0.3), ("SpeedUpForAdK", 0.75), ("CustomValueK", 1.0), ("BaseBubbleCD", 30.0),

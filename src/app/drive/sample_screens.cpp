@@ -1,5 +1,8 @@
 #include "app/drive/sample_screens.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "balance/localization/localization.h"
 #include "balance/localization/token.h"
 #include "core/framework/models.h"
@@ -8,8 +11,16 @@
 #include "presentation/gui/game_gui.h"
 #include "school_client/building/building_model.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
+#include "school_model/units/units_container_model_base.h"
 #include "school_screens/bubbles/notification_bubbles.h"
 #include "school_screens/dialogs/dialog_gui.h"
+#include "school_screens/room_windows/congratulations_new_level_ui.h"
+#include "school_screens/room_windows/congratulations_new_location_ui.h"
+#include "school_screens/room_windows/congratulations_new_unit_ui.h"
+#include "school_screens/room_windows/congratulations_ui.h"
+#include "school_screens/room_windows/congratulations_unit_shards_ui.h"
 #include "school_screens/room_windows/room_info_popup_ui.h"
 #include "school_screens/room_windows/room_info_ui.h"
 #include "school_screens/tooltips/popup.h"
@@ -20,7 +31,12 @@ namespace vh {
 bool SampleScreens::NeedsContent(std::string_view name) {
     return name == "DialogGUI" || name == PopupUI::kTypeName || name == PopupUIBattle::kTypeName ||
            name == NotificationBubbles::kTypeName || name == RoomInfoPopupUI::kTypeName ||
-           name == RoomInfoUI::kTypeName || name == RoomUpgradeUI::kTypeName;
+           name == RoomInfoUI::kTypeName || name == RoomUpgradeUI::kTypeName || IsCongratulation(name);
+}
+
+bool SampleScreens::IsCongratulation(std::string_view name) {
+    return name == kNewLevel || name == kNewLocation || name == kUnitUpgrade || name == kUnitShards ||
+           name == kShardsAndNewUnit;
 }
 
 namespace {
@@ -53,6 +69,66 @@ bool OpenRoomSample(std::string_view name) {
     const auto meta = Models::Get<MetaModel>();
     const auto principal = meta->Building().PrincipalRoom();
     return upgrade && upgrade->Open(PossibleRoomUpgrade(room, principal ? principal->Level() : 1)).IsOpened();
+}
+
+/// The first student of the school in play, who stands for the student of the congratulations' samples.
+MetaUnitModel* SampleStudent() {
+    const auto meta = Models::Get<MetaModel>();
+    if (!meta || meta->Units().All().empty()) {
+        return nullptr;
+    }
+    return dynamic_cast<MetaUnitModel*>(meta->Units().All().front().get());
+}
+
+/// Five shards of the sample student's own kind, from where its bar stands now; nothing is credited.
+std::optional<AddShardsResult> SampleShards(MetaUnitModel& student) {
+    if (student.Prototype() == nullptr) {
+        return std::nullopt;
+    }
+    AddShardsResult result;
+    result.Unit = student.SharedUnit();
+    result.Prototype = student.Prototype();
+    result.ProgressBefore = student.GetStarProgress();
+    const int needs = result.ProgressBefore.Needs;
+    result.ProgressAfter = ShardsProgressResult(std::min(result.ProgressBefore.Current + 5, needs), needs);
+    result.Result = result.ProgressAfter.Current >= needs ? AddShardsResult::ResultType::EnoughForUpgrade
+                                                          : AddShardsResult::ResultType::NotEnough;
+    return result;
+}
+
+bool OpenCongratulationSample(std::string_view name) {
+    CongratulationsUI* window = GameGUI::Get<CongratulationsUI>();
+    if (!window) {
+        return false;
+    }
+    if (name == SampleScreens::kNewLevel) {
+        const auto meta = Models::Get<MetaModel>();
+        const auto principal = meta ? meta->Building().PrincipalRoom() : nullptr;
+        window->OpenNewLevel(principal ? principal->Level() + 1 : 2);
+        return window->IsOpened();
+    }
+    if (name == SampleScreens::kNewLocation) {
+        window->OpenNewLocation(1);  // the second location: the first new one a player reaches
+        return window->IsOpened();
+    }
+    MetaUnitModel* student = SampleStudent();
+    if (!student) {
+        return false;
+    }
+    if (name == SampleScreens::kUnitUpgrade) {
+        window->OpenUnit(*student, false);
+        return window->IsOpened();
+    }
+    const std::optional<AddShardsResult> shards = SampleShards(*student);
+    if (!shards) {
+        return false;
+    }
+    if (name == SampleScreens::kShardsAndNewUnit) {
+        window->OpenShardsAndNewUnit(*shards, *student);
+    } else {
+        window->OpenUnitShards(*shards);
+    }
+    return window->IsOpened();
 }
 
 }  // namespace
@@ -96,6 +172,9 @@ bool SampleScreens::Open(std::string_view name) {
     }
     if (name == RoomInfoPopupUI::kTypeName || name == RoomInfoUI::kTypeName || name == RoomUpgradeUI::kTypeName) {
         return OpenRoomSample(name);
+    }
+    if (IsCongratulation(name)) {
+        return OpenCongratulationSample(name);
     }
     return false;
 }

@@ -70,7 +70,8 @@ LaunchParse ParseLaunchOptions(LaunchProgram program, std::span<const std::strin
         cli.add_option("--lang", options.language, "System language")->check(CLI::IsMember({"en", "ru"}));
         cli.add_option("--dpi", options.dpi, "Screen dots per inch")->check(CLI::Range(24, 1200));
         cli.add_flag("--sample-screens", options.sampleScreens,
-                     "Let 'open' show DialogGUI, PopupUI and NotificationBubbles with sample texts (for pictures)");
+                     "Let 'open' show DialogGUI, PopupUI, NotificationBubbles and the congratulations with sample "
+                     "contents (for pictures)");
     }
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 takes them back to front

@@ -214,8 +214,24 @@ std::vector<ItemLocationInfo> ItemsComponentBase::GetItemLocationsAndLevels(cons
     const auto drops = [&](const Reward& reward) {
         return reward.Type == RewardType::Item && reward.StrValue == token;
     };
-    for (const int level : battle->GetRewardsLevels(currentLevel, drops, availableLevelOnly)) {
-        locations.emplace_back(level, currentLevel);
+    std::vector<int> levels = battle->GetRewardsLevels(currentLevel, drops, availableLevelOnly);
+    if (!availableLevelOnly) {
+        // A level ahead whose replays pay the item is a place to win it too, once its first win is behind: without
+        // it a new player saw nowhere at all for the pieces only replays pay.
+        const int replayed = static_cast<int>(battle->PveSubReward.size());
+        for (const int level : battle->GetRewardsLevels(replayed, drops, true)) {
+            if (level >= currentLevel && level < replayed) {
+                levels.push_back(level);
+            }
+        }
+        std::sort(levels.begin(), levels.end());
+        levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    }
+    for (const int level : levels) {
+        ItemLocationInfo info(level, currentLevel);
+        if (info.Location >= 0) {  // a reward row past the campaign's last level names nowhere to go
+            locations.push_back(info);
+        }
     }
     return locations;
 }

@@ -104,6 +104,9 @@ public:
     /// Consumes the worn set and moves the unit to its next rank, or marks its last rank reached.
     bool IncreaseRank(MetaUnitModelBase& unit);
 
+    /// The campaign levels where the item drops, in level order: the passed levels whose replays pay it, then the
+    /// current level when its first win does; unless `availableLevelOnly`, also every later level whose first win
+    /// or replays pay it.
     [[nodiscard]] std::vector<ItemLocationInfo> GetItemLocationsAndLevels(const IItemConfig* config,
                                                                           bool availableLevelOnly) const;
     [[nodiscard]] std::vector<ItemLocationInfo> GetItemLocationsAndLevels(const ItemData& item,

@@ -147,7 +147,11 @@ void ItemStatsUI::DrawEquipStats(const ItemData& item) {
 }
 
 void ItemStatsUI::DrawBoxStats(const ItemData& item) {
-    SetText(_stats, GetLocalizedBoxDescription(item));
+    std::string description = GetLocalizedBoxDescription(item);
+    if (!description.empty() && description.back() == '\n') {
+        description.pop_back();  // every line ends in a line feed; the last one would only take a line of the plate
+    }
+    SetText(_stats, description);
     ShowButton(Localization::Localized("open_box"));
     SetShown(_possibleDrop, true);
     SetText(_possibleDrop, Localization::Localized("possible_drop"));

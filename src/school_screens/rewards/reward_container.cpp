@@ -222,6 +222,11 @@ bool RewardContainer::StarsShown() const { return IsShown(_starsContainer); }
 bool RewardContainer::ItemShown() const { return IsShown(_itemUI); }
 bool RewardContainer::IconShown() const { return IsShown(_icon); }
 
+bool RewardContainer::AvatarShown() const {
+    const UiImage* avatar = _charIcon.Get();
+    return IsShown(_charIcon) && avatar->GetSprite() != nullptr;
+}
+
 std::string RewardContainer::TooltipText() const {
     const Popup* popup = _popup.Get();
     return popup != nullptr ? popup->LocalizedText : std::string();

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] bool StarsShown() const;
     [[nodiscard]] bool ItemShown() const;
     [[nodiscard]] bool IconShown() const;
+    /// Whether a unit's face shows: the avatar drawn with a picture.
+    [[nodiscard]] bool AvatarShown() const;
     [[nodiscard]] ItemCellUI* ItemCell() const { return _itemUI.Get(); }
     [[nodiscard]] StarsContainer* Stars() const { return _starsContainer.Get(); }
     [[nodiscard]] std::string TooltipText() const;

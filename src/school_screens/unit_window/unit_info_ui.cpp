@@ -175,6 +175,7 @@ UnitInfoUI& UnitInfoUI::Open(MetaUnitModel& unit, bool updateUnitsList) {
         if (MetaHUDCurrencyMirror* points = _skillPoints.Get()) {
             points->Open();
         }
+        FitRowsUnderSkillPoints();
     }
     _prototype = nullptr;
     _showingPrototype = false;
@@ -388,6 +389,23 @@ void UnitInfoUI::DisableAbilityUpgradeButtons() {
 void UnitInfoUI::UpdateMe(float deltaTime) {
     BaseWindow::UpdateMe(deltaTime);
     RedrawParams();
+}
+
+void UnitInfoUI::FitRowsUnderSkillPoints() {
+    ScrollView* scroll = _scrollRect.Get();
+    auto* rect = scroll != nullptr ? scroll->GetNode().GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        return;
+    }
+    if (!_rowsUnderPoints) {
+        _rowsUnderPoints.emplace(rect->SizeDelta(), rect->AnchoredPosition());
+    }
+    // Skill points hide until the player has them: the rows then rise into their band rather than leave it empty.
+    const MetaHUDCurrencyMirror* points = _skillPoints.Get();
+    const bool pointsShown = points != nullptr && points->GetNode().ActiveSelf();
+    const auto [size, position] = *_rowsUnderPoints;
+    rect->SetSizeDelta(pointsShown ? size : glm::vec2(size.x, 0.0f));
+    rect->SetAnchoredPosition(pointsShown ? position : glm::vec2(position.x, 0.0f));
 }
 
 void UnitInfoUI::Close() {

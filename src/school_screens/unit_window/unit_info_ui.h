@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "balance/battle/battle_enums.h"
@@ -111,6 +114,7 @@ private:
     [[nodiscard]] bool IsActionable() const;
     void UpdateStepButtons(std::size_t count);
     void DrawBack(bool grey);
+    void FitRowsUnderSkillPoints();
 
     static inline Ref<UnitInfoUI> _made;
     Ref<UnitViewUI> _unitView;
@@ -120,6 +124,8 @@ private:
     std::shared_ptr<MetaUnitModel> _unit;
     const UnitPrototype* _prototype = nullptr;
     bool _showingPrototype = false;
+    /// The rows' band as authored, under the skill points: its height and centre offsets.
+    std::optional<std::pair<glm::vec2, glm::vec2>> _rowsUnderPoints;
     std::vector<std::weak_ptr<MetaUnitModel>> _unitsList;
     std::vector<const UnitPrototype*> _prototypesList;
     VH_FIELDS_DERIVED(UnitInfoUI, BaseWindow, _typeImage, _typePopup, _windowBack, _unitName, _upgradeStarsBtn,

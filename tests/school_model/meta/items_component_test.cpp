@@ -169,15 +169,18 @@ TEST_F(ItemsComponentTest, TheBadgeCountIsKeptPerUnitAndRaisedOnlyWhenItChanges)
 
 TEST_F(ItemsComponentTest, ItemsAreFoundAtTheCampaignLevelsThatDropThemInLowerCase) {
     auto& battle = *balance.Balance()._battle;
-    battle.PveSubReward = {PveReward(), PveReward({Reward("item_equip_1")}), PveReward({Reward("ITEM_EQUIP_1")})};
+    // Level 4 pays the piece only on its replays, once its first win is behind.
+    battle.PveSubReward = {PveReward(), PveReward({Reward("item_equip_1")}), PveReward({Reward("ITEM_EQUIP_1")}),
+                           PveReward(), PveReward({Reward("item_equip_1")})};
     battle.PveReward = {PveReward(), PveReward(),
                         PveReward(), PveReward({Reward("item_equip_1")}),
-                        PveReward(), PveReward({Reward("item_equip_1")})};
+                        PveReward(), PveReward({Reward("item_equip_1")}),
+                        PveReward(), PveReward({Reward("item_equip_1")})};  // level 7: past the campaign's end
     battle.LevelsInLocationsSum = {2, 6};
     data->PveLevel = 2;  // playing level 3
     const IItemConfig* piece = balance.Balance()._items->GetEquipConfig(1);
     const auto all = items.GetItemLocationsAndLevels(piece, false);
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0].Level, 1);
     EXPECT_TRUE(all[0].Unlocked);
     EXPECT_EQ(all[0].Location, 0);
@@ -185,13 +188,16 @@ TEST_F(ItemsComponentTest, ItemsAreFoundAtTheCampaignLevelsThatDropThemInLowerCa
     EXPECT_EQ(all[1].Location, 1);
     EXPECT_EQ(all[1].LevelInLocation, 1);
     EXPECT_TRUE(all[1].Unlocked);
-    EXPECT_EQ(all[2].Level, 5);
+    EXPECT_EQ(all[2].Level, 4);
     EXPECT_FALSE(all[2].Unlocked);
+    EXPECT_EQ(all[3].Level, 5);
+    EXPECT_FALSE(all[3].Unlocked);
+    // Where the piece can be won now is still only the passed levels' replays and the current level's first win.
     EXPECT_EQ(items.GetItemLocationsAndLevels(ItemData(ItemType::Equip, 1), true).size(), 2u);
 
     // A player past the last authored level asks safely.
     data->PveLevel = 40;
-    EXPECT_EQ(items.GetItemLocationsAndLevels(piece, true).size(), 1u);
+    EXPECT_EQ(items.GetItemLocationsAndLevels(piece, true).size(), 2u);  // the replays of levels 1 and 4
     EXPECT_TRUE(items.GetItemLocationsAndLevels(nullptr, true).empty());
 }
 
