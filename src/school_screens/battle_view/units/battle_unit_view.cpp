@@ -892,7 +892,12 @@ VFXPosition BattleUnitView::PlayUltimateVFX(UnitAnimationAttackType attackType, 
     };
     switch (unit->MetaUnit->Class()) {
         case UnitClass::Torch:
-            return store->TorchUltimate ? store->TorchUltimate->Target() : VFXPosition::Target;
+            // Its shields come as the cast ends; until then the caster burns where it stands.
+            if (!store->TorchUltimate) {
+                return VFXPosition::Target;
+            }
+            ShowCastLook(store->TorchUltimate->GetNode().FindChild("Cast"), animationDuration);
+            return store->TorchUltimate->Target();
         case UnitClass::Static: return playUltimate(store->StaticUltimate.Get(), abilityData);
         case UnitClass::Flora: return playUltimate(store->FloraUltimate.Get(), abilityData);
         case UnitClass::Glitch: return playUltimate(store->GlitchUltimate.Get(), abilityData);
@@ -1000,6 +1005,18 @@ VFXPosition BattleUnitView::PlayUltimateVFX(UnitAnimationAttackType attackType, 
         default:
             return VFXPosition::Target;
     }
+}
+
+void BattleUnitView::ShowCastLook(const Node* look, float seconds) {
+    Node* parent = _container ? _container.Get() : &GetNode();
+    Node* copy = look != nullptr ? EngineExtensionMethods::Copy(look, parent, "Cast look", false) : nullptr;
+    if (copy == nullptr) {
+        return;
+    }
+    copy->SetLocalPosition(glm::vec3(0.0f));
+    copy->SetActive(true);
+    VFXBase::PlayParticles(*copy);
+    copy->Destroy(std::max(seconds, 0.1f));
 }
 
 void BattleUnitView::SetVFXLayer(bool vfxLayer) {

@@ -161,6 +161,9 @@ private:
     [[nodiscard]] BattleUnitView* ViewOf(battle::BattleUnitModel* unit) const;
     void AddVfx(VFXBase* vfx);
     void OnVFXEnd(VFXBase* vfx);
+    /// Shows a cast's look of the caster's own, for an ultimate that has no effect of its own to play while it
+    /// lasts: a copy of `look` under the container for `seconds`. It reports nothing to the fight.
+    void ShowCastLook(const Node* look, float seconds);
     [[nodiscard]] bool IsDisabled() const;
 
     Ref<Node> _container;
