@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@
 #include "school_screens/battle_view/fx/vfx_base.h"
 #include "school_screens/battle_view/fx/vfx_linear_move.h"
 #include "school_screens/battle_view/fx/vfx_ultimate.h"
+#include "school_screens/battle_view/units/battle_unit_view.h"
 #include "support/game/started_game.h"
 #include "support/game/campaign_screens.h"
 
@@ -347,6 +349,77 @@ TEST_F(BattleUltimatesDrawn, EachUltimateMidCastDarkensTheFieldOverItsStandingFi
         }
     }
     EXPECT_TRUE(WritePng(fmt::format("{}/ultimates.png", sheetFolder), sheet));
+}
+
+TEST_F(BattleUltimatesDrawn, EachCastNamesWhomItReachesTheVolleyEndsOnceAndNoCopyOutlivesTheFight) {
+    // Six casts always reach the caster's own enemy; every other reaches whom its template names.
+    const std::set<std::string> fixed = {"Bully", "Muscles", "Laser", "Cyborg", "Gangster", "Punkgirl"};
+    const auto casters = Casters();
+    ASSERT_EQ(casters.size(), 17u);
+    for (std::size_t first = 0; first < casters.size(); first += kTeamSize) {
+        std::vector<const UnitPrototype*> group;
+        for (std::size_t i = first; i < std::min(casters.size(), first + kTeamSize); ++i) {
+            group.push_back(casters[i].second);
+        }
+        EnterWith(group);
+        if (HasFatalFailure()) {
+            return;
+        }
+        const auto fight = Models::Get<battle::BattleModel>();
+        ASSERT_NE(fight, nullptr);
+        auto* store = battle_view::BattleFX::Instance();
+        ASSERT_NE(store, nullptr);
+        const std::map<std::string, const battle_view::VFXUltimate*> authored = {
+            {"Torch", store->TorchUltimate.Get()},         {"Static", store->StaticUltimate.Get()},
+            {"Flora", store->FloraUltimate.Get()},         {"Glitch", store->GlitchUltimate.Get()},
+            {"Lucky", store->LuckyUltimate.Get()},         {"Archer", store->ArcherUltimate.Get()},
+            {"Rick", store->RickUltimate.Get()},           {"Saurus", store->SaurusUltimate.Get()},
+            {"Scientist", store->ScientistUltimate.Get()}, {"Wanderer", store->WandererUltimate.Get()},
+            {"Geek", store->GeekUltimate.Get()}};
+        const battle::BattleUnitModel* enemy = fight->Enemy()->Units.front().get();
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const std::string& kind = casters[first + i].first;
+            battle::BattleUnitModel& caster = *fight->Player()->Units[i];
+            battle_view::BattleUnitView* view = battle_view::BattleAreaView::ViewOf(caster);
+            ASSERT_NE(view, nullptr) << kind;
+            int ends = 0;
+            const battle::VFXPosition reached = view->PlayUltimateVFX(
+                battle::UnitAnimationAttackType::Ultimate, const_cast<battle::BattleUnitModel*>(enemy), 1.6f,
+                [&ends](bool) { ++ends; }, nullptr);
+            if (fixed.contains(kind)) {
+                EXPECT_EQ(reached, battle::VFXPosition::Target) << kind;
+            } else {
+                ASSERT_TRUE(authored.contains(kind) && authored.at(kind) != nullptr) << kind;
+                EXPECT_EQ(reached, authored.at(kind)->Target()) << kind;
+            }
+            if (kind == "Gangster") {
+                const std::string shot = store->GangsterUltimate->GetNode().Name();
+                const auto shots = std::ranges::count_if(view->GetNode().Children(),
+                                                         [&shot](const Node* child) { return child->Name() == shot; });
+                EXPECT_EQ(shots, 8) << "the volley is eight shots";
+            }
+            Frames(180);
+            // The shield and the volley's shots report each once; the others as their effects do.
+            if (kind == "Gangster") {
+                EXPECT_EQ(ends, 1) << "the volley ends once, with its last shot";
+            }
+        }
+        battle_view::BattleUIController::Instance().ReturnToMeta();
+        Frames(240);  // past the longest life of a copy placed in the world
+        const Node* storeNode = &store->GetNode();
+        std::vector<std::string> left;
+        for (const Node* root : shell->Runtime().GetWorld().Roots()) {
+            for (const battle_view::VFXBase* effect : root->GetComponentsInChildren<battle_view::VFXBase>(true)) {
+                const Node& node = effect->GetNode();
+                if (&node != storeNode && !node.IsDescendantOf(*storeNode) &&
+                    node.GetComponent<battle_view::VFXPerUnit>() == nullptr) {
+                    left.push_back(node.Path());
+                }
+            }
+        }
+        EXPECT_EQ(left, std::vector<std::string>()) << "copies outlive the fight";
+    }
+    EXPECT_EQ(shell->TakeErrors(), std::vector<std::string>());
 }
 
 }  // namespace
