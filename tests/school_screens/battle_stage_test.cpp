@@ -325,5 +325,28 @@ TEST_F(BattleStage, AnUltimateEndsAtItsLengthOrItsTicksAndAllyPlacesTakeInTheFal
     EXPECT_EQ(battle_view::VFXBase::GetDirection(*caster), Direction::Right);
 }
 
+TEST_F(BattleStage, APooledTravellingEffectFliesEveryLaunchAlongTheSameArc) {
+    EnterFight();
+    Battle()->TogglePause(nullptr, false, false);  // the others hold still while the effect flies
+    BattleUnitView* caster = Views(false).front();
+    BattleUnitView* target = Views(true).back();
+    battle_view::VFXLinearMove* rocket = BattleFX::Instance()->CyborgUltimate.Get();
+    ASSERT_NE(rocket, nullptr);
+    const auto fly = [&] {
+        std::vector<float> heights;
+        bool landed = false;
+        rocket->Play(*caster, target, 1.0f, [&landed](bool) { landed = true; }, nullptr);
+        for (int frame = 0; frame < 600 && !landed; ++frame) {
+            shell->Frame();
+            heights.push_back(rocket->CurrentHeight());
+        }
+        return heights;
+    };
+    const std::vector<float> first = fly();
+    ASSERT_GT(first.size(), 10u);
+    EXPECT_GT(*std::ranges::max_element(first), 0.5f) << "it flies an arc";
+    EXPECT_EQ(fly(), first) << "the second launch starts its arc again";
+}
+
 }  // namespace
 }  // namespace vh
