@@ -236,6 +236,22 @@ protected:
         Frames(60);  // the first blows are under way
     }
 
+    /// The fight the casters enter; null, with the failure told, when they could not.
+    std::shared_ptr<battle::BattleModel> Enter(const std::vector<const UnitPrototype*>& casters) {
+        EnterWith(casters);
+        return HasFatalFailure() ? nullptr : Models::Get<battle::BattleModel>();
+    }
+
+    /// The casters from `first` on, as many as one team holds.
+    static std::vector<const UnitPrototype*> TeamFrom(
+        const std::vector<std::pair<std::string, const UnitPrototype*>>& casters, std::size_t first) {
+        std::vector<const UnitPrototype*> team;
+        for (std::size_t i = first; i < std::min(casters.size(), first + kTeamSize); ++i) {
+            team.push_back(casters[i].second);
+        }
+        return team;
+    }
+
     /// Every fighter back to full health, so that the next cast finds its targets standing.
     static void HealEveryone(battle::BattleModel& fight) {
         for (battle::BattleUnitModel* unit : fight.Units()) {
@@ -258,15 +274,8 @@ TEST_F(BattleUltimatesDrawn, EachUltimateMidCastDarkensTheFieldOverItsStandingFi
 
     std::vector<std::pair<std::string, Image>> shots;
     for (std::size_t first = 0; first < casters.size(); first += kTeamSize) {
-        std::vector<const UnitPrototype*> group;
-        for (std::size_t i = first; i < std::min(casters.size(), first + kTeamSize); ++i) {
-            group.push_back(casters[i].second);
-        }
-        EnterWith(group);
-        if (HasFatalFailure()) {
-            return;
-        }
-        const auto fight = Models::Get<battle::BattleModel>();
+        const std::vector<const UnitPrototype*> group = TeamFrom(casters, first);
+        const auto fight = Enter(group);
         ASSERT_NE(fight, nullptr);
         std::vector<battle::BattleUnitModel*> team;
         for (const auto& unit : fight->Player()->Units) {
@@ -357,15 +366,8 @@ TEST_F(BattleUltimatesDrawn, EachCastNamesWhomItReachesTheVolleyEndsOnceAndNoCop
     const auto casters = Casters();
     ASSERT_EQ(casters.size(), 17u);
     for (std::size_t first = 0; first < casters.size(); first += kTeamSize) {
-        std::vector<const UnitPrototype*> group;
-        for (std::size_t i = first; i < std::min(casters.size(), first + kTeamSize); ++i) {
-            group.push_back(casters[i].second);
-        }
-        EnterWith(group);
-        if (HasFatalFailure()) {
-            return;
-        }
-        const auto fight = Models::Get<battle::BattleModel>();
+        const std::vector<const UnitPrototype*> group = TeamFrom(casters, first);
+        const auto fight = Enter(group);
         ASSERT_NE(fight, nullptr);
         auto* store = battle_view::BattleFX::Instance();
         ASSERT_NE(store, nullptr);
