@@ -211,6 +211,9 @@ private:
     void EndRun();
     /// Where a new text starts rising: the text's own place, or a line above every live text that would cover it.
     [[nodiscard]] float FreeHintHeight() const;
+    /// Where a new text starting at that height stands across: over the fighter, or beside a close neighbour's
+    /// text that it would cross.
+    [[nodiscard]] float SideFreeHintX(float worldY) const;
 
 public:
     /// The lowest place from `start` up that lies at least `step` from each place taken.
