@@ -20,8 +20,9 @@ glm::vec3 CameraView::ToView(const glm::vec3& world) const {
     return glm::conjugate(rotation) * (world - position);
 }
 
-glm::vec3 CameraView::WorldToScreen(const glm::vec3& world) const {
-    const glm::vec3 view = ToView(world);
+glm::vec3 CameraView::WorldToScreen(const glm::vec3& world) const { return ViewToScreen(ToView(world)); }
+
+glm::vec3 CameraView::ViewToScreen(const glm::vec3& view) const {
     const float halfHeight = HalfHeightAt(view.z);
     if (!orthographic && view.z <= 0.0f) {
         return {0.0f, 0.0f, view.z};

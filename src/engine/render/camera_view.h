@@ -47,6 +47,8 @@ struct CameraView {
     /// Screen x and y in pixels and the view depth as z. A point at or behind the camera's eye (depth <= 0 under
     /// perspective) has no screen position; the x and y given for it are meaningless, so check z first.
     [[nodiscard]] glm::vec3 WorldToScreen(const glm::vec3& world) const;
+    /// The same for a point already in camera space (as ToView gives it).
+    [[nodiscard]] glm::vec3 ViewToScreen(const glm::vec3& view) const;
     /// The world point at a screen position and a view depth.
     [[nodiscard]] glm::vec3 ScreenToWorld(glm::vec2 screen, float depth) const;
     /// The ray through a screen point, starting on the near plane.

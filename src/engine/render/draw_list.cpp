@@ -226,15 +226,24 @@ void DrawList::AddWorldTriangles(const TextureHandle& texture, BlendMode blend, 
         return;
     }
     const CameraView& view = *_camera;
-    std::vector<Vertex> projected;
-    projected.reserve(vertices.size());
-    std::vector<uint32_t> kept;
-    kept.reserve(indices.size());
-    auto project = [&](const WorldVertex& vertex) {
-        const glm::vec3 screen = view.WorldToScreen(vertex.position);
+    // Kept between calls (every world-space image and text comes through here); each corner is taken into camera
+    // space once, for its depth tests and its projection alike.
+    thread_local std::vector<Vertex> projected;
+    thread_local std::vector<uint32_t> kept;
+    thread_local std::vector<glm::vec3> inView;
+    thread_local std::vector<uint32_t> shared;  // unclipped corners are projected once
+    projected.clear();
+    kept.clear();
+    inView.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        inView[i] = view.ToView(vertices[i].position);
+    }
+    shared.assign(vertices.size(), UINT32_MAX);
+    auto emit = [&](const WorldVertex& vertex, const glm::vec3& screen) {
         projected.push_back({{screen.x, screen.y}, vertex.color, vertex.uv});
         return static_cast<uint32_t>(projected.size() - 1);
     };
+    auto project = [&](const WorldVertex& vertex) { return emit(vertex, view.WorldToScreen(vertex.position)); };
     // The point where an edge meets the near plane; depth is linear along an edge, so the world position, the
     // texture coordinates and the colour interpolate with the same fraction.
     auto onNearPlane = [&](const WorldVertex& a, float depthA, const WorldVertex& b, float depthB) {
@@ -245,10 +254,9 @@ void DrawList::AddWorldTriangles(const TextureHandle& texture, BlendMode blend, 
         v.color = Color32::From(Color::Lerp(ToColor(a.color), ToColor(b.color), t));
         return v;
     };
-    std::vector<uint32_t> shared(vertices.size(), UINT32_MAX);  // unclipped corners are projected once
     auto corner = [&](uint32_t index) {
         if (shared[index] == UINT32_MAX) {
-            shared[index] = project(vertices[index]);
+            shared[index] = emit(vertices[index], view.ViewToScreen(inView[index]));
         }
         return shared[index];
     };
@@ -261,7 +269,7 @@ void DrawList::AddWorldTriangles(const TextureHandle& texture, BlendMode blend, 
         int inFront = 0;
         bool beyondFar = false;
         for (std::size_t k = 0; k < 3; ++k) {
-            depth[k] = view.ToView(vertices[tri[k]].position).z;
+            depth[k] = inView[tri[k]].z;
             inFront += depth[k] >= view.nearPlane ? 1 : 0;
             beyondFar = beyondFar || depth[k] > view.farPlane;
         }
@@ -297,12 +305,22 @@ int DrawList::GridSplitFor(const std::array<glm::vec3, 4>& corners) const {
     if (!_camera || _camera->orthographic) {
         return 1;  // an orthographic projection is affine, so the mapping is exact
     }
+    std::array<glm::vec3, 4> screens;
+    for (std::size_t i = 0; i < 4; ++i) {
+        screens[i] = _camera->WorldToScreen(corners[i]);
+    }
+    return GridSplitForProjected(screens);
+}
+
+int DrawList::GridSplitForProjected(const std::array<glm::vec3, 4>& screens) const {
+    if (!_camera || _camera->orthographic) {
+        return 1;
+    }
     float nearest = INFINITY;
     float farthest = 0.0f;
     glm::vec2 low{INFINITY};
     glm::vec2 high{-INFINITY};
-    for (const auto& corner : corners) {
-        const glm::vec3 screen = _camera->WorldToScreen(corner);
+    for (const auto& screen : screens) {
         if (screen.z < _camera->nearPlane) {
             // Part of it is behind the near plane, where the screen spans mean nothing: the part in front runs
             // from the plane outwards, the widest depth ratio there is, so split it finest.
@@ -324,15 +342,21 @@ int DrawList::GridSplitFor(const std::array<glm::vec3, 4>& corners) const {
 }
 
 void DrawList::AddWorldQuad(const TextureHandle& texture, BlendMode blend, const std::array<WorldVertex, 4>& corners) {
-    const int n = GridSplitFor({corners[0].position, corners[1].position, corners[2].position, corners[3].position});
+    // Each corner is projected once, for both the split and the common case's two triangles.
+    std::array<glm::vec3, 4> screens;
+    if (_camera) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            screens[i] = _camera->WorldToScreen(corners[i].position);
+        }
+    }
+    const int n = GridSplitForProjected(screens);
     if (n == 1 && _camera) {
         // The common case (every figure part, most sprites): two triangles, projected without building a grid.
         std::array<Vertex, 4> projected;
         std::array<bool, 4> inRange{};
         for (std::size_t i = 0; i < 4; ++i) {
-            const glm::vec3 screen = _camera->WorldToScreen(corners[i].position);
-            projected[i] = {{screen.x, screen.y}, corners[i].color, corners[i].uv};
-            inRange[i] = _camera->InDepthRange(screen.z);
+            projected[i] = {{screens[i].x, screens[i].y}, corners[i].color, corners[i].uv};
+            inRange[i] = _camera->InDepthRange(screens[i].z);
         }
         if (inRange[0] && inRange[1] && inRange[2] && inRange[3]) {
             AddQuad(texture, blend, projected);

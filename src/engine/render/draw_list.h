@@ -84,6 +84,9 @@ public:
     [[nodiscard]] std::optional<Color32> Cover() const { return _cover; }
 
 private:
+    /// The same from the corners already projected (screen x, y and view depth).
+    [[nodiscard]] int GridSplitForProjected(const std::array<glm::vec3, 4>& screens) const;
+
     /// One batch's own geometry while the list is built.
     struct Run {
         std::vector<Vertex> vertices;

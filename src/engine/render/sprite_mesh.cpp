@@ -39,8 +39,17 @@ void Slices(const SpriteShape& shape, float borderLow, float borderHigh, float s
     fractions = {0.0f, borderLow / safeSize, 1.0f - borderHigh / safeSize, 1.0f};
 }
 
-std::vector<Cell> MakeCells(const Sprite& sprite, const SpriteShape& shape) {
-    std::vector<Cell> cells;
+// At most nine cells (a sliced sprite), kept on the stack: a sprite is cut into cells for every draw.
+struct Cells {
+    std::array<Cell, 9> items{};
+    std::size_t count = 0;
+    void push_back(const Cell& cell) { items[count++] = cell; }
+    [[nodiscard]] const Cell* begin() const { return items.data(); }
+    [[nodiscard]] const Cell* end() const { return items.data() + count; }
+};
+
+Cells MakeCells(const Sprite& sprite, const SpriteShape& shape) {
+    Cells cells;
     if (shape.mode == SpriteDrawMode::Simple || !sprite.borders.Any()) {
         // A trimmed sprite covers only its kept part of the rectangle; the rest would be clear anyway.
         const Rect& c = sprite.content;

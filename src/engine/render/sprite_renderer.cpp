@@ -73,13 +73,17 @@ void SpriteRenderer::Draw(DrawList& list) const {
     shape.fill = _fill;
     shape.fillAmount = _fillAmount;
     shape.fillReversed = _fillReversed;
-    std::vector<SpriteMeshVertex> mesh;
-    std::vector<uint32_t> indices;
+    // Every sprite is drawn anew each frame: its buffers are kept between draws rather than allocated each time.
+    thread_local std::vector<SpriteMeshVertex> mesh;
+    thread_local std::vector<uint32_t> indices;
+    thread_local std::vector<WorldVertex> world;
+    mesh.clear();
+    indices.clear();
     BuildSpriteMesh(*sprite, shape, mesh, indices);
 
     const glm::mat4& toWorld = GetNode().LocalToWorld();
     const Color32 color = Color32::From(_color);
-    std::vector<WorldVertex> world(mesh.size());
+    world.resize(mesh.size());
     for (std::size_t i = 0; i < mesh.size(); ++i) {
         world[i] = {glm::vec3(toWorld * glm::vec4(mesh[i].position, 0.0f, 1.0f)), color, mesh[i].uv};
     }

@@ -79,11 +79,15 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void Update(const FrameTime&) {}
-    virtual void LateUpdate(const FrameTime&) {}
+    // The defaults mark the component as having no hook of that kind, so the frame stops calling it (most
+    // components draw or hold data and never override them). An override must not call these.
+    virtual void Update(const FrameTime&) { _noUpdate = true; }
+    virtual void LateUpdate(const FrameTime&) { _noLateUpdate = true; }
 
 private:
     Node* _node = nullptr;
+    bool _noUpdate = false;
+    bool _noLateUpdate = false;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

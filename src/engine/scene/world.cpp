@@ -273,12 +273,18 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
+    HookTargets& kept = late ? _lateHookTargets : _hookTargets;
+    const auto hookless = [late](const Component& component) {
+        return late ? component._noLateUpdate : component._noUpdate;
+    };
     // Taken out for the pass, so nothing a hook does can touch the list being walked.
-    HookTargets targets = std::move(_hookTargets);
+    HookTargets targets = std::move(kept);
     if (targets.version != _treeVersion) {
         targets.components.clear();
         for (Component* component : ComponentsInTreeOrder(false)) {
-            targets.components.emplace_back(component);
+            if (!hookless(*component)) {
+                targets.components.emplace_back(component);
+            }
         }
         targets.version = _treeVersion;
     }
@@ -290,6 +296,7 @@ void World::RunUpdates(bool late) {
             targets.due.push_back(i);
         }
     }
+    bool foundHookless = false;
     for (const std::size_t index : targets.due) {
         Component* component = targets.components[index].Get();
         if (!component || !component->ActiveAndEnabled()) {
@@ -312,9 +319,14 @@ void World::RunUpdates(bool late) {
             ++_caughtFailures;
             Log::Error("{} failed with an unknown exception", name());
         }
+        foundHookless = foundHookless || hookless(*component);
+    }
+    // One whose hook turned out to be the default is not walked again, nor any destroyed one.
+    if (foundHookless) {
+        std::erase_if(targets.components, [&](const Ref<Component>& ref) { return !ref || hookless(*ref); });
     }
     // Kept for the next pass; it rebuilds the list if the tree changed meanwhile.
-    _hookTargets = std::move(targets);
+    kept = std::move(targets);
 }
 
 // --- Destruction ----------------------------------------------------------------------------------------------------

@@ -192,6 +192,7 @@ private:
         std::vector<Component*> components;
     };
     /// The components whose hooks run, as handles, so one destroyed by an earlier hook of the frame reads null.
+    /// The components whose Update (or LateUpdate) may do something, in tree order.
     struct HookTargets {
         uint64_t version = 0;
         std::vector<Ref<Component>> components;
@@ -224,6 +225,7 @@ private:
     mutable TreeOrder _treeOrder[2];  // active nodes only, every node
     mutable std::unordered_map<ComponentClassId, std::unique_ptr<KindListBase>> _kinds[2];
     HookTargets _hookTargets;
+    HookTargets _lateHookTargets;
 };
 
 }  // namespace vh

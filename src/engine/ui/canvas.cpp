@@ -222,8 +222,9 @@ void UiPainter::AddTriangles(const TextureHandle& texture, BlendMode blend, std:
         return Color32::From(vertex.color.WithAlpha(vertex.color.a * _alpha));
     };
     if (_canvas.IsScreenSpace()) {
-        std::vector<Vertex> screen;
-        screen.reserve(vertices.size());
+        // Kept between calls: every image and text of a drawn frame comes through here.
+        thread_local std::vector<Vertex> screen;
+        screen.clear();
         for (const UiVertex& vertex : vertices) {
             const glm::vec3 world = _node.TransformPoint(glm::vec3(vertex.position, 0.0f));
             screen.push_back(Vertex{_canvas.WorldToScreen(world), colorOf(vertex), vertex.uv});
@@ -231,8 +232,8 @@ void UiPainter::AddTriangles(const TextureHandle& texture, BlendMode blend, std:
         _list.AddTriangles(texture, blend, screen, indices);
         return;
     }
-    std::vector<WorldVertex> world;
-    world.reserve(vertices.size());
+    thread_local std::vector<WorldVertex> world;
+    world.clear();
     for (const UiVertex& vertex : vertices) {
         world.push_back(
             WorldVertex{_node.TransformPoint(glm::vec3(vertex.position, 0.0f)), colorOf(vertex), vertex.uv});

@@ -74,11 +74,14 @@ void UiImage::Paint(UiPainter& painter) const {
     if (_color.a <= 0.0f || (_fill != FillMethod::None && _fillAmount <= 0.0f)) {
         return;
     }
-    std::vector<SpriteMeshVertex> mesh;
-    std::vector<uint32_t> indices;
+    // Every image is painted anew each drawn frame: its buffers are kept between paints.
+    thread_local std::vector<SpriteMeshVertex> mesh;
+    thread_local std::vector<uint32_t> indices;
+    thread_local std::vector<UiVertex> vertices;
+    mesh.clear();
+    indices.clear();
+    vertices.clear();
     BuildMesh(mesh, indices);
-    std::vector<UiVertex> vertices;
-    vertices.reserve(mesh.size());
     for (const SpriteMeshVertex& corner : mesh) {
         vertices.push_back(UiVertex{corner.position, GetColor(), corner.uv});
     }

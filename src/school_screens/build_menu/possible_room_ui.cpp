@@ -74,8 +74,7 @@ void PossibleRoomUI::FindAllAutoSizes() {
     }
 }
 
-void PossibleRoomUI::LateUpdate(const FrameTime& time) {
-    BaseButton::LateUpdate(time);
+void PossibleRoomUI::LateUpdate(const FrameTime&) {
     UpdateSizes();
 }
 

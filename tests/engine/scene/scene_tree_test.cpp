@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
@@ -116,6 +117,35 @@ TEST_F(SceneTree, AThrowingHookCostsOneCallAndTheFrameGoesOn) {
     world.Tick(0.1f);
     EXPECT_EQ(world.CaughtFailures(), 2u);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "b.Update"), 2);
+}
+
+// One that only runs late, and one with no frame hook at all (most components: pictures, data).
+class LateProbe final : public vh::ComponentOf<LateProbe> {
+public:
+    static constexpr std::string_view kTypeName = "LateProbe";
+    void LateUpdate(const vh::FrameTime&) override { gCalls->push_back("late.LateUpdate"); }
+};
+class Quiet final : public vh::ComponentOf<Quiet> {
+public:
+    static constexpr std::string_view kTypeName = "Quiet";
+};
+
+TEST_F(SceneTree, AComponentWithoutAHookLeavesTheHookListsAndEveryOverrideKeepsBeingCalled) {
+    vh::Node& root = world.CreateRoot("Root");
+    root.AddComponent<Quiet>();
+    root.CreateChild("Late").AddComponent<LateProbe>();
+    root.CreateChild("Special").AddComponent<SpecialProbe>().label = "special";  // its Update is its base's
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Tick(1.0f / 60);
+    }
+    // A node added after the lists were trimmed is found again, and a trimmed one stays out.
+    root.CreateChild("New").AddComponent<Probe>().label = "new";
+    world.Tick(1.0f / 60);
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "special.Update"), 5);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "late.LateUpdate"), 5);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "new.Update"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "probe.Update"), 0);
 }
 
 TEST_F(SceneTree, PoolPrefillRunsAwakeOnceThroughActivation) {

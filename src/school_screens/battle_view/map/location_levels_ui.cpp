@@ -156,8 +156,7 @@ float LocationLevelsUI::ScrollPosition() const {
     return scroll != nullptr ? scroll->NormalizedPosition().x : 0.0f;
 }
 
-void LocationLevelsUI::Update(const FrameTime& time) {
-    BaseGUI::Update(time);
+void LocationLevelsUI::Update(const FrameTime&) {
     if (_applyNormalizedPosition) {
         SetScrollPosition(*_applyNormalizedPosition);
         _applyNormalizedPosition.reset();

@@ -47,8 +47,7 @@ void TeamHealthBar::SetValue(float value, float max) {
     }
 }
 
-void TeamHealthBar::Update(const FrameTime& time) {
-    BaseGUI::Update(time);
+void TeamHealthBar::Update(const FrameTime&) {
     if (GetNode().ActiveInHierarchy()) {
         UpdateValues();
     }
