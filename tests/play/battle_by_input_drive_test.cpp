@@ -79,5 +79,31 @@ TEST(BattleByInputDrive, ACardTappedWhenReadyCastsAndTheWonFightBringsTheRewardH
     EXPECT_GT(Soft(*data), softBefore) << "with its reward";
 }
 
+TEST(BattleByInputDrive, AWinQuitOnItsResultKeepsTheRewardOnceThroughARelaunch) {
+    test::DriveFolder folder;
+    const test::BattleTeamSave save = test::WriteBattleTeamSave(folder, 3);
+    const int softBefore = Soft(*test::SavedPlayerData(folder));
+    {
+        test::BattleDrive drive(folder);
+        ASSERT_TRUE(drive.Running());
+        ASSERT_TRUE(drive.TapBattleButton());
+        ASSERT_TRUE(drive.UntilResult()) << "the fight is over and its result shows";
+        ASSERT_EQ(drive.Finish(), 0);  // the player quits on the result, before its ok
+        for (const json& look : drive.looks) {
+            EXPECT_EQ(look["errors"], json::array()) << look["errors"];
+        }
+    }
+    const auto won = test::SavedPlayerData(folder);
+    EXPECT_EQ(won->PveLevel, save.level) << "the advance is kept";
+    const int softWon = Soft(*won);
+    EXPECT_GT(softWon, softBefore) << "and so is the reward";
+
+    test::BattleDrive relaunched(folder);
+    ASSERT_TRUE(relaunched.Running());
+    relaunched.Look(2);
+    ASSERT_EQ(relaunched.Finish(), 0);
+    EXPECT_EQ(Soft(*test::SavedPlayerData(folder)), softWon) << "the relaunch grants nothing again";
+}
+
 }  // namespace
 }  // namespace vh

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -156,6 +157,39 @@ TEST_F(BattleModeTest, AWonLevelAdvancesTheCampaignAndBringsItsRewardHomeOnce) {
     // A quit afterwards finds nothing left to grant.
     meta->GrantUnclaimedBattleReward();
     EXPECT_EQ(Soft(), softBefore + RewardSoft(1));
+}
+
+TEST_F(BattleModeTest, ALevelThatPaysAWholeStudentBringsItHomeWithItsNotice) {
+    // The first level whose reward names a student.
+    const auto& rows = GameBalance::Battle()->PveReward;
+    std::string student;
+    int level = 1;
+    for (; level < static_cast<int>(rows.size()) && student.empty(); ++level) {
+        for (const Reward& reward : rows.at(static_cast<std::size_t>(level)).Rewards()) {
+            if (reward.Type == RewardType::Unit) {
+                student = reward.StrValue;
+            }
+        }
+    }
+    --level;
+    ASSERT_FALSE(student.empty()) << "some level pays a student";
+    if (student.starts_with(Reward::UNIT_PREFIX)) {
+        student.erase(0, Reward::UNIT_PREFIX.size());
+    }
+    const auto owns = [this, &student] {
+        return std::ranges::any_of(meta->Units().All(),
+                                   [&student](const auto& unit) { return unit->PrototypeName() == student; });
+    };
+    ASSERT_FALSE(owns());
+    meta->Data().PveLevel = level - 1;
+    WinLevel();
+    events.clear();
+    Battle()->ReturnToMeta();
+    EXPECT_TRUE(owns()) << student << " of level " << level << " joins the school";
+    EXPECT_TRUE(std::ranges::any_of(meta->DelayedActions(),
+                                    [](const auto& action) { return action.Type == DelayedActionType::NewUnit; }))
+        << "and its notice waits its turn";
+    EXPECT_LT(IndexOf("ReturnedFromBattle"), events.size());
 }
 
 TEST_F(BattleModeTest, AQuitOnTheResultKeepsTheRewardAndTheReturnGrantsNothingTwice) {

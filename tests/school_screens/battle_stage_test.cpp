@@ -160,6 +160,31 @@ TEST_F(BattleStage, TextsShownTogetherRiseApartAndEachFightersBarsRideOverItsHea
         }
     }
 
+    // A text shown as an older one has just risen clear of its place rises faster than it: it starts beside it,
+    // so the two never meet on the way up.
+    Frames(70);
+    Battle()->TogglePause(nullptr, false, false);  // the fighter stands still under its texts
+    const auto texts = [view] {
+        std::vector<glm::vec3> at;
+        for (Node* child : view->GetNode().Children()) {
+            if (child->Name() == "Hint" && child->ActiveSelf() && !child->IsDestroying()) {
+                at.push_back(child->WorldPosition());
+            }
+        }
+        return at;
+    };
+    ASSERT_TRUE(texts().empty());
+    view->ShowTakeDamageHint("12", false);
+    Frames(12);
+    view->ShowTakeDamageHint("7", false);
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        const std::vector<glm::vec3> at = texts();
+        ASSERT_EQ(at.size(), 2u);
+        EXPECT_TRUE(std::abs(at[0].x - at[1].x) > 0.8f || std::abs(at[0].y - at[1].y) > 0.4f)
+            << "the two texts meet " << frame << " frames on";
+    }
+
     // Each fighter's bars sit a little over its own head, whatever its size.
     for (bool enemies : {false, true}) {
         for (BattleUnitView* fighter : Views(enemies)) {
@@ -323,6 +348,29 @@ TEST_F(BattleStage, AnUltimateEndsAtItsLengthOrItsTicksAndAllyPlacesTakeInTheFal
               probe->GetPosition(VFXPosition::AlliesCenter, *enemyView, nullptr).front());
     EXPECT_EQ(battle_view::VFXBase::GetDirection(*enemyView), Direction::Left);
     EXPECT_EQ(battle_view::VFXBase::GetDirection(*caster), Direction::Right);
+}
+
+TEST_F(BattleStage, APooledTravellingEffectFliesEveryLaunchAlongTheSameArc) {
+    EnterFight();
+    Battle()->TogglePause(nullptr, false, false);  // the others hold still while the effect flies
+    BattleUnitView* caster = Views(false).front();
+    BattleUnitView* target = Views(true).back();
+    battle_view::VFXLinearMove* rocket = BattleFX::Instance()->CyborgUltimate.Get();
+    ASSERT_NE(rocket, nullptr);
+    const auto fly = [&] {
+        std::vector<float> heights;
+        bool landed = false;
+        rocket->Play(*caster, target, 1.0f, [&landed](bool) { landed = true; }, nullptr);
+        for (int frame = 0; frame < 600 && !landed; ++frame) {
+            shell->Frame();
+            heights.push_back(rocket->CurrentHeight());
+        }
+        return heights;
+    };
+    const std::vector<float> first = fly();
+    ASSERT_GT(first.size(), 10u);
+    EXPECT_GT(*std::ranges::max_element(first), 0.5f) << "it flies an arc";
+    EXPECT_EQ(fly(), first) << "the second launch starts its arc again";
 }
 
 }  // namespace

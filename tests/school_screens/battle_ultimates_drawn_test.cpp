@@ -1,5 +1,6 @@
 // Every ultimate cast on the drawn field, one fighter of each kind at a time: mid-cast the field is dark, the caster
-// and its targets stand, and each cast looks unlike every other. With VH_ULTIMATE_SHEET naming a folder, each
+// and its targets stand, each cast draws something of its own mid-way
+// and looks unlike every other. With VH_ULTIMATE_SHEET naming a folder, each
 // moment is drawn there (ultimate_<kind>.png) together with one sheet of them all (ultimates.png), to be looked at
 // beside the fight's reference picture.
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,13 +32,23 @@
 #include "core/framework/static_state.h"
 #include "engine/app/engine_runtime.h"
 #include "engine/render/display.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/image_file.h"
+#include "engine/render/line_strip.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_screens/battle_view/field/battle_area_view.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
+#include "school_screens/battle_view/fx/battle_fx.h"
+#include "school_screens/battle_view/fx/vfx_base.h"
+#include "school_screens/battle_view/fx/vfx_linear_move.h"
+#include "school_screens/battle_view/fx/vfx_ultimate.h"
+#include "school_screens/battle_view/units/battle_unit_view.h"
 #include "support/game/started_game.h"
 #include "support/game/campaign_screens.h"
 
@@ -46,6 +59,9 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr int kSheetColumns = 6;
 constexpr int kTeamSize = 5;
+/// The least share of the frame a cast's own drawing covers mid-way; the smallest, the rocket fist in flight, covers
+/// some 3% at this size, and a cast that draws nothing 0.
+constexpr float kOwnShare = 0.02f;
 
 /// A hero casts its class's ultimate; a student of the three types with ultimates of their own casts its type's;
 /// any other student none (empty).
@@ -104,6 +120,96 @@ float Difference(const std::vector<float>& a, const std::vector<float>& b) {
     return sum / static_cast<float>(a.size());
 }
 
+/// The share of a frame's pixels that differ clearly from another's of the same size.
+float ChangedShare(const Image& a, const Image& b) {
+    constexpr int kClearly = 40;
+    std::size_t changed = 0;
+    for (std::size_t p = 0; p + 3 < a.rgba.size(); p += 4) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(static_cast<int>(a.rgba[p + c]) - static_cast<int>(b.rgba[p + c])) > kClearly) {
+                ++changed;
+                break;
+            }
+        }
+    }
+    return static_cast<float>(changed) / static_cast<float>(a.rgba.size() / 4);
+}
+
+/// Every particle emitter, line and sprite in the world: the drawings an effect may be made of.
+std::vector<Component*> EffectDrawings(const World& world) {
+    std::vector<Component*> drawings;
+    for (const Node* root : world.Roots()) {
+        for (Component* c : root->GetComponentsInChildren<ParticleEmitter>()) {
+            drawings.push_back(c);
+        }
+        for (Component* c : root->GetComponentsInChildren<LineStrip>()) {
+            drawings.push_back(c);
+        }
+        for (Component* c : root->GetComponentsInChildren<SpriteRenderer>()) {
+            drawings.push_back(c);
+        }
+    }
+    return drawings;
+}
+
+/// The drawings standing now, held so that one gone since never passes for a new one made in its place.
+std::vector<Ref<Component>> Standing(const World& world) {
+    std::vector<Ref<Component>> standing;
+    for (Component* drawing : EffectDrawings(world)) {
+        standing.emplace_back(drawing);
+    }
+    return standing;
+}
+
+/// Whatever a cast draws of its own: the drawings that came with it (the copies it placed) and those of the
+/// store's ultimates, which play in place.
+std::vector<Component*> CastDrawings(const World& world, const std::vector<Ref<Component>>& before) {
+    std::vector<Component*> own;
+    for (Component* drawing : EffectDrawings(world)) {
+        if (std::ranges::none_of(before, [drawing](const Ref<Component>& old) { return old.Get() == drawing; })) {
+            own.push_back(drawing);
+        }
+    }
+    if (const auto* store = battle_view::BattleFX::Instance()) {
+        for (battle_view::VFXBase* effect : std::initializer_list<battle_view::VFXBase*>{
+                 store->BullyUltimate.Get(), store->GeekUltimate.Get(), store->MusclesUltimate.Get(),
+                 store->ArcherUltimate.Get(), store->TorchUltimate.Get(), store->StaticUltimate.Get(),
+                 store->FloraUltimate.Get(), store->LuckyUltimate.Get(), store->GlitchUltimate.Get(),
+                 store->LaserUltimate.Get(), store->RickUltimate.Get(), store->GangsterUltimate.Get(),
+                 store->WandererUltimate.Get(), store->ScientistUltimate.Get(), store->SaurusUltimate.Get(),
+                 store->CyborgUltimate.Get(), store->PunkgirlUltimate.Get()}) {
+            if (effect != nullptr) {
+                for (Component* c : effect->GetNode().GetComponentsInChildren<ParticleEmitter>()) {
+                    own.push_back(c);
+                }
+                for (Component* c : effect->GetNode().GetComponentsInChildren<LineStrip>()) {
+                    own.push_back(c);
+                }
+                for (Component* c : effect->GetNode().GetComponentsInChildren<SpriteRenderer>()) {
+                    own.push_back(c);
+                }
+            }
+        }
+    }
+    return own;
+}
+
+/// The frame as it stands with the cast's own drawings left out: the same field, the same fighters, the fade.
+Image FrameWithout(Display& display, World& world, const std::vector<Component*>& drawings) {
+    std::vector<Component*> hidden;
+    for (Component* drawing : drawings) {
+        if (drawing->Enabled()) {
+            drawing->SetEnabled(false);
+            hidden.push_back(drawing);
+        }
+    }
+    Image frame = display.ReadFrame(world);
+    for (Component* drawing : hidden) {
+        drawing->SetEnabled(true);
+    }
+    return frame;
+}
+
 class BattleUltimatesDrawn : public test::StartedGameTest {
 protected:
     void SetUp() override {
@@ -130,6 +236,22 @@ protected:
         Frames(60);  // the first blows are under way
     }
 
+    /// The fight the casters enter; null, with the failure told, when they could not.
+    std::shared_ptr<battle::BattleModel> Enter(const std::vector<const UnitPrototype*>& casters) {
+        EnterWith(casters);
+        return HasFatalFailure() ? nullptr : Models::Get<battle::BattleModel>();
+    }
+
+    /// The casters from `first` on, as many as one team holds.
+    static std::vector<const UnitPrototype*> TeamFrom(
+        const std::vector<std::pair<std::string, const UnitPrototype*>>& casters, std::size_t first) {
+        std::vector<const UnitPrototype*> team;
+        for (std::size_t i = first; i < std::min(casters.size(), first + kTeamSize); ++i) {
+            team.push_back(casters[i].second);
+        }
+        return team;
+    }
+
     /// Every fighter back to full health, so that the next cast finds its targets standing.
     static void HealEveryone(battle::BattleModel& fight) {
         for (battle::BattleUnitModel* unit : fight.Units()) {
@@ -152,15 +274,8 @@ TEST_F(BattleUltimatesDrawn, EachUltimateMidCastDarkensTheFieldOverItsStandingFi
 
     std::vector<std::pair<std::string, Image>> shots;
     for (std::size_t first = 0; first < casters.size(); first += kTeamSize) {
-        std::vector<const UnitPrototype*> group;
-        for (std::size_t i = first; i < std::min(casters.size(), first + kTeamSize); ++i) {
-            group.push_back(casters[i].second);
-        }
-        EnterWith(group);
-        if (HasFatalFailure()) {
-            return;
-        }
-        const auto fight = Models::Get<battle::BattleModel>();
+        const std::vector<const UnitPrototype*> group = TeamFrom(casters, first);
+        const auto fight = Enter(group);
         ASSERT_NE(fight, nullptr);
         std::vector<battle::BattleUnitModel*> team;
         for (const auto& unit : fight->Player()->Units) {
@@ -181,6 +296,8 @@ TEST_F(BattleUltimatesDrawn, EachUltimateMidCastDarkensTheFieldOverItsStandingFi
             }
             HealEveryone(*fight);
             ASSERT_FALSE(fight->Finished()) << kind;
+            World& world = shell->Runtime().GetWorld();
+            const std::vector<Ref<Component>> before = Standing(world);
             caster.ReceiveMana(battle::BattleData::Balance().ManaMax, false, true);
             caster.UseActiveSkill(true);
             ASSERT_TRUE(caster.IsCasting()) << kind << " did not cast";
@@ -193,7 +310,11 @@ TEST_F(BattleUltimatesDrawn, EachUltimateMidCastDarkensTheFieldOverItsStandingFi
             EXPECT_FALSE(caster.IsDead()) << kind;
             const auto standing = std::ranges::count_if(fight->Enemy()->Units, [](const auto& u) { return !u->IsDead(); });
             EXPECT_GE(standing, 2) << kind << ": the targets stand";
-            shots.emplace_back(kind, display->ReadFrame(shell->Runtime().GetWorld()));
+            Image frame = display->ReadFrame(world);
+            // A cast that draws nothing of its own mid-way leaves the darkened field as it was.
+            const float own = ChangedShare(frame, FrameWithout(*display, world, CastDrawings(world, before)));
+            EXPECT_GT(own, kOwnShare) << kind << " draws " << own * 100.0f << "% of the frame mid-cast";
+            shots.emplace_back(kind, std::move(frame));
             for (int frame = 0; frame < 600 && caster.IsCasting(); ++frame) {
                 shell->Frame();
             }
@@ -237,6 +358,70 @@ TEST_F(BattleUltimatesDrawn, EachUltimateMidCastDarkensTheFieldOverItsStandingFi
         }
     }
     EXPECT_TRUE(WritePng(fmt::format("{}/ultimates.png", sheetFolder), sheet));
+}
+
+TEST_F(BattleUltimatesDrawn, EachCastNamesWhomItReachesTheVolleyEndsOnceAndNoCopyOutlivesTheFight) {
+    // Six casts always reach the caster's own enemy; every other reaches whom its template names.
+    const std::set<std::string> fixed = {"Bully", "Muscles", "Laser", "Cyborg", "Gangster", "Punkgirl"};
+    const auto casters = Casters();
+    ASSERT_EQ(casters.size(), 17u);
+    for (std::size_t first = 0; first < casters.size(); first += kTeamSize) {
+        const std::vector<const UnitPrototype*> group = TeamFrom(casters, first);
+        const auto fight = Enter(group);
+        ASSERT_NE(fight, nullptr);
+        auto* store = battle_view::BattleFX::Instance();
+        ASSERT_NE(store, nullptr);
+        const std::map<std::string, const battle_view::VFXUltimate*> authored = {
+            {"Torch", store->TorchUltimate.Get()},         {"Static", store->StaticUltimate.Get()},
+            {"Flora", store->FloraUltimate.Get()},         {"Glitch", store->GlitchUltimate.Get()},
+            {"Lucky", store->LuckyUltimate.Get()},         {"Archer", store->ArcherUltimate.Get()},
+            {"Rick", store->RickUltimate.Get()},           {"Saurus", store->SaurusUltimate.Get()},
+            {"Scientist", store->ScientistUltimate.Get()}, {"Wanderer", store->WandererUltimate.Get()},
+            {"Geek", store->GeekUltimate.Get()}};
+        const battle::BattleUnitModel* enemy = fight->Enemy()->Units.front().get();
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const std::string& kind = casters[first + i].first;
+            battle::BattleUnitModel& caster = *fight->Player()->Units[i];
+            battle_view::BattleUnitView* view = battle_view::BattleAreaView::ViewOf(caster);
+            ASSERT_NE(view, nullptr) << kind;
+            int ends = 0;
+            const battle::VFXPosition reached = view->PlayUltimateVFX(
+                battle::UnitAnimationAttackType::Ultimate, const_cast<battle::BattleUnitModel*>(enemy), 1.6f,
+                [&ends](bool) { ++ends; }, nullptr);
+            if (fixed.contains(kind)) {
+                EXPECT_EQ(reached, battle::VFXPosition::Target) << kind;
+            } else {
+                ASSERT_TRUE(authored.contains(kind) && authored.at(kind) != nullptr) << kind;
+                EXPECT_EQ(reached, authored.at(kind)->Target()) << kind;
+            }
+            if (kind == "Gangster") {
+                const std::string shot = store->GangsterUltimate->GetNode().Name();
+                const auto shots = std::ranges::count_if(view->GetNode().Children(),
+                                                         [&shot](const Node* child) { return child->Name() == shot; });
+                EXPECT_EQ(shots, 8) << "the volley is eight shots";
+            }
+            Frames(180);
+            // The shield and the volley's shots report each once; the others as their effects do.
+            if (kind == "Gangster") {
+                EXPECT_EQ(ends, 1) << "the volley ends once, with its last shot";
+            }
+        }
+        battle_view::BattleUIController::Instance().ReturnToMeta();
+        Frames(240);  // past the longest life of a copy placed in the world
+        const Node* storeNode = &store->GetNode();
+        std::vector<std::string> left;
+        for (const Node* root : shell->Runtime().GetWorld().Roots()) {
+            for (const battle_view::VFXBase* effect : root->GetComponentsInChildren<battle_view::VFXBase>(true)) {
+                const Node& node = effect->GetNode();
+                if (&node != storeNode && !node.IsDescendantOf(*storeNode) &&
+                    node.GetComponent<battle_view::VFXPerUnit>() == nullptr) {
+                    left.push_back(node.Path());
+                }
+            }
+        }
+        EXPECT_EQ(left, std::vector<std::string>()) << "copies outlive the fight";
+    }
+    EXPECT_EQ(shell->TakeErrors(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -114,11 +114,12 @@ def wall(loc):
 
 
 def lamp(x, loc):
-    return (f'<circle cx="{x}" cy="300" r="150" fill="url(#glow)"/>'
-            f'<rect x="{x - 9}" y="310" width="18" height="410" rx="8" fill="#3b3566" stroke="{INK}" stroke-width="6"/>'
-            f'<rect x="{x - 30}" y="270" width="60" height="56" rx="14" fill="{loc["glow"]}" stroke="{INK}" '
+    # The head stands low enough to show whole, glow and all, under the top of the shortest screen the camera frames.
+    return (f'<circle cx="{x}" cy="410" r="150" fill="url(#glow)"/>'
+            f'<rect x="{x - 9}" y="420" width="18" height="300" rx="8" fill="#3b3566" stroke="{INK}" stroke-width="6"/>'
+            f'<rect x="{x - 30}" y="380" width="60" height="56" rx="14" fill="{loc["glow"]}" stroke="{INK}" '
             f'stroke-width="6"/>'
-            f'<rect x="{x - 20}" y="278" width="18" height="14" rx="5" fill="#ffffff" opacity="0.8"/>')
+            f'<rect x="{x - 20}" y="388" width="18" height="14" rx="5" fill="#ffffff" opacity="0.8"/>')
 
 
 def backdrop(index, loc):
@@ -132,7 +133,8 @@ def backdrop(index, loc):
     parts.append(skyline(rng, loc, 600, loc["near"], 220, True))
     parts.append(wall(loc))
     if loc["lamps"]:
-        parts.append(lamp(420, loc) + lamp(W - 420, loc))
+        # Near either edge of a 16:9 screen, as the reference stage has them; a wider one shows more beyond.
+        parts.append(lamp(W // 2 - 660, loc) + lamp(W // 2 + 660, loc))
     # The ground's far edge, so the backdrop meets the floor without a seam.
     parts.append(f'<rect x="-10" y="718" width="{W + 20}" height="{H - 718}" fill="{loc["ground"]}"/>')
     # Drawn on a wide canvas and baked at three quarters of it, so the picture fits one atlas sheet.

@@ -48,7 +48,8 @@ def write(folder, name, comment, body):
 # The ultimates: (field name, class, behaviour, comment, look).
 ULTIMATES = {
     "TorchUltimate": dict(cls="torch", kind="shield", colour="#FF8A2AE0", shape="ring", size=2.6,
-                          note="The fire ring hung round each shielded fighter: it plays nothing at the cast.",
+                          note="The fire ring hung round each shielded fighter; the caster's view shows its "
+                               "pillar of fire (Cast) for the length of the cast.",
                           position="Enemies"),
     "StaticUltimate": dict(cls="static", kind="ultimate", position="Enemies", colour="#35C6F4FF", shape="spark",
                            size=3.6, length=1.3, delay=0.15, flashes=3,
@@ -85,14 +86,20 @@ ULTIMATES = {
                             note="A red shock wave rings out from the target of the slam."),
     "LaserUltimate": dict(cls="laser", kind="beam", colour="#FF3A5AE0", shape="spark", size=2.0, length=1.4,
                           note="A held red beam from the caster's eye across the enemies' side."),
-    "CyborgUltimate": dict(cls="cyborg", kind="rocket", colour="#FFB03DFF", shape="ring", size=1.4, length=0.8,
-                           note="A rocket arcs high from the shoulder and bursts on the target."),
-    "GangsterUltimate": dict(cls="gangster", kind="volley", colour="#FFE36AFF", shape="spark", size=0.8,
-                             length=0.35, note="One of eight quick golden shots; the burst lands with the last."),
+    "CyborgUltimate": dict(cls="cyborg", kind="rocket", colour="#FFB03DFF", shape="ring", size=1.4, length=1.4,
+                           hit="ult_cyborg_blast",
+                           note="A rocket fist arcs high over the field for most of the cast and bursts on the "
+                                "target."),
+    "GangsterUltimate": dict(cls="gangster", kind="volley", colour="#FFE36AFF", shape="spark", size=1.2,
+                             length=0.45, delay=0.35,
+                             note="One of eight golden shots thrown through the middle of the cast; the burst "
+                                  "lands with the last."),
     "PunkgirlUltimate": dict(cls="punkgirl", kind="melee", colour="#FF6AC8FF", shape="ui_star", size=3.0,
                              length=0.6, note="A pink guitar smash: a flash at the hand and stars on the head."),
-    "BullyUltimateAttack": dict(cls="bully", kind="laser", colour="#FF2A2AFF", width=0.5, ultimate=True,
-                                note="The eye laser of the ultimate: a thick red beam drawn to the target."),
+    "BullyUltimateAttack": dict(cls="bully", kind="laser", colour="#FF3A2AFF", width=1.6, ultimate=True,
+                                draw=1.3, flash="ult_bully_glare", glow="fx_glowline",
+                                note="The eye laser of the ultimate: a thick red beam that burns its way to the "
+                                     "target through the cast."),
 }
 
 # The attacks by class: (field name, class, melee or ranged, colour).
@@ -156,7 +163,10 @@ def ultimate_body(field, u):
                 f'startOffset="0, 1.0, -0.3" hitPosition="0, 0, 0" hitScale="1.6" destroyDelay="1"/>\n'
                 f'  <Object name="Particles">{emitter("fire_shield", "VFX")}</Object>\n'
                 f'  {sprite(shape, colour, size, "VFX")}\n'
-                f'  <Object name="Ripple"><ShieldRipple/></Object>\n</Object>')
+                f'  <Object name="Ripple"><ShieldRipple/></Object>\n'
+                # Behind the caster, who stands over the darkened field in the same layer.
+                f'  <Object name="Cast" active="false">{emitter(effect, layer, -10)}'
+                f'{sprite("ring", colour, 3.4, layer, -12, pos="0 0.1 0", rot="90 0 0")}</Object>\n</Object>')
     if kind == "ultimate":
         rotate = ' rotateTarget="true"' if u.get("rotate") else ""
         duration = f' duration="{u["duration"]}"' if u.get("duration") else ""
@@ -185,9 +195,10 @@ def ultimate_body(field, u):
                 f'orderInLayer="45" blend="Additive"/></Object>\n</Object>')
     if kind in ("rocket", "volley"):
         height = 2.5 if kind == "rocket" else 0.2
-        hit = sub("Hit", "hit_burst", colour, size * 2.2, layer, "ring")
+        hit = sub("Hit", u.get("hit", "hit_burst"), colour, size * 2.2, layer, "ring")
+        delay = f' animationStartDelay="{u["delay"]}"' if u.get("delay") else ""
         return (f'<Object name="{field}" active="false">\n'
-                f'  <VFXLinearMove duration="{u["length"]}" height="{height}" heightCurve="0 0; 0.5 1; 1 0" '
+                f'  <VFXLinearMove duration="{u["length"]}"{delay} height="{height}" heightCurve="0 0; 0.5 1; 1 0" '
                 f'sourceBone="Hand" targetBone="Body" rotateToTarget="true" updateRotation="true" hit="#Hit" '
                 f'flash="#Flash" disableOnCompleted="true" cameraShakeDelay="{u["length"]}"/>\n'
                 f'  {emitter(effect, layer)}\n  {sprite(shape, colour, size, layer)}\n  {hit}\n'
@@ -199,20 +210,24 @@ def ultimate_body(field, u):
                 f'  {sub("Flash", "flash_hand", colour, size * 0.6, layer)}\n'
                 f'  {sub("Hit", effect, colour, size, layer, shape)}\n</Object>')
     if kind == "laser":
-        return laser_body(field, effect, u["colour"], u["width"], layer)
+        return laser_body(field, effect, u["colour"], u["width"], layer, u["draw"], u["flash"], u["glow"])
     raise ValueError(kind)
 
 
-def laser_body(field, effect, colour, width, layer):
+def laser_body(field, effect, colour, width, layer, draw=0.35, flash="flash_hand", glow=None):
+    """The eye laser. The line reaches the target as its drawing ends, and goes with it, so `draw` is how long
+    the beam is seen; `glow` names a soft sprite drawn across the beam's width."""
+    body = f' sprite="{glow}"' if glow else ""
     return (f'<Object name="{field}" active="false">\n'
             f'  <VFXBullyStrongLaser laser="#Beam" laserCenter="#Core" useCenter="true" flashEffect="#Flash" '
-            f'hitEffect="#Hit" drawLineDuration="0.35" animationStartDelay="0.2" startOffset="0, 0, -0.3" '
+            f'hitEffect="#Hit" drawLineDuration="{draw}" animationStartDelay="0.2" startOffset="0, 0, -0.3" '
             f'endOffset="0, 1.2, 0" cameraShakeDelay="0.3"/>\n'
-            f'  <Object name="Beam"><LineStrip width="{width}" color="{colour}" worldSpace="true" '
+            f'  <Object name="Beam"><LineStrip width="{width}" color="{colour}" worldSpace="true"{body} '
             f'sortingLayer="{layer}" orderInLayer="44" blend="Additive"/></Object>\n'
-            f'  <Object name="Core"><LineStrip width="{width * 0.35:.2f}" color="#FFFFFFFF" worldSpace="true" '
-            f'sortingLayer="{layer}" orderInLayer="46" blend="Additive"/></Object>\n'
-            f'  {sub("Flash", "flash_hand", colour, 0.9, layer, "ring", True)}\n'
+            f'  <Object name="Core"><LineStrip width="{width * 0.35 if not glow else width * 0.22:.2f}" '
+            f'color="#FFFFFFFF" worldSpace="true" sortingLayer="{layer}" orderInLayer="46" blend="Additive"/>'
+            f'</Object>\n'
+            f'  {sub("Flash", flash, colour, 0.9, layer, "ring", True)}\n'
             f'  {sub("Hit", effect, colour, 1.4, layer, "spark", True)}\n</Object>')
 
 

@@ -125,6 +125,10 @@ def pictures():
                                  '<rect x="0" y="22" width="256" height="20" rx="10" fill="#ffffff"/>'],
                        linear("g", [(0, "#ffffff", 0), (0.3, "#ffffff", 0.55), (0.5, "#ffffff", 0.9),
                                     (0.7, "#ffffff", 0.55), (1, "#ffffff", 0)]))
+    # A beam's body for a line drawn between two points: soft across, even along, so its ends are the line's own.
+    p["fx_glowline"] = svg(32, 64, ['<rect x="0" y="0" width="32" height="64" fill="url(#g)"/>'],
+                           linear("g", [(0, "#ffffff", 0), (0.3, "#ffffff", 0.45), (0.5, "#ffffff", 1),
+                                        (0.7, "#ffffff", 0.45), (1, "#ffffff", 0)]))
     p["fx_arrow"] = svg(192, 48, [
         f'<path d="M8 14 L40 14 L52 24 L40 34 L8 34 L18 24 Z" fill="#ef4f5f" stroke="{INK}" stroke-width="4" '
         'stroke-linejoin="round"/>',
@@ -595,8 +599,8 @@ def ultimates():
         ])
     e["ult_gangster"] = effect(
         "A spinning wad of banknotes flies at the enemy, shedding bills and coins behind it.", [
-            head("fx_bill", size=0.8, aspect=2, spin=(540, 540)),
-            head("fx_glow", size=2.4,
+            head("fx_bill", size=1.2, aspect=2, spin=(540, 540)),
+            head("fx_glow", size=3.2,
                   blend="Additive", size_curve="0 0.9; 0.5 1.1; 1 0.9",
                   colors=[(0, "#FFCB3D90"), (0.5, "#FFE07AB0"), (1, "#FFCB3D90")]),
             layer("fx_bill", loop=True, rate=22, lifetime=(0.6, 0.9), speed=(1, 3), drag=1.5, gravity=(0, -3),
@@ -622,6 +626,17 @@ def ultimates():
             layer("fx_gear", loop=True, rate=5, lifetime=(0.5, 0.7), speed=(1, 2), gravity=(0, -6),
                   size=(0.3, 0.42), rotation=(0, 360), spin=(-400, 400), shape="Circle", radius=0.3,
                   size_curve=POP_OUT),
+        ])
+    e["ult_cyborg_blast"] = effect(
+        "The rocket fist lands: a blue-white blast, a shock ring, gears and bolts flung out and smoke.", [
+            flash("#35C6F4", size=5.0, life=0.3, offset=(0, 0.2)),
+            glow("#4A8DF0", 6.0, 0.8, offset=(0, 0.2)),
+            ring("#35C6F4", 7.0, 0.5, offset=(0, 0.2)), ring("#FFB03D", 5.0, 0.5, t=0.1, offset=(0, 0.2)),
+            layer("fx_gear", bursts=[(0, 8)], lifetime=(0.7, 1.0), speed=(5, 9), gravity=(0, -12),
+                  size=(0.35, 0.55), rotation=(0, 360), spin=(-500, 500), shape="Circle", radius=0.4,
+                  size_curve="0 0.3; 0.1 1; 0.9 1; 1 0"),
+            sparks("#9FE8FF", "#4A8DF000", count=30, speed=(7, 12), size=(0.16, 0.28)),
+            puff("#B8C4D8C0", 10, size=(1.0, 1.6), speed=(1.5, 3.5), life=(0.7, 1.1), radius=0.6),
         ])
     e["ult_punkgirl"] = effect(
         "A power chord played on the enemy's head: a pink stage light floods the spot, four chords ring out in "
@@ -649,15 +664,32 @@ def ultimates():
             stars(18, t=0.9, speed=(5, 9), size=(0.45, 0.65), offset=(0, 1.3)),
         ])
     e["ult_bully"] = effect(
-        "A red-hot beam out of the bully's glare, the end splashing sparks and smoke.", [
-            *beam(16, 1.0, 1.0, "#FF4A1A", "#EF2F3F", "#FFF1A8", 1.8),
-            layer("fx_streak", duration=0.9, rate=70, lifetime=(0.25, 0.45), speed=(4, 8), drag=2.5,
-                  gravity=(0, -8), size=(0.1, 0.18), aspect=4, align=True, shape="Cone", radius=0.3, angle=70,
-                  direction=90, offset=(16, 0), local=True, blend="Additive", size_curve=SHRINK,
+        "Where the bully's glare burns in: a white-hot spot, sparks sprayed back, a ring of heat and black smoke, "
+        "for as long as the beam holds.", [
+            layer("fx_glow", loop=True, rate=14, lifetime=(0.25, 0.35), speed=0, size=(2.4, 3.0), local=True,
+                  blend="Additive", size_curve="0 0.6; 0.3 1; 1 0.8",
+                  colors=[(0, "#FFF1A8"), (0.4, "#FF4A1AD0"), (1, "#EF2F3F00")]),
+            layer("fx_flash", loop=True, rate=8, lifetime=(0.12, 0.2), speed=0, size=(1.6, 2.2), rotation=(0, 45),
+                  local=True, blend="Additive", size_curve="0 0.4; 0.3 1; 1 0.7",
+                  colors=[(0, "#FFFFFF"), (0.5, "#FFB03D"), (1, "#EF2F3F00")]),
+            layer("fx_streak", loop=True, rate=90, lifetime=(0.25, 0.45), speed=(5, 9), drag=2.5, gravity=(0, -8),
+                  size=(0.14, 0.24), aspect=4, align=True, shape="Cone", radius=0.3, angle=80, direction=90,
+                  blend="Additive", size_curve=SHRINK,
                   colors=[(0, "#FFFFFF"), (0.4, "#FFB03D"), (1, "#EF2F3F00")]),
-            layer("fx_puff", duration=0.9, rate=14, lifetime=(0.5, 0.8), speed=(1, 2), drag=1.5,
-                  size=(0.8, 1.3), rotation=(0, 360), shape="Circle", radius=0.3, offset=(16, 0), local=True,
-                  size_curve="0 0.4; 0.3 1; 1 1.3", colors=[(0, "#6A5A70B0"), (1, "#6A5A7000")]),
+            layer("fx_ring", loop=True, rate=3, lifetime=0.4, speed=0, size=3.2, aspect=2.4, offset=(0, -1.0),
+                  blend="Additive", size_curve="0 0.2; 1 1",
+                  colors=[(0, "#FFFFFF"), (0.4, "#FF4A1A"), (1, "#EF2F3F00")]),
+            layer("fx_puff", loop=True, rate=16, lifetime=(0.6, 0.9), speed=(1.5, 2.5), drag=1.5, gravity=(0, 1.5),
+                  size=(0.9, 1.5), rotation=(0, 360), spin=(-60, 60), shape="Circle", radius=0.4,
+                  size_curve="0 0.4; 0.3 1; 1 1.4", colors=[(0, "#4A3A50C0"), (1, "#4A3A5000")]),
+        ])
+    e["ult_bully_glare"] = effect(
+        "The bully's eye as the beam leaves it: a red glare with rays flicking round it.", [
+            layer("fx_glow", loop=True, rate=12, lifetime=(0.25, 0.35), speed=0, size=(1.8, 2.2), local=True,
+                  blend="Additive", size_curve="0 0.7; 0.4 1; 1 0.8",
+                  colors=[(0, "#FFFFFF"), (0.4, "#FF4A1AC0"), (1, "#EF2F3F00")]),
+            layer("fx_flash", loop=True, rate=10, lifetime=(0.1, 0.16), speed=0, size=(1.0, 1.4), rotation=(0, 45),
+                  local=True, blend="Additive", colors=[(0, "#FFFFFF"), (1, "#FF4A1A00")]),
         ])
     e["ult_geek"] = effect(
         "Eureka: a huge light bulb pops on over the geek, flinging rays, atoms circling it in cyan.", [
@@ -817,11 +849,13 @@ def attacks():
         layer("fx_pow", bursts=[(0, 1)], lifetime=0.3, speed=0, size=0.9, rotation=(-15, 15), offset=(0, 1.2),
               size_curve="0 0; 0.2 1.1; 0.6 1; 1 0"),
         stars(3, speed=(1.5, 3), size=(0.15, 0.22), offset=(0, 1.3))])
-    e["strong_bully"] = effect("The bully's glare: a red laser line from the eye with a hot spot where it lands.", [
-        *beam(10, 0.45, 0.6, "#EF2F3F", "#FF4A1A", "#FFF1A8", 0.9),
+    e["strong_bully"] = effect("Where the bully's glare lands: a hot spot with sparks sprayed back off it.", [
+        layer("fx_glow", bursts=[(0, 1)], duration=0.6, lifetime=0.6, speed=0, size=1.2, local=True,
+              blend="Additive", size_curve="0 0; 0.1 1.2; 0.9 1; 1 0",
+              colors=[(0, "#FFFFFF"), (0.5, "#FF4A1A"), (1, "#EF2F3F00")]),
         layer("fx_streak", duration=0.5, rate=40, lifetime=(0.2, 0.35), speed=(3, 6), drag=2.5, gravity=(0, -8),
-              size=(0.08, 0.12), aspect=4, align=True, shape="Cone", angle=70, direction=90, offset=(10, 0),
-              local=True, blend="Additive", size_curve=SHRINK,
+              size=(0.08, 0.12), aspect=4, align=True, shape="Cone", angle=70, direction=90,
+              blend="Additive", size_curve=SHRINK,
               colors=[(0, "#FFFFFF"), (0.4, "#FFB03D"), (1, "#EF2F3F00")])])
     e["attack_geek"] = travelling("A paper plane, gliding with a thin white trail.", [
         head("fx_plane", size=0.42, aspect=1.5)], [

@@ -457,7 +457,7 @@ void BattleUnitView::ShowText(std::string_view text, std::optional<Color> color)
     local.y = startY;
     copy->SetLocalPosition(local);
     glm::vec3 world = copy->WorldPosition();
-    world.x = GetWorldPosition().x;
+    world.x = SideFreeHintX(world.y);
     copy->SetWorldPosition(world);
     if (auto* canvas = copy->GetComponentInChildren<Canvas>(true)) {
         BattleAreaView* area = BattleAreaView::Current();
@@ -541,6 +541,43 @@ float BattleUnitView::FreeHintHeight() const {
         }
     }
     return FreeHeight(_startHintPosition.y, _hintLineStep, taken);
+}
+
+float BattleUnitView::SideFreeHintX(float worldY) const {
+    // A newer text rises faster on its eased curve than the older ones, so one that starts under an older text it
+    // can reach on its way up would run into it; so would one that starts on a close neighbour's text. Such a text
+    // steps aside, away from the one it would meet, rather than climbing over the top of the screen.
+    constexpr float kWide = 0.9f;
+    const float x = GetWorldPosition().x;
+    const float reach = Config().TEXT_TWEEN_OFFSET + _hintLineStep;
+    const auto meets = [&](const BattleUnitView& view) -> std::optional<float> {
+        for (const Ref<Node>& text : view._texts) {
+            if (!text || text->IsDestroying()) {
+                continue;
+            }
+            const glm::vec3 at = text->WorldPosition();
+            // One well below is left behind; one a line below is the line this text was placed over.
+            if (std::abs(at.x - x) < kWide && at.y > worldY - 0.5f * _hintLineStep && at.y < worldY + reach) {
+                return at.x + (x >= at.x ? kWide : -kWide);
+            }
+        }
+        return std::nullopt;
+    };
+    if (const auto aside = meets(*this)) {
+        return *aside;
+    }
+    if (const auto battle = BattleModel()) {
+        for (battle::BattleUnitModel* unit : battle->Units()) {
+            const BattleUnitView* other = BattleAreaView::ViewOf(*unit);
+            if (other == nullptr || other == this) {
+                continue;
+            }
+            if (const auto aside = meets(*other)) {
+                return *aside;
+            }
+        }
+    }
+    return x;
 }
 
 std::vector<std::string> BattleUnitView::FloatingTexts() const {
@@ -892,7 +929,12 @@ VFXPosition BattleUnitView::PlayUltimateVFX(UnitAnimationAttackType attackType, 
     };
     switch (unit->MetaUnit->Class()) {
         case UnitClass::Torch:
-            return store->TorchUltimate ? store->TorchUltimate->Target() : VFXPosition::Target;
+            // Its shields come as the cast ends; until then the caster burns where it stands.
+            if (!store->TorchUltimate) {
+                return VFXPosition::Target;
+            }
+            ShowCastLook(store->TorchUltimate->GetNode().FindChild("Cast"), animationDuration);
+            return store->TorchUltimate->Target();
         case UnitClass::Static: return playUltimate(store->StaticUltimate.Get(), abilityData);
         case UnitClass::Flora: return playUltimate(store->FloraUltimate.Get(), abilityData);
         case UnitClass::Glitch: return playUltimate(store->GlitchUltimate.Get(), abilityData);
@@ -1000,6 +1042,18 @@ VFXPosition BattleUnitView::PlayUltimateVFX(UnitAnimationAttackType attackType, 
         default:
             return VFXPosition::Target;
     }
+}
+
+void BattleUnitView::ShowCastLook(const Node* look, float seconds) {
+    Node* parent = _container ? _container.Get() : &GetNode();
+    Node* copy = look != nullptr ? EngineExtensionMethods::Copy(look, parent, "Cast look", false) : nullptr;
+    if (copy == nullptr) {
+        return;
+    }
+    copy->SetLocalPosition(glm::vec3(0.0f));
+    copy->SetActive(true);
+    VFXBase::PlayParticles(*copy);
+    copy->Destroy(std::max(seconds, 0.1f));
 }
 
 void BattleUnitView::SetVFXLayer(bool vfxLayer) {

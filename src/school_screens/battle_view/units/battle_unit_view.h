@@ -161,6 +161,9 @@ private:
     [[nodiscard]] BattleUnitView* ViewOf(battle::BattleUnitModel* unit) const;
     void AddVfx(VFXBase* vfx);
     void OnVFXEnd(VFXBase* vfx);
+    /// Shows a cast's look of the caster's own, for an ultimate that has no effect of its own to play while it
+    /// lasts: a copy of `look` under the container for `seconds`. It reports nothing to the fight.
+    void ShowCastLook(const Node* look, float seconds);
     [[nodiscard]] bool IsDisabled() const;
 
     Ref<Node> _container;
@@ -208,6 +211,9 @@ private:
     void EndRun();
     /// Where a new text starts rising: the text's own place, or a line above every live text that would cover it.
     [[nodiscard]] float FreeHintHeight() const;
+    /// Where a new text starting at that height stands across: over the fighter, or beside a close neighbour's
+    /// text that it would cross.
+    [[nodiscard]] float SideFreeHintX(float worldY) const;
 
 public:
     /// The lowest place from `start` up that lies at least `step` from each place taken.
