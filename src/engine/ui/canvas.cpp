@@ -179,6 +179,10 @@ void Canvas::DrawNodeTree(const Node& node, DrawList& list) const {
                 GetWorld().Guard("drawing UI", [&] { graphic->Paint(painter); });
                 continue;
             }
+            // Every element has its rectangle, which draws nothing: it is passed over before the costlier cast.
+            if (ComponentCast<const RectTransform>(component.get()) != nullptr) {
+                continue;
+            }
             // Renderers that live in the UI (particle effects) draw here, among the graphics in tree order.
             const auto* drawable = dynamic_cast<const Drawable*>(component.get());
             if (drawable && drawable->Stage() == DrawStage::InCanvas && drawable->IsVisible()) {
