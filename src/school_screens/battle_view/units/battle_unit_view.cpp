@@ -858,12 +858,21 @@ void BattleUnitView::PlaySpecialAttackVFX(UnitAnimationAttackType attackType, ba
         return;  // nothing to play: the continuation is not called
     }
     auto shared = std::make_shared<std::function<void(bool, UnitAnimationAttackType)>>(std::move(onEnd));
-    const auto finish = [this, store, unitType, attackType, shared](VFXBase* effect, bool last, bool flag) {
-        OnVFXEnd(effect);
-        if (last && *shared) {
-            (*shared)(flag, attackType);
+    // A pooled effect outlives the fight that launched it: one still flying when the fight's views go calls
+    // neither the gone view nor its gone fighter, and only goes back to a store that is still there.
+    const auto finish = [view = Ref<BattleUnitView>(this), store = Ref<BattleFX>(store),
+                         fighter = std::weak_ptr<battle::BattleUnitModel>(Model()), unitType, attackType,
+                         shared](VFXBase* effect, bool last, bool flag) {
+        if (BattleUnitView* self = view.Get()) {
+            self->OnVFXEnd(effect);
+            // The fight goes on with its fighters: a blow landing after them reports to nobody.
+            if (last && *shared && !fighter.expired()) {
+                (*shared)(flag, attackType);
+            }
         }
-        store->Push(unitType, attackType, effect);
+        if (BattleFX* pool = store.Get()) {
+            pool->Push(unitType, attackType, effect);
+        }
     };
     if (laser != nullptr) {
         laser->GetNode().SetParent(&GetNode(), true);
@@ -912,8 +921,13 @@ VFXPosition BattleUnitView::PlayUltimateVFX(UnitAnimationAttackType attackType, 
     const glm::vec3 endPosition = targetView != nullptr ? targetView->GetWorldPosition() : GetWorldPosition();
     auto shared = std::make_shared<std::function<void(bool)>>(std::move(onEnd));
     const auto ended = [this, shared](VFXBase* effect) {
-        return [this, shared, effect](bool flag) {
-            OnVFXEnd(effect);
+        return [view = Ref<BattleUnitView>(this), fighter = std::weak_ptr<battle::BattleUnitModel>(Model()), shared,
+                effect](bool flag) {
+            BattleUnitView* self = view.Get();
+            if (self == nullptr || fighter.expired()) {
+                return;  // the fight's views or fighters went while the cast still played
+            }
+            self->OnVFXEnd(effect);
             if (*shared) {
                 (*shared)(flag);
             }
