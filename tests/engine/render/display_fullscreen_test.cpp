@@ -123,9 +123,9 @@ std::string FullscreenWithoutAWindowManager() {
     options.fullscreen = true;
     // A server that has just said it is ready may still refuse the first connection on a loaded machine.
     auto shown = vh::Display::Open(options);
-    for (int attempt = 1; attempt < 5 && !shown->Window(); ++attempt) {
+    for (int attempt = 1; attempt < 16 && !shown->Window(); ++attempt) {
         shown.reset();
-        SDL_Delay(200);
+        SDL_Delay(250);
         shown = vh::Display::Open(options);
     }
     if (!shown->Window()) {
