@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -110,25 +111,36 @@ std::optional<std::pair<int, int>> ServerGeometry(const std::string& title) {
 /// Opens a full-screen window on a screen of its own and says what differs from a window over the whole screen,
 /// or nothing.
 std::string FullscreenWithoutAWindowManager() {
-    const VirtualScreen screen("1600x900");
-    if (screen.Name().empty()) {
-        return "Xvfb did not start";
-    }
-    const ScopedEnv display("DISPLAY", screen.Name());
     const ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-
     vh::DisplayOptions options;
     options.title = "Varnhold fullscreen test";
     options.size = {1280, 720};
     options.fullscreen = true;
-    // A server that has just said it is ready may still refuse the first connection on a loaded machine.
-    auto shown = vh::Display::Open(options);
-    for (int attempt = 1; attempt < 16 && !shown->Window(); ++attempt) {
+    // A server that has just said it is ready may still refuse connections on a loaded machine, and one started
+    // beside other virtual servers now and then never takes any: a few tries on each, and a fresh server after.
+    std::unique_ptr<VirtualScreen> screen;
+    std::unique_ptr<ScopedEnv> display;
+    decltype(vh::Display::Open(options)) shown;
+    for (int server = 0; server < 3 && !(shown && shown->Window()); ++server) {
         shown.reset();
-        SDL_Delay(250);
-        shown = vh::Display::Open(options);
+        display.reset();
+        screen = std::make_unique<VirtualScreen>("1600x900");
+        if (screen->Name().empty()) {
+            continue;
+        }
+        display = std::make_unique<ScopedEnv>("DISPLAY", screen->Name());
+        for (int attempt = 0; attempt < 8 && !(shown && shown->Window()); ++attempt) {
+            if (attempt > 0) {
+                shown.reset();
+                SDL_Delay(250);
+            }
+            shown = vh::Display::Open(options);
+        }
     }
-    if (!shown->Window()) {
+    if (!screen || screen->Name().empty()) {
+        return "Xvfb did not start";
+    }
+    if (!shown || !shown->Window()) {
         return "no window";
     }
     vh::World world;
