@@ -296,9 +296,7 @@ void MetaModel::Reset() {
     ResetCompleted();
     InitView();
     if (ViewIsInitialized) {
-        if (OptionsUI* options = GameGUI::Get<OptionsUI>(SceneType::Meta)) {
-            options->Close();
-        }
+        OptionsUI::CloseIfOpened();
         if (const auto& hide = MetaScreens::Current().hideScreenBubbles) {
             hide();
         }

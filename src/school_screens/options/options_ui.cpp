@@ -41,6 +41,12 @@ OptionsUI::OptionsUI(const OptionsUI& other)
 
 namespace {
 
+/// The options window on screen, if any.
+Ref<OptionsUI>& Opened() {
+    static Ref<OptionsUI> opened;
+    return opened;
+}
+
 /// The player's data of the school in play; none before the school starts.
 GameData* PlayerData() {
     const auto meta = Models::Get<MetaModel>();
@@ -130,6 +136,7 @@ OptionsUI& OptionsUI::Open() {
     }
     NameFormat();
     BaseWindow::Open();
+    Opened() = Ref<OptionsUI>(this);
     return *this;
 }
 
@@ -137,7 +144,16 @@ void OptionsUI::Close() {
     if (SuspendShortcuts) {
         SuspendShortcuts(false);
     }
+    if (Opened().Get() == this) {
+        Opened() = Ref<OptionsUI>();
+    }
     BaseWindow::Close();
+}
+
+void OptionsUI::CloseIfOpened() {
+    if (OptionsUI* opened = Opened().Get(); opened != nullptr && opened->IsOpened()) {
+        opened->Close();
+    }
 }
 
 void OptionsUI::UpdateLocalization() {
@@ -256,6 +272,7 @@ namespace {
     OptionsUI::HiddenPressed = nullptr;
     OptionsUI::HiddenPressesReset = nullptr;
     OptionsUI::SuspendShortcuts = nullptr;
+    Opened() = Ref<OptionsUI>();
 });
 
 }  // namespace

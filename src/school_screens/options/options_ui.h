@@ -45,6 +45,9 @@ public:
     /// application.
     static inline std::function<void(bool)> SuspendShortcuts;
 
+    /// Closes the options window when one is open; makes none.
+    static void CloseIfOpened();
+
     void Init() override;
     OptionsUI& Open() override;
     void Close() override;
