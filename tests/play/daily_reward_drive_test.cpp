@@ -84,6 +84,11 @@ protected:
         game.Send("tap " + Centre((*button)["rect"]));
         return Look(seconds);
     }
+    /// Time away, then the second of loading screen that it brings.
+    void Away(int seconds) {
+        game.Send("away " + std::to_string(seconds));
+        Look(1.5);
+    }
     /// Opens the calendar from the HUD and answers the window.
     DailyRewardUI& Open() {
         const json look = Tap(Look(), "DailyRewardButton", 0.6);
@@ -139,16 +144,16 @@ TEST_F(DailyCalendar, TheDayToCollectIsTheOnlyOneOfferedAndTheNextWaitsAFullDela
     // The next day comes a whole delay after the claim, on the clock the game runs on, with no midnight.
     const double left = data->NextDailyRewardDate.TotalSeconds() - GameClock::Now().TotalSeconds();
     EXPECT_NEAR(left, kDay, 2.0);
-    game.Send("away " + std::to_string(static_cast<int>(left) - 3));
+    Away(static_cast<int>(left) - 6);  // the loading screen and the taps take a few seconds more
     EXPECT_TRUE(OfferedDays(Open()).empty());
     EXPECT_FALSE(window.HighlightShown());
     Close();
-    game.Send("away 3");
+    Away(6);
     EXPECT_EQ(OfferedDays(Open()), std::vector<int>{6});
     Close();
 
     // Days missed skip nothing: after five days away, day 6 only, and day 7 a full delay after it.
-    game.Send("away " + std::to_string(static_cast<int>(5 * kDay)));
+    Away(static_cast<int>(5 * kDay));
     EXPECT_EQ(OfferedDays(Open()), std::vector<int>{6});
     Tap(Look(), "Day6/Collect");
     EXPECT_EQ(data->DailyRewardDay, 7);
@@ -173,7 +178,7 @@ TEST_F(DailyCalendar, TheLastDayTurnsTheCalendarToAFreshMonth) {
     for (int i = 0; i < 3 && Shows(look, "CongratulationsUI"); ++i) {
         look = Tap(look, "CongratulationsUI/Window/Close", 1);
     }
-    game.Send("away " + std::to_string(static_cast<int>(kDay)));
+    Away(static_cast<int>(kDay));
     EXPECT_EQ(OfferedDays(Open()), std::vector<int>{1});
 }
 

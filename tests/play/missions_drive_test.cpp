@@ -271,7 +271,7 @@ TEST_F(MissionsPlay, ATeamWalksOutPastTheEntranceAndComesBackThroughTheDoorWithT
 
     // Back after the mission's time: the room marks it and a tap on the room opens its window.
     game.Send("away 700");
-    look = Look(0.5);
+    look = Look(1.5);  // past the loading screen that time away brings
     EXPECT_EQ(mission.State, MissionState::WaitingForComplete);
     EXPECT_TRUE(ReadyMarkShown());
     // The one-student mission came back too; taken first, it leaves the bake sale alone at the top.
@@ -315,7 +315,7 @@ TEST_F(MissionsPlay, ARepeatableMissionRunsItsCountAgainAndItsCardGoesAfterTheLa
         }
         ASSERT_TRUE(missions->RunMission(kBakeSale, team));
         game.Send("away " + std::to_string(duration + 5));
-        Look(0.2);
+        Look(1.5);  // past the loading screen that time away brings
         ASSERT_EQ(mission.State, MissionState::WaitingForComplete);
         ASSERT_TRUE(missions->CompleteMission(kBakeSale, team));
         EXPECT_FALSE(missions->CompleteMission(kBakeSale, team)) << "nothing to complete twice";
@@ -323,7 +323,7 @@ TEST_F(MissionsPlay, ARepeatableMissionRunsItsCountAgainAndItsCardGoesAfterTheLa
         if (run < 2) {
             EXPECT_EQ(mission.State, MissionState::UpcomingDelayed);
             game.Send("away " + std::to_string(delay + 5));
-            Look(0.5);
+            Look(1.5);
         }
     }
     EXPECT_EQ(mission.State, MissionState::Completed);

@@ -206,7 +206,10 @@ TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {
     const std::string miner = CarryFreeStudentInto("GoldMine");
     look = Look(12);
     session->Send("away 3600");
-    look = Look(1.5);
+    look = Look(0.5);
+    EXPECT_TRUE(Shows(look, "LoadingUI")) << "the hour away is caught up behind the loading screen";
+    look = Look(1.0);
+    EXPECT_FALSE(Shows(look, "LoadingUI")) << "for a second";
     unit = Unit(look, miner);
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ((*unit)["room"], "GoldMine");

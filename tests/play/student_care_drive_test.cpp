@@ -251,7 +251,7 @@ TEST_F(StudentCare, ARankEarnedAChestOpenedTheDayCollectedAndAMissionRunByTapsAl
 
     // The first day's reward waits a few minutes after the start; then the calendar offers it, once.
     game.Send("away 900");
-    look = TapButton(Look(0.5), "DailyRewardButton", 0.6);
+    look = TapButton(Look(1.5), "DailyRewardButton", 0.6);  // past the loading screen that time away brings
     ASSERT_TRUE(Shows(look, "DailyRewardUI")) << look["screens"];
     const int softBeforeDay = SoftShown(look);
     look = TapButton(look, "Day1/Collect", 1);
@@ -285,6 +285,7 @@ TEST_F(StudentCare, ARankEarnedAChestOpenedTheDayCollectedAndAMissionRunByTapsAl
     ASSERT_EQ(mission.State, MissionState::InProgress);
 
     game.Send("away " + std::to_string(static_cast<int>(mission.Config->Duration) + 10));
+    Look(1.5);
     look = OpenRoomWindow(room);
     const std::vector<std::string> card = TextsUnder(look, "Mission 1/");
     EXPECT_NE(std::ranges::find(card, Localization::Localized("complete")), card.end()) << look["labels"];
@@ -400,7 +401,7 @@ TEST_P(StudentScreensLook, EveryScreenOfAStudentsCareFitsItsTexts) {
     look = CloseNotices(look);
 
     send("away 900");
-    look = TapButton(Look(0.5), "DailyRewardButton", 1);
+    look = TapButton(Look(1.5), "DailyRewardButton", 1);
     Check(look, "DailyRewardUI", "calendar");
     look = TapButton(look, "DailyRewardUI/Window/Close");
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/scene/world.h"
+#include "presentation/gui/close_window_button.h"
 #include "presentation/input/game_input.h"
 #include "school_client/building/building_model.h"
 #include "school_client/components/scene_interaction_component.h"
@@ -49,6 +51,22 @@ TEST_F(SceneTaps, AnEmptyTapEndsTheSelectionAndTheIgnoresUnlessTheSceneIgnoresIt
                   !c.ends)
             << c.why;
     }
+}
+
+TEST_F(SceneTaps, ATouchThatPressedAButtonInItsFrameSelectsNothingAndTheNextFrameHearsTouchesAgain) {
+    World world;
+    Node& root = world.CreateRoot("Meta");
+    meta->ViewRoot = &root;  // the scene's frames count
+    auto& button = world.CreateRoot("Button").AddComponent<ScreenSpaceButton>();
+    interaction->Select(*room);
+    world.Tick(1.0 / 60.0);
+    BaseButton::ButtonPressed(button);
+    GameInput::TouchAction(TouchActionType::Tapped);
+    EXPECT_EQ(interaction->Selected(), room.get()) << "the press took the tap";
+    world.Tick(1.0 / 60.0);
+    GameInput::TouchAction(TouchActionType::Tapped);
+    EXPECT_EQ(interaction->Selected(), nullptr) << "a tap of a later frame on empty scene";
+    meta->ViewRoot = nullptr;
 }
 
 TEST_F(SceneTaps, ACameraDragEndsTheSelectionButNotWhileAUnitIsCarried) {

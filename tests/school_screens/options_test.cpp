@@ -10,8 +10,11 @@
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "core/framework/models.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
+#include "school_client/model/meta_model.h"
+#include "school_model/meta/game_data.h"
 #include "school_screens/options/options_ui.h"
 #include "support/game/app_fixture.h"
 #include "support/game/shipped_screens.h"
@@ -121,6 +124,40 @@ TEST_F(OptionsScreen, DeveloperButtonsCloseTheWindowThenRunTheirAction) {
     shown.front()->SimulateClick();
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(openWhenRun);
+}
+
+TEST_F(OptionsScreen, TheNameFieldShowsTenCharactersUntilEditedAndAnEditRenamesThePlayer) {
+    const auto meta = Models::Add<MetaModel>(std::make_shared<MetaModel>());
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    for (const Case& name : {Case{"Abcdefghij", "Abcdefghij"}, Case{"Abcdefghijk", "Abcdefghij..."},
+                             Case{"Директор Ивановна", "Директор И..."}, Case{"", ""}}) {
+        SCOPED_TRACE(name.stored);
+        meta->Data().Name = name.stored;
+        OptionsUI& options = OpenOptions();
+        ASSERT_TRUE(options.NameField());
+        EXPECT_EQ(options.NameField()->Text(), name.shown);
+        options.Close();
+        Run(0.5);
+    }
+
+    meta->Data().Name = "Headmistress Ada";
+    OptionsUI& options = OpenOptions();
+    InputField& field = *options.NameField();
+    field.Select();
+    EXPECT_EQ(field.Text(), "Headmistress Ada") << "the whole name is edited";
+    EXPECT_EQ(field.Caret(), 16u);
+    field.OnDeselect();  // left without typing
+    EXPECT_EQ(meta->Data().Name, "Headmistress Ada");
+    EXPECT_EQ(field.Text(), "Headmistre...");
+
+    field.Select();
+    options.EndEdit("Ada");
+    EXPECT_EQ(meta->Data().Name, "Ada");
+    EXPECT_EQ(field.Text(), "Ada");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>());
 }
 
 }  // namespace

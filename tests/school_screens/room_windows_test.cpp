@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "school_client/views/scene_layers.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/time_and_values_drawer.h"
@@ -19,6 +21,8 @@
 #include "school_screens/room_windows/room_info_popup_ui.h"
 #include "school_screens/room_windows/room_info_slider_panel_ui.h"
 #include "school_screens/room_windows/room_info_ui.h"
+#include "school_screens/room_windows/values_room_info_widget.h"
+#include "school_model/meta/game_data.h"
 #include "support/game/shipped_screens.h"
 
 namespace vh {
@@ -237,6 +241,53 @@ TEST_F(RoomWindows, TheUpgradeWindowShowsPricesOnlyForAnAllowedOffer) {
     EXPECT_TRUE(window->Warning()->GetNode().ActiveSelf());
     EXPECT_EQ(window->Warning()->Text(),
               Localization::Localized("cant_upgrade") + ":\n" + Localization::Localized("max_level_reached"));
+}
+
+TEST_F(RoomWindows, TheValueRowsCountWhatTheRoomHoldsOrTrainsAndTheUpgradeWindowAddsTheNextLevelsGains) {
+    auto* info = GameGUI::Get<RoomInfoUI>();
+    auto* upgrade = GameGUI::Get<RoomUpgradeUI>();
+    ASSERT_TRUE(info && upgrade);
+    const auto bank = ReadyBank();
+    info->Open(*bank);
+    Run(0.2);
+    auto* values = info->GetWidget<ValuesRoomInfoWidget>();
+    ASSERT_TRUE(values && values->IsActive() && values->Row(2));
+    const int cap = meta->Building().GetCustomValue(RoomType::Bank, false);
+    ASSERT_GT(cap, 0);
+    const auto held = [&] { return fmt::format("{}/{}", meta->Data().GetCurrency(CurrencyType::Soft), cap); };
+    EXPECT_EQ(values->Row(0)->Count->Text(), held());
+    EXPECT_TRUE(values->Row(0)->Slider->GetNode().ActiveSelf());
+    EXPECT_FALSE(values->Row(1)->GetNode().ActiveSelf());
+    meta->Data().AddCurrency(CurrencyType::Soft, 5, CurrencySource::Earned);
+    GameGUI::UpdateMe(0.1f);  // as the application's frame does
+    EXPECT_EQ(values->Row(0)->Count->Text(), held()) << "the rows follow the school while the window is open";
+
+    const auto training = meta->Building().BuildRoom(RoomType::BattleTraining, 1, 12, RoomSize::Small, 1, false);
+    ASSERT_TRUE(training && training->IsReady());
+    info->Open(*training);
+    Run(0.1);
+    for (std::size_t row = 0; row < 3; ++row) {
+        EXPECT_TRUE(values->Row(row)->GetNode().ActiveSelf()) << row;
+    }
+    EXPECT_EQ(values->Row(0)->Count->Text(), std::to_string(training->CachedBalance.TrainingExp));
+    EXPECT_EQ(values->Row(0)->InfoText->Text(), Localization::Localized("room_exp_inc"));
+    info->Open(*meta->Building().Entrance());
+    EXPECT_FALSE(values->IsActive()) << "the entrance counts nothing";
+    info->Close();
+    Run(0.5);
+
+    PossibleRoomUpgrade offer(bank, bank->Level());
+    offer.Allowed = true;
+    upgrade->Open(offer);
+    Run(0.2);
+    ASSERT_TRUE(upgrade->Values() && upgrade->Values()->IsActive());
+    const int gain = meta->Building().GetCustomValue(RoomType::Bank, true) - cap;
+    ASSERT_GT(gain, 0);
+    const std::string caption = upgrade->Values()->Row(0)->InfoText->Text();
+    EXPECT_EQ(caption, Localization::Localized("total_capacity") + "<size=140%><voffset=-0.14em><color=#99F853> +" +
+                           std::to_string(gain));
+    GameGUI::UpdateMe(0.1f);
+    EXPECT_EQ(upgrade->Values()->Row(0)->InfoText->Text(), caption) << "the gain stays while the rows redraw";
 }
 
 /// A value row built by hand: icon, bar, number and caption.

@@ -10,7 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/building/building_model.h"
+#include "school_client/components/scene_interaction_component.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/rooms/room_model.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/units/units_container_model_base.h"
@@ -54,11 +56,14 @@ bool OpenRoomSample(std::string_view name) {
     }
     if (name == RoomInfoPopupUI::kTypeName) {
         RoomInfoPopupUI* popup = GameGUI::Get<RoomInfoPopupUI>();
-        if (!popup) {
+        const auto meta = Models::Get<MetaModel>();
+        const auto interaction = meta ? meta->Get<SceneInteractionComponent>() : nullptr;
+        auto* client = dynamic_cast<RoomModel*>(room.get());
+        if (!popup || !interaction || !client) {
             return false;
         }
-        // TODO(SceneInteraction): a room tap opens the popup with the school's own context and actions.
-        FillRoomInfoPopup(*popup, *room, {}, {});
+        // As a tap on the room opens it, with the actions the room offers now.
+        interaction->ShowRoomOptions(*client);
         return popup->IsOpened();
     }
     if (name == RoomInfoUI::kTypeName) {

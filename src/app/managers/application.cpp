@@ -17,6 +17,7 @@
 #include "presentation/gui/game_gui.h"
 #include "presentation/settings/game_settings.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/model/school_input.h"
 
 namespace vh {
 
@@ -78,6 +79,7 @@ void MainApp::UpdateMe(const FrameTime& time) {
     }
     const float deltaTime = time.dt;
     TweenClock::Manual().Advance(deltaTime, time.unscaledDt);
+    SchoolInput::Update(deltaTime);
     GameGUI::UpdateMe(deltaTime);
     GameCamera::UpdateMe(deltaTime);
     TimerManager::Update(deltaTime);

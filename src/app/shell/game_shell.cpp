@@ -218,10 +218,7 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
                 return camera->View(GameCamera::ScreenSize()).ScreenToWorld(glm::vec2(point), point.z);
             },
     });
-    // TODO(ClientSchool): the school steps the gesture reader from its own update once its scene handlers read it;
-    // until then the shell steps it, after the frame's input and before the game's update.
-    world.AddSystem(
-        FrameStep::Update, [](const FrameTime& time) { GameInput::Update(time.dt); }, -100);
+    // The school steps the gesture reader from its own update, so nothing reads gestures while it loads.
     // The camera and the screens ask the school for battle mode.
     const auto inBattleMode = [] {
         const auto meta = Models::Get<MetaModel>();

@@ -168,14 +168,18 @@ void SceneInteractionComponent::SelectRoom(RoomModel* room) {
         FocusOnRoom(*room, nullptr, true);
         return;
     }
+    ShowRoomOptions(*room);
+}
+
+void SceneInteractionComponent::ShowRoomOptions(RoomModel& room) {
     UnselectRoom();
-    _target = room;
+    _target = &room;
     _state = InteractionState::RoomSelected;
     RedrawRoomInfoGUI();
-    if (RoomView* view = room->View()) {
+    if (RoomView* view = room.View()) {
         view->ShowSelectionFrame(RoomOverlay::Frame::Selection);
     }
-    room->Select();
+    room.Select();
 }
 
 void SceneInteractionComponent::SelectUnit(MetaUnitModel& unit) {
@@ -359,6 +363,21 @@ void SceneInteractionComponent::FocusOnBuilding(std::function<void()> onComplete
         return;
     }
     FocusOnRect(GameCamera::BuildingView(meta->Building().Bounds()), std::move(onComplete), animated, 0.0f);
+}
+
+void SceneInteractionComponent::FocusOnEntrance(std::function<void()> onComplete, bool animated) {
+    MetaModel* meta = TypedModel().Get();
+    auto room = meta != nullptr ? meta->Building().GetRoom(0, 5) : nullptr;
+    if (room == nullptr && meta != nullptr) {
+        room = meta->Building().Entrance();
+    }
+    if (room == nullptr) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    FocusOnArea(0, room->LastCell(), 0, 2, std::move(onComplete), animated);
 }
 
 void SceneInteractionComponent::FocusOnRect(const SRect& rect, std::function<void()> onComplete, bool animated) {

@@ -40,6 +40,9 @@ public:
     /// Chooses a room or a unit; anything else is ignored.
     void Select(ModelBase& model);
     void SelectRoom(RoomModel* room);
+    /// Selects the room as a tap that neither collects nor accepts anything: its popup opens with the actions the
+    /// room offers now, and its frame shows.
+    void ShowRoomOptions(RoomModel& room);
     void SelectUnit(MetaUnitModel& unit);
     /// Drops the current selection, the scene's ignore flags (unless the hard tutorial asks) and the camera's
     /// temporary settings. Nothing without a selection, nor in the hard tutorial unless it is the one asking.
@@ -57,6 +60,9 @@ public:
                      bool animated);
     void FocusOnRoom(const RoomModelBase& room, std::function<void()> onComplete, bool animated);
     void FocusOnBuilding(std::function<void()> onComplete, bool animated);
+    /// The school's front: from the first cell to the end of the room at floor 0, cell 5 (the entrance when there is
+    /// none), floors 0 to 2.
+    void FocusOnEntrance(std::function<void()> onComplete, bool animated);
     void FocusOnRect(const SRect& rect, std::function<void()> onComplete, bool animated);
     /// As above, with the margin the zoom leaves around the rect; the building's view has its own margins.
     void FocusOnRect(const SRect& rect, std::function<void()> onComplete, bool animated, float zoomOffset);

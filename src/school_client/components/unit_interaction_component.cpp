@@ -203,11 +203,8 @@ std::string UnitInteractionComponent::GetTrainingSpeedUpMessage(const MetaUnitMo
         case SpeedUpMessage::FighterSkillCap:
             return Localization::Localized(Token::upgrade_fighter_skill);
         case SpeedUpMessage::MainLevelTrainingRoomUpgradeNeeded: {
-            const BuildingBalance* building = GameBalance::Building();
-            const RoomType type = building != nullptr
-                                      ? EnumTools::GetTrainingRoom(UnitParam::FighterSkill, building->Purposes)
-                                      : RoomType::None;
-            return Localization::Localized(Token::upgrade_needed, roomName(type));
+            return Localization::Localized(Token::upgrade_needed,
+                                           roomName(EnumTools::GetTrainingRoom(UnitParam::FighterSkill)));
         }
         case SpeedUpMessage::TrainingIsOver:
             return Localization::Localized(Token::training_is_over);

@@ -7,11 +7,15 @@
 #include "school_model/commands/building_commands.h"
 #include "school_model/commands/commands_container.h"
 #include "core/devtools/dev_flags.h"
+#include "presentation/avatars/avatars_manager.h"
 #include "school_model/meta/global_model.h"
+#include "presentation/catalogue/game_resources.h"
 #include "core/framework/models.h"
+#include "presentation/gui/game_gui.h"
 #include "engine/scene/node.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/base_window.h"
+#include "presentation/sound/sound_manager.h"
 #include "presentation/scenes/game_loading_events.h"
 #include "presentation/settings/game_settings.h"
 #include "presentation/settings/meta_settings.h"
@@ -37,6 +41,8 @@
 #include "school_model/meta/currency.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/units/job_rooms.h"
+#include "school_screens/loading/loading_ui.h"
+#include "school_screens/options/options_ui.h"
 
 namespace vh {
 
@@ -223,7 +229,9 @@ void MetaModel::SubscribeToSchoolEvents() {
                 AppEventsProvider::TriggerEvent(MetaEvents::UnitAssignedToRoom, {unit, from, to});
             }));
     }
-    // TODO(Avatars): ShowDailyRewards runs once the avatar service has loaded.
+    // The daily reward is offered once the avatars its window shows are there.
+    _connections.emplace_back(
+        presentation::AvatarsManager::LoadingCompleted.Connect(*this, [this] { ShowDailyRewards(); }));
 }
 
 void MetaModel::InitAndStartComponents() {
@@ -248,8 +256,8 @@ void MetaModel::Update(float deltaTime) {
     if (HasAnyFlag(MetaFlag::Background | MetaFlag::CalculatingOfflineCore)) {
         return;
     }
-    // TODO(SceneInteraction): the gesture reader is stepped here (not while loading) once the scene's handlers
-    // read it; until then the shell steps it before the game's update, so the screens' taps keep their frame.
+    // The frame's gestures were read before the screens' update (SchoolInput), under the same flags: the flags
+    // are read again here, after every gesture handler has run.
     const bool paused = HasAnyFlag(MetaFlag::BattleMode | MetaFlag::Unloaded);
     MetaModelBase::Update(deltaTime, !paused);
     if (paused && _timingsComponent) {
@@ -288,11 +296,14 @@ void MetaModel::Reset() {
     ResetCompleted();
     InitView();
     if (ViewIsInitialized) {
+        OptionsUI::CloseIfOpened();
         if (const auto& hide = MetaScreens::Current().hideScreenBubbles) {
             hide();
         }
         RedrawHud(false);
-        // TODO(SceneInteraction): the options window closes and the camera focuses on the entrance.
+        if (const auto interaction = Get<SceneInteractionComponent>()) {
+            interaction->FocusOnEntrance(nullptr, true);
+        }
     }
 }
 
@@ -341,7 +352,12 @@ void MetaModel::OnLoaded() {
     ClearFlag(MetaFlag::Loading);
     OnLoadingFinished();
     GameLoadingFinished()();
-    // TODO(SchoolMusic): the school's music starts once the tutorial is finished.
+    // TODO(MetaDevUI): the developer overlay moves onto the HUD.
+    if (Data().TutorialIsFinished()) {
+        if (SoundManager* sound = SoundManager::Me()) {
+            sound->PlayMusic(GameResources::GetAudioClip(MusicType::Meta), false, 10.0f);
+        }
+    }
 }
 
 // The scene.
@@ -396,7 +412,25 @@ void MetaModel::SetRootState(bool active) {
 }
 
 void MetaModel::EmulateLoading() {
-    // TODO(LoadingScreen): the loading screen shows one second of emulated progress over the HUD's paused counters.
+    LoadingUI* loading = GameGUI::Get<LoadingUI>(SceneType::Meta);
+    if (loading == nullptr || loading->IsOpened()) {
+        return;  // a loading already on screen goes on as it is
+    }
+    const MetaScreens& screens = MetaScreens::Current();
+    if (screens.setHudPaused) {
+        screens.setHudPaused(true);
+    }
+    GameGUI::EmulateLoading(1.0f);
+    // The counters stand still behind the screen and count to the new amounts once it has gone. One connection
+    // at a time: an emulation never starts while the screen is up.
+    static Connection closed;
+    closed.Disconnect();
+    closed = loading->Closed.Connect(*this, [] {
+        closed.Disconnect();
+        if (const auto& setPaused = MetaScreens::Current().setHudPaused) {
+            setPaused(false);
+        }
+    });
 }
 
 void MetaModel::RedrawHud(bool animated) {

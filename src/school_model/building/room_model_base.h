@@ -133,7 +133,7 @@ public:
     virtual void ChangeCustomValue(float delta);
     virtual void OnProgressStateChanged();
     virtual void OnCustomTimerStateChanged() {}
-    // TODO(ClientRoom): the client's room counts its free place nodes, and its queue's when asked.
+    /// Whether a unit may still be placed here (or in its queue, when asked); the client's room counts its nodes.
     virtual bool HasFreePlaces(bool inQueueToo) {
         (void)inQueueToo;
         return true;

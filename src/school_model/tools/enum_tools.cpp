@@ -1,5 +1,7 @@
 #include "school_model/tools/enum_tools.h"
 
+#include "balance/building/building_balance.h"
+#include "balance/data/game_balance.h"
 #include "core/framework/models.h"
 #include "school_model/meta/game_data.h"
 
@@ -53,6 +55,11 @@ CurrencyType EnumTools::ToTargetCurrency(RoomType roomType) {
 bool EnumTools::IsUnlocked(CurrencyType currencyType) {
     const auto data = Models::Get<GameData>();
     return data != nullptr && data->IsUnlockedCurrency(currencyType);
+}
+
+RoomType EnumTools::GetTrainingRoom(UnitParam param) {
+    const BuildingBalance* building = GameBalance::Building();
+    return building != nullptr ? GetTrainingRoom(param, building->Purposes) : RoomType::None;
 }
 
 }  // namespace vh

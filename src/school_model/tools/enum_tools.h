@@ -96,7 +96,6 @@ public:
 
     /// The room type of the first purpose row that trains the parameter; None when no room trains it. Rows need the
     /// members RoomType and Trains.
-    /// TODO(GameBalance): a form without the rows, reading the building balance's purposes.
     template <typename PurposeRows>
     static RoomType GetTrainingRoom(UnitParam param, const PurposeRows& purposes) {
         for (const auto& purpose : purposes) {
@@ -106,6 +105,9 @@ public:
         }
         return RoomType::None;
     }
+
+    /// The same over the building balance's purposes; None while no balance is loaded.
+    static RoomType GetTrainingRoom(UnitParam param);
 
     /// Whether the registered player data reports the currency as unlocked; false without player data.
     static bool IsUnlocked(CurrencyType currencyType);

@@ -7,6 +7,7 @@
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/components/room_building_component.h"
+#include "school_client/views/building/building_view.h"
 #include "school_screens/build_menu/building_ui.h"
 #include "school_screens/dialogs/dialog_gui.h"
 #include "school_screens/hud/meta_hud.h"
@@ -16,6 +17,19 @@ namespace vh {
 
 void BuildModeScreens::Install() {
     RoomBuildingComponent::Screens = std::make_shared<BuildModeScreens>();
+    // The building's view carries the cells: they stand with the building and go with its view.
+    BuildingView::InitCellsGUI = [](Node& view) {
+        SchoolBuildingCellsGUI* cells = view.GetComponentInChildren<SchoolBuildingCellsGUI>(true);
+        if (cells == nullptr) {
+            cells = Prefabs::CopyPrefab<SchoolBuildingCellsGUI>(&view, "CellsGUI", true);
+        }
+        if (cells == nullptr) {
+            Debug::LogWarning("The build cells have no template");
+            return;
+        }
+        cells->Init();
+        SetCellsGui(cells);
+    };
 }
 
 void BuildModeScreens::SetCellsGui(SchoolBuildingCellsGUI* cells) {
@@ -26,7 +40,7 @@ SchoolBuildingCellsGUI* BuildModeScreens::CellsGui() {
     if (SchoolBuildingCellsGUI* cells = _cells.Get()) {
         return cells;
     }
-    // TODO(BuildingView): the building's view brings its own cells; until then they stand in the school's scene.
+    // A school without its building's view (a scene put together in code) keeps the cells in the scene.
     Node* camera = GameCamera::Transform();
     Node* parent = camera != nullptr ? camera->Parent() : nullptr;
     if (parent == nullptr) {

@@ -2,10 +2,15 @@
 
 #include "balance/localization/localization.h"
 #include "base/static_reset.h"
+#include "core/framework/models.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_copy.h"
+#include "presentation/gui/game_gui.h"
 #include "presentation/settings/player_settings.h"
+#include "school_client/model/meta_model.h"
+#include "school_model/meta/game_data.h"
+#include "school_screens/hud/meta_hud.h"
 
 namespace vh {
 
@@ -30,11 +35,53 @@ OptionsUI::OptionsUI(const OptionsUI& other)
       _appVersion(other._appVersion),
       _devButtonsContainer(other._devButtonsContainer),
       _devButton(other._devButton),
-      _hiddenSendLog(other._hiddenSendLog) {}
+      _hiddenSendLog(other._hiddenSendLog),
+      _nameInputField(other._nameInputField),
+      _nameMenuLocal(other._nameMenuLocal) {}
+
+namespace {
+
+/// The options window on screen, if any.
+Ref<OptionsUI>& Opened() {
+    static Ref<OptionsUI> opened;
+    return opened;
+}
+
+/// The player's data of the school in play; none before the school starts.
+GameData* PlayerData() {
+    const auto meta = Models::Get<MetaModel>();
+    return meta ? &meta->Data() : nullptr;
+}
+
+std::string StoredName() {
+    const GameData* data = PlayerData();
+    return data ? data->Name : std::string();
+}
+
+/// The byte length of the first `count` characters of UTF-8 text, or the whole length when it has no more.
+std::size_t PrefixBytes(std::string_view text, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0u) != 0x80u) {
+            if (seen == count) {
+                return i;
+            }
+            ++seen;
+        }
+    }
+    return text.size();
+}
+
+}  // namespace
 
 void OptionsUI::Init() {
-    // TODO(ClientSchool): the player's name field (the stored name, cut to 10 characters and "..." while not edited)
-    // and the social network buttons, once the school's player data and the browser hand-off exist.
+    // TODO(SocialLinks): the social network buttons, once the game has pages to link to.
+    if (InputField* name = _nameInputField.Get()) {
+        name->onEndEdit.Connect(*this, [this](const std::string& text) { EndEdit(text); });
+        name->onSelect.Connect(*this, [this] { OnSelectInput(_nameInputField ? _nameInputField->Text() : ""); });
+        name->SetText(StoredName());
+        NameFormat();
+    }
     const PlayerSettings& options = PlayerSettings::Instance();
     if (Slider* music = _sliderMusic.Get()) {
         music->SetValue(options.volumeMusic(), false);
@@ -84,7 +131,12 @@ OptionsUI& OptionsUI::Open() {
     if (SuspendShortcuts) {
         SuspendShortcuts(true);
     }
+    if (InputField* name = _nameInputField.Get()) {
+        name->SetText(StoredName());
+    }
+    NameFormat();
     BaseWindow::Open();
+    Opened() = Ref<OptionsUI>(this);
     return *this;
 }
 
@@ -92,7 +144,16 @@ void OptionsUI::Close() {
     if (SuspendShortcuts) {
         SuspendShortcuts(false);
     }
+    if (Opened().Get() == this) {
+        Opened() = Ref<OptionsUI>();
+    }
     BaseWindow::Close();
+}
+
+void OptionsUI::CloseIfOpened() {
+    if (OptionsUI* opened = Opened().Get(); opened != nullptr && opened->IsOpened()) {
+        opened->Close();
+    }
 }
 
 void OptionsUI::UpdateLocalization() {
@@ -102,6 +163,7 @@ void OptionsUI::UpdateLocalization() {
     Show(_musicMuteCaption, "options_mute");
     Show(_soundMuteCaption, "options_mute");
     Show(_languageCaption, "options_language");
+    Show(_nameMenuLocal, "options_name");
     if (Label* version = _appVersion.Get()) {
         version->SetText(Localization::Localized("app_version") + ": " + AppVersion);
     }
@@ -111,6 +173,44 @@ void OptionsUI::UpdateLocalization() {
 void OptionsUI::Show(const Ref<Label>& label, std::string_view token) const {
     if (Label* shown = label.Get()) {
         shown->SetText(Localization::Localized(token));
+    }
+}
+
+void OptionsUI::NameFormat() {
+    InputField* field = _nameInputField.Get();
+    const std::string name = StoredName();
+    if (field == nullptr || name.empty()) {
+        return;
+    }
+    const std::size_t cut = PrefixBytes(name, kShownNameLength);
+    field->SetText(cut < name.size() ? name.substr(0, cut) + "..." : name);
+}
+
+void OptionsUI::OnSelectInput(const std::string& /*text*/) {
+    // The field showed the cut form; the player edits the whole name.
+    if (InputField* field = _nameInputField.Get()) {
+        field->SetText(StoredName());
+        field->MoveCaretToEnd();
+    }
+    if (SuspendShortcuts) {
+        SuspendShortcuts(true);
+    }
+}
+
+void OptionsUI::EndEdit(const std::string& input) {
+    if (GameData* data = PlayerData()) {
+        data->Name = input;
+    }
+    if (MetaHUD* hud = GameGUI::Get<MetaHUD>()) {
+        hud->RedrawPlayerName(input);
+    }
+    EndEditName();
+}
+
+void OptionsUI::EndEditName() {
+    NameFormat();
+    if (SuspendShortcuts) {
+        SuspendShortcuts(false);
     }
 }
 
@@ -172,6 +272,7 @@ namespace {
     OptionsUI::HiddenPressed = nullptr;
     OptionsUI::HiddenPressesReset = nullptr;
     OptionsUI::SuspendShortcuts = nullptr;
+    Opened() = Ref<OptionsUI>();
 });
 
 }  // namespace

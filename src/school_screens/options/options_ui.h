@@ -6,6 +6,7 @@
 #include "balance/localization/language.h"
 #include "base/ref.h"
 #include "base/signal.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
@@ -15,10 +16,10 @@
 
 namespace vh {
 
-/// The school's options window: music and sound volume sliders with their mute switches, the choice between the
-/// two interface languages, the application version, a hidden developer button and, in developer builds, extra
-/// developer buttons. It changes nothing itself: every choice goes out through the options events, which the
-/// player's options and the school listen to.
+/// The school's options window: the player's name, music and sound volume sliders with their mute switches, the
+/// choice between the two interface languages, the application version, a hidden developer button and, in
+/// developer builds, extra developer buttons. It changes nothing itself but the player's name: every other choice
+/// goes out through the options events, which the player's options and the school listen to.
 class OptionsUI final : public ComponentOf<OptionsUI, BaseWindow> {
 public:
     static constexpr std::string_view kTypeName = "OptionsUI";
@@ -44,6 +45,9 @@ public:
     /// application.
     static inline std::function<void(bool)> SuspendShortcuts;
 
+    /// Closes the options window when one is open; makes none.
+    static void CloseIfOpened();
+
     void Init() override;
     OptionsUI& Open() override;
     void Close() override;
@@ -56,6 +60,18 @@ public:
     void SetLanguage(Language language);
     /// Shows the tick of exactly that language.
     void SetTick(Language language);
+    /// The name as the field shows it while not edited: the stored name, cut to its first 10 characters and "..."
+    /// when it is longer; nothing changes for an empty name.
+    void NameFormat();
+    /// The field is being edited: it shows the whole stored name with the caret at its end.
+    void OnSelectInput(const std::string& text);
+    /// The edit ended: the typed text becomes the player's name, and the HUD shows it.
+    void EndEdit(const std::string& input);
+    [[nodiscard]] InputField* NameField() const { return _nameInputField.Get(); }
+
+    /// How many characters of the name the field shows while it is not edited.
+    static constexpr std::size_t kShownNameLength = 10;
+
     /// Shows the developer buttons and adds one; its press closes the window, then runs `callback`.
     OptionsUI& AddDevBtn(const std::string& text, std::function<void()> callback);
 
@@ -66,6 +82,7 @@ public:
 
 private:
     void Show(const Ref<Label>& label, std::string_view token) const;
+    void EndEditName();
 
     Ref<Slider> _sliderMusic;
     Ref<Slider> _sliderSound;
@@ -85,10 +102,12 @@ private:
     Ref<Node> _devButtonsContainer;
     Ref<BaseButton> _devButton;
     Ref<BaseButton> _hiddenSendLog;
+    Ref<InputField> _nameInputField;
+    Ref<Label> _nameMenuLocal;
     VH_FIELDS_DERIVED(OptionsUI, BaseWindow, _sliderMusic, _sliderSound, _toggleMusicMute, _toggleSoundMute, _toggleRu,
                       _toggleEng, _tickRu, _tickEng, _title, _musicCaption, _soundCaption, _musicMuteCaption,
                       _soundMuteCaption, _languageCaption, _appVersion, _devButtonsContainer, _devButton,
-                      _hiddenSendLog);
+                      _hiddenSendLog, _nameInputField, _nameMenuLocal);
 };
 
 }  // namespace vh

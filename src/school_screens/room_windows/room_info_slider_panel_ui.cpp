@@ -8,6 +8,7 @@
 #include "balance/localization/time_and_values_drawer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
+#include "presentation/catalogue/game_resources.h"
 
 namespace vh {
 
@@ -29,7 +30,14 @@ RoomInfoSliderPanelUI& RoomInfoSliderPanelUI::Redraw(SmallIcon sprite, std::stri
         caption->SetText(Localization::Localized(token));
     }
     if (UiImage* icon = Icon.Get()) {
-        icon->SetSpriteName(std::string(EnumName(sprite)) + "Small");
+        // The small icons are the catalogue's pictures; before it is read a row names its icon only.
+        SpriteHandle picture;
+        if (GameResources::IsLoaded() &&
+            GameResources::Me().TryGetSprite(std::string(EnumName(sprite)) + "Small", picture)) {
+            icon->SetSprite(picture);
+        } else {
+            icon->SetSpriteName(std::string(EnumName(sprite)) + "Small");
+        }
     }
     _lastSprite = sprite;
     _lastToken = std::string(token);

@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/rooms/room_model.h"
+#include "school_screens/room_windows/values_room_info_widget.h"
 
 namespace vh {
 
@@ -169,6 +170,7 @@ void RoomUpgradeUI::Init() {
         });
     }
     _warningWidget = GetNode().GetComponentInChildren<WarningRoomInfoWidget>(true);
+    _valuesWidget = GetNode().GetComponentInChildren<ValuesRoomInfoWidget>(true);
     RoomInfoUIBase::Init();
 }
 
@@ -200,7 +202,9 @@ RoomUpgradeUI& RoomUpgradeUI::Open(const PossibleRoomUpgrade& upgradeInfo) {
     if (_warningWidget) {
         _warningWidget->RedrawUpgrade(upgradeInfo);
     }
-    // TODO(ValuesRoomInfoWidget): the next level's gains on the value rows.
+    if (_valuesWidget) {
+        _valuesWidget->RedrawUpgradeInfo();
+    }
     UpdateWidgetSizes();
     return *this;
 }

@@ -16,6 +16,7 @@
 namespace vh {
 
 class RoomModelBase;
+class ValuesRoomInfoWidget;
 
 /// A panel of a room window that shows one aspect of a room and decides by itself whether it applies to it.
 /// Widgets read the school and never change it.
@@ -140,6 +141,7 @@ public:
     [[nodiscard]] BaseButton* HardButton() const { return _upgradeHardBtn.Get(); }
     [[nodiscard]] Label* TimeLabel() const { return _timeUpgrade.Get(); }
     [[nodiscard]] WarningRoomInfoWidget* Warning() const { return _warningWidget; }
+    [[nodiscard]] ValuesRoomInfoWidget* Values() const { return _valuesWidget; }
 
 private:
     using RoomInfoUIBase::Open;
@@ -148,6 +150,7 @@ private:
     Ref<BaseButton> _upgradeHardBtn;
     Ref<Label> _timeUpgrade;
     WarningRoomInfoWidget* _warningWidget = nullptr;
+    ValuesRoomInfoWidget* _valuesWidget = nullptr;
     std::optional<PossibleRoomUpgrade> _roomUpgrade;
     VH_FIELDS_DERIVED(RoomUpgradeUI, RoomInfoUIBase, _upgradeSoftBtn, _upgradeHardBtn, _timeUpgrade);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "school_model/tools/enum_tools.h"
+#include "support/rules/school_balance.h"
 
 namespace vh {
 namespace {
@@ -53,6 +54,13 @@ TEST(EnumTools, MappingsBetweenSchoolEnumerations) {
                                         {RoomType::Rest, UnitParam::FighterSkill}};
     EXPECT_EQ(EnumTools::GetTrainingRoom(UnitParam::FighterSkill, purposes), RoomType::BattleTraining);
     EXPECT_EQ(EnumTools::GetTrainingRoom(UnitParam::CookSkill, purposes), RoomType::None);
+}
+
+TEST(EnumTools, TheTrainingRoomOfASkillIsReadFromTheLoadedBuildingBalance) {
+    EXPECT_EQ(EnumTools::GetTrainingRoom(UnitParam::FighterSkill), RoomType::None) << "no balance loaded";
+    const test::SchoolBalance shipped("assets/balance");
+    EXPECT_EQ(EnumTools::GetTrainingRoom(UnitParam::FighterSkill), RoomType::BattleTraining);
+    EXPECT_EQ(EnumTools::GetTrainingRoom(UnitParam::Health), RoomType::None) << "a need is restored, not trained";
 }
 
 }  // namespace
