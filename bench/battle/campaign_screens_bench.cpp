@@ -95,7 +95,7 @@ bool MapShown() {
 bool PopupShownAt(int level) {
     vh::battle_view::LevelSelection* map = BattleUIController::Instance().LevelMap();
     vh::battle_view::UILevelInfo* popup = map != nullptr ? map->LevelInfo() : nullptr;
-    return popup != nullptr && popup->IsOpened() && popup->SelectedLevel() == level;
+    return popup != nullptr && popup->GetNode().ActiveInHierarchy() && popup->SelectedLevel() == level;
 }
 
 template <typename Window>
@@ -177,7 +177,8 @@ void CampaignTeamBuildingDrawn(benchmark::State& state) {
         vh::battle_view::LevelSelection* map =
             frames.Until(MapShown) > 0 ? BattleUIController::Instance().LevelMap() : nullptr;
         vh::battle_view::UILevelInfo* popup = map != nullptr ? map->LevelInfo() : nullptr;
-        if (popup == nullptr || frames.Until([popup] { return popup->IsOpened(); }) < 0) {
+        // The popup shows by standing over the selected level, active.
+        if (popup == nullptr || frames.Until([popup] { return popup->GetNode().ActiveInHierarchy(); }) < 0) {
             state.SkipWithError("the level popup did not open");
             return;
         }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "base/logging/log.h"
@@ -281,14 +282,19 @@ private:
         return UiRect{box.min - over - margin, box.max + over + margin};
     }
 
-    // Whether anything of the node's subtree may draw inside the clip; stops at the first part that may.
-    [[nodiscard]] bool SubtreeMayShow(const Node& node, const Rect& clip) const {
+    // Whether anything of the node's subtree may draw inside the clip; stops at the first part that may. A
+    // subtree found hidden is remembered with its clip: a list's content is asked first, and then each of its rows,
+    // so every row out of view is walked once.
+    [[nodiscard]] bool SubtreeMayShow(const Node& node, const Rect& clip) {
         if (!node.ActiveInHierarchy()) {
             return false;
         }
         auto* rect = node.GetComponent<RectTransform>();
         if (rect == nullptr) {
             return true;  // not a UI element: nothing is known of where it draws
+        }
+        if (const auto known = _hidden.find(&node); known != _hidden.end() && known->second == clip) {
+            return false;
         }
         if (OwnDrawingMayShow(node, rect, clip)) {
             return true;
@@ -298,6 +304,7 @@ private:
                 return true;
             }
         }
+        _hidden[&node] = clip;
         return false;
     }
 
@@ -358,6 +365,7 @@ private:
     DrawList& _list;
     std::optional<CanvasScreenMap> _map;
     std::vector<const AlphaGroup*> _groups;  // the enabled groups from the top of the tree down to the node
+    std::unordered_map<const Node*, Rect> _hidden;  // subtrees that draw nothing inside the clip they were asked of
 };
 
 }  // namespace
