@@ -12,12 +12,10 @@
 
 #include "app/loading/loader_model.h"
 #include "app/shell/game_shell.h"
-#include "balance/data/game_balance.h"
-#include "balance/units/unit_prototype.h"
-#include "balance/units/units_balance.h"
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
 #include "battle/battle_model_base.h"
+#include "battle/five_against_five.h"
 #include "common/frame_meter.h"
 #include "common/game_start.h"
 #include "core/framework/models.h"
@@ -25,9 +23,6 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "school_client/model/meta_model.h"
-#include "school_client/units/meta_unit_model.h"
-#include "school_client/units/units_container_model.h"
-#include "school_model/meta/game_data.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
 
 namespace {
@@ -40,43 +35,13 @@ std::unique_ptr<vh::GameShell> StartGame(bool display, const std::string& name) 
     return vh::bench::StartGame({.display = display, .dataDir = folder.string(), .seed = 7});
 }
 
-/// Puts five students as strong as the level into the battle team (once), rests them, stands the campaign before the
-/// first level of five monsters, and takes the battle button's way into the fight; false when the school cannot.
+/// Stands the campaign before the first level of five monsters and takes the battle button's way into the fight;
+/// false when the school cannot.
 bool EnterFiveAgainstFive(vh::GameShell& shell) {
     const auto meta = vh::Models::Get<vh::MetaModel>();
-    if (meta == nullptr) {
+    if (meta == nullptr || vh::bench::StandBeforeFiveAgainstFive() == 0) {
         return false;
     }
-    int level = 0;
-    for (int candidate = 6; candidate < static_cast<int>(vh::battle::BattleData::Levels().size()); ++candidate) {
-        const auto* enemies = vh::battle::BattleData::GetLevelData(candidate);
-        if (enemies != nullptr && enemies->Units.size() == 5) {
-            level = candidate;
-            break;
-        }
-    }
-    if (level == 0) {
-        return false;
-    }
-    for (const vh::UnitPrototype& prototype : vh::GameBalance::Units()->Prototypes) {
-        if (meta->Data().BattleTeam.size() >= 5) {
-            break;
-        }
-        if (prototype.Hide || prototype.AttackDelay <= 0.0f) {
-            continue;
-        }
-        const auto unit = meta->Units().SpawnUnit(prototype);
-        unit->Params[vh::UnitParam::FighterSkill] = static_cast<float>(level * 2);
-        unit->Params[vh::UnitParam::Health] = unit->MaxHealth();
-        if (!vh::battle::BattleData::AddToTeam(*unit)) {
-            return false;
-        }
-    }
-    // Each fight meets the team rested, whatever the last one left of it.
-    for (const auto& unit : vh::battle::BattleData::Team()) {
-        unit->ChangeHealth(unit->MaxHealth());
-    }
-    meta->Data().PveLevel = static_cast<uint8_t>(level - 1);
     meta->OnPressedBattle();
     // The button opens the level map; the map, its popup and team building are the flow's own, so the fight is
     // started from the map with the saved team, as the popup's checks would once answered.

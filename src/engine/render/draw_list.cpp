@@ -15,6 +15,8 @@ constexpr int kMaxGridSplit = 16;
 constexpr std::size_t kBatchLookBack = 48;
 // Bounds grow by this many pixels, so triangles that only share an edge count as touching.
 constexpr float kBoundsMargin = 1.0f;
+// How far the scissor of a clip may reach past its rectangle once the renderer rounds it out to whole pixels.
+constexpr float kClipSlack = 2.0f;
 
 bool Touch(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
@@ -196,6 +198,10 @@ void DrawList::AddTriangles(const TextureHandle& texture, BlendMode blend, std::
     }
     if (high.x < 0.0f || high.y < 0.0f || low.x > _screenSize.x || low.y > _screenSize.y) {
         return;  // wholly off the target
+    }
+    if (clip && (high.x < clip->x - kClipSlack || high.y < clip->y - kClipSlack ||
+                 low.x > clip->Right() + kClipSlack || low.y > clip->Top() + kClipSlack)) {
+        return;  // wholly outside its mask, which would cut all of it away
     }
     const Rect bounds{low.x - kBoundsMargin, low.y - kBoundsMargin, high.x - low.x + 2.0f * kBoundsMargin,
                       high.y - low.y + 2.0f * kBoundsMargin};

@@ -34,8 +34,8 @@ struct DrawBatch {
 /// camera. An addition joins the latest batch of its texture, blend mode and clip when nothing added since that
 /// batch reaches into its screen rectangle (what it would be drawn over stays under it, what it would be drawn
 /// under does not touch it), so a sorted crowd of figures and rooms on a few atlas pages costs a few draw calls,
-/// and the picture is the one drawing in order gives. Geometry wholly off the target is left out. Clip rectangles
-/// nest (the intersection applies) and serve masks.
+/// and the picture is the one drawing in order gives. Geometry wholly off the target, or wholly outside the clip
+/// it is added under, is left out. Clip rectangles nest (the intersection applies) and serve masks.
 ///
 /// A plain opaque rectangle over the whole screen, outside any clip, hides everything added before it: that is
 /// dropped, and the rectangle becomes the colour the target is cleared to, which costs a software rasteriser far

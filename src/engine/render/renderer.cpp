@@ -51,11 +51,24 @@ Renderer::~Renderer() = default;
 
 std::vector<const Drawable*> Renderer::CollectFor(World& world, const Camera& camera, glm::vec2 screenSize) {
     const CameraView view = camera.View(screenSize);
+    // The order of SortKey::Before packed into two words compared as plain integers, since a school's thousands
+    // of drawables are sorted every frame: the layers and the order in layer biased to unsigned, the view depth's
+    // bits turned so that far comes first, and the tree order, unique, last.
     struct Entry {
-        SortKey key;
+        uint64_t high;
+        uint64_t low;
         const Drawable* drawable;
     };
-    std::vector<Entry> entries;
+    const auto biased = [](int value) { return static_cast<uint64_t>(static_cast<uint32_t>(value) ^ 0x80000000u); };
+    const auto farFirst = [](float depth) {
+        uint32_t bits = 0;
+        const float same = depth == 0.0f ? 0.0f : depth;  // -0 and +0 are one depth
+        std::memcpy(&bits, &same, sizeof bits);
+        const uint32_t ascending = (bits & 0x80000000u) != 0 ? ~bits : bits ^ 0x80000000u;
+        return static_cast<uint64_t>(~ascending);
+    };
+    thread_local std::vector<Entry> entries;
+    entries.clear();
     uint64_t treeOrder = 0;
     for (const Drawable* drawable : *world.ObjectsOfType<Drawable>()) {
         ++treeOrder;
@@ -64,10 +77,12 @@ std::vector<const Drawable*> Renderer::CollectFor(World& world, const Camera& ca
             continue;
         }
         const float depth = view.ToView(drawable->SortPoint()).z;
-        entries.push_back({{drawable->SortingLayer(), drawable->OrderInLayer(), depth, treeOrder}, drawable});
+        entries.push_back({biased(drawable->SortingLayer()) << 32 | biased(drawable->OrderInLayer()),
+                           farFirst(depth) << 32 | (treeOrder & 0xffffffffu), drawable});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return SortKey::Before(a.key, b.key); });
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.high != b.high ? a.high < b.high : a.low < b.low;
+    });
     std::vector<const Drawable*> ordered;
     ordered.reserve(entries.size());
     for (const auto& entry : entries) {
@@ -253,8 +268,11 @@ bool Renderer::DrawFrame(World& world, const TextureHandle& frame, FrameSkips sk
         }
     }
     const std::size_t live = used;
+    // An overlay that covers the whole screen in one opaque colour (a full-screen window's back) hides every
+    // camera that draws into the frame, so none of them is even built.
+    const bool overlaysCover = _overlays.Cover().has_value();
     for (Camera* camera : cameras) {
-        if (!camera->TargetTexture()) {
+        if (!camera->TargetTexture() && !overlaysCover) {
             BuildPass(world, *camera, frame, NextPass(used));
         }
     }
@@ -267,7 +285,8 @@ bool Renderer::DrawFrame(World& world, const TextureHandle& frame, FrameSkips sk
             firstShown = i;
         }
     }
-    const bool blackClear = firstShown == live && (first == cameras.end() || !(*first)->ClearsColor());
+    const bool blackClear =
+        !overlaysCover && firstShown == live && (first == cameras.end() || !(*first)->ClearsColor());
     if (skips.unchanged) {
         const uint64_t signature = Signature(used, frame, blackClear);
         if (_lastFrame == signature) {

@@ -43,6 +43,7 @@ public:
 
     /// Draws every enabled camera without a target texture, lowest depth first, into the frame target, then the
     /// overlay drawables; the cameras that render into a texture each frame draw first. Counts draw calls from zero.
+    /// Overlays that cover the screen in one opaque colour leave the cameras that draw into the frame unbuilt.
     /// A frame that `skips` allows to leave undrawn touches no target and answers false (the draw call count stays
     /// the last drawn frame's).
     bool DrawFrame(World& world, const TextureHandle& frame, FrameSkips skips = {});

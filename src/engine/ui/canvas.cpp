@@ -3,7 +3,11 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "base/logging/log.h"
 #include "engine/render/draw_list.h"
@@ -12,8 +16,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
 
@@ -159,47 +165,217 @@ void Canvas::Draw(DrawList& list) const {
     DrawNodeTree(GetNode(), list);
 }
 
-void Canvas::DrawNodeTree(const Node& node, DrawList& list) const {
-    if (!node.ActiveInHierarchy()) {
-        return;
+/// A screen canvas's way from world points to screen pixels, the same steps as `Canvas::WorldToScreen` with the
+/// lookups that stay put through a draw (the root rectangle, the screen, the scale) taken once.
+struct CanvasScreenMap {
+    const Node* canvasNode = nullptr;
+    float scale = 1.0f;
+    glm::vec2 half{0.0f};
+
+    [[nodiscard]] glm::vec2 ToScreen(const glm::vec3& world) const {
+        return glm::vec2(canvasNode->InverseTransformPoint(world)) * scale + half;
     }
-    const auto* mask = node.GetComponent<RectMask>();
-    auto* rect = node.GetComponent<RectTransform>();
-    const bool clips = mask && mask->Enabled() && rect;
-    if (clips) {
-        const UiRect area = rect->ScreenRect();
-        list.PushClip(Rect{area.min.x, area.min.y, area.Width(), area.Height()});
+};
+
+namespace {
+
+// What the scissor of a clip may reach beyond its rectangle: the renderer rounds it out to whole pixels.
+constexpr float kClipSlack = 2.0f;
+
+bool OutsideClip(const UiRect& bounds, const Rect& clip) {
+    return bounds.max.x < clip.x - kClipSlack || bounds.min.x > clip.Right() + kClipSlack ||
+           bounds.max.y < clip.y - kClipSlack || bounds.min.y > clip.Top() + kClipSlack;
+}
+
+/// Walks a canvas's tree in tree order and paints it, carrying down what every node would otherwise look up the
+/// tree for: the alpha groups above it and the screen mapping.
+class TreePainter {
+public:
+    TreePainter(const Canvas& canvas, DrawList& list) : _canvas(canvas), _list(list) {
+        if (canvas.IsScreenSpace()) {
+            const UiSystem* system = canvas.System();
+            const glm::vec2 screen = system ? system->ScreenSize() : glm::vec2(0.0f);
+            ResolvePlacement(canvas.GetNode());
+            _map = CanvasScreenMap{&canvas.GetNode(), canvas.ScaleFactor(), screen * 0.5f};
+        }
     }
-    const float alpha = AlphaGroup::AlphaAt(node);
-    if (alpha > 0.0f) {
+
+    void Paint(const Node& root) {
+        // The groups above the canvas fade it too; they are kept root first, so the nearest is at the back.
+        std::vector<const AlphaGroup*> above;
+        for (const Node* at = root.Parent(); at; at = at->Parent()) {
+            if (const auto* group = EnabledGroup(*at)) {
+                above.push_back(group);
+            }
+        }
+        _groups.assign(above.rbegin(), above.rend());
+        PaintNode(root);
+    }
+
+private:
+    static const AlphaGroup* EnabledGroup(const Node& node) {
+        const auto* group = node.GetComponent<AlphaGroup>();
+        return group && group->Enabled() ? group : nullptr;
+    }
+
+    // The same product, in the same order, as `AlphaGroup::AlphaAt`: from the node upwards, stopping after a group
+    // that ignores its parents.
+    [[nodiscard]] float Alpha() const {
+        float alpha = 1.0f;
+        for (auto it = _groups.rbegin(); it != _groups.rend(); ++it) {
+            alpha *= (*it)->Alpha();
+            if ((*it)->IgnoreParentGroups()) {
+                break;
+            }
+        }
+        return alpha;
+    }
+
+    [[nodiscard]] const CanvasScreenMap* Map() const { return _map ? &*_map : nullptr; }
+
+    // A node's rectangle on screen, through the mapping of this draw.
+    [[nodiscard]] UiRect ScreenBounds(const Node& node, UiRect local) const {
+        UiRect bounds;
+        const std::array<glm::vec2, 4> corners{local.min, glm::vec2(local.min.x, local.max.y), local.max,
+                                               glm::vec2(local.max.x, local.min.y)};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const glm::vec2 screen = _map->ToScreen(node.TransformPoint(glm::vec3(corners[i], 0.0f)));
+            bounds.min = i == 0 ? screen : glm::min(bounds.min, screen);
+            bounds.max = i == 0 ? screen : glm::max(bounds.max, screen);
+        }
+        return bounds;
+    }
+
+    // Whether what the node itself draws may fall inside the clip. Images stay inside their rectangles and texts
+    // near theirs; anything else may draw anywhere, so it always may.
+    [[nodiscard]] bool OwnDrawingMayShow(const Node& node, RectTransform* rect, const Rect& clip) const {
         for (const auto& component : node.Components()) {
-            const auto* graphic = ComponentCast<const Graphic>(component.get());
-            if (graphic && graphic->Alive() && graphic->Enabled()) {
-                UiPainter painter(list, *this, node, alpha);
-                GetWorld().Guard("drawing UI", [&] { graphic->Paint(painter); });
+            if (!component->Alive() || ComponentCast<const RectTransform>(component.get()) != nullptr) {
                 continue;
             }
-            // Every element has its rectangle, which draws nothing: it is passed over before the costlier cast.
-            if (ComponentCast<const RectTransform>(component.get()) != nullptr) {
+            if (const auto* image = ComponentCast<const UiImage>(component.get())) {
+                if (image->Enabled() && !OutsideClip(ScreenBounds(node, rect->Rect()), clip)) {
+                    return true;
+                }
                 continue;
             }
-            // Renderers that live in the UI (particle effects) draw here, among the graphics in tree order.
-            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-            if (drawable && drawable->Stage() == DrawStage::InCanvas && drawable->IsVisible()) {
-                UiPainter painter(list, *this, node, alpha);
-                GetWorld().Guard("drawing UI", [&] { drawable->PaintInCanvas(painter); });
+            if (const auto* label = ComponentCast<const Label>(component.get())) {
+                if (label->Enabled() && !OutsideClip(ScreenBounds(node, TextReach(*label, rect->Rect())), clip)) {
+                    return true;
+                }
+                continue;
+            }
+            if (ComponentCast<const Graphic>(component.get()) != nullptr ||
+                dynamic_cast<const Drawable*>(component.get()) != nullptr) {
+                return true;
             }
         }
+        return false;
     }
-    // A faded-out group hides its whole subtree.
-    if (alpha > 0.0f) {
+
+    // The rectangle a text may reach: its box, grown by what the laid-out text exceeds it by, and by a line's
+    // height for glyphs, outlines and inline pictures that stand out of their lines.
+    static UiRect TextReach(const Label& label, UiRect box) {
+        const TextLayoutResult& layout = label.Layout();
+        const float margin = 2.0f * std::max(label.FontSize(), layout.fontSize);
+        const glm::vec2 over = glm::max(glm::vec2(layout.width, layout.height) - box.Size(), glm::vec2(0.0f));
+        return UiRect{box.min - over - margin, box.max + over + margin};
+    }
+
+    // Whether anything of the node's subtree may draw inside the clip; stops at the first part that may. A
+    // subtree found hidden is remembered with its clip: a list's content is asked first, and then each of its rows,
+    // so every row out of view is walked once.
+    [[nodiscard]] bool SubtreeMayShow(const Node& node, const Rect& clip) {
+        if (!node.ActiveInHierarchy()) {
+            return false;
+        }
+        auto* rect = node.GetComponent<RectTransform>();
+        if (rect == nullptr) {
+            return true;  // not a UI element: nothing is known of where it draws
+        }
+        if (const auto known = _hidden.find(&node); known != _hidden.end() && known->second == clip) {
+            return false;
+        }
+        if (OwnDrawingMayShow(node, rect, clip)) {
+            return true;
+        }
         for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-            DrawNodeTree(node.Child(i), list);
+            if (SubtreeMayShow(node.Child(i), clip)) {
+                return true;
+            }
+        }
+        _hidden[&node] = clip;
+        return false;
+    }
+
+    void PaintNode(const Node& node) {
+        if (!node.ActiveInHierarchy()) {
+            return;
+        }
+        auto* rect = node.GetComponent<RectTransform>();
+        // Under a mask, a part that lies wholly outside it is left out (a scrolled list's rows out of view); it
+        // is still laid out and hit-tested, since only drawing passes it over.
+        if (const auto clip = _list.CurrentClip(); clip && _map && rect && !SubtreeMayShow(node, *clip)) {
+            return;
+        }
+        const auto* mask = node.GetComponent<RectMask>();
+        const bool clips = mask && mask->Enabled() && rect;
+        if (clips) {
+            const UiRect area = rect->ScreenRect();
+            _list.PushClip(Rect{area.min.x, area.min.y, area.Width(), area.Height()});
+        }
+        const auto* group = EnabledGroup(node);
+        if (group) {
+            _groups.push_back(group);
+        }
+        const float alpha = Alpha();
+        if (alpha > 0.0f) {
+            for (const auto& component : node.Components()) {
+                const auto* graphic = ComponentCast<const Graphic>(component.get());
+                if (graphic && graphic->Alive() && graphic->Enabled()) {
+                    UiPainter painter(_list, _canvas, node, alpha, Map());
+                    _canvas.GetWorld().Guard("drawing UI", [&] { graphic->Paint(painter); });
+                    continue;
+                }
+                // Every element has its rectangle, which draws nothing: it is passed over before the costlier cast.
+                if (ComponentCast<const RectTransform>(component.get()) != nullptr) {
+                    continue;
+                }
+                // Renderers that live in the UI (particle effects) draw here, among the graphics in tree order.
+                const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+                if (drawable && drawable->Stage() == DrawStage::InCanvas && drawable->IsVisible()) {
+                    UiPainter painter(_list, _canvas, node, alpha, Map());
+                    _canvas.GetWorld().Guard("drawing UI", [&] { drawable->PaintInCanvas(painter); });
+                }
+            }
+            // A faded-out group hides its whole subtree.
+            for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+                PaintNode(node.Child(i));
+            }
+        }
+        if (group) {
+            _groups.pop_back();
+        }
+        if (clips) {
+            _list.PopClip();
         }
     }
-    if (clips) {
-        list.PopClip();
-    }
+
+    const Canvas& _canvas;
+    DrawList& _list;
+    std::optional<CanvasScreenMap> _map;
+    std::vector<const AlphaGroup*> _groups;  // the enabled groups from the top of the tree down to the node
+    std::unordered_map<const Node*, Rect> _hidden;  // subtrees that draw nothing inside the clip they were asked of
+};
+
+}  // namespace
+
+void Canvas::DrawNodeTree(const Node& node, DrawList& list) const {
+    TreePainter(*this, list).Paint(node);
+}
+
+glm::vec2 UiPainter::ToScreen(const glm::vec3& world) const {
+    return _screenMap ? _screenMap->ToScreen(world) : _canvas.WorldToScreen(world);
 }
 
 void UiPainter::AddWorldTriangles(const TextureHandle& texture, BlendMode blend, std::span<const WorldVertex> vertices,
@@ -215,7 +391,7 @@ void UiPainter::AddWorldTriangles(const TextureHandle& texture, BlendMode blend,
     std::vector<Vertex> screen;
     screen.reserve(faded.size());
     for (const WorldVertex& vertex : faded) {
-        screen.push_back(Vertex{_canvas.WorldToScreen(vertex.position), vertex.color, vertex.uv});
+        screen.push_back(Vertex{ToScreen(vertex.position), vertex.color, vertex.uv});
     }
     _list.AddTriangles(texture, blend, screen, indices);
 }
@@ -231,7 +407,7 @@ void UiPainter::AddTriangles(const TextureHandle& texture, BlendMode blend, std:
         screen.clear();
         for (const UiVertex& vertex : vertices) {
             const glm::vec3 world = _node.TransformPoint(glm::vec3(vertex.position, 0.0f));
-            screen.push_back(Vertex{_canvas.WorldToScreen(world), colorOf(vertex), vertex.uv});
+            screen.push_back(Vertex{ToScreen(world), colorOf(vertex), vertex.uv});
         }
         _list.AddTriangles(texture, blend, screen, indices);
         return;

@@ -189,7 +189,13 @@ void Label::Paint(UiPainter& painter) const {
     paint.outlineWidth = _outlineWidth;
     paint.alpha = 1.0f;  // The painter multiplies the groups' alpha in.
     paint.visibleCharacters = _maxVisibleCharacters < 0 ? 0 : static_cast<std::size_t>(_maxVisibleCharacters);
-    std::vector<TextQuad> quads;
+    // Every text is painted anew each drawn frame: its buffers are kept between paints.
+    thread_local std::vector<TextQuad> quads;
+    thread_local std::vector<UiVertex> vertices;
+    thread_local std::vector<uint32_t> indices;
+    quads.clear();
+    vertices.clear();
+    indices.clear();
     BuildTextQuads(*resources.Atlas(), SpriteLibrary::Instance(), _rich, layout, paint, scale, quads);
 
     // The box's top left in the node's space, moved so that it falls on a whole screen pixel.
@@ -200,8 +206,6 @@ void Label::Paint(UiPainter& painter) const {
         const glm::vec2 screen = canvas->WorldToScreen(GetNode().TransformPoint(glm::vec3(origin, 0.0f)));
         origin += (glm::round(screen) - screen) / scale;
     }
-    std::vector<UiVertex> vertices;
-    std::vector<uint32_t> indices;
     // Runs of one texture go out together, so the glyph pages and an icon's page alternate as little as possible.
     auto flush = [&](const TextureHandle& texture) {
         if (!vertices.empty()) {
@@ -228,6 +232,7 @@ void Label::Paint(UiPainter& painter) const {
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     flush(current);
+    quads.clear();  // the capacity stays, the pages' handles go
 }
 
 std::string Label::LabelText() const {

@@ -16,6 +16,7 @@ namespace vh {
 class Canvas;
 class DrawList;
 class Node;
+struct CanvasScreenMap;
 
 /// A corner of UI geometry in its node's own space (the rectangle's space, relative to the pivot).
 struct UiVertex {
@@ -28,8 +29,11 @@ struct UiVertex {
 /// pixels for screen canvases, world positions for world canvases (which the list projects).
 class UiPainter final {
 public:
-    UiPainter(DrawList& list, const Canvas& canvas, const Node& node, float alpha)
-        : _list(list), _canvas(canvas), _node(node), _alpha(alpha) {}
+    /// `screenMap` is the canvas's mapping to screen pixels worked out once for a whole draw (the canvas passes
+    /// it); without it every corner asks the canvas afresh.
+    UiPainter(DrawList& list, const Canvas& canvas, const Node& node, float alpha,
+              const CanvasScreenMap* screenMap = nullptr)
+        : _list(list), _canvas(canvas), _node(node), _alpha(alpha), _screenMap(screenMap) {}
 
     /// The alpha groups' product above the graphic; painters multiply vertex colours by it.
     [[nodiscard]] float Alpha() const { return _alpha; }
@@ -45,6 +49,9 @@ private:
     const Canvas& _canvas;
     const Node& _node;
     float _alpha;
+    const CanvasScreenMap* _screenMap;
+
+    [[nodiscard]] glm::vec2 ToScreen(const glm::vec3& world) const;
 };
 
 }  // namespace vh

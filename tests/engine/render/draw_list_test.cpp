@@ -74,7 +74,7 @@ TEST(DrawList, AnAdditionJoinsTheLatestBatchOfItsKindUnlessWhatCameBetweenTouche
     }
 }
 
-TEST(DrawList, GeometryWhollyOffTheTargetIsLeftOut) {
+TEST(DrawList, GeometryWhollyOffTheTargetOrOutsideItsClipIsLeftOut) {
     auto a = MakeTexture("a");
     vh::DrawList list({100.0f, 100.0f});
     list.AddQuad(a, vh::BlendMode::Alpha, Square(-30, 10, 10));
@@ -83,6 +83,17 @@ TEST(DrawList, GeometryWhollyOffTheTargetIsLeftOut) {
     list.AddQuad(a, vh::BlendMode::Alpha, Square(95, 95, 10));  // a corner on it
     EXPECT_EQ(list.DrawCalls(), 1u);
     EXPECT_EQ(list.Vertices().size(), 4u);
+
+    // Under a clip, what lies clear of it beyond the pixel its scissor may round out to is left out; what touches
+    // that pixel stays.
+    list.Clear();
+    list.PushClip({20.5f, 20.5f, 40, 40});
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(70, 30, 10));  // right of it
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(30, 5, 10));   // below it
+    EXPECT_EQ(list.DrawCalls(), 0u);
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(10, 30, 10));  // ends on the pixel left of its edge
+    list.AddQuad(a, vh::BlendMode::Alpha, Square(55, 55, 10));  // over its corner
+    EXPECT_EQ(list.Vertices().size(), 8u);
 }
 
 TEST(DrawList, AnOpaquePlainScreenCoverBecomesAClearOfWhatItHides) {

@@ -13,6 +13,10 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "support/engine/shared_display.h"
 
 namespace {
@@ -172,6 +176,40 @@ TEST_F(RenderFrame, ACameraBeneathOneThatClearsIsNotDrawnAtAll) {
     world.Tick(1.0f / 60.0f);
     EXPECT_EQ(display->GetRenderer().DrawCalls(), 2u);
     EXPECT_EQ(PixelAt(display->ReadFrame(world), where)[1], 255);
+}
+
+// A full-screen window whose back is one opaque colour hides the cameras under it: they are not drawn at all and the
+// frame is that colour; a see-through back lets them show again.
+TEST_F(RenderFrame, AnOverlayCoveringTheScreenInOneColourLeavesTheCamerasUndrawn) {
+    if (display->RendererName() == "none") {
+        GTEST_SKIP() << "no renderer on this machine";
+    }
+    Sprite("Red", "test_red", {0, 0, 0});
+    world.CreateRoot("EventSystem").AddComponent<vh::UiSystem>().SetScreenSize({1280, 720});
+    vh::Node& canvasNode = world.CreateRoot("Canvas");
+    canvasNode.AddComponent<vh::RectTransform>();
+    canvasNode.AddComponent<vh::Canvas>();
+    vh::Node& back = canvasNode.CreateChild("Back");
+    auto& rect = back.AddComponent<vh::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& image = back.AddComponent<vh::UiImage>();
+    image.SetColor(vh::Color{0, 0, 1, 1});
+    display->Attach(world);
+    display->Invalidate();
+    world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 0u) << "the back is the frame's clear, the camera is not drawn";
+    const glm::vec2 centre{640, 360};
+    const vh::Image frame = display->ReadFrame(world);
+    const uint8_t* covered = PixelAt(frame, centre);
+    EXPECT_EQ(covered[0], 0);
+    EXPECT_EQ(covered[2], 255);
+
+    image.SetColor(vh::Color{0, 0, 1, 0.5f});
+    display->Invalidate();
+    world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 2u) << "the red sprite, then the back over it";
+    EXPECT_GT(PixelAt(display->ReadFrame(world), centre)[0], 100);
 }
 
 }  // namespace

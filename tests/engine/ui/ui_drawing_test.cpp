@@ -64,6 +64,17 @@ TEST(UiDrawing, ImagesDrawInScreenPixelsFadedByGroupsAndClippedByMasks) {
     list.Clear();
     ui.canvas->Draw(list);
     EXPECT_EQ(list.Vertices()[0].color.a, 128);
+    // A group of the panel's own multiplies in, unless it ignores the groups above it.
+    auto& own = panel.GetNode().AddComponent<AlphaGroup>();
+    own.SetAlpha(0.8f);
+    for (const auto& [ignores, alpha] : {std::pair{false, 102}, std::pair{true, 204}}) {
+        own.SetIgnoreParentGroups(ignores);
+        list.Clear();
+        ui.canvas->Draw(list);
+        EXPECT_EQ(list.Vertices()[0].color.a, alpha) << "ignoring the parents: " << ignores;
+    }
+    own.SetAlpha(1.0f);
+    own.SetIgnoreParentGroups(false);
     group.SetAlpha(0.0f);
     list.Clear();
     ui.canvas->Draw(list);
@@ -135,6 +146,42 @@ namespace {
 // it, in the canvas's pixels, and left alone by the cameras.
 // Until a scene brings something to show, a frame that asks to skip a blank picture touches nothing: an empty
 // canvas is blank, an image on it or a camera's background is not.
+// Under a mask, a part that lies wholly outside it is not painted at all (the rows of a scrolled list out of view),
+// a part with a child that reaches into the mask is, and a row scrolled into view draws where it now lies.
+TEST(UiDrawing, PartsWhollyOutsideAMaskAreLeftOutUnlessSomethingOfThemReachesIntoIt) {
+    UiWorld ui;
+    // 200 units square, 100 pixels at this scale, 200 pixels in from the lower left, well inside the screen; the
+    // content hangs from its top.
+    auto& viewport = ui.Element(*ui.canvasNode, "Viewport", {0, 0}, {0, 0}, {0, 0}, {400, 400}, {200, 200});
+    viewport.GetNode().AddComponent<RectMask>();
+    auto& content = ui.Element(viewport.GetNode(), "Content", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 600});
+    const auto row = [&](const char* name, float belowTop) -> Node& {
+        auto& rect = ui.Element(content.GetNode(), name, {0, 1}, {0, 1}, {0, 1}, {0, -belowTop}, {200, 100});
+        rect.GetNode().AddComponent<UiImage>().SetColor(Color{1, 0, 0, 1});
+        return rect.GetNode();
+    };
+    row("Shown", 0);
+    row("Hidden", 300);
+    Node& reaching = row("Reaching", 220);
+    // A badge on the reaching row's top edge, 30 units above it and 10 into the row.
+    ui.Element(reaching, "Badge", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, -10}, {40, 40})
+        .GetNode()
+        .AddComponent<UiImage>()
+        .SetColor(Color{0, 1, 0, 1});
+
+    DrawList list;
+    ui.canvas->Draw(list);
+    ASSERT_EQ(list.Vertices().size(), 8u) << "the shown row and the badge";
+    EXPECT_EQ(list.Vertices()[4].color, (Color32{0, 255, 0, 255}));
+
+    // Scrolled by 300: the hidden row comes into view and the shown one leaves it.
+    content.SetAnchoredPosition({0, 300});
+    list.Clear();
+    ui.canvas->Draw(list);
+    ASSERT_EQ(list.Vertices().size(), 8u) << "the hidden row and the reaching one";
+    test::ExpectRect(Bounds(list), 200, 250, 100, 90, "the row in view and the reaching one past the mask's edge");
+}
+
 TEST(UiDrawing, AFrameIsBlankUntilACanvasDrawsOrACameraClears) {
     UiWorld ui;
     Renderer renderer(nullptr);
