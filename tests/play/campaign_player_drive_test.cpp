@@ -211,6 +211,10 @@ public:
                 LeaveBattleScreens();
                 return Outcome::Refused;
             }
+            if (HasScreen(_drive.looks.back(), "LevelSelection")) {
+                LeaveBattleScreens();
+                return Outcome::Refused;
+            }
             return Outcome::Stuck;
         }
         const auto fight = FindByPath(_drive.Look()["buttons"], "TeamBuildingUI", "/Fight");

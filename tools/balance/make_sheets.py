@@ -546,10 +546,11 @@ def pve_levels():
             # Enemy power follows the player's team at its expected level: below it on ordinary levels, nearer it
             # on the mini-boss levels and above it on the boss levels.
             # The reference is a team of bullies, some tenth stronger than the mixed team a new school starts with,
-            # and the team comes to each fight with some health lost in the last one: an ordinary level stays well
-            # below it, a boss level a little above the real team.
+            # and the team comes to each fight with the health lost in the last ones (only a level gained, the
+            # infirmary or the lose view's video gives it back): an ordinary level stays well below it, a boss level
+            # about level with the real team.
             target = team_size(n) * unit_power(player_level(n), "Bully", "Common") * (
-                1.0 if i == 12 else 0.9 if i in (4, 8) else 0.75)
+                0.95 if i == 12 else 0.8 if i in (4, 8) else 0.65)
             members = [monsters[p] for p in team if p]
 
             def power(level):
