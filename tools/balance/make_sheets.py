@@ -543,8 +543,7 @@ def pve_levels():
             if n == 1:
                 out.append((n, loc - 1, team, 1))
                 continue
-            # Enemy power follows the player's team at its expected level: below it on ordinary levels, nearer it
-            # on the mini-boss levels and above it on the boss levels.
+            # Enemy power follows the player's team at its expected level.
             # The reference is a team of bullies, some tenth stronger than the mixed team a new school starts with,
             # and the team comes to each fight with the health lost in the last ones (only a level gained, the
             # infirmary or the lose view's video gives it back): an ordinary level stays well below it, a boss level
