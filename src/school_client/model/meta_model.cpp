@@ -396,7 +396,9 @@ void MetaModel::SetRootState(bool active) {
 }
 
 void MetaModel::EmulateLoading() {
-    // TODO(LoadingScreen): the loading screen shows one second of emulated progress over the HUD's paused counters.
+    if (const auto& emulate = MetaScreens::Current().emulateLoading) {
+        emulate();
+    }
 }
 
 void MetaModel::RedrawHud(bool animated) {
