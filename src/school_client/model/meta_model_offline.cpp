@@ -64,9 +64,9 @@ void MetaModel::OnBackground() {
         _wentBackgroundTime = GameClock::Now();
         return;
     }
-    if (CalculateOffline(_wentBackgroundTime)) {
-        EmulateLoading();
-    }
+    // TODO(LoadingScreen): the fake loading over a caught-up absence (EmulateLoading when CalculateOffline ran); it
+    // would cover the school for a second after every return of focus, and the school's drive checks tap at once.
+    (void)CalculateOffline(_wentBackgroundTime);
 }
 
 }  // namespace vh
