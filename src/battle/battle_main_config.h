@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "base/reflection.h"
 #include "battle/battle_types.h"
@@ -32,14 +36,27 @@ struct BattleMainConfig final {
     float IMPACT_TWEEN_OFFSET = 0.25f;
     float IMPACT_DELAY = 0.05f;
     uint8_t UnitSortingOrder = 100;
-    // TODO(BattleCamera): the camera set-up (field of view, far plane, position, rotation, day and night colours)
-    // is read by the battle scene's camera, which lives with the views.
+    // The field's camera, set up by the area view at each launch: its field of view and far plane, where it stands
+    // (the x of the rotation is its tilt) and its background, the night one in the locations listed.
+    float CameraFOV = 0.0f;
+    float CameraFar = 200.0f;
+    glm::vec3 CameraPosition{0.0f};
+    glm::vec3 CameraRotation{0.0f};
+    glm::vec4 CameraBackgroundColor{0.0f};
+    glm::vec4 NightCameraBackgroundColor{0.0f};
     std::vector<int> NightLocations;
     VH_FIELDS(BattleMainConfig, FightMode, TtargettingType, AIAutoCastLevelEnabled, SHOW_BATTLE_WINER_DELAY,
               AttackAnimationScale, TEXT_HIDE_DURATION, TEXT_TWEEN_DURATION, TEXT_TWEEN_OFFSET, RUN_TWEEN_OFFSET,
               RUN_TWEEN_DURATION, MOVE_TO_FRONT_OFFSET, MOVE_TO_FRONT_DURATION, MOVE_TO_ENEMY_OFFSET,
               MOVE_TO_ENEMY_DURATION_PER_UNIT, IMPACT_ENABLED, IMPACT_TWEEN_DURATION, IMPACT_TWEEN_OFFSET, IMPACT_DELAY,
-              UnitSortingOrder, NightLocations);
+              UnitSortingOrder, CameraFOV, CameraFar, CameraPosition, CameraRotation, CameraBackgroundColor,
+              NightCameraBackgroundColor, NightLocations);
+
+    /// The background of a campaign location: the night colour for the night locations, else the day one.
+    [[nodiscard]] glm::vec4 CameraBackgroundFor(int location) const {
+        const bool night = std::find(NightLocations.begin(), NightLocations.end(), location) != NightLocations.end();
+        return night ? NightCameraBackgroundColor : CameraBackgroundColor;
+    }
 };
 
 }  // namespace vh::battle

@@ -9,11 +9,13 @@
 #include "balance/battle/battle_balance.h"
 #include "balance/localization/localization.h"
 #include "base/logging/debug.h"
+#include "battle/base_units_stats.h"
 #include "battle/battle_data.h"
 #include "battle/battle_unit_model.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
 #include "school_model/meta/game_data.h"
+#include "school_model/units/meta_unit_model_base.h"
 
 namespace vh::battle {
 
@@ -84,6 +86,7 @@ void BattleModel::Play(BattleType type, const std::vector<std::shared_ptr<IBattl
     _enemy->StartFight();
     Initialize();
     _area->CreateLocationObject(false);
+    _area->ApplyCameraSettings();
     _enemy->UnitPlacement(true);
     _player->UnitPlacement(false);
     if (_views != nullptr) {
@@ -366,7 +369,9 @@ void BattleModel::Finish() {
         _school->OnBattleFinished(LastLevelReward ? &*LastLevelReward : nullptr);
     }
     LastLevelReward.reset();
-    // TODO(UnitEnergy): the team's energy after the fight is set here once units spend it in battle.
+    for (const auto& unit : BattleData::Team()) {
+        BaseUnitsStats::SetUnitEnergyAfterBattle(*unit);
+    }
     _area.reset();
     if (_views != nullptr) {
         _views->FlushViews();

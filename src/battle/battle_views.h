@@ -76,6 +76,8 @@ public:
     virtual ~IBattleAreaView() = default;
     /// Shows the background of the current campaign location, or of an earlier one drawn at random.
     virtual void CreateLocationObject(bool random) = 0;
+    /// Points the field's camera as the fight's settings say, its background by the current campaign location.
+    virtual void ApplyCameraSettings() {}
     virtual void FadeTo(float value, float duration, std::function<void()> done) = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "balance/units/unit_prototype.h"
 #include "battle/battle_data.h"
 #include "battle/battle_model.h"
+#include "battle/battle_player_model.h"
 #include "battle/battle_unit_model.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
@@ -157,6 +158,62 @@ TEST_F(BattleModeTest, AWonLevelAdvancesTheCampaignAndBringsItsRewardHomeOnce) {
     // A quit afterwards finds nothing left to grant.
     meta->GrantUnclaimedBattleReward();
     EXPECT_EQ(Soft(), softBefore + RewardSoft(1));
+}
+
+TEST_F(BattleModeTest, TheSwitchSavesInBattleModeBeforeTheFightAndTheReturnComesBeforeTheRewardAndItsSave) {
+    // What each step of the way in and back finds when it runs.
+    std::vector<std::string> order;
+    const auto state = [this] {
+        return std::string(meta->HasFlag(MetaFlag::BattleMode) ? " in battle mode" : " in the school") +
+               (screens.opened.empty() ? ", no fight" : ", fight shown") + ", soft " + std::to_string(Soft());
+    };
+    MetaScreens::Current().emulateLoading = [&] { order.push_back("loading" + state()); };
+    MetaModel::SaveGame = [&] { order.push_back("save" + state()); };
+    const Connection returned = AppEventsProvider::Action().Connect([&](const EventValue& type, const EventArgs&) {
+        if (type.Is(MetaEvents::ReturnedFromBattle)) {
+            order.push_back("returned" + state());
+        }
+    });
+    const int soft = Soft();
+    const std::string before = std::to_string(soft);
+    const std::string after = std::to_string(soft + RewardSoft(1));
+    WinLevel();
+    EXPECT_EQ(order, (std::vector<std::string>{"save in battle mode, no fight, soft " + before,
+                                               "loading in battle mode, no fight, soft " + before}));
+    order.clear();
+    Battle()->ReturnToMeta();
+    EXPECT_EQ(order, (std::vector<std::string>{"loading in battle mode, fight shown, soft " + before,
+                                               "returned in the school, fight shown, soft " + before,
+                                               "save in the school, fight shown, soft " + after}));
+}
+
+TEST_F(BattleModeTest, DuringTheHardTutorialTheSwitchShowsNoFakeLoadingAndALostFightBringsNothingHome) {
+    meta->SetFlag(MetaFlag::HardTutorial);
+    meta->Data().PveLevel = 6;  // level 7, past easy mode: the team can fall
+    int loadings = 0;
+    MetaScreens::Current().emulateLoading = [&loadings] { ++loadings; };
+    const int soft = Soft();
+    meta->OnPressedBattle();
+    ASSERT_TRUE(screens.launched);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(loadings, 0) << "the tutorial's first fight follows the school at once";
+    for (int i = 0; i < 600 && !BattleModelBase::IsRun; ++i) {
+        Step(1);
+    }
+    ASSERT_TRUE(BattleModelBase::IsRun);
+    for (const auto& unit : Battle()->Player()->Units) {
+        unit->Kill();
+    }
+    Step(120);
+    ASSERT_EQ(screens.endWinner, battle::PlayerType::Enemy);
+    Battle()->ReturnToMeta();
+    EXPECT_EQ(saves, 2) << "a lost fight still saves on the way home";
+    EXPECT_EQ(Soft(), soft);
+    EXPECT_EQ(meta->Data().PveLevel, 6);
+    EXPECT_EQ(meta->Data().GetLevelStars(7), 0);
+    for (const auto& unit : meta->Units().All()) {
+        EXPECT_FALSE(unit->HasFlag(UnitFlag::Battling));
+    }
 }
 
 TEST_F(BattleModeTest, ALevelThatPaysAWholeStudentBringsItHomeWithItsNotice) {

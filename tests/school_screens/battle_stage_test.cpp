@@ -15,9 +15,11 @@
 #include "battle/battle_player_model.h"
 #include "battle/battle_unit_model.h"
 #include "characters/animation/rig_animation_battle_model.h"
+#include "core/events/app_events_provider.h"
 #include "core/framework/models.h"
 #include "core/framework/static_state.h"
 #include "engine/figures/figure.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
@@ -130,6 +132,69 @@ TEST_F(BattleStage, ATeamFightsALevelOnTheDrawnFieldToItsEnd) {
     EXPECT_NE(std::ranges::find(clips, "Battle_idle"), clips.end());
     EXPECT_TRUE(texts) << "hits float their numbers";
     EXPECT_EQ(Problems(), std::vector<std::string>());
+}
+
+TEST_F(BattleStage, StudentNerdsAndBohemiansThrowAndTheirThrowsLandOnTheEnemy) {
+    // Students of the two types whose student class has no attack effect of its own.
+    for (const auto& unit : battle::BattleData::Team()) {
+        battle::BattleData::RemoveUnit(*unit);
+    }
+    for (const char* name : {"milo", "lena"}) {
+        const auto unit = meta->Units().SpawnUnit(*UnitPrototype::Get(name));
+        unit->Params[UnitParam::FighterSkill] = 3.0f;  // level 5 stands long enough to count their throws
+        ASSERT_TRUE(battle::BattleData::AddToTeam(*unit));
+    }
+    ASSERT_TRUE(EnterCampaignLevelAfter(4));
+    std::vector<battle::BattleUnitModel*> students;
+    for (const auto& unit : Battle()->Player()->Units) {
+        ASSERT_EQ(unit->MetaUnit->Class(), UnitClass::Kid);
+        students.push_back(unit.get());
+    }
+    ASSERT_EQ(students.size(), 2u);
+    std::vector<int> landed(students.size(), 0);
+    const Connection hits = AppEventsProvider::Action().Connect([&](const EventValue& type, const EventArgs& args) {
+        if (!type.Is(BattleEvents::TakeDamage)) {
+            return;
+        }
+        const auto* source = args.at(1).Object<battle::BattleUnitModel>();
+        for (std::size_t i = 0; i < students.size(); ++i) {
+            landed[i] += source == students[i] ? 1 : 0;
+        }
+    });
+    for (int frame = 0; frame < 60 * 20 && Battle()->Winner() == battle::PlayerType::None; ++frame) {
+        shell->Frame();
+    }
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        EXPECT_GE(landed[i], 2) << EnumName(students[i]->Type) << " lands its throws, not only its clip";
+    }
+    EXPECT_EQ(Problems(), std::vector<std::string>());
+}
+
+TEST_F(BattleStage, TheFieldsCameraTakesTheSettingsAndANightLocationItsNightBackground) {
+    EnterFight();
+    BattleAreaView* area = BattleAreaView::Current();
+    ASSERT_NE(area, nullptr);
+    const Camera* camera = area->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    const battle::BattleMainConfig& config = battle::BattleData::Config;
+    ASSERT_GT(config.CameraFOV, 0.0f) << "the shipped settings give the field a camera";
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), config.CameraFOV);
+    EXPECT_FLOAT_EQ(camera->FarPlane(), config.CameraFar);
+    EXPECT_EQ(camera->GetNode().LocalPosition(), config.CameraPosition);
+    ASSERT_FALSE(config.NightLocations.empty());
+    const int night = config.NightLocations.front();
+    const auto background = [camera] {
+        const Color c = camera->Background();
+        return glm::vec4(c.r, c.g, c.b, c.a);
+    };
+    EXPECT_EQ(background(), config.CameraBackgroundColor) << "the first location is played by day";
+    ASSERT_NE(config.NightCameraBackgroundColor, config.CameraBackgroundColor);
+    for (const int location : {night, night == 1 ? 2 : 1}) {
+        area->ApplyCameraSettings(config, location);
+        const bool isNight = location == night;
+        EXPECT_EQ(background(), isNight ? config.NightCameraBackgroundColor : config.CameraBackgroundColor)
+            << "location " << location;
+    }
 }
 
 TEST_F(BattleStage, TextsShownTogetherRiseApartAndEachFightersBarsRideOverItsHead) {

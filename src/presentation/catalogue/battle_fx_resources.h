@@ -12,8 +12,8 @@ namespace vh {
 /// in the template library; the battle's effect pool copies them. The asset is read from the settings folder
 /// (`BattleFXResources.xml`) and reached through the resource catalogue.
 ///
-/// TODO(BattleFX): the effect classes (moving, laser, melee, ultimate, per-unit status) these templates carry; until
-/// they exist an effect is known by its template's name only.
+/// The effect classes these templates carry (moving, laser, melee, ultimate, per-unit status) are the battle views';
+/// the pool that copies a template checks its kind there, so here an effect is known by its template's name only.
 class BattleFXResources final : public SingletonSettingsAsset<BattleFXResources> {
 public:
     /// The per-unit status effects; the battle reads the list itself.

@@ -11,7 +11,6 @@
 #include "school_model/meta/global_model.h"
 #include "presentation/catalogue/game_resources.h"
 #include "core/framework/models.h"
-#include "presentation/gui/game_gui.h"
 #include "engine/scene/node.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/gui/base_window.h"
@@ -41,7 +40,6 @@
 #include "school_model/meta/currency.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/units/job_rooms.h"
-#include "school_screens/loading/loading_ui.h"
 #include "school_screens/options/options_ui.h"
 
 namespace vh {
@@ -412,25 +410,9 @@ void MetaModel::SetRootState(bool active) {
 }
 
 void MetaModel::EmulateLoading() {
-    LoadingUI* loading = GameGUI::Get<LoadingUI>(SceneType::Meta);
-    if (loading == nullptr || loading->IsOpened()) {
-        return;  // a loading already on screen goes on as it is
+    if (const auto& emulate = MetaScreens::Current().emulateLoading) {
+        emulate();
     }
-    const MetaScreens& screens = MetaScreens::Current();
-    if (screens.setHudPaused) {
-        screens.setHudPaused(true);
-    }
-    GameGUI::EmulateLoading(1.0f);
-    // The counters stand still behind the screen and count to the new amounts once it has gone. One connection
-    // at a time: an emulation never starts while the screen is up.
-    static Connection closed;
-    closed.Disconnect();
-    closed = loading->Closed.Connect(*this, [] {
-        closed.Disconnect();
-        if (const auto& setPaused = MetaScreens::Current().setHudPaused) {
-            setPaused(false);
-        }
-    });
 }
 
 void MetaModel::RedrawHud(bool animated) {

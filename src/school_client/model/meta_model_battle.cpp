@@ -120,14 +120,14 @@ void MetaModel::SwitchToBattleMode(battle::BattleType type, bool single) {
     if (SaveGame) {
         SaveGame();
     }
-    // TODO(BattleMode): outside the hard tutorial the fake loading screen covers the switch, once the fight's
-    // screens time their entrance after it.
+    if (!IsHardTutorial()) {
+        EmulateLoading();
+    }
     WiredBattleModel(*this)->Start(type, single);
 }
 
 void MetaModel::ReturnFromBattle() {
-    // TODO(BattleMode): the fake loading screen covers the way back, once the fight's screens time their exit
-    // after it.
+    EmulateLoading();
     ClearFlag(MetaFlag::BattleMode);
     SetRootState(true);
     Building().ResetDoors();

@@ -27,8 +27,9 @@ struct MetaScreens final {
     std::function<void()> redrawHudPlayerInfo;
     /// Redraws the currency counters only; a paused HUD skips one such redraw.
     std::function<void(bool animated)> redrawHudCurrency;
-    /// Pauses or resumes the HUD's counters while the fake loading screen is up.
-    std::function<void(bool paused)> setHudPaused;
+    /// The fake loading screen: unless a loading screen is open already, a second of emulated progress over the
+    /// HUD, whose counters stay paused until it closes.
+    std::function<void()> emulateLoading;
     std::function<void(bool showingHalls)> onShowingHalls;
 
     std::function<void(MetaUnitModel& unit, bool isNew)> openUnit;

@@ -224,7 +224,7 @@ public:
     void ChangeParam(UnitParam param, float delta) override;
     /// Needs change only through ChangeParam; kept for the callers that name a need.
     void ChangeNeedsParam(UnitParam, float) {}
-    // TODO(BattleModel): the fight deals damage through this and sets and clears Battling.
+    /// The fight's damage intake: health changes only while the unit is Battling, or for the computer's units.
     virtual bool TakeDamage(float delta);
     virtual bool OnBaseNeedGetsLow(UnitParam param);
     virtual bool OnBaseNeedFulfilled(UnitParam param);

@@ -1,6 +1,7 @@
 #include "school_screens/hud/meta_hud.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "balance/localization/localization.h"
@@ -515,10 +516,24 @@ void MetaHUD::ConnectScreens() {
     };
     // The red bubble of a refusal (a full storage, a mode not open yet), over the middle of the screen.
     screens.showErrorBubble = [](const std::string& text) { GameGUI::ShowErrorNotificationBubble(text); };
-    screens.setHudPaused = [](bool paused) {
-        if (MetaHUD* hud = GameGUI::Get<MetaHUD>()) {
-            hud->SetPaused(paused);
+    screens.emulateLoading = [] {
+        LoadingUI* loading = GameGUI::Get<LoadingUI>(SceneType::Meta);
+        if (loading == nullptr || loading->IsOpened()) {
+            return;  // a loading under way goes on, and the HUD stays as it is
         }
+        MetaHUD* hud = GameGUI::Get<MetaHUD>();
+        if (hud != nullptr) {
+            hud->SetPaused(true);
+        }
+        GameGUI::EmulateLoading(1.0f);
+        // The counters catch up once the screen has gone, not while they are hidden under it.
+        auto closed = std::make_shared<Connection>();
+        *closed = loading->Closed.Connect([closed] {
+            closed->Disconnect();
+            if (MetaHUD* shown = GameGUI::Get<MetaHUD>()) {
+                shown->SetPaused(false);
+            }
+        });
     };
     PressedOptions().Connect([] {
         if (OptionsUI* options = GameGUI::Get<OptionsUI>()) {

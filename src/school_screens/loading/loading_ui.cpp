@@ -4,7 +4,7 @@
 
 #include "base/logging/debug.h"
 #include "base/static_reset.h"
-#include "core/tools/random.h"
+#include "engine/particles/effect_random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/slider.h"
@@ -104,8 +104,9 @@ void LoadingUI::EmulateLoading(float seconds) {
     _emulateLoading = seconds;
     if (!_emulateCurves.empty()) {
         const int count = static_cast<int>(_emulateCurves.size());
-        const std::string& text = PickCurve ? _emulateCurves[static_cast<std::size_t>(PickCurve(count))]
-                                            : Random::RandomValue(_emulateCurves);
+        // The curve is a look, so it comes from the effects' stream: a fake loading never moves a rule's roll.
+        const int picked = PickCurve ? PickCurve(count) : EffectRandom::Range(0, count);
+        const std::string& text = _emulateCurves[static_cast<std::size_t>(picked)];
         std::string error;
         const auto curve = Curve::Parse(text, &error);
         if (curve) {

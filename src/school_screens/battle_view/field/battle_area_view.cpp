@@ -7,6 +7,7 @@
 #include "battle/battle_model.h"
 #include "battle/battle_unit_model.h"
 #include "core/tools/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
@@ -110,6 +111,21 @@ void BattleAreaView::CreateLocationObject(bool random) {
     if (!_location) {
         Debug::LogError(fmt::format("BattleAreaView: no location template {}", name));
     }
+}
+
+void BattleAreaView::ApplyCameraSettings(const battle::BattleMainConfig& config, int location) {
+    Camera* camera = _camera.Get();
+    // Settings that give no camera (no field of view) leave the field's camera as its template places it.
+    if (camera == nullptr || config.CameraFOV <= 0.0f) {
+        return;
+    }
+    Node& node = camera->GetNode();
+    node.SetLocalPosition(config.CameraPosition);
+    node.SetLocalEulerAngles(glm::vec3(config.CameraRotation.x, 0.0f, 0.0f));
+    camera->SetFieldOfView(config.CameraFOV);
+    camera->SetClipPlanes(camera->NearPlane(), config.CameraFar);
+    const glm::vec4 background = config.CameraBackgroundFor(location);
+    camera->SetBackground(Color{background.r, background.g, background.b, background.a});
 }
 
 float BattleAreaView::FaderAlpha() const {

@@ -20,6 +20,7 @@ class SpriteRenderer;
 }  // namespace vh
 
 namespace vh::battle {
+struct BattleMainConfig;
 class BattleUnitModel;
 }
 
@@ -78,6 +79,9 @@ public:
 
     /// Shows the backdrop of the current campaign location, or of an earlier one drawn at random.
     void CreateLocationObject(bool random);
+    /// Points the field's camera as the settings say: field of view, far plane, place, tilt and the background of
+    /// the location, the night one where the settings list it.
+    void ApplyCameraSettings(const battle::BattleMainConfig& config, int location);
     void FadeTo(float value, float duration, std::function<void()> onComplete);
     [[nodiscard]] BattleFieldContainer* GetUnitContainer(int fieldPosition, battle::PlayerType playerType);
     [[nodiscard]] std::optional<float> GetBattleFieldLineZ(int line);

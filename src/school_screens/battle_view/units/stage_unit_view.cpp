@@ -80,6 +80,11 @@ public:
             area->CreateLocationObject(random);
         }
     }
+    void ApplyCameraSettings() override {
+        if (BattleAreaView* area = Area()) {
+            area->ApplyCameraSettings(battle::BattleData::Config, battle::BattleData::PVELocation());
+        }
+    }
     void FadeTo(float value, float duration, std::function<void()> done) override {
         if (BattleAreaView* area = Area()) {
             area->FadeTo(value, duration, std::move(done));
