@@ -426,7 +426,16 @@ void BattleModel::OnSelectedLevelForReplay() {
     }
 }
 
-bool BattleModel::Play() {
+bool BattleModel::Play(const std::shared_ptr<PVPPlayerData>& enemy) {
+    if (enemy != nullptr) {
+        // The opponent as it stands now: its team is fielded afresh, so that the fight reads the attackers'
+        // strength at the moment it starts.
+        _enemyFighters.clear();
+        for (const auto& unit : enemy->Units) {
+            _enemyFighters.push_back(std::make_shared<SchoolFighter>(unit));
+        }
+        _hasEnemySide = true;
+    }
     if (!_hasEnemySide && _school != nullptr) {
         // A single fight from outside battle mode enters it first.
         _school->SwitchToBattleMode(BattleType::Campaign, true);

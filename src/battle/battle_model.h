@@ -16,6 +16,7 @@
 #include "battle/battle_types.h"
 #include "battle/battle_views.h"
 #include "battle/headless_views.h"
+#include "battle/pvp_player_data.h"
 #include "core/framework/model_base.h"
 #include "core/framework/timer.h"
 
@@ -54,9 +55,10 @@ public:
     /// Enters battle mode for a kind of fight: a campaign fight takes the current level's enemies (none when the
     /// campaign has no row for it), and the screens open on the level choice unless the fight is a single one.
     void Start(BattleType type, bool single);
-    /// Launches the campaign fight chosen at the start with the saved battle team; false, with nothing started,
-    /// when either side has no one. Outside battle mode it first enters it as a single fight.
-    bool Play();
+    /// Launches the fight chosen at the start with the saved battle team; false, with nothing started, when either
+    /// side has no one. An opponent given (an assault or portal fight) fields its team again as the enemy side; a
+    /// campaign fight keeps the level's. Outside battle mode it first enters it as a single fight.
+    bool Play(const std::shared_ptr<PVPPlayerData>& enemy = nullptr);
     /// Builds the enemy side again for the level now chosen: the popup calls it whenever the shown level changes.
     void OnSelectedLevelForReplay();
     /// A campaign fight launched directly (the tutorial and the developer tools); ignored while one runs.

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "balance/balance_fixture.h"
+#include "balance/building/building_balance.h"
 #include "balance/data/enum_text.h"
 #include "balance/items/items_balance.h"
 #include "balance/rewards/rewards_filter.h"
@@ -94,6 +95,55 @@ TEST_F(ShippedBalance, TheCampaignHasFourLocationsOfTwelveLevelsEndingInABoss) {
         });
         EXPECT_TRUE(boss) << "location " << location << " ends without a boss";
     }
+}
+
+TEST_F(ShippedBalance, EveryLevelPaysEverySchoolLevelRollsEnemyStarsAndTheBarracksReachTheLastLevel) {
+    const BattleBalance& battle = *_balance->_battle;
+    const int levels = battle.LevelsInLocationsSum.empty() ? 0 : battle.LevelsInLocationsSum.back();
+    ASSERT_EQ(levels, 48);
+    // A first win pays experience and something to take home; a replay always has something to draw from.
+    ASSERT_EQ(static_cast<int>(battle.PveReward.size()), levels + 1);
+    ASSERT_EQ(static_cast<int>(battle.PveSubReward.size()), levels + 1);
+    for (int level = 1; level <= levels; ++level) {
+        const PveReward& first = battle.PveReward[static_cast<std::size_t>(level)];
+        EXPECT_GT(first.Experience, 0) << "level " << level;
+        EXPECT_FALSE(first.Rewards().empty()) << "level " << level;
+        EXPECT_FALSE(battle.PveSubReward[static_cast<std::size_t>(level)].Rewards().empty()) << "level " << level;
+    }
+
+    // Each monster prototype has one row, whatever level fields it.
+    std::set<Prototype> monsters;
+    for (const MonsterPrototype& row : battle.MonsterPrototypes) {
+        EXPECT_TRUE(monsters.insert(row.Name).second) << "two rows for " << EnumText(row.Name);
+    }
+
+    // An attacker drawn at any school level the game reaches rolls its stars from that level's own row.
+    const int schoolLevels = _balance->_global->MaxSchoolLevel();
+    ASSERT_GE(schoolLevels, 1);
+    for (int level = 1; level <= schoolLevels; ++level) {
+        const auto& rows = _balance->_units->EnemyStars;
+        const auto row = std::ranges::find(rows, level, &EnemyStars::SchoolLevel);
+        ASSERT_NE(row, rows.end()) << "no enemy stars at school level " << level;
+        float weights = 0.0f;
+        for (const float weight : row->Weights) {
+            EXPECT_GE(weight, 0.0f) << "school level " << level;
+            weights += weight;
+        }
+        EXPECT_GT(weights, 0.0f) << "school level " << level;
+    }
+
+    // The barracks' top level lets the last campaign level be fought, and each level lets as many or more.
+    const RoomCustomValues* barracks = BuildingBalance::GetConfig(_balance->_building->CustomValues, RoomType::Barracks);
+    ASSERT_NE(barracks, nullptr);
+    int highest = 0;
+    for (const int value : barracks->Values) {
+        if (value != 0) {
+            EXPECT_GE(value, highest) << "a barracks level allows fewer levels than the one below it";
+        }
+        highest = std::max(highest, value);
+    }
+    EXPECT_GE(highest, levels);
+    EXPECT_GE(_balance->_building->GetNeededLevelForCustomValue(RoomType::Barracks, levels), 1);
 }
 
 TEST_F(ShippedBalance, EveryRewardResolves) {

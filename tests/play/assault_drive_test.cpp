@@ -1,8 +1,8 @@
 // The assault on the school as the first-assault tutorial step and the console start it: the attackers walk in
-// from the entrance to their spots, a tap's preview shows them, their fight carries the assault's strength factor
-// even after another fight has cleared the school's temporary values, the fight button asks what a campaign
-// level's asks and costs nothing, the win sends them off and counts, and a cooldown that runs out during a fight
-// waits. With no attacker at the door, an assault chosen in the choice of fight leaves the school as it was.
+// from the entrance to their spots, a tap's preview shows them, their fight fields them and carries the assault's
+// strength factor even after another fight has cleared the school's temporary values, the fight button asks what a
+// campaign level's asks and costs nothing, the win sends them off and counts, and a cooldown that runs out during a
+// fight waits. With no attacker at the door, an assault chosen in the choice of fight leaves the school as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -195,6 +195,13 @@ TEST_F(AssaultDrive, TheFirstAssaultWalksInIsFoughtAndCounted) {
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(battle->IsRun);
     ExpectNoErrors();
+    ASSERT_NE(battle->Enemy(), nullptr);
+    ASSERT_EQ(battle->Enemy()->Units.size(), opponent->Units.size()) << "the prepared opponent is fought";
+    for (std::size_t i = 0; i < opponent->Units.size(); ++i) {
+        const auto* fighter = dynamic_cast<const battle::SchoolFighter*>(battle->Enemy()->Units[i]->MetaUnit.get());
+        ASSERT_NE(fighter, nullptr);
+        EXPECT_EQ(fighter->Unit(), opponent->Units[i]) << "attacker " << i;
+    }
     EXPECT_EQ(meta->Data().GetCurrency(CurrencyType::Food), food) << "an assault costs no food";
     battle->KillEnemies();
     game->Send("step 3");

@@ -42,6 +42,7 @@
 #include "school_screens/battle_view/prebattle/pre_battle_panel.h"
 #include "school_screens/battle_view/result/battle_end_gui.h"
 #include "school_screens/dialogs/dialog_gui.h"
+#include "school_screens/unit_window/unit_info_param_ui.h"
 #include "support/game/campaign_screens.h"
 #include "support/rules/log_capture.h"
 
@@ -160,6 +161,40 @@ TEST_F(CampaignFlowTest, TheStripsViewEndsBetweenNodesAtEveryScreenShapeAndTheCu
         EXPECT_TRUE(std::isfinite(strip->ScrollPosition()));
     }
     UiSystem::Of(world)->SetScreenSize({1280.0f, 720.0f});
+}
+
+TEST_F(CampaignFlowTest, AStripWhoseNodesExactlyFillItsViewStaysWhereItIs) {
+    const int shown = OpenMap(1).Strip(0)->LevelsInContainer();
+    ASSERT_GE(shown, 3);
+    BattleUIController::Instance().ReturnToMeta();
+    Step(2);
+    // The first location cut down to as many levels as its strip shows at once.
+    BattleBalance& balance = *shipped->_battle;
+    const int cut = balance.LevelsInLocationsCount[0] - shown;
+    ASSERT_GT(cut, 0);
+    const auto from = static_cast<std::ptrdiff_t>(shown) + 1;
+    balance.PVE.erase(balance.PVE.begin() + from, balance.PVE.begin() + from + cut);
+    balance.PveReward.erase(balance.PveReward.begin() + from, balance.PveReward.begin() + from + cut);
+    balance.PveSubReward.erase(balance.PveSubReward.begin() + from, balance.PveSubReward.begin() + from + cut);
+    for (std::size_t i = 0; i < balance.PVE.size(); ++i) {
+        balance.PVE[i].Arena = static_cast<int>(i);
+    }
+    balance.LevelsInLocationsCount[0] = shown;
+    for (std::size_t i = 0, sum = 0; i < balance.LevelsInLocationsCount.size(); ++i) {
+        sum += static_cast<std::size_t>(balance.LevelsInLocationsCount[i]);
+        balance.LevelsInLocationsSum[i] = static_cast<int>(sum);
+    }
+    BattleData::CashLevels();
+
+    LevelSelection& map = OpenMap(shown - 2);
+    battle_view::LocationLevelsUI* strip = map.Strip(0);
+    ASSERT_EQ(static_cast<int>(strip->LevelCount()), shown);
+    ASSERT_EQ(strip->LevelsInContainer(), shown);
+    strip->SetScrollPosition(0.0f);
+    strip->CenterToItem(-1);
+    Step(1);
+    EXPECT_TRUE(std::isfinite(strip->ScrollPosition()));
+    EXPECT_FLOAT_EQ(strip->ScrollPosition(), 0.0f) << "nothing to centre";
 }
 
 TEST_F(CampaignFlowTest, APassedLevelIsAReplayAndTheFightTakesTheSideOfTheLevelShownLast) {
@@ -437,16 +472,35 @@ TEST_F(CampaignFlowTest, TheLevelUpGrantsEachUnitItsShareOnceAndPlaysItsLevels) 
     EXPECT_EQ(rising.Segments()[1], std::make_pair(0.0f, 1.0f));
     EXPECT_FLOAT_EQ(rising.Segments()[2].second, after);
     EXPECT_EQ(rising.LastLevel(), low);
+    // The health and damage rows start from what the unit had and gain with each level shown.
+    const auto rows = rising.ParamRows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (UnitInfoParamUI* row : rows) {
+        EXPECT_EQ(row->Text().find(UnitInfoParamUI::UPGRADE_PREFIX), std::string::npos) << row->Text();
+    }
+    auto& capped = barOf(team[1]);
+    const glm::vec3 rest = capped.GetNode().LocalPosition();
+    bool shook = false;
     std::vector<int> shown;
     for (int frame = 0; frame < 300 && rising.SegmentIndex() < 2 && !rising.Segments().empty(); ++frame) {
         Step(1);
+        shook = shook || capped.GetNode().LocalPosition() != rest;
         if (shown.empty() || shown.back() != rising.LastLevel()) {
             shown.push_back(rising.LastLevel());
         }
     }
     EXPECT_EQ(shown, (std::vector<int>{low, low + 1, low + 2})) << "the level figure rises once a segment";
-    Seconds(1.5f);
-    EXPECT_TRUE(barOf(team[1]).MaximumShown()) << "a unit at its cap shows maximum";
+    for (UnitInfoParamUI* row : rows) {
+        EXPECT_NE(row->Text().find(UnitInfoParamUI::UPGRADE_PREFIX), std::string::npos)
+            << "two levels add to parameter " << static_cast<int>(row->CalculatedParam()) << ": " << row->Text();
+    }
+    for (int frame = 0; frame < 90; ++frame) {
+        Step(1);
+        shook = shook || capped.GetNode().LocalPosition() != rest;
+    }
+    EXPECT_TRUE(capped.MaximumShown()) << "a unit at its cap shows maximum";
+    EXPECT_TRUE(shook) << "and its bar shakes";
+    EXPECT_FALSE(capped.Shaking()) << "once";
     EXPECT_FALSE(barOf(team[2]).MaximumShown());
 
     const std::vector<float> granted = {team[0]->Params[exp], team[2]->Params[exp]};

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "balance/battle/campaign_rows.h"
+#include "battle/battle_data.h"
+#include "battle/battle_model.h"
+#include "core/framework/models.h"
 #include "engine/assets/template_library.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_clock.h"
@@ -18,7 +22,8 @@
 #include "support/rules/equipment_balance.h"
 
 // The reward panel and its cells, made from their shipped templates: which rewards a panel draws and in what
-// order, what each cell shows, and when the pop-in reports that it is done.
+// order, what each cell shows, what a fight against another school pays, and when the pop-in reports that it is
+// done.
 
 namespace vh {
 namespace {
@@ -145,6 +150,21 @@ TEST_F(RewardWidgets, AnUnknownUnitOrItemDrawsThePlaceholderWithOneErrorLine) {
     }
     EXPECT_EQ(log.Lines().size(), 2u);
     log.Clear();
+}
+
+TEST_F(RewardWidgets, AFightAgainstAnotherSchoolShowsWhatItsOpponentPaysAndNoOpponentShowsNothing) {
+    const auto fight = Models::Add<battle::BattleModel>(std::make_shared<battle::BattleModel>());
+    fight->Type = battle::BattleType::Assault;
+    battle::BattleData::PVPReward = PveReward({Reward(CurrencyType::Soft, 300), Unit(1)});
+    panel->UpdateData(false, -1);
+    EXPECT_EQ(Kinds(), "UC") << "the opponent's rewards, not a campaign level's";
+    EXPECT_TRUE(panel->IsOpened());
+
+    battle::BattleData::PVPReward.reset();
+    panel->UpdateData(false, -1);
+    EXPECT_EQ(Kinds(), "") << "with no opponent prepared the panel stays empty";
+    Models::Remove(fight);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>());
 }
 
 TEST_F(RewardWidgets, ThePopInReportsOnceAfterTheLastCellAlsoWhenCompletedWhilePaused) {

@@ -1,5 +1,9 @@
 #include <algorithm>
 
+#include "balance/battle/battle_balance.h"
+#include "balance/data/game_balance.h"
+#include "balance/quests/tutorial_balance.h"
+#include "battle/battle_data.h"
 #include "core/devtools/dev_flags.h"
 #include "core/framework/models.h"
 #include "presentation/gui/game_gui.h"
@@ -171,9 +175,23 @@ bool MetaModel::ServeDelayedAction(const DelayedAction& action) {
 }
 
 bool MetaModel::CheckPossibleBattleTeamUnitsUpgrade() {
-    // TODO(BattleMode): the battle team's units are asked for a possible ability upgrade, and the meta tip's tutorial
-    // starts for one; until the battle team screen exists the hint never starts a tutorial.
-    return false;
+    const auto team = battle::BattleData::Team();
+    const bool upgradable = std::ranges::any_of(
+        team, [](const auto& unit) { return unit != nullptr && unit->GetPossibleAbilitiesUpgradesCount() > 0; });
+    if (!upgradable) {
+        return false;
+    }
+    const TutorialBalance* tutorial = GameBalance::Tutorial();
+    if (tutorial == nullptr) {
+        return false;
+    }
+    const auto tip = std::ranges::find(tutorial->MetaTips, MetaTip::PossibleUpgrade, &MetaTipConfig::Tip);
+    if (tip == tutorial->MetaTips.end()) {
+        return false;
+    }
+    // A lost fight is the moment to point at an ability the team could already have learned.
+    Models::AddIfNotExists<TutorialModel>()->Start(tip->TutorialStep);
+    return true;
 }
 
 void MetaModel::ShowDailyRewards() {
@@ -194,8 +212,13 @@ void MetaModel::OnAction(const EventValue& type, const EventArgs& parameters) {
             redraw();
         }
         AddDelayedAction(DelayedActionType::SchoolLevelUp);
+    } else if (type.Is(BattleEvents::LocationCompleted) && !parameters.empty()) {
+        // The last location has no next one to welcome the player to.
+        const auto* location = parameters.front().If<uint8_t>();
+        if (location != nullptr && *location < battle::BattleData::Balance().LastLocation) {
+            AddDelayedAction(DelayedActionType::NewLocation);
+        }
     }
-    // TODO(BattleMode): a completed campaign location below the last one queues NewLocation.
 }
 
 }  // namespace vh

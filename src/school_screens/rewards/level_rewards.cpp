@@ -60,8 +60,10 @@ LevelRewards& LevelRewards::UpdateData(bool /*isLevelInfo*/, int level) {
         } else if (const PveReward* reward = battle::BattleData::GetReward(level)) {
             rewards = reward->Rewards();
         }
+    } else if (battle::BattleData::PVPReward) {
+        // A fight against another school pays what its opponent was worth, whatever level the campaign stands on.
+        rewards = battle::BattleData::PVPReward->Rewards();
     }
-    // TODO(AssaultRewards): the rewards of a fight against another school, once that mode has its own table.
     BaseGUI::Init();
     if (rewards) {
         DrawRewards(*rewards, false);

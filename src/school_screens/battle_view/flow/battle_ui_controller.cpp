@@ -372,8 +372,9 @@ void BattleUIController::StartBattle(int price) {
     if (const auto data = BattleData::Data()) {
         data->SpendCurrency(CurrencyType::Food, price);
     }
-    // TODO(Opponents): an assault or portal fight hands the battle its prepared opponent here.
-    if (!battle->Play()) {
+    // A fight against another school takes the opponent prepared for it; a campaign level fields its own side.
+    const bool againstSchool = battle->Type == battle::BattleType::Assault || battle->Type == battle::BattleType::Portal;
+    if (!battle->Play(againstSchool ? BattleData::PVPPlayerData() : nullptr)) {
         // Whatever the rules refused, the player keeps the food for a fight that never started.
         if (const auto data = BattleData::Data(); data != nullptr && price > 0) {
             data->AddCurrency(CurrencyType::Food, price, CurrencySource::Earned);

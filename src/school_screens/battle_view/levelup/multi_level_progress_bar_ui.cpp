@@ -8,6 +8,8 @@
 #include "balance/localization/localization.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/node_tweens.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_screens/unit_window/unit_info_param_ui.h"
 
 namespace vh::battle_view {
 
@@ -40,9 +42,14 @@ MultiLevelProgressBarUI::MultiLevelProgressBarUI(const MultiLevelProgressBarUI& 
       _particles(other._particles) {}
 
 void MultiLevelProgressBarUI::Play(MetaUnitModelBase& unit, const Result& result) {
-    (void)unit;  // TODO(UnitParameterRows): the unit's parameter rows redraw for each level shown.
     _tween.Kill();
     _expResult = result;
+    // The rows show what the unit had and what each level shown has added to it.
+    const auto* school = dynamic_cast<const MetaUnitModel*>(&unit);
+    _unitBeforeUpgrade = school != nullptr ? school->GetCopy() : nullptr;
+    if (_unitBeforeUpgrade != nullptr) {
+        _unitBeforeUpgrade->Params[UnitParam::FighterSkill] -= static_cast<float>(result.LevelUpgrades);
+    }
     Show(_levelCapText, false);
     Show(_expAdded, true);
     _lastLevel = result.LevelBefore;
@@ -112,6 +119,11 @@ void MultiLevelProgressBarUI::UpdateLevelInfo(bool skipParticlesAnim) {
     if (Label* level = _currentLevel.Get()) {
         level->SetText(fmt::to_string(_lastLevel));
     }
+    if (_unitBeforeUpgrade != nullptr) {
+        for (UnitInfoParamUI* row : ParamRows()) {
+            row->RedrawUpgrade(*_unitBeforeUpgrade, _lastLevel);
+        }
+    }
     if (ParticleEmitter* particles = _particles.Get()) {
         if (skipParticlesAnim) {
             particles->Stop();
@@ -144,6 +156,14 @@ void MultiLevelProgressBarUI::OnDisable() {
 
 float MultiLevelProgressBarUI::Fill() const {
     return _finishSlider.Get() != nullptr ? _finishSlider->Value() : 0.0f;
+}
+
+bool MultiLevelProgressBarUI::Shaking() const {
+    return _tween.IsPlaying();
+}
+
+std::vector<UnitInfoParamUI*> MultiLevelProgressBarUI::ParamRows() const {
+    return GetNode().GetComponentsInChildren<UnitInfoParamUI>(true);
 }
 
 bool MultiLevelProgressBarUI::MaximumShown() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,10 +14,16 @@
 #include "presentation/gui/base_gui_behaviour.h"
 #include "school_model/units/meta_unit_model_base.h"
 
+namespace vh {
+class MetaUnitModel;
+class UnitInfoParamUI;
+}  // namespace vh
+
 namespace vh::battle_view {
 
 /// A unit's experience bar on the team level-up: the fill runs through every level gained, one segment after the
-/// other, the level figure rising with each, and "maximum" with a shake at the level cap.
+/// other, the level figure and the parameter rows below it rising with each, and "maximum" with a shake at the
+/// level cap.
 class MultiLevelProgressBarUI final : public ComponentOf<MultiLevelProgressBarUI, BaseGUIBehaviour> {
 public:
     static constexpr std::string_view kTypeName = "MultiLevelProgressBarUI";
@@ -38,6 +45,10 @@ public:
     [[nodiscard]] int SegmentIndex() const { return _index; }
     [[nodiscard]] float Fill() const;
     [[nodiscard]] bool MaximumShown() const;
+    /// Whether the bar is shaking (the level cap's shake, after its short wait).
+    [[nodiscard]] bool Shaking() const;
+    /// The parameter rows under the bar, in template order.
+    [[nodiscard]] std::vector<UnitInfoParamUI*> ParamRows() const;
 
 private:
     bool _playAnimation = true;
@@ -56,6 +67,8 @@ private:
     int _index = 0;
     Result _expResult;
     Tween _tween;
+    /// The unit as it was before the levels gained, which the parameter rows measure the gain against.
+    std::shared_ptr<MetaUnitModel> _unitBeforeUpgrade;
 };
 
 }  // namespace vh::battle_view
