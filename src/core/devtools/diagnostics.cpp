@@ -1,21 +1,13 @@
 #include "core/devtools/diagnostics.h"
 
-#include <optional>
-
 namespace vh {
-namespace {
 
-struct Stopwatch {
-    std::chrono::nanoseconds elapsed{0};
-    std::optional<std::chrono::steady_clock::time_point> runningSince;
-};
-
-Stopwatch& TheStopwatch() {
-    static Stopwatch stopwatch;  // created at first use
-    return stopwatch;
+Diagnostics::Stopwatch& Diagnostics::TheStopwatch() {
+    if (!_stopwatch) {
+        _stopwatch.emplace();
+    }
+    return *_stopwatch;
 }
-
-}  // namespace
 
 void Diagnostics::StartStopwatch() {
     Stopwatch& stopwatch = TheStopwatch();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace vh {
 
@@ -13,6 +14,15 @@ public:
     static void StartStopwatch();
     /// Stops the stopwatch and gives the time it has run in all.
     static std::chrono::nanoseconds StopStopwatch();
+
+private:
+    struct Stopwatch {
+        std::chrono::nanoseconds elapsed{0};
+        std::optional<std::chrono::steady_clock::time_point> runningSince;
+    };
+    static Stopwatch& TheStopwatch();
+
+    static inline std::optional<Stopwatch> _stopwatch;  // created at first use
 };
 
 }  // namespace vh
