@@ -2,7 +2,7 @@
 
 namespace vh {
 
-Diagnostics::Stopwatch& Diagnostics::TheStopwatch() {
+StopwatchState& Diagnostics::TheStopwatch() {
     if (!_stopwatch) {
         _stopwatch.emplace();
     }
@@ -10,14 +10,14 @@ Diagnostics::Stopwatch& Diagnostics::TheStopwatch() {
 }
 
 void Diagnostics::StartStopwatch() {
-    Stopwatch& stopwatch = TheStopwatch();
+    StopwatchState& stopwatch = TheStopwatch();
     if (!stopwatch.runningSince) {
         stopwatch.runningSince = std::chrono::steady_clock::now();
     }
 }
 
 std::chrono::nanoseconds Diagnostics::StopStopwatch() {
-    Stopwatch& stopwatch = TheStopwatch();
+    StopwatchState& stopwatch = TheStopwatch();
     if (stopwatch.runningSince) {
         stopwatch.elapsed += std::chrono::steady_clock::now() - *stopwatch.runningSince;
         stopwatch.runningSince.reset();

@@ -5,6 +5,12 @@
 
 namespace vh {
 
+/// The time a stopwatch has run, and since when it runs if it does.
+struct StopwatchState {
+    std::chrono::nanoseconds elapsed{0};
+    std::optional<std::chrono::steady_clock::time_point> runningSince;
+};
+
 /// A developer stopwatch for timing a stretch of code by hand. Nothing in the game calls it.
 class Diagnostics final {
 public:
@@ -16,13 +22,9 @@ public:
     static std::chrono::nanoseconds StopStopwatch();
 
 private:
-    struct Stopwatch {
-        std::chrono::nanoseconds elapsed{0};
-        std::optional<std::chrono::steady_clock::time_point> runningSince;
-    };
-    static Stopwatch& TheStopwatch();
+    static StopwatchState& TheStopwatch();
 
-    static inline std::optional<Stopwatch> _stopwatch;  // created at first use
+    static inline std::optional<StopwatchState> _stopwatch;  // created at first use
 };
 
 }  // namespace vh
