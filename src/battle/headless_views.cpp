@@ -127,12 +127,16 @@ void HeadlessUnitView::PauseVFXs(bool pause) {
 void HeadlessUnitView::PlaySpecialAttackVFX(UnitAnimationAttackType type, BattleUnitModel* target, float duration,
                                             std::function<void(bool, UnitAnimationAttackType)> onEnd) {
     const float delay = _settings.HitDelay >= 0.0f ? _settings.HitDelay : duration * 0.5f;
-    auto effect = std::make_shared<std::shared_ptr<Timer>>();
-    *effect = TimerManager::StartTimer(delay, *this, [this, type, target, onEnd = std::move(onEnd), effect] {
-        std::erase(_effects, *effect);
-        onEnd(target != nullptr && !target->IsDead(), type);
-    });
-    _effects.push_back(*effect);
+    // The timer's own callback reaches the timer through a weak reference: a strong one would keep the timer, its
+    // callback and everything the callback holds alive for ever, in a ring.
+    auto effect = std::make_shared<std::weak_ptr<Timer>>();
+    std::shared_ptr<Timer> timer =
+        TimerManager::StartTimer(delay, *this, [this, type, target, onEnd = std::move(onEnd), effect] {
+            std::erase(_effects, effect->lock());
+            onEnd(target != nullptr && !target->IsDead(), type);
+        });
+    *effect = timer;
+    _effects.push_back(std::move(timer));
 }
 
 VFXPosition HeadlessUnitView::PlayUltimateVFX(BattleUnitModel* target, float duration, const AbilityData* data) {

@@ -82,8 +82,8 @@ TEST_F(OptionsScreen, ItsControlsChangeThePlayersOptions) {
               R"({"_volumeMusic":0.5,"_volumeSound":1,"_isMuteMusic":false,"_isMuteSound":true,"_language":1})");
     options.SoundSlider()->SetValue(0.25f);
     options.MusicMuteToggle()->SetOn(true);
-    EXPECT_EQ(PlayerSettings::Instance().volumeSound(), 0.25f);
-    EXPECT_TRUE(PlayerSettings::Instance().isMuteMusic());
+    EXPECT_EQ(PlayerSettings::Instance().VolumeSound(), 0.25f);
+    EXPECT_TRUE(PlayerSettings::Instance().IsMuteMusic());
     EXPECT_EQ(log.Lines(), std::vector<std::string>());
 }
 
@@ -95,7 +95,7 @@ TEST_F(OptionsScreen, ALanguageChoiceIsAnnouncedAndTheWindowReopensOnlyWhileItIs
     options.SetToggle("ru");
     options.SetToggle("ru");  // the language in use: still announced
     EXPECT_EQ(languages, (std::vector<Language>{Language::Ru, Language::Ru}));
-    EXPECT_EQ(PlayerSettings::Instance().GetLanguage(), Language::Ru);
+    EXPECT_EQ(PlayerSettings::Instance().Language(), Language::Ru);
     Run(0.5);
     EXPECT_TRUE(options.IsOpened());
     EXPECT_EQ(initialized, 1);  // reopened, not made again

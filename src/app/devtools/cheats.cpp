@@ -1,6 +1,8 @@
 #include "app/devtools/cheats.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -161,12 +163,42 @@ void Cheats::ForceNeed(UnitParam need) {
     }
 }
 
-std::string Cheats::OnGUIText() {
+std::optional<Cheats::GuiLabel> Cheats::OnGUI() {
     if (!_timeScale || !_world) {
-        return {};
+        return std::nullopt;
     }
-    // TODO(Labels): drawn in a box at (10, 10), 200 by 50 pixels, once developer labels can be drawn.
-    return fmt::format("TimeScale: {}", _world->TimeScale());
+    return GuiLabel{.text = fmt::format("TimeScale: {}", _world->TimeScale())};
+}
+
+void Cheats::Update() {
+    if (Skip || !_keyDown) {
+        return;
+    }
+    using Cheat = void (*)();
+    static constexpr std::array<std::pair<std::string_view, Cheat>, 12> kKeys{{
+        {"K", KillEnemies},
+        {"E", FullEnergy},
+        {"B", GoToBattle},
+        {"P", Pause},
+        {"T", AddTickets},
+        {"F", AddFood},
+        {"M", AddMoney10000},
+        {"N", EmptyMoney},
+        {"F11", AddAllItems},
+        {"H", HealBattleTeam},
+        {"Q", AddManaBattleTeam},
+        {"L", SetLocation3},
+    }};
+    for (const auto& [key, cheat] : kKeys) {
+        if (IsKeyDown(key)) {
+            cheat();
+        }
+    }
+    for (const std::string_view key : {"F9", "F10", "F12"}) {
+        if (IsKeyDown(key)) {
+            SetTimeScale(key);
+        }
+    }
 }
 
 void Cheats::Reset() {

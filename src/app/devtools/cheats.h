@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ public:
 
     /// The world whose time scale the time cheats change, and how a key's press this frame is asked.
     static void Bind(World* world, std::function<bool(std::string_view key)> keyDown);
+    /// Nothing to prepare: the cheats read the running school through PlayerData when a key asks for it.
+    static void OnGameInitialized() {}
+    /// A developer build's per-frame hook: runs the cheat of every key that went down this frame, unless the
+    /// shortcuts are suppressed.
+    static void Update();
 
     /// F9, F10 or F12: toggles the fast-time cheat (on: time scale 100, 6 or 12; off: 1).
     static void SetTimeScale(std::string_view key);
@@ -57,8 +63,16 @@ public:
     [[nodiscard]] static bool IsKeyDown(std::string_view key);
     /// "[Cheat] " + message, as a plain line.
     static void Log(const std::string& message);
-    /// The label drawn while the fast-time cheat is on; empty while it is off.
-    [[nodiscard]] static std::string OnGUIText();
+    /// The label a developer overlay draws while the fast-time cheat is on: its text and its box in window pixels.
+    struct GuiLabel {
+        std::string text;
+        float x = 10.0f;
+        float y = 10.0f;
+        float width = 200.0f;
+        float height = 50.0f;
+    };
+    /// The label while the fast-time cheat is on; nothing while it is off.
+    [[nodiscard]] static std::optional<GuiLabel> OnGUI();
     [[nodiscard]] static bool TimeScaleCheatOn() { return _timeScale; }
 
     static void Reset();

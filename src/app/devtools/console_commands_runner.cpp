@@ -1,5 +1,6 @@
 #include "app/devtools/console_commands_runner.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "app/devtools/test_commands.h"
@@ -7,23 +8,6 @@
 
 namespace vh {
 namespace {
-
-struct Command {
-    std::string name;
-    std::function<void()> run;
-};
-
-template <typename Commands>
-void AddCommands(std::vector<Command>& table) {
-    for (const auto& method : Access::Methods<Commands>()) {
-        if (method.noArgument) {
-            table.push_back({std::string(method.name), [call = method.noArgument] {
-                                 Commands commands;
-                                 (commands.*call)();
-                             }});
-        }
-    }
-}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -33,22 +17,42 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-const std::vector<Command>& Table() {
-    static const std::vector<Command> table = [] {
-        std::vector<Command> built;
-        AddCommands<TestCommands>(built);
-        return built;
-    }();
-    return table;
-}
-
 }  // namespace
 
+template <typename Commands>
+void ConsoleCommandsRunner::AddCommands() {
+    const auto marked = Commands::ConsoleCommands();
+    for (const auto& method : Access::Methods<Commands>()) {
+        const auto mark = std::ranges::find(marked, method.name, [](const auto& entry) { return entry.first; });
+        if (mark == marked.end() || !method.noArgument) {
+            continue;
+        }
+        ConsoleCommandAttribute attribute = mark->second;
+        if (attribute.Name.empty()) {
+            attribute.Name = std::string(method.name);
+        }
+        _methods.push_back([call = method.noArgument] {
+            Commands commands;
+            (commands.*call)();
+        });
+        _consoleCommands.push_back(std::move(attribute));
+    }
+}
+
+void ConsoleCommandsRunner::Build() {
+    if (_built) {
+        return;
+    }
+    _built = true;
+    AddCommands<TestCommands>();
+}
+
 void ConsoleCommandsRunner::Run(std::string_view command) {
+    Build();
     const std::string lower = Lower(command);
-    for (const Command& entry : Table()) {
-        if (Lower(entry.name) == lower) {
-            entry.run();
+    for (std::size_t i = 0; i < _consoleCommands.size(); ++i) {
+        if (Lower(_consoleCommands[i].Name) == lower) {
+            _methods[i]();
             return;
         }
     }
@@ -56,9 +60,10 @@ void ConsoleCommandsRunner::Run(std::string_view command) {
 }
 
 std::vector<std::string> ConsoleCommandsRunner::Names() {
+    Build();
     std::vector<std::string> names;
-    for (const Command& entry : Table()) {
-        names.push_back(entry.name);
+    for (const ConsoleCommandAttribute& attribute : _consoleCommands) {
+        names.push_back(attribute.Name);
     }
     return names;
 }

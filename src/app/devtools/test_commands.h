@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/devtools/console_command_attribute.h"
 #include "base/reflection.h"
 #include "base/signal.h"
 
 namespace vh {
 
-/// The console commands of the game: each public method listed below is a command by its own name.
+/// The console commands of the game.
 class TestCommands final {
 public:
     /// Raised by StartAssault: the school's assault mode starts as if for the first time, past its cooldown.
@@ -15,6 +20,11 @@ public:
     void StartAssault() { AssaultRequested(); }
 
     VH_METHODS(TestCommands, StartAssault);
+
+    /// The methods marked as console commands, each with its marker.
+    static std::vector<std::pair<std::string_view, ConsoleCommandAttribute>> ConsoleCommands() {
+        return {{"StartAssault", ConsoleCommandAttribute{}}};
+    }
 };
 
 }  // namespace vh

@@ -136,6 +136,31 @@ bool OpenCongratulationSample(std::string_view name) {
     return window->IsOpened();
 }
 
+/// A counter at the top of the screen whose tooltip names the soft currency, with the tooltip's button; the fight's
+/// tooltip shows the same text under it.
+bool OpenTooltipSample(PopupUI* popup) {
+    Node* parent = popup ? popup->GetNode().Parent() : nullptr;
+    if (!parent) {
+        return false;
+    }
+    Node& counter = parent->CreateChild("SampleCounter");
+    auto& rect = counter.AddComponent<RectTransform>();
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetAnchoredPosition({0.0f, -40.0f});
+    rect.SetSizeDelta({400.0f, 110.0f});
+    if (dynamic_cast<PopupUIBattle*>(popup)) {
+        popup->Open(rect, Localization::Localized(std::string_view("soft_desc")), true);
+        return popup->IsOpened();
+    }
+    auto& owner = counter.AddComponent<Popup>();
+    owner.SetToken("soft_desc");
+    owner.OnShortPress();
+    popup->ShowBtn(
+        Token::locate_unit_goto, [] {}, false);
+    return popup->IsOpened();
+}
+
 }  // namespace
 
 bool SampleScreens::Open(std::string_view name) {
@@ -148,24 +173,10 @@ bool SampleScreens::Open(std::string_view name) {
         return dialog != nullptr;
     }
     if (name == PopupUI::kTypeName) {
-        PopupUI* popup = GameGUI::Get<PopupUI>();
-        Node* parent = popup ? popup->GetNode().Parent() : nullptr;
-        if (!parent) {
-            return false;
-        }
-        // A counter at the top of the screen whose tooltip names the soft currency, with the tooltip's button.
-        Node& counter = parent->CreateChild("SampleCounter");
-        auto& rect = counter.AddComponent<RectTransform>();
-        rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        rect.SetPivot({0.5f, 1.0f});
-        rect.SetAnchoredPosition({0.0f, -40.0f});
-        rect.SetSizeDelta({400.0f, 110.0f});
-        auto& owner = counter.AddComponent<Popup>();
-        owner.SetToken("soft_desc");
-        owner.OnShortPress();
-        popup->ShowBtn(
-            Token::locate_unit_goto, [] {}, false);
-        return popup->IsOpened();
+        return OpenTooltipSample(GameGUI::Get<PopupUI>());
+    }
+    if (name == PopupUIBattle::kTypeName) {
+        return OpenTooltipSample(GameGUI::Get<PopupUIBattle>());
     }
     if (name == NotificationBubbles::kTypeName) {
         NotificationBubbles* bubbles = GameGUI::Get<NotificationBubbles>();

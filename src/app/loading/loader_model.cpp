@@ -57,7 +57,7 @@ void LoaderModel::Start() {
 
     _systemLanguage = DevFlags::FORCE_EN_LOCALIZATION   ? Language::En
                       : DevFlags::FORCE_RU_LOCALIZATION ? Language::Ru
-                                                        : PlayerSettings::Instance().GetLanguage();
+                                                        : PlayerSettings::Instance().Language();
 
     if (ILoadingScreen* loading = LoadingUI()) {
         loading->Open(_progress);

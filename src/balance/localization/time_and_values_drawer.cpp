@@ -11,21 +11,6 @@ namespace vh {
 
 namespace {
 
-constexpr std::array<int32_t, 3> kDividers{1'000'000'000, 1'000'000, 1'000};
-
-struct Texts {
-    DrawerTexts source;
-    int32_t lastLang = -1;
-    std::string dd = "d", hh = "h", mm = "m", ss = "s";
-    std::string k = "k", m = "m", b = "b";
-    std::array<std::string, 4> suffixes{"b", "m", "k", ""};
-};
-
-Texts& State() {
-    static Texts texts;
-    return texts;
-}
-
 std::string DefaultTwoDecimals(float value) {
     return fmt::format("{:.2f}", value);
 }
@@ -41,28 +26,27 @@ TimeInfo::TimeInfo(float seconds) {
 }
 
 void TimeAndValuesDrawer::SetTexts(DrawerTexts texts) {
-    State().source = std::move(texts);
-    State().lastLang = -1;
+    _texts = std::move(texts);
+    _lastLang = -1;
 }
 
 void TimeAndValuesDrawer::UpdateTokens() {
-    Texts& state = State();
-    if (!state.source.currentLanguage || !state.source.localized) {
+    if (!_texts.currentLanguage || !_texts.localized) {
         return;  // no texts installed (the localization installs them as it starts): the letters stay as they are
     }
-    const auto language = static_cast<int32_t>(state.source.currentLanguage());
-    if (language == state.lastLang) {
+    const auto language = static_cast<int32_t>(_texts.currentLanguage());
+    if (language == _lastLang) {
         return;
     }
-    state.lastLang = language;
-    state.dd = state.source.localized(Token::dd);
-    state.hh = state.source.localized(Token::hh);
-    state.mm = state.source.localized(Token::mm);
-    state.ss = state.source.localized(Token::ss);
-    state.k = state.source.localized(Token::suffix_k);
-    state.m = state.source.localized(Token::suffix_m);
-    state.b = state.source.localized(Token::suffix_b);
-    state.suffixes = {state.b, state.m, state.k, ""};
+    _lastLang = language;
+    _localizedDD = _texts.localized(Token::dd);
+    _localizedHH = _texts.localized(Token::hh);
+    _localizedMM = _texts.localized(Token::mm);
+    _localizedSS = _texts.localized(Token::ss);
+    _localizedK = _texts.localized(Token::suffix_k);
+    _localizedM = _texts.localized(Token::suffix_m);
+    _localizedB = _texts.localized(Token::suffix_b);
+    _suffixes = {_localizedB, _localizedM, _localizedK};
 }
 
 std::string TimeAndValuesDrawer::GetTimeStr(float timeInSeconds, bool printZeros) {
@@ -71,7 +55,6 @@ std::string TimeAndValuesDrawer::GetTimeStr(float timeInSeconds, bool printZeros
 
 std::string TimeAndValuesDrawer::GetTimeStr(const TimeInfo& time, bool printZeros) {
     UpdateTokens();
-    const Texts& state = State();
     std::string text;
     bool written = false;
     const auto write = [&](int32_t amount, const std::string& unit) {
@@ -82,33 +65,32 @@ std::string TimeAndValuesDrawer::GetTimeStr(const TimeInfo& time, bool printZero
         written = true;
     };
     if (time.Days() != 0) {
-        write(time.Days(), state.dd);
+        write(time.Days(), _localizedDD);
     }
     const bool hadUnit = written;
     if (time.Hours() != 0 || (printZeros && time.Days() > 0)) {
-        write(time.Hours(), state.hh);
+        write(time.Hours(), _localizedHH);
         if (hadUnit) {
             return text;
         }
     }
     const bool hadUnitBeforeMinutes = written;
     if (time.Minutes() != 0 || (printZeros && time.Days() + time.Hours() > 0)) {
-        write(time.Minutes(), state.mm);
+        write(time.Minutes(), _localizedMM);
         if (hadUnitBeforeMinutes) {
             return text;
         }
     }
     if (time.Seconds() != 0 || (printZeros && time.Days() + time.Hours() + time.Minutes() > 0) || text.empty()) {
-        write(time.Seconds(), state.ss);
+        write(time.Seconds(), _localizedSS);
     }
     return text;
 }
 
 std::pair<float, std::string> TimeAndValuesDrawer::GetRounded(int32_t value) {
-    const Texts& state = State();
-    for (std::size_t i = 0; i < kDividers.size(); ++i) {
-        if (value / kDividers[i] >= 1) {
-            return {static_cast<float>(value) / static_cast<float>(kDividers[i]), state.suffixes[i]};
+    for (std::size_t i = 0; i < _dividers.size(); ++i) {
+        if (value / _dividers[i] >= 1) {
+            return {static_cast<float>(value) / static_cast<float>(_dividers[i]), _suffixes[i]};
         }
     }
     return {static_cast<float>(value), ""};
@@ -122,7 +104,7 @@ std::string TimeAndValuesDrawer::GetRoundedValueStr(int32_t value) {
     if (suffix.empty()) {
         return fmt::to_string(value);
     }
-    const auto& format = State().source.formatTwoDecimals;
+    const auto& format = _texts.formatTwoDecimals;
     std::string text = format ? format(quotient) : DefaultTwoDecimals(quotient);
     while (!text.empty() && text.back() == ZERO) {
         text.pop_back();
@@ -138,17 +120,16 @@ std::string TimeAndValuesDrawer::GetRoundedValueStr(float value) {
 }
 
 std::string TimeAndValuesDrawer::GetSuffix(int32_t length) {
-    const Texts& state = State();
     if (length < 4) {
         return "";
     }
     if (length <= 6) {
-        return state.k;
+        return _localizedK;
     }
     if (length <= 9) {
-        return state.m;
+        return _localizedM;
     }
-    return state.b;
+    return _localizedB;
 }
 
 std::string TimeAndValuesDrawer::GetRoundedValueStrOld(int32_t value) {
@@ -168,9 +149,15 @@ std::string TimeAndValuesDrawer::GetRoundedValueStrOld(int32_t value) {
 }
 
 void TimeAndValuesDrawer::Reset() {
-    DrawerTexts source = std::move(State().source);
-    State() = Texts{};
-    State().source = std::move(source);
+    _lastLang = -1;
+    _localizedDD = "d";
+    _localizedHH = "h";
+    _localizedMM = "m";
+    _localizedSS = "s";
+    _localizedK = "k";
+    _localizedM = "m";
+    _localizedB = "b";
+    _suffixes = {"b", "m", "k"};
 }
 
 namespace {

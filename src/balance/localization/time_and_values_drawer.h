@@ -71,6 +71,23 @@ public:
 
     /// Back to the built-in letters and suffixes; the installed texts stay.
     static void Reset();
+
+private:
+    /// The divisors of the number suffixes, largest first.
+    static constexpr std::array<int32_t, 3> _dividers{1'000'000'000, 1'000'000, 1'000};
+
+    static inline DrawerTexts _texts;
+    /// The language the letters below were last taken for; -1 matches none.
+    static inline int32_t _lastLang = -1;
+    static inline std::string _localizedDD = "d";
+    static inline std::string _localizedHH = "h";
+    static inline std::string _localizedMM = "m";
+    static inline std::string _localizedSS = "s";
+    static inline std::string _localizedK = "k";
+    static inline std::string _localizedM = "m";
+    static inline std::string _localizedB = "b";
+    /// The suffix of each divisor, in the order of _dividers.
+    static inline std::array<std::string, 3> _suffixes{"b", "m", "k"};
 };
 
 }  // namespace vh

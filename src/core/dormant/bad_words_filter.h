@@ -16,6 +16,11 @@ public:
     static constexpr int Options = 1;
 
     static std::string CheckBadWords(std::string_view input);
+
+private:
+    // Two Russian stems, then one English word, all lower case.
+    static constexpr std::array<std::string_view, 3> _badWords{"\xD1\x85\xD1\x83\xD0\xB9",
+                                                               "\xD0\xB1\xD0\xBB\xD1\x8F\xD0\xB4", "fuck"};
 };
 
 }  // namespace vh

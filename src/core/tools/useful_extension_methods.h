@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/enums/room_enums.h"
+#include "core/tools/collection_extensions.h"
 
 namespace vh {
 
@@ -34,10 +36,13 @@ struct Array2D {
     std::vector<T> cells;
 };
 
-/// Small helpers over texts, collections, numbers and directions, free of the engine.
-class UsefulExtensionMethods final {
+/// Small helpers over texts, collections, numbers and directions, free of the engine. The collection helpers are
+/// CollectionExtensions' own, reachable from here as well.
+class UsefulExtensionMethods final : public CollectionExtensions {
 public:
     UsefulExtensionMethods() = delete;
+
+    using CollectionExtensions::IsNullOrEmpty;
 
     // Texts. Casing knows Cyrillic as well as Latin.
     static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
@@ -48,73 +53,24 @@ public:
     /// "FighterSkill" → "fighter_skill", "HP" → "h_p".
     static std::string ToUnderscoreCase(std::string_view text);
 
-    // Collections.
+    // Null tests. A reference that can be missing is a pointer, a shared or weak pointer, or a handle.
     template <typename T>
-    static T FirstValue(const std::vector<T>& list) {
-        return list.empty() ? T{} : list.front();
+    static bool IsNull(const T* object) {
+        return object == nullptr;
     }
     template <typename T>
-    static T LastValue(const std::vector<T>& list) {
-        return list.empty() ? T{} : list.back();
+    static bool IsNull(const std::shared_ptr<T>& object) {
+        return object == nullptr;
     }
     template <typename T>
-    static T PopFirst(std::vector<T>& list) {
-        if (list.empty()) {
-            return T{};
-        }
-        T first = std::move(list.front());
-        list.erase(list.begin());
-        return first;
+    static bool IsNull(const std::weak_ptr<T>& object) {
+        return object.expired();
     }
+    /// Handles read as null once their object is gone.
     template <typename T>
-    static std::vector<T> Copy(const std::vector<T>& list, std::size_t sourceIndex, std::size_t length) {
-        return std::vector<T>(list.begin() + static_cast<std::ptrdiff_t>(sourceIndex),
-                              list.begin() + static_cast<std::ptrdiff_t>(sourceIndex + length));
-    }
-    template <typename T>
-    static std::vector<T> Inverted(const std::vector<T>& list) {
-        return std::vector<T>(list.rbegin(), list.rend());
-    }
-    template <typename T>
-    static std::vector<T> Combine(const std::vector<T>& first, const std::vector<T>& second) {
-        std::vector<T> combined = first;
-        combined.insert(combined.end(), second.begin(), second.end());
-        return combined;
-    }
-    template <typename T>
-    static int IndexOf(const std::vector<T>& list, const T& element) {
-        const auto found = std::ranges::find(list, element);
-        return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-    }
-    /// Both items must be in the list.
-    template <typename T>
-    static void Swap(std::vector<T>& list, const T& item0, const T& item1) {
-        const int index0 = IndexOf(list, item0);
-        const int index1 = IndexOf(list, item1);
-        if (index0 < 0 || index1 < 0) {
-            throw std::invalid_argument("Swap of an item that is not in the list");
-        }
-        T first = item0;
-        T second = item1;
-        list[static_cast<std::size_t>(index0)] = std::move(second);
-        list[static_cast<std::size_t>(index1)] = std::move(first);
-    }
-    /// The element with the greatest key; the earlier wins a tie. An empty sequence throws.
-    template <typename T, typename Selector>
-    static const T& MaxObject(const std::vector<T>& source, Selector selector) {
-        if (source.empty()) {
-            throw std::logic_error("Sequence is empty.");
-        }
-        const T* best = &source.front();
-        auto bestKey = selector(*best);
-        for (const T& element : source) {
-            auto key = selector(element);
-            if (key > bestKey) {
-                best = &element;
-                bestKey = key;
-            }
-        }
-        return *best;
+    requires requires(const T& handle) { static_cast<bool>(handle); }
+    static bool IsNull(const T& handle) {
+        return !static_cast<bool>(handle);
     }
 
     // Random picks take the int draw in [min, max) that they are to use, so rules and effects keep apart streams.

@@ -189,7 +189,9 @@ public:
             Add(word);
         }
         uint64_t rest = 0;
-        std::memcpy(&rest, bytes + i, size - i);
+        if (size > i) {
+            std::memcpy(&rest, bytes + i, size - i);  // an empty list may have no storage at all
+        }
         Add(rest ^ size);
     }
     void AddList(const DrawList& list) {

@@ -1,5 +1,7 @@
 #include "presentation/catalogue/prefabs.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/logging/debug.h"
@@ -35,35 +37,71 @@ void Prefabs::Init(const std::string& folder) {
         return;
     }
     _isInitialized = true;
-    _byClass.clear();
-    _built.clear();
+    Prefabs& asset = Instance();
+    asset._prefabsPaths.clear();
+    asset._prefabs.clear();
+    for (const pugi::xml_node row : source.Root().children("PrefabsPath")) {
+        asset._prefabsPaths.emplace_back(row.attribute("path").as_string());
+    }
     bool nullEntries = false;
     for (const pugi::xml_node row : source.Root().children("Prefab")) {
-        const std::string className = row.attribute("class").as_string();
-        const std::string templateName = row.attribute("template").as_string();
+        std::string className = row.attribute("class").as_string();
+        std::string templateName = row.attribute("template").as_string();
         if (className.empty() || !_templates || !_templates->Has(templateName)) {
-            nullEntries = true;
+            nullEntries = true;  // a row whose template is missing is an empty entry of the list
             continue;
         }
-        Add(className, templateName);
+        asset._prefabs.push_back({std::move(className), std::move(templateName)});
     }
     if (nullEntries) {
         Debug::LogError("Prefabs asset has null entries");
+    }
+    Index();
+}
+
+Prefabs& Prefabs::Instance() {
+    if (!_instance) {
+        _instance.reset(new Prefabs());
+    }
+    return *_instance;
+}
+
+void Prefabs::Index() {
+    _cachedPrefabsSingle.clear();
+    _cachedPrefabsGroups.clear();
+    _built.clear();
+    for (const PrefabEntry& entry : Instance()._prefabs) {
+        IndexEntry(entry);
+    }
+}
+
+void Prefabs::IndexEntry(const PrefabEntry& entry) {
+    if (const auto group = _cachedPrefabsGroups.find(entry.className); group != _cachedPrefabsGroups.end()) {
+        group->second.push_back(entry.templateName);
+    } else if (const auto single = _cachedPrefabsSingle.find(entry.className); single != _cachedPrefabsSingle.end()) {
+        _cachedPrefabsGroups[entry.className] = {std::move(single->second), entry.templateName};
+        _cachedPrefabsSingle.erase(single);
+    } else {
+        _cachedPrefabsSingle.emplace(entry.className, entry.templateName);
     }
 }
 
 void Prefabs::Add(std::string className, std::string templateName) {
     _built.erase(className);  // built again, with the new template, on the next request
-    _byClass[std::move(className)].push_back(std::move(templateName));
+    Instance()._prefabs.push_back({std::move(className), std::move(templateName)});
+    IndexEntry(Instance()._prefabs.back());
 }
 
 std::vector<std::string> Prefabs::LoadAllPrefabNames(std::string_view className) {
-    const auto it = _byClass.find(className);
-    return it == _byClass.end() ? std::vector<std::string>() : it->second;
+    if (const auto single = _cachedPrefabsSingle.find(className); single != _cachedPrefabsSingle.end()) {
+        return {single->second};
+    }
+    const auto group = _cachedPrefabsGroups.find(className);
+    return group == _cachedPrefabsGroups.end() ? std::vector<std::string>() : group->second;
 }
 
 bool Prefabs::Has(std::string_view className) {
-    return _byClass.find(className) != _byClass.end();
+    return _cachedPrefabsSingle.contains(className) || _cachedPrefabsGroups.contains(className);
 }
 
 Node* Prefabs::Instantiate(const std::string& templateName, Node* parent, std::string_view name, bool activate) {
@@ -79,11 +117,8 @@ Node* Prefabs::Instantiate(const std::string& templateName, Node* parent, std::s
 }
 
 Node* Prefabs::CopyPrefabNode(std::string_view className, Node* parent, std::string_view name, bool activate) {
-    const auto it = _byClass.find(className);
-    if (it == _byClass.end() || it->second.empty()) {
-        return nullptr;
-    }
-    return Instantiate(it->second.front(), parent, name, activate);
+    const std::vector<std::string> names = LoadAllPrefabNames(className);
+    return names.empty() ? nullptr : Instantiate(names.front(), parent, name, activate);
 }
 
 const Node* Prefabs::LoadPrefabNode(std::string_view className) {
@@ -93,9 +128,13 @@ const Node* Prefabs::LoadPrefabNode(std::string_view className) {
 
 std::vector<std::string> Prefabs::ClassNames() {
     std::vector<std::string> names;
-    for (const auto& [className, templates] : _byClass) {
+    for (const auto& [className, templateName] : _cachedPrefabsSingle) {
         names.push_back(className);
     }
+    for (const auto& [className, templates] : _cachedPrefabsGroups) {
+        names.push_back(className);
+    }
+    std::ranges::sort(names);
     return names;
 }
 
@@ -122,7 +161,9 @@ const std::vector<Prefabs::Built>& Prefabs::BuiltTemplates(std::string_view clas
 void Prefabs::Reset() {
     _world = nullptr;
     _templates = nullptr;
-    _byClass.clear();
+    _instance.reset();
+    _cachedPrefabsSingle.clear();
+    _cachedPrefabsGroups.clear();
     _isInitialized = false;
     // The built trees go before the world they were built in.
     _built.clear();

@@ -23,8 +23,6 @@ class Prefabs final {
 public:
     static constexpr std::string_view kAssetPath = "Prefabs";
 
-    Prefabs() = delete;
-
     static void Install(World* world, TemplateLibrary* templates);
     /// The loader's action: reads the asset's rows (the class and its template) from `folder` once. Rows whose
     /// template is missing are dropped with one error; a missing asset leaves the catalogue as it is.
@@ -85,6 +83,21 @@ public:
     }
 
 private:
+    /// One row of the asset: the class of a template's main component and the template (a path under templates/).
+    struct PrefabEntry {
+        std::string className;
+        std::string templateName;
+    };
+
+    Prefabs() = default;
+
+    /// The loaded asset, made on first need by Init or Add.
+    static Prefabs& Instance();
+    /// Files every template under its class: one alone in the single map, two or more in the groups map, so that a
+    /// class stands in exactly one of them.
+    static void Index();
+    static void IndexEntry(const PrefabEntry& entry);
+
     /// One built template: its name in the library and its tree, kept apart from the scene.
     struct Built {
         std::string name;
@@ -95,10 +108,17 @@ private:
     static const std::vector<Built>& BuiltTemplates(std::string_view className);
     static Node* Instantiate(const std::string& templateName, Node* parent, std::string_view name, bool activate);
 
+    // The asset itself.
+    std::vector<std::string> _prefabsPaths;  // where the templates were gathered from; the game never reads them
+    std::vector<PrefabEntry> _prefabs;
+
+    static inline std::unique_ptr<Prefabs> _instance;
+    static inline bool _isInitialized = false;
+    static inline std::map<std::string, std::string, std::less<>> _cachedPrefabsSingle;
+    static inline std::map<std::string, std::vector<std::string>, std::less<>> _cachedPrefabsGroups;
+
     static inline World* _world = nullptr;
     static inline TemplateLibrary* _templates = nullptr;
-    static inline bool _isInitialized = false;
-    static inline std::map<std::string, std::vector<std::string>, std::less<>> _byClass;
     // The built templates live in a world of their own: they count among no scene's objects and never run a hook.
     static inline std::vector<std::unique_ptr<Node>> _builtNodes;
     static inline std::map<std::string, std::vector<Built>, std::less<>> _built;

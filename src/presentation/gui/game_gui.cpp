@@ -51,16 +51,22 @@ void GameGUI::InspectChildren() {
         _tutorialTargets[_sceneType] = Ref<TutorialTarget>(target);
         target->Init();
     }
+    _textColors.clear();
+    _textSizes.clear();
     for (const auto& component : GetNode().Components()) {
         if (auto* anim = dynamic_cast<CustomGuiAnim*>(component.get())) {
             _customGuiAnims.emplace_back(anim);  // templates only, never played
         } else if (auto* color = dynamic_cast<TextColor*>(component.get())) {
-            color->UpdateTag();
-            _allTextColors.emplace_back(color);
+            _textColors.emplace_back(color);
         } else if (auto* size = dynamic_cast<TextSize*>(component.get())) {
-            _allTextSizes.emplace_back(size);
+            _textSizes.emplace_back(size);
         }
     }
+    for (const Ref<TextColor>& color : _textColors) {
+        color->UpdateTag();
+        _allTextColors.push_back(color);
+    }
+    _allTextSizes.insert(_allTextSizes.end(), _textSizes.begin(), _textSizes.end());
 }
 
 void GameGUI::Init() {

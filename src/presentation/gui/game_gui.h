@@ -151,6 +151,9 @@ private:
     static inline std::map<int, Ref<TutorialElement>> TutorialElements;
     static inline std::map<SceneType, Ref<TutorialTarget>> _tutorialTargets;
 
+    // This root's own presets, the components on its object; every root's are also in the lists above.
+    std::vector<Ref<TextColor>> _textColors;
+    std::vector<Ref<TextSize>> _textSizes;
     SceneType _sceneType = SceneType::None;
     bool _isInitialized = false;
 };

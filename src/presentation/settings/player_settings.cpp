@@ -56,7 +56,7 @@ void PlayerSettings::Load() {
         Instance()._volumeSound = ClampVolume(volume);
         OnSoundChanged();
     });
-    OptionsEvents::LanguageChanged.Connect([](Language language) {
+    OptionsEvents::LanguageChanged.Connect([](vh::Language language) {
         Instance()._language = (language == Language::Ru || language == Language::En) ? language : _systemLanguage;
         Save();
     });

@@ -28,16 +28,16 @@ public:
 
     /// The language of a device whose system language is this two-letter code: Ru for "ru", else En.
     static void SetSystemLanguage(std::string_view code);
-    [[nodiscard]] static Language SystemLanguage() { return _systemLanguage; }
+    [[nodiscard]] static vh::Language SystemLanguage() { return _systemLanguage; }
 
     /// Forgets the loaded options and the subscriptions, for a new run.
     static void Reset();
 
-    [[nodiscard]] float volumeMusic() const { return _volumeMusic; }
-    [[nodiscard]] float volumeSound() const { return _volumeSound; }
-    [[nodiscard]] bool isMuteMusic() const { return _isMuteMusic; }
-    [[nodiscard]] bool isMuteSound() const { return _isMuteSound; }
-    [[nodiscard]] Language GetLanguage() const { return _language; }
+    [[nodiscard]] float VolumeMusic() const { return _volumeMusic; }
+    [[nodiscard]] float VolumeSound() const { return _volumeSound; }
+    [[nodiscard]] bool IsMuteMusic() const { return _isMuteMusic; }
+    [[nodiscard]] bool IsMuteSound() const { return _isMuteSound; }
+    [[nodiscard]] vh::Language Language() const { return _language; }
 
     /// The stored form: the five members in order, numbers in their shortest form.
     [[nodiscard]] std::string ToJson() const;
@@ -51,11 +51,11 @@ private:
     float _volumeSound = 1.0f;
     bool _isMuteMusic = false;
     bool _isMuteSound = false;
-    Language _language = _systemLanguage;
+    vh::Language _language = _systemLanguage;
 
     static inline std::unique_ptr<PlayerSettings> _instance;
     static inline bool _callbacksInitialized = false;
-    static inline Language _systemLanguage = Language::En;
+    static inline vh::Language _systemLanguage = vh::Language::En;
 };
 
 }  // namespace vh

@@ -49,12 +49,12 @@ void SoundManager::Init() {
 void SoundManager::UpdateSettings() {
     const PlayerSettings& options = PlayerSettings::Instance();
     if (SoundSource* music = _audioSourceMusic.get()) {
-        music->SetMute(options.isMuteMusic());
-        music->SetVolume(options.volumeMusic());
+        music->SetMute(options.IsMuteMusic());
+        music->SetVolume(options.VolumeMusic());
     }
     if (SoundSource* sound = _audioSourceSound.get()) {
-        sound->SetMute(options.isMuteSound());
-        sound->SetVolume(options.volumeSound());
+        sound->SetMute(options.IsMuteSound());
+        sound->SetVolume(options.VolumeSound());
     }
 }
 
@@ -73,7 +73,7 @@ void SoundManager::OnAction(const EventValue& event, const EventArgs& arguments)
 
 void SoundManager::PlaySound(const std::shared_ptr<AudioClip>& clip) {
     SoundSource* sound = _audioSourceSound.get();
-    if (PlayerSettings::Instance().isMuteSound() || !sound || !sound->Enabled() || sound->Volume() <= 0.0f) {
+    if (PlayerSettings::Instance().IsMuteSound() || !sound || !sound->Enabled() || sound->Volume() <= 0.0f) {
         return;
     }
     if (clip) {
@@ -122,7 +122,7 @@ void SoundManager::FadeMusic(float delay, std::function<void()> onComplete, Twee
             onComplete();
         }
         if (SoundSource* source = _audioSourceMusic.get()) {
-            source->SetVolume(PlayerSettings::Instance().volumeMusic());
+            source->SetVolume(PlayerSettings::Instance().VolumeMusic());
         }
     };
     Tween fade = Tween::Float(
@@ -145,7 +145,7 @@ void SoundManager::CancelEndFade() {
         _endFade.Kill();
         _endFade = Tween();
         if (SoundSource* music = _audioSourceMusic.get()) {
-            music->SetVolume(PlayerSettings::Instance().volumeMusic());
+            music->SetVolume(PlayerSettings::Instance().VolumeMusic());
         }
     }
 }

@@ -14,17 +14,14 @@ SpriteHandle EditorAssetTools::CreateSprite(const TextureHandle& texture, float 
 }
 
 std::string_view EditorAssetTools::FileFilter(FilterTypes filter) {
-    return FileFilters().at(filter);
+    return _fileFilters.at(filter);
 }
 
-const std::map<EditorAssetTools::FilterTypes, std::string_view>& EditorAssetTools::FileFilters() {
-    static const std::map<FilterTypes, std::string_view> filters{
-        {FilterTypes::AudioClips, "AudioClip"},
-        {FilterTypes::Prefabs, "Template"},
-        {FilterTypes::Sprites, "Sprite"},
-        {FilterTypes::Textures, "Texture"},
-    };
-    return filters;
-}
+const std::map<EditorAssetTools::FilterTypes, std::string_view> EditorAssetTools::_fileFilters{
+    {FilterTypes::AudioClips, "AudioClip"},
+    {FilterTypes::Prefabs, "Template"},
+    {FilterTypes::Sprites, "Sprite"},
+    {FilterTypes::Textures, "Texture"},
+};
 
 }  // namespace vh

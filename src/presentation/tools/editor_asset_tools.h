@@ -33,7 +33,8 @@ public:
     }
 
 private:
-    static const std::map<FilterTypes, std::string_view>& FileFilters();
+    /// The manifest's class of each kind, made when the class is first used.
+    static const std::map<FilterTypes, std::string_view> _fileFilters;
 };
 VH_ENUM(EditorAssetTools::FilterTypes, AudioClips, Prefabs, Sprites, Textures);
 

@@ -84,19 +84,19 @@ void OptionsUI::Init() {
     }
     const PlayerSettings& options = PlayerSettings::Instance();
     if (Slider* music = _sliderMusic.Get()) {
-        music->SetValue(options.volumeMusic(), false);
+        music->SetValue(options.VolumeMusic(), false);
         music->onValueChanged.Connect(*this, [](float value) { MusicVolumeChanged(value); });
     }
     if (Slider* sound = _sliderSound.Get()) {
-        sound->SetValue(options.volumeSound(), false);
+        sound->SetValue(options.VolumeSound(), false);
         sound->onValueChanged.Connect(*this, [](float value) { SoundVolumeChanged(value); });
     }
     if (Toggle* mute = _toggleMusicMute.Get()) {
-        mute->SetOn(options.isMuteMusic(), false);
+        mute->SetOn(options.IsMuteMusic(), false);
         mute->onValueChanged.Connect(*this, [](bool on) { MusicMuteChanged(on); });
     }
     if (Toggle* mute = _toggleSoundMute.Get()) {
-        mute->SetOn(options.isMuteSound(), false);
+        mute->SetOn(options.IsMuteSound(), false);
         mute->onValueChanged.Connect(*this, [](bool on) { SoundMuteChanged(on); });
     }
     if (BaseButton* ru = _toggleRu.Get()) {

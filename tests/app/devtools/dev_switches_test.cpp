@@ -77,10 +77,11 @@ TEST_F(DevSwitches, TimeCheatsToggleTheTimeScale) {
     Cheats::Bind(&world, nullptr);
     Cheats::SetTimeScale("F10");
     EXPECT_EQ(world.TimeScale(), 6.0f);
-    EXPECT_EQ(Cheats::OnGUIText(), "TimeScale: 6");
+    ASSERT_TRUE(Cheats::OnGUI());
+    EXPECT_EQ(Cheats::OnGUI()->text, "TimeScale: 6");
     Cheats::SetTimeScale("F12");
     EXPECT_EQ(world.TimeScale(), 1.0f);
-    EXPECT_EQ(Cheats::OnGUIText(), "");
+    EXPECT_FALSE(Cheats::OnGUI());
     Cheats::SetTimeScale("F9");
     EXPECT_EQ(world.TimeScale(), 100.0f);
     Cheats::Pause();
@@ -88,6 +89,28 @@ TEST_F(DevSwitches, TimeCheatsToggleTheTimeScale) {
     Cheats::Pause();
     EXPECT_EQ(world.TimeScale(), 1.0f);
     Cheats::AddAllItems();
+    EXPECT_EQ(log.Lines().back(), "[Cheat] AddAllItems");
+}
+
+TEST_F(DevSwitches, KeyCheatsActOnTheFrameTheirKeyGoesDownUnlessShortcutsAreSuppressed) {
+    World world;
+    std::string down;
+    Cheats::Bind(&world, [&](std::string_view key) { return key == down; });
+    down = "F10";
+    Cheats::Update();
+    EXPECT_EQ(world.TimeScale(), 6.0f);
+    down = "F12";
+    Cheats::Update();
+    EXPECT_EQ(world.TimeScale(), 1.0f);
+    down = "P";
+    Cheats::Skip = true;  // the options screen's name field has the keys
+    Cheats::Update();
+    EXPECT_EQ(world.TimeScale(), 1.0f);
+    Cheats::Skip = false;
+    Cheats::Update();
+    EXPECT_EQ(world.TimeScale(), 0.0f);
+    down = "F11";
+    Cheats::Update();
     EXPECT_EQ(log.Lines().back(), "[Cheat] AddAllItems");
 }
 

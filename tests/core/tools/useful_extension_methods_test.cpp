@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -50,6 +52,31 @@ TEST(UsefulExtensionMethods, EmptyCollectionsGiveDefaults) {
     const std::vector<std::string> names{"a", "bbb", "ccc"};
     EXPECT_EQ(UsefulExtensionMethods::MaxObject(names, [](const std::string& s) { return s.size(); }), "bbb");
     EXPECT_THROW(UsefulExtensionMethods::MaxObject(std::vector<int>{}, [](int v) { return v; }), std::logic_error);
+}
+
+TEST(UsefulExtensionMethods, MissingReferencesAndEmptySequencesAreTold) {
+    const auto held = std::make_shared<int>(3);
+    std::weak_ptr<int> weak = held;
+    EXPECT_FALSE(UsefulExtensionMethods::IsNull(held));
+    EXPECT_FALSE(UsefulExtensionMethods::IsNull(weak));
+    EXPECT_TRUE(UsefulExtensionMethods::IsNull(std::shared_ptr<int>()));
+    EXPECT_TRUE(UsefulExtensionMethods::IsNull(static_cast<const int*>(nullptr)));
+
+    const std::vector<int>* missing = nullptr;
+    EXPECT_TRUE(UsefulExtensionMethods::IsNullOrEmpty(missing));
+    EXPECT_TRUE(UsefulExtensionMethods::IsNullOrEmpty(std::map<int, int>{}));
+    EXPECT_FALSE(UsefulExtensionMethods::IsNullOrEmpty(std::array{1}));
+    EXPECT_TRUE(UsefulExtensionMethods::IsNullOrEmpty(""));
+    EXPECT_FALSE(UsefulExtensionMethods::IsNullOrEmpty(std::string("a")));
+
+    // A copy is a new list: changing it leaves the original as it was.
+    const std::vector<int> list{1, 2};
+    std::vector<int> copy = CollectionExtensions::Copy(list);
+    copy.push_back(3);
+    EXPECT_EQ(list.size(), 2u);
+    int sum = 0;
+    CollectionExtensions::ForEach(copy, [&](int value) { sum = sum * 10 + value; });
+    EXPECT_EQ(sum, 123) << "in order";
 }
 
 TEST(UsefulExtensionMethods, DistinctRandomPicksNeverLoopForEver) {

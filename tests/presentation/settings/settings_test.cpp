@@ -24,7 +24,7 @@ protected:
 TEST_F(Options, TheFirstChangeWritesAllFiveMembersAndTellsTheSound) {
     PlayerSettings::Load();
     EXPECT_FALSE(prefs->Has(PlayerSettings::PREFS_KEY));
-    EXPECT_EQ(PlayerSettings::Instance().GetLanguage(), Language::En);
+    EXPECT_EQ(PlayerSettings::Instance().Language(), Language::En);
     OptionsEvents::MusicVolumeChanged(0.5f);
     EXPECT_EQ(Text(PlayerSettings::PREFS_KEY),
               R"({"_volumeMusic":0.5,"_volumeSound":1,"_isMuteMusic":false,"_isMuteSound":false,"_language":1})");
@@ -39,8 +39,8 @@ TEST_F(Options, TheFirstChangeWritesAllFiveMembersAndTellsTheSound) {
     OptionsEvents::SoundMuteChanged(true);
     OptionsEvents::SoundVolumeChanged(3.0f);  // out of range: clamped
     EXPECT_EQ(soundChanges, 3);
-    EXPECT_TRUE(PlayerSettings::Instance().isMuteSound());
-    EXPECT_EQ(PlayerSettings::Instance().volumeSound(), 1.0f);
+    EXPECT_TRUE(PlayerSettings::Instance().IsMuteSound());
+    EXPECT_EQ(PlayerSettings::Instance().VolumeSound(), 1.0f);
 }
 
 TEST_F(Options, StoredTextsAreReadOverTheDefaults) {
@@ -61,11 +61,11 @@ TEST_F(Options, StoredTextsAreReadOverTheDefaults) {
         SCOPED_TRACE(c.text);
         PlayerSettings settings;
         ASSERT_TRUE(settings.FromJson(c.text));
-        EXPECT_EQ(settings.volumeMusic(), c.music);
-        EXPECT_EQ(settings.volumeSound(), 1.0f);
-        EXPECT_EQ(settings.isMuteMusic(), c.muteMusic);
-        EXPECT_FALSE(settings.isMuteSound());
-        EXPECT_EQ(settings.GetLanguage(), c.language);
+        EXPECT_EQ(settings.VolumeMusic(), c.music);
+        EXPECT_EQ(settings.VolumeSound(), 1.0f);
+        EXPECT_EQ(settings.IsMuteMusic(), c.muteMusic);
+        EXPECT_FALSE(settings.IsMuteSound());
+        EXPECT_EQ(settings.Language(), c.language);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(Options, ADamagedTextGivesTheDefaultsWithOneWarningAndStaysUntilAChange) 
         Relaunch();
         prefs->SetText(PlayerSettings::PREFS_KEY, damaged);
         log.Clear();
-        EXPECT_EQ(PlayerSettings::Instance().volumeMusic(), 1.0f);
+        EXPECT_EQ(PlayerSettings::Instance().VolumeMusic(), 1.0f);
         EXPECT_EQ(log.CountStartingWith("[Warning]"), 1u);
         EXPECT_EQ(Text(PlayerSettings::PREFS_KEY), damaged);
         OptionsEvents::MusicMuteChanged(true);
