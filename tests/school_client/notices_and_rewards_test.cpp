@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "balance/quests/tutorial_balance.h"
+#include "balance/rewards/reward.h"
 #include "balance/units/unit_prototype.h"
 #include "school_client/building/building_model.h"
 #include "school_client/rooms/room_model.h"
@@ -14,6 +15,7 @@
 #include "school_client/units/units_container_model.h"
 #include "school_client_fixture.h"
 #include "school_model/meta/game_data.h"
+#include "support/rules/log_capture.h"
 
 namespace vh {
 namespace {
@@ -159,6 +161,24 @@ TEST_F(Notices, TheSkippedTutorialFinishesTheSchoolAndBringsItsStudents) {
     Serve();
     Serve();
     EXPECT_EQ(served, (std::vector<std::string>{"unit dana new", "unit oskar new"}));
+}
+
+TEST_F(Notices, AGrantSkipsWhatTheBalanceNoLongerKnowsWithOneErrorLineEachAndPaysTheRest) {
+    StartSchool();
+    GameData& data = meta->Data();
+    const int soft = data.GetCurrency(CurrencyType::Soft);
+    const std::size_t units = meta->Units().All().size();
+    const std::size_t items = data.Items().size();
+    const std::size_t notices = meta->DelayedActions().size();
+    test::LogCapture log;
+    meta->ReceiveRewards({Reward::FromStr("unit_nobody"), Reward::FromStr("unit_nobody_5"),
+                          Reward::FromStr("item_equip_9999"), Reward::FromStr("soft_40")},
+                         false);
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 3u) << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(data.GetCurrency(CurrencyType::Soft), soft + 40) << "what is known is still paid";
+    EXPECT_EQ(meta->Units().All().size(), units);
+    EXPECT_EQ(data.Items().size(), items);
+    EXPECT_EQ(meta->DelayedActions().size(), notices) << "no notice for what never came";
 }
 
 TEST_F(Notices, ASavedSchoolReadsBackWithItsRoomsUnitsAndPlayer) {

@@ -139,16 +139,18 @@ TEST_F(RewardWidgets, EachCellShowsItsAmountStarsOrItem) {
     EXPECT_EQ(log.Lines(), std::vector<std::string>());
 }
 
-TEST_F(RewardWidgets, AnUnknownUnitOrItemDrawsThePlaceholderWithOneErrorLine) {
-    panel->DrawRewards({Reward(RewardType::Unit, "nobody"), Reward::FromStr("item_equip_77")}, false);
+TEST_F(RewardWidgets, AnUnknownUnitItemOrCurrencyDrawsThePlaceholderWithOneErrorLine) {
+    panel->DrawRewards({Reward(RewardType::Unit, "nobody"), Reward::FromStr("item_equip_77"),
+                        Reward(CurrencyType::None, 5)},
+                       false);
     const auto& cells = panel->Containers();
-    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_EQ(cells.size(), 3u);
     for (const Ref<RewardContainer>& cell : cells) {
         EXPECT_TRUE(cell->IconShown());
         EXPECT_FALSE(cell->CountShown());
         EXPECT_FALSE(cell->ItemShown());
     }
-    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 3u) << ::testing::PrintToString(log.Lines());
     log.Clear();
 }
 

@@ -15,6 +15,10 @@
 #include "balance/localization/token.h"
 #include "balance/units/unit_prototype.h"
 #include "balance/units/units_balance.h"
+#include "balance/battle/battle_balance.h"
+#include "battle/battle_data.h"
+#include "balance/data/enum_text.h"
+#include "school_client/model/meta_screens.h"
 #include "engine/assets/template_library.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/core/content_root.h"
@@ -510,6 +514,44 @@ TEST_F(Equipment, APieceAboveTheStudentsLevelSaysTheLevelAndStaysInTheInventory)
     EXPECT_EQ(EmittingCells(), 0);
 }
 
+TEST_F(Equipment, AWornPieceWhoseRowIsGoneKeepsAPlainCellInItsSlotAndTheRankStillRises) {
+    ASSERT_NO_FATAL_FAILURE(SetUpStudent(50));
+    for (std::size_t slot = 0; slot < pieces.size(); ++slot) {
+        Give(*pieces[slot], 1);
+        Press(slot);
+    }
+    ASSERT_GE(pieces.size(), 2u);
+    const int gone = pieces[0]->Id();
+    int unused = 9000;
+    while (GameBalance::Items()->GetEquipConfig(unused) != nullptr) {
+        ++unused;
+    }
+    shipped->_items->Equip[static_cast<std::size_t>(pieces[0] - shipped->_items->Equip.data())]._id = unused;
+    // The player's data read back under that balance, as at the next start.
+    const Bytes saved = data->Serialize();
+    int position = 0;
+    ASSERT_TRUE(data->Deserialize(saved, position));
+
+    test::LogCapture log;
+    Window().RedrawRankAndItems();
+    Window().RedrawRankAndItems();
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 1u) << ::testing::PrintToString(log.Lines());
+    ASSERT_EQ(block->ShownCells(), static_cast<int>(pieces.size())) << "every slot keeps its cell";
+    ItemCellUI* first = block->Cells()[0].Get();
+    EXPECT_EQ(first->NameText(), fmt::format("#{}", gone));
+    EXPECT_EQ(block->Cells()[1]->StateInfo->Slot, 1) << "the pieces after it stay in their own slots";
+    Press(0);  // nothing to put on or look up
+    EXPECT_EQ(InventoryAndWorn(*pieces[1]), std::make_pair(0, 1));
+
+    // The rank rises over it and takes it with the rest of the set.
+    ASSERT_TRUE(block->IncreaseRankShown());
+    const int rank = student->GetParamInt(UnitParam::RankIndex);
+    block->IncreaseRankBtn()->SimulateClick();
+    EXPECT_EQ(student->GetParamInt(UnitParam::RankIndex), rank + 1);
+    EXPECT_EQ(data->FindItem([&](const ItemData& item) { return item.Id == gone; }), nullptr);
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 1u) << ::testing::PrintToString(log.Lines());
+}
+
 /// The backpack and its boxes on the shipped balance, with the student's window left closed.
 class Backpack : public Equipment {
 protected:
@@ -525,6 +567,27 @@ protected:
             count += item.Type == type && item.Id == id && item.OwnerUnit == 0 ? item.Count : 0;
         }
         return count;
+    }
+    /// Finding a piece from where the campaign stands, or from a level before it: the school goes to the campaign, and
+    /// the level map is asked for the piece's level only when it is not the current one.
+    void FindThePieceFrom(bool atTheCurrentLevel) {
+        const std::vector<ItemLocationInfo> places = items->GetItemLocationsAndLevels(pieces.front(), false);
+        ASSERT_FALSE(places.empty());
+        const ItemLocationInfo& place = places.front();
+        data->PveLevel = static_cast<uint8_t>(atTheCurrentLevel ? place.Level - 1 : place.Level + 1);
+        data->PveLocation = static_cast<uint8_t>(place.Location);
+        ASSERT_EQ(battle::BattleData::PVELevel() == place.Level, atTheCurrentLevel);
+        std::vector<std::pair<int, int>> opened;
+        MetaScreens::Current().openLevelAndLocation = [&opened](int location, int level) {
+            opened.emplace_back(location, level);
+        };
+        ASSERT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
+        items->FindItem(place);
+        EXPECT_TRUE(meta->HasFlag(MetaFlag::BattleMode));
+        const std::vector<std::pair<int, int>> expected =
+            atTheCurrentLevel ? std::vector<std::pair<int, int>>{} : std::vector{std::pair{place.Location, place.Level}};
+        EXPECT_EQ(opened, expected);
+        MetaScreens::Current().openLevelAndLocation = nullptr;
     }
     [[nodiscard]] const ItemData* Stored(ItemType type, int id) const {
         for (const ItemData& item : data->Items()) {
@@ -636,13 +699,76 @@ TEST_F(Backpack, APieceShowsEveryCampaignLevelThatPaysItEvenBeforeTheyAreReached
     }
 }
 
-TEST_F(Backpack, FindingAPieceTakesTheSchoolToTheCampaign) {
+TEST_F(Backpack, FindingAPieceAtTheCurrentLevelOnlyTakesTheSchoolToTheCampaign) {
     ASSERT_NO_FATAL_FAILURE(SetUpStudent(1));
-    const std::vector<ItemLocationInfo> places = items->GetItemLocationsAndLevels(pieces.front(), false);
-    ASSERT_FALSE(places.empty());
-    ASSERT_FALSE(meta->HasFlag(MetaFlag::BattleMode));
-    items->FindItem(places.front());
+    FindThePieceFrom(true);
+}
+
+TEST_F(Backpack, FindingAPieceElsewhereOpensTheLevelMapAtItsLevel) {
+    ASSERT_NO_FATAL_FAILURE(SetUpStudent(1));
+    FindThePieceFrom(false);
+}
+
+TEST_F(Backpack, LocatingAStudentWonInTheCampaignNamesItsLevelAndItsButtonTakesTheMapThere) {
+    GameData& data = meta->Data();
+    data.PveLocation = 3;  // every location open, the current level still the first
+    auto interaction = meta->Get<UnitInteractionComponent>();
+    const UnitPrototype* battler = nullptr;
+    std::pair<int, int> place{-1, -1};
+    for (const UnitPrototype& prototype : GameBalance::Units()->Prototypes) {
+        if (prototype.Hide || prototype.Source != UnitSource::Battle || battler != nullptr) {
+            continue;
+        }
+        place = interaction->GetUnitLevelAndLocation(prototype.Name);
+        if (place.first >= 0 && place.second != battle::BattleData::PVELevel()) {
+            battler = &prototype;
+        }
+    }
+    ASSERT_NE(battler, nullptr) << "some student is won at a later campaign level";
+    std::vector<std::pair<int, int>> opened;
+    MetaScreens::Current().openLevelAndLocation = [&opened](int location, int level) {
+        opened.emplace_back(location, level);
+    };
+    UnitInfoUI& window = Window().Open(*battler);
+    interaction->OnPressedLocateUnit(battler->Name, *window.LocateUnitBtn()->GetNode().GetComponent<RectTransform>());
+    PopupUI* popup = GameGUI::Get<PopupUI>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Btn(), nullptr);
+    ASSERT_TRUE(popup->Btn()->GetNode().ActiveSelf()) << popup->Text();
+    popup->Btn()->SimulateClick();
     EXPECT_TRUE(meta->HasFlag(MetaFlag::BattleMode));
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{place}));
+    MetaScreens::Current().openLevelAndLocation = nullptr;
+}
+
+TEST_F(Backpack, ARewardRowPastTheCampaignIsNeitherAPlaceToFindNorToLocateAndIsReportedOnce) {
+    ASSERT_NO_FATAL_FAILURE(SetUpStudent(1));
+    const EquipItemConfig& piece = *pieces.front();
+    const UnitPrototype* battler = Unowned(UnitSource::Battle);
+    ASSERT_NE(battler, nullptr);
+    // A level past the last one pays the piece and the student; it is the only place for the student.
+    BattleBalance& campaign = *shipped->_battle;
+    for (auto* table : {&campaign.PveReward, &campaign.PveSubReward}) {
+        for (PveReward& row : *table) {
+            std::erase_if(row._rewards, [&](const Reward& reward) {
+                return reward.Type == RewardType::Unit && reward.StrValue == AsciiLowerText(battler->Name);
+            });
+        }
+    }
+    const int past = static_cast<int>(campaign.PveReward.size()) + 2;
+    campaign.PveReward.resize(static_cast<std::size_t>(past) + 1);
+    campaign.PveReward.back()._rewards = {Reward::FromStr(fmt::format("item_equip_{}", piece.Id())),
+                                          Reward(RewardType::Unit, AsciiLowerText(battler->Name))};
+    test::LogCapture log;
+    Give(piece, 1);
+    ItemInfoUI& window = GameGUI::Get<ItemInfoUI>()->Open(*Stored(ItemType::Equip, piece.Id()));
+    for (const Ref<ItemLocationUI>& row : window.Rows()) {
+        EXPECT_LT(row->Info()->Level, past);
+    }
+    const auto interaction = meta->Get<UnitInteractionComponent>();
+    EXPECT_EQ(interaction->GetUnitLevelAndLocation(battler->Name), std::make_pair(-1, -1));
+    EXPECT_FALSE(interaction->CheckIfExistsInRewards(battler->Name)) << "the window hides its locate button";
+    EXPECT_EQ(log.CountStartingWith("[Error]"), 1u) << ::testing::PrintToString(log.Lines());
 }
 
 }  // namespace

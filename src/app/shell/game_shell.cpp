@@ -324,6 +324,12 @@ void GameShell::WireLoader() {
     MetaScreens::Current().battleViews = []() -> battle::IBattleViewFactory* {
         return &battle_view::BattleStageViews::Instance();
     };
+    MetaScreens::Current().openLevelAndLocation = [](int location, int level) {
+        // The switch into battle mode opens the level map at the current level a frame later; this comes after.
+        battle_view::BattleUIController& controller = battle_view::BattleUIController::Instance();
+        TimerManager::ExecDelayedAction(TimerManager::DelayedAction(
+            controller, [&controller, location, level] { controller.OpenLevelAndLocation(location, level); }, 2));
+    };
     // The avatar service is the catalogue's, made when the catalogue was read; it ends loading for its listeners.
     // The battle's data comes first: the avatar state's first action.
     services.avatarsInit = [skins = _assets + "/figures/skins.xml"] {

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "balance/data/game_balance.h"
+#include "base/logging/debug.h"
 
 namespace vh {
 
@@ -183,19 +186,31 @@ std::vector<int> BattleBalance::GetRewardsLevels(int currentLevel, const std::fu
         return false;
     };
     std::vector<int> levels;
+    const auto add = [&](int n) {
+        // A reward row past the campaign's last level names a level no map can open: it is reported once and left
+        // out, so that no find button or locate popup offers it.
+        if (!LevelsInLocationsSum.empty() && n > LevelsInLocationsSum.back()) {
+            if (_reportedPastCampaign.insert(n).second) {
+                Debug::LogError(fmt::format("Campaign rewards name level {}, past the campaign's last level {}", n,
+                                            LevelsInLocationsSum.back()));
+            }
+            return;
+        }
+        levels.push_back(n);
+    };
     for (int n = 0; n < currentLevel; ++n) {
         if (matches(PveSubReward, n)) {
-            levels.push_back(n);
+            add(n);
         }
     }
     if (availableLevelOnly) {
         if (matches(PveReward, currentLevel)) {
-            levels.push_back(currentLevel);
+            add(currentLevel);
         }
     } else {
         for (int n = currentLevel; n < static_cast<int>(PveReward.size()); ++n) {
             if (matches(PveReward, n)) {
-                levels.push_back(n);
+                add(n);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,6 +143,10 @@ public:
                                                     bool availableLevelOnly) const;
 
     void OnParsed() override;
+
+private:
+    /// The levels past the campaign that reward rows named and that were reported already.
+    mutable std::set<int> _reportedPastCampaign;
 };
 
 }  // namespace vh

@@ -9,6 +9,7 @@
 #include "battle/battle_types.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/model/meta_model.h"
+#include "school_client/model/meta_screens.h"
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
@@ -146,8 +147,9 @@ void ItemsComponent::FindItem(const ItemLocationInfo& levelAndLocation) {
         levelAndLocation.Level == battle::BattleData::PVELevel()) {
         return;
     }
-    // TODO(BattleScreens): the level map opens at that location, centred on the level, once the campaign's
-    // screens exist; until then the fight starts at the current level.
+    if (const auto& open = MetaScreens::Current().openLevelAndLocation) {
+        open(levelAndLocation.Location, levelAndLocation.Level);
+    }
 }
 
 }  // namespace vh

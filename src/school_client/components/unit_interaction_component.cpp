@@ -230,7 +230,9 @@ std::pair<int, int> UnitInteractionComponent::GetUnitLevelAndLocation(const std:
     if (levels.empty()) {
         return {-1, -1};
     }
-    return {battle::BattleData::GetLocation(levels.front()), levels.front()};
+    // The rewards name only levels of the campaign, so the balance's own count of levels places it.
+    const int location = battle->GetLocationByAbsoluteLevel(levels.front());
+    return location < 0 ? std::pair{-1, -1} : std::pair{location, levels.front()};
 }
 
 bool UnitInteractionComponent::CheckIfExistsInRewards(const std::string& prototypeName) const {
@@ -271,9 +273,11 @@ void UnitInteractionComponent::GoToLevel(const std::string& prototypeName, std::
     }
     Debug::Log(fmt::format("Locate unit {} at ({}, {})", prototypeName, place.first, place.second));
     meta->SwitchToBattleMode(battle::BattleType::Campaign, false);
-    if (place.first != battle::BattleData::PVELocation() || place.second != battle::BattleData::PVELevel()) {
-        // TODO(BattleScreens): the campaign map opens at that location, centred on that level
-        // (OpenLevelAndLocation).
+    if (place.first == battle::BattleData::PVELocation() && place.second == battle::BattleData::PVELevel()) {
+        return;  // the map opens at the current level by itself
+    }
+    if (const auto& open = MetaScreens::Current().openLevelAndLocation) {
+        open(place.first, place.second);
     }
 }
 

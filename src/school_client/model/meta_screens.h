@@ -51,6 +51,9 @@ struct MetaScreens final {
     /// The battle's screen flow and its views; none while the battle screens are not there.
     std::function<battle::IBattleScreens*()> battleScreens;
     std::function<battle::IBattleViewFactory*()> battleViews;
+    /// Opens the campaign's level map at a location, centred on an absolute level, once the switch into battle
+    /// mode has opened the map.
+    std::function<void(int location, int level)> openLevelAndLocation;
 
     /// The ones in use; the screens fill them in, the static reset empties them.
     static MetaScreens& Current();

@@ -168,6 +168,8 @@ void MissionsComponentBase::CheckLoadedMissions() {
             continue;
         }
         // The row is gone: whether away or waiting to be completed, its units come home first.
+        Debug::LogError(fmt::format("Mission {} is no longer in the balance: it is dropped and its {} units come home",
+                                    mission.Id, mission.Units.size()));
         if (IsAway(mission.State)) {
             CancelMission(mission);
         }

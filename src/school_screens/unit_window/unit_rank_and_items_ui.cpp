@@ -1,11 +1,14 @@
 #include "school_screens/unit_window/unit_rank_and_items_ui.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "balance/data/enum_text.h"
 #include "balance/items/item_configs.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/text_color_type.h"
+#include "base/logging/debug.h"
 #include "core/framework/models.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_registry.h"
@@ -78,17 +81,7 @@ void UnitRankAndItemsUI::Redraw(MetaUnitModel& unit) {
     const auto items = meta != nullptr ? meta->Get<ItemsComponent>() : nullptr;
     _itemsComponent = items;
     _states = items != nullptr ? items->GetCurrentUnitEquipStates(unit) : std::vector<UnitEquipStateInfo>{};
-    for (std::size_t i = 0; i < _items.size(); ++i) {
-        ItemCellUI* cell = _items[i].Get();
-        if (cell == nullptr) {
-            continue;
-        }
-        if (i < _states.size()) {
-            cell->Draw(_states[i]);
-        } else {
-            cell->GetNode().SetActive(false);
-        }
-    }
+    DrawCells(unit, items.get());
     if (Popup* bonus = _statsPopup.Get()) {
         const bool any = unit.EquipSpecsModifiers != nullptr && unit.EquipSpecsModifiers->Exists();
         bonus->GetNode().SetActive(any);
@@ -105,6 +98,37 @@ void UnitRankAndItemsUI::Redraw(MetaUnitModel& unit) {
         if (can && wasHidden) {
             _shake.Complete();
             _shake = NodeTweens::ShakePosition(node, kShakeSeconds, kShakeStrength);
+        }
+    }
+}
+
+void UnitRankAndItemsUI::DrawCells(const MetaUnitModel& unit, const ItemsComponent* items) {
+    // Each cell stands for one slot of the set. A slot whose piece has no equipment row has no state: when the unit
+    // still wears something there, a plain cell shows it, so that the piece is neither lost from sight nor in
+    // the way of the rank (raising it takes every worn piece).
+    const auto needed = items != nullptr ? items->GetEquipNeededForNextUnitRank(unit) : std::nullopt;
+    const std::size_t slots = needed ? needed->size() : 0;
+    const std::vector<ItemData> worn = items != nullptr ? items->GetCurrentUnitEquip(unit) : std::vector<ItemData>{};
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        ItemCellUI* cell = _items[i].Get();
+        if (cell == nullptr) {
+            continue;
+        }
+        const auto state = std::ranges::find(_states, static_cast<uint8_t>(i), &UnitEquipStateInfo::Slot);
+        if (state != _states.end()) {
+            cell->Draw(*state);
+            continue;
+        }
+        const auto orphan = std::ranges::find(worn, static_cast<uint8_t>(i), &ItemData::OwnerUnitSlot);
+        if (i >= slots || orphan == worn.end()) {
+            cell->GetNode().SetActive(false);
+            continue;
+        }
+        cell->GetNode().SetActive(true);
+        cell->Draw(*orphan).SetGrayscaleState(false);
+        if (_reportedOrphans.insert({unit.Id, orphan->Id}).second) {
+            Debug::LogError(fmt::format("{} wears item {} in slot {}, which the balance no longer has",
+                                        unit.ToString(), orphan->ToString(), i));
         }
     }
 }

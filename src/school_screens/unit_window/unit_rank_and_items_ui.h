@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/ref.h"
@@ -51,6 +53,7 @@ public:
 private:
     void OnItemPressed(ItemCellUI& cell);
     void OnIncreaseRankPressed();
+    void DrawCells(const MetaUnitModel& unit, const ItemsComponent* items);
 
     /// The cells among the children that are active at initialisation.
     std::vector<Ref<ItemCellUI>> _items;
@@ -59,6 +62,8 @@ private:
     Ref<MetaUnitModel> _unit;
     bool _isInitialized = false;
     Tween _shake;
+    /// The (unit, item) pairs of worn pieces without a row that were reported already.
+    std::set<std::pair<uint8_t, int32_t>> _reportedOrphans;
 };
 
 }  // namespace vh
