@@ -377,14 +377,13 @@ TEST_F(ShippedBalance, TheFirstMinutesAreBuildingNotWaiting) {
     }
     EXPECT_LE(price, global.GetStartCurrency(CurrencyType::Soft)) << "the first mine, canteen and gym at once";
 
-    // Students recover in the school, neither at once nor never: a knocked-out level-1 student (100 health) is
-    // ready again within a quarter of an hour, and not within the minute between two fights.
+    // Nothing heals in the school yet: a level-1 student's 100 health outlasts a week away.
     const auto& needs = _balance->_units->Needs;
     const auto health =
         std::find_if(needs.begin(), needs.end(), [](const Need& n) { return n.Param == UnitParam::Health; });
     ASSERT_NE(health, needs.end());
-    EXPECT_GT(health->Idle * 15.0f * 60.0f, 100.0f);
-    EXPECT_LT(health->Idle * 60.0f, 100.0f);
+    EXPECT_LT(health->Idle, 0.0f);
+    EXPECT_GT(100.0f + health->Idle * 7.0f * 86400.0f, 0.0f);
 }
 
 TEST_F(ShippedBalance, TheFirstRunBringsStudentsOfDifferentKindsWithTheirLooks) {

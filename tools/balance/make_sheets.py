@@ -365,7 +365,7 @@ def units_balance():
                                   ["Collector", "Fighter", "Worker", "Cook", "PointCollector", "LevelUpPrice"], prof)
 
     counts["Needs"] = write(folder, "Needs", ["Label", "Param", "Idle", "Inc", "Time", "Threshold"], [
-        ["need", "Health", HEALTH_PER_SECOND, 1.0, 0.0, 30.0],
+        ["need", "Health", HEALTH_DRAIN_PER_SECOND, 1.0, 0.0, 30.0],
         ["need", "Food", 0.0, 0.0, 0.0, 20.0],
         ["need", "Energy", 0.0, 0.0, 0.0, 20.0],
         ["need", "Toilet", 0.0, 0.0, 0.0, 20.0],
@@ -700,12 +700,12 @@ def battle_balance():
 # 1.5 h, 3 h, 6 h) while prices double, so the second levels and the principal's office at level 2 (400 coins,
 # which opens the skill classes, the barracks and a second mine) come within the first half hour, and level 4 or 5
 # rooms are what a player leaves running overnight. A gym cycle is 30 s for 10 experience at level 1: a student
-# reaches fighter level 2 in a minute and the gym's cap of 6 in about ten. Health comes back by a quarter point a
-# second in the school (15 a minute): a level-1 student's 100 in seven minutes, a level-25 fighter's 900 in an
-# hour, so a team knocked out in an evening's fight is ready again after a break, never in the next minute.
+# reaches fighter level 2 in a minute and the gym's cap of 6 in about ten. Health drains by 0.0001 a second, a
+# hundred points in eleven days: nothing in the school heals yet, so a player who comes back every day never
+# finds a student laid up.
 COINS_PER_SECOND = 0.25
 FOOD_PER_SECOND = 0.08
-HEALTH_PER_SECOND = 0.25
+HEALTH_DRAIN_PER_SECOND = -0.0001
 DURATIONS = [0, 20, 45, 120, 300, 720, 1500, 3000, 5400, 10800, 21600]
 # type: min size, max size, max level, principal level that unlocks it, level-1 price, duration factor, counts by
 # principal level 0..10, menu order
