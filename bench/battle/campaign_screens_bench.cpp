@@ -73,6 +73,8 @@ public:
         return -1;
     }
     [[nodiscard]] double TakeSeconds() { return std::exchange(_seconds, 0.0); }
+    /// Keeps what is open on screen for `count` more frames, counts the iteration's time, and goes home.
+    void ShowThenGoHome(benchmark::State& state, int count);
     void Report(benchmark::State& state) {
         _meter.Report(state);
         state.counters["min_fps"] = _slowest > 0 ? 1.0 / _slowest : 0.0;
@@ -112,6 +114,14 @@ void BackToSchool(vh::GameShell& shell) {
     }
 }
 
+void CampaignFrames::ShowThenGoHome(benchmark::State& state, int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        Frame();
+    }
+    state.SetIterationTime(TakeSeconds());
+    BackToSchool(_shell);
+}
+
 /// The battle button tapped in the school until the level map shows with its popup over the current level; the
 /// map's strip scrolled from one end to the other and back; the popup moved to the level before. Then back home.
 void CampaignLevelMapDrawn(benchmark::State& state) {
@@ -149,11 +159,7 @@ void CampaignLevelMapDrawn(benchmark::State& state) {
             return;
         }
         slowestPopupMove = std::max(slowestPopupMove, popupFrames);
-        for (int frame = 0; frame < 30; ++frame) {
-            frames.Frame();
-        }
-        state.SetIterationTime(frames.TakeSeconds());
-        BackToSchool(*shell);
+        frames.ShowThenGoHome(state, 30);
     }
     frames.Report(state);
     state.counters["map_open_frames"] = slowestMapOpen;
@@ -190,11 +196,7 @@ void CampaignTeamBuildingDrawn(benchmark::State& state) {
             return;
         }
         slowestOpen = std::max(slowestOpen, teamFrames);
-        for (int frame = 0; frame < 60; ++frame) {
-            frames.Frame();
-        }
-        state.SetIterationTime(frames.TakeSeconds());
-        BackToSchool(*shell);
+        frames.ShowThenGoHome(state, 60);
     }
     frames.Report(state);
     state.counters["team_open_frames"] = slowestOpen;

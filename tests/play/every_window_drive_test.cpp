@@ -17,12 +17,6 @@ using test::ButtonEndingWith;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --sample-screens --size 1280x720";
 
-std::string TapAtCentre(const json& rect) {
-    const float x = rect[0].get<float>() + rect[2].get<float>() * 0.5f;
-    const float y = rect[1].get<float>() + rect[3].get<float>() * 0.5f;
-    return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
-}
-
 /// The names `open` knows, read from its answer to a name it does not.
 std::vector<std::string> OpenableWindows(test::DriveSession& session) {
     const json answer = session.Send("open NoWindowOfThisName");
@@ -46,7 +40,7 @@ void CloseIfItCan(test::DriveSession& session, const json& look, const std::stri
     for (const json& button : look["buttons"]) {
         const std::string path = button["path"].get<std::string>();
         if (path.find(window) != std::string::npos && path.find("Close") != std::string::npos) {
-            session.Send(TapAtCentre(button["rect"]));
+            session.Send(test::TapCommand(button["rect"]));
             session.Send("step 0.5");
             return;
         }
@@ -67,17 +61,17 @@ TEST(EveryWindowDrive, StartingBuildingARoomAndOpeningEveryWindowWriteNoError) {
     // A room, built as a player builds it: the build button, a card, a free cell.
     const json* build = ButtonEndingWith(look, "MetaHUD/HudArea/BuildButton");
     ASSERT_NE(build, nullptr) << look["buttons"];
-    session.Send(TapAtCentre((*build)["rect"]));
+    session.Send(test::TapCommand((*build)["rect"]));
     session.Send("step 1");
     look = session.Look();
     const json* card = ButtonEndingWith(look, "Cards/BattleTraining");
     ASSERT_NE(card, nullptr) << look["buttons"];
-    session.Send(TapAtCentre((*card)["rect"]));
+    session.Send(test::TapCommand((*card)["rect"]));
     session.Send("step 1");
     look = session.Look();
     const json* cell = ButtonEndingWith(look, "CellsGUI/BuildCell");
     ASSERT_NE(cell, nullptr) << look["buttons"];
-    session.Send(TapAtCentre((*cell)["rect"]));
+    session.Send(test::TapCommand((*cell)["rect"]));
     session.Send("step 2");
     look = session.Look();
     EXPECT_EQ(look["errors"], json::array()) << "building a room";

@@ -15,12 +15,6 @@ using test::ButtonEndingWith;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --size 1280x720";
 
-std::string TapAtCentre(const json& rect) {
-    const float x = rect[0].get<float>() + rect[2].get<float>() * 0.5f;
-    const float y = rect[1].get<float>() + rect[3].get<float>() * 0.5f;
-    return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + "\n";
-}
-
 int CountRooms(const json& look, const std::string& type) {
     int count = 0;
     for (const json& room : look["rooms"]) {
@@ -40,21 +34,21 @@ TEST(SchoolBuildDrive, TheBuildButtonACardAndACellPutANewRoomIntoTheSchool) {
     ASSERT_NE(build, nullptr) << look["buttons"];
     EXPECT_EQ(CountRooms(look, "BattleTraining"), 0);
 
-    std::string script = "step 1\n" + TapAtCentre((*build)["rect"]) + "step 1\nlook\n";
+    std::string script = "step 1\n" + test::TapAt((*build)["rect"]) + "step 1\nlook\n";
     auto run = folder.Run(script, kArguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     look = run.LastLook();
     const json* card = ButtonEndingWith(look, "Cards/BattleTraining");
     ASSERT_NE(card, nullptr) << look["buttons"];
 
-    script += TapAtCentre((*card)["rect"]) + "step 1\nlook\n";
+    script += test::TapAt((*card)["rect"]) + "step 1\nlook\n";
     run = folder.Run(script, kArguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     look = run.LastLook();
     const json* cell = ButtonEndingWith(look, "CellsGUI/BuildCell");
     ASSERT_NE(cell, nullptr) << look["buttons"];
 
-    script += TapAtCentre((*cell)["rect"]) + "step 2\nlook\n";
+    script += test::TapAt((*cell)["rect"]) + "step 2\nlook\n";
     run = folder.Run(script, kArguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     look = run.LastLook();

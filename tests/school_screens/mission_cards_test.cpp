@@ -25,7 +25,7 @@
 #include "school_screens/missions/mission_card_ui.h"
 #include "school_screens/missions/missions_room_info_widget.h"
 #include "school_screens/room_windows/room_info_ui.h"
-#include "support/game/shipped_screens.h"
+#include "support/game/school_screens_fixture.h"
 #include "support/rules/log_capture.h"
 
 namespace vh {
@@ -35,21 +35,11 @@ constexpr int kBakeSale = 2;  // three students
 constexpr int kBandTour = 6;  // four students
 
 /// A started school on the shipped balance with a ready missions room and the school's screens.
-class MissionCards : public test::SchoolClientTest {
+class MissionCards : public test::SchoolScreensTest {
 protected:
     void SetUp() override {
-        test::UseShippedCatalogue(world, templates, SceneType::Meta);
-        Node& root = test::AddScreensRoot(world, "Meta UI");
-        root.AddComponent<GameGUI>();
-        GameGUI::InitRoots();
-        StartSchool();
+        SchoolScreensTest::SetUp();
         BuildMissionsRoom(*meta);
-    }
-    void TearDown() override {
-        GameGUI::Reset();
-        GameGUI::SceneNameOf = nullptr;
-        Prefabs::Reset();
-        TweenClock::ResetAll();
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
@@ -94,9 +84,6 @@ protected:
         }
         return ids;
     }
-
-    World world;
-    TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};
 };
 
 TEST_F(MissionCards, ReadyComeFirstThenStartableThenAwayThenUpcomingInThePlayersOrder) {

@@ -23,27 +23,14 @@
 #include "school_screens/room_windows/room_info_ui.h"
 #include "school_screens/room_windows/values_room_info_widget.h"
 #include "school_model/meta/game_data.h"
-#include "support/game/shipped_screens.h"
+#include "support/game/school_screens_fixture.h"
 
 namespace vh {
 namespace {
 
 /// A started school with the school's screens made from their templates under the Meta root.
-class RoomWindows : public test::SchoolClientTest {
+class RoomWindows : public test::SchoolScreensTest {
 protected:
-    void SetUp() override {
-        test::UseShippedCatalogue(world, templates, SceneType::Meta);
-        Node& root = test::AddScreensRoot(world, "Meta UI");
-        root.AddComponent<GameGUI>();
-        GameGUI::InitRoots();
-        StartSchool();
-    }
-    void TearDown() override {
-        GameGUI::Reset();
-        GameGUI::SceneNameOf = nullptr;
-        Prefabs::Reset();
-        TweenClock::ResetAll();
-    }
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
             world.Tick(1.0 / 60.0);
@@ -70,9 +57,6 @@ protected:
         }
         return types;
     }
-
-    World world;
-    TemplateLibrary templates{std::string(VH_SOURCE_DIR) + "/assets/templates"};
 };
 
 using enum RoomInfoBtn;

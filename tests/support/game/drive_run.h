@@ -28,12 +28,15 @@ inline std::optional<nlohmann::json> FindByPath(const nlohmann::json& list, cons
     return std::nullopt;
 }
 
-/// The `tap` line for the centre of a `look` rectangle.
-inline std::string TapAt(const nlohmann::json& rect) {
+/// The `tap` command for the centre of a `look` rectangle, as one session sends it.
+inline std::string TapCommand(const nlohmann::json& rect) {
     const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
     const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "tap " + std::to_string(x) + " " + std::to_string(y);
 }
+
+/// The same as a line of a script.
+inline std::string TapAt(const nlohmann::json& rect) { return TapCommand(rect) + "\n"; }
 
 /// One run of the driver program: what it wrote and how it ended.
 struct DriveRun {
