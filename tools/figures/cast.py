@@ -596,12 +596,39 @@ def foot_art(colour):
     return svg
 
 
+# A tail's picture, drawn from its root (left) out to its tip (right), the tip curling up.
+TAIL = (150, 70)
+
+
+def tail_art(colour, ridge, size=1.0):
+    """A thick tail tapering from the root to a tip that curls up, a pale underside and a row of ridge spikes along
+    its top."""
+    svg = Svg(*TAIL)
+    for x, y in ((30, 12), (58, 15), (84, 18), (106, 19)):
+        svg.shape("path", {"d": f"M{x - 10} {y + 4} L{x - 2} {y - 12} L{x + 8} {y + 4} Z"}, ridge, shading=False,
+                  stroke=3)
+    d = "M6 8 Q64 12 112 20 Q136 16 146 4 Q144 34 114 44 Q64 60 6 66 Z"
+    svg.shape("path", {"d": d}, colour, outline=False)
+    svg.raw(f'<path d="M6 50 Q64 48 114 38 Q132 32 140 22 Q136 38 114 44 Q64 60 6 66 Z" fill="{light(colour)}" '
+            f'opacity="0.7" clip-path="url(#{svg.last_clip()})"/>')
+    svg.raw(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+    svg.zoom = size
+    return svg
+
+
+def add_tail(rig, skin, sprite, colour, ridge, size=1.0, turn=-22):
+    """A tail out of the small of the back, pointing behind and down: the cape's bone moves onto the lower back
+    (the clips' cape keys swing it), the picture's root on the bone's start."""
+    bones = {b[0]: list(b) for b in rig.bones}
+    bones["cape"][2], bones["cape"][3], bones["cape"][4] = 0.42 * rig.width * 0.45, 0.12, turn
+    rig.bones = [tuple(bones[b[0]]) for b in rig.bones]
+    svg = tail_art(colour, ridge, size)
+    rig.sprites[sprite] = svg
+    rig.skins.setdefault(skin, []).append(("cape", "cape", sprite, TAIL[0] / 200.0 * size - 0.06,
+                                           (TAIL[1] / 2 - 37) / 100.0 * size, 0))
+
+
 def cape_art(colour, kind="cape", size=1.0):
-    if kind == "tail":
-        svg = Svg(80, 40)
-        svg.shape("path", {"d": "M4 8 Q40 0 76 20 Q40 30 4 34 Z"}, colour)
-        svg.zoom = size
-        return svg
     if kind == "pack":
         svg = Svg(50, 60)
         svg.shape("rect", {"x": 6, "y": 4, "width": 40, "height": 52, "rx": 10}, colour)
@@ -665,9 +692,14 @@ def prop_art(kind, a, b):
         svg.flat("circle", {"cx": 8, "cy": 13, "r": 4}, "#ff3d5a")
         return svg, 0
     if kind == "robot_fist":
-        svg = Svg(40, 40)
-        svg.shape("rect", {"x": 3, "y": 3, "width": 34, "height": 34, "rx": 10}, "#6c7a96")
-        svg.flat("rect", {"x": 9, "y": 12, "width": 22, "height": 4, "rx": 2}, "#4a8df0")
+        # A fist bigger than the head's eye-line is wide: a wrist plate, four knuckle plates and a glowing seam.
+        svg = Svg(64, 60)
+        svg.shape("rect", {"x": 2, "y": 16, "width": 18, "height": 28, "rx": 5}, "#4a5670")
+        svg.shape("rect", {"x": 14, "y": 4, "width": 46, "height": 52, "rx": 14}, "#6c7a96")
+        for y in (8, 20, 32, 44):
+            svg.shape("rect", {"x": 44, "y": y, "width": 16, "height": 10, "rx": 5}, "#9aa7c7", shading=False,
+                      stroke=3)
+        svg.flat("rect", {"x": 20, "y": 27, "width": 22, "height": 5, "rx": 2.5}, "#35c6f4")
         return svg, 0
     if kind == "violin_case":
         svg = Svg(36, 80)
@@ -891,25 +923,25 @@ KID_HEAD = 1.32
 
 # Each hero's build, as its line says (what is left out is a student's).
 HERO_BODIES = {
-    "Torch": dict(shape="broad", width=1.32, torso=1.05, limbs=1.15, lean=-5),
-    "Static": dict(shape="slim", width=0.78, legs=1.28, torso=1.12, arms=1.12, limbs=0.78, lean=3),
+    "Torch": dict(shape="broad", width=1.62, torso=1.05, limbs=1.35, arms=1.05, lean=-5),
+    "Static": dict(shape="slim", width=0.7, legs=1.42, torso=1.12, arms=1.12, limbs=0.72, lean=3),
     "Flora": dict(shape="pear", width=1.12, legs=0.86, limbs=0.9),
-    "Glitch": dict(shape="box", width=0.82, legs=0.72, torso=0.82, arms=0.85, limbs=0.85, head=1.3, lean=-7),
+    "Glitch": dict(shape="box", width=0.8, legs=0.62, torso=0.78, arms=0.85, limbs=0.85, head=1.3, lean=-7),
     "Lucky": dict(shape="box", width=1.0, legs=1.0, lean=5, stance=1.3),
-    "Archer": dict(shape="slim", width=0.86, legs=1.38, torso=0.95, arms=1.1, limbs=0.85),
-    "Rick": dict(shape="barrel", width=1.4, legs=0.76, torso=0.9, limbs=1.25, stance=1.35, head=1.15),
+    "Archer": dict(shape="slim", width=0.84, legs=1.55, torso=0.95, arms=1.1, limbs=0.85),
+    "Rick": dict(shape="barrel", width=1.78, legs=0.6, torso=0.86, limbs=1.45, stance=1.35, head=1.15),
     "Laser": dict(shape="box", width=0.92, legs=1.08, torso=1.06, arms=1.25, limbs=0.88, lean=-7),
-    "Saurus": dict(shape="barrel", width=1.75, legs=0.84, torso=1.12, limbs=1.4, stance=1.45, lean=-4),
-    "Cyborg": dict(shape="box", width=1.3, legs=1.2, torso=1.18, limbs=1.3, arms=1.08, stance=1.3),
+    "Saurus": dict(shape="barrel", width=2.1, legs=0.84, torso=1.12, limbs=1.55, stance=1.45, lean=-4),
+    "Cyborg": dict(shape="box", width=1.58, legs=1.2, torso=1.18, limbs=1.45, arms=1.08, stance=1.3),
     "Gangster": dict(shape="broad", width=1.16, legs=1.26, torso=1.1, limbs=0.95, lean=6),
     "Punkgirl": dict(shape="slim", width=0.8, legs=1.18, limbs=0.8, lean=-6, stance=1.45),
-    "Scientist": dict(shape="pear", width=1.1, legs=0.92, torso=1.1, limbs=0.9, lean=-8),
-    "Wanderer": dict(shape="box", width=1.1, legs=1.04, torso=1.0, arms=1.05, stance=1.5),
+    "Scientist": dict(shape="frock", width=0.95, legs=1.02, torso=1.1, limbs=0.85, lean=-8),
+    "Wanderer": dict(shape="box", width=0.96, legs=1.2, torso=1.0, arms=1.1, limbs=0.9, stance=1.75),
 }
 
 # Each boss's own large shape: a hulk, a crocodile man bent over his belly, a tall captain in a long coat.
 BOSS_BODIES = {
-    "Boss_1": dict(shape="hulk", width=1.75, legs=0.95, torso=1.65, limbs=2.1, arms=1.15, stance=1.45, head=0.9,
+    "Boss_1": dict(shape="hulk", width=1.75, legs=0.95, torso=1.65, limbs=2.1, arms=1.15, stance=1.45, head=1.1,
                    lean=-6),
     "Boss_2": dict(shape="croc", width=1.85, legs=0.66, torso=1.4, limbs=1.5, stance=1.6, lean=-12, head=1.1),
     "Boss_3": dict(shape="frock", width=1.1, legs=1.45, torso=1.3, limbs=1.0, arms=1.2, lean=4, head=0.95),
@@ -1036,7 +1068,10 @@ def hero_rig(look):
     if hat:
         rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_{g}_decor_hat", hat_art(hat, hat_colour, trim))
         decor.append(f"{g}_decor_hat")
-    if cape:
+    if cape and cape[0] == "tail":
+        add_tail(rig, f"{g}_decor_tail", f"{rig.page}_{g}_decor_tail", cape[1], trim, 0.8)
+        decor.append(f"{g}_decor_tail")
+    elif cape:
         rig.add(f"{g}_decor_{cape[0]}", "cape", f"{rig.page}_{g}_decor_{cape[0]}", cape_art(cape[1], cape[0]))
         decor.append(f"{g}_decor_{cape[0]}")
     add_masks(rig, cls, trim)
@@ -1110,7 +1145,9 @@ def boss_rig(look):
     else:
         add_clothes(rig, f"{g}_clothes_boss_1", torso, trim, pants, "#2b1d3a", "frock", long_sleeves=True)
     rig.add(f"{g}_decor_hat", "decor", f"{rig.page}_{g}_decor_hat", hat_art(hat, hat_colour, trim))
-    if name in BOSS_CAPES:
+    if name in BOSS_CAPES and BOSS_CAPES[name][0] == "tail":
+        add_tail(rig, f"{g}_decor_tail", f"{rig.page}_{g}_decor_tail", BOSS_CAPES[name][1], "#f2e2a6", 1.1, -30)
+    elif name in BOSS_CAPES:
         kind, colour = BOSS_CAPES[name]
         rig.add(f"{g}_decor_{kind}", "cape", f"{rig.page}_{g}_decor_{kind}", cape_art(colour, kind, 1.6))
     svg, rot = prop_art(prop, None, None)
@@ -1276,6 +1313,18 @@ def claw_art(tone):
     return svg
 
 
+# How each teacher dresses for the subject: the crafts teacher's smock, the workshop's overalls, the collector's
+# shirt and tie, the gym teacher's tracksuit with bare forearms, the cook's white jacket, the scholar's tie.
+TEACHER_DRESS = {
+    # parameter: (costume marks, trousers, shoes, long sleeves)
+    "CrafterSkill": ("vest", "#6a5a8a", "#8a5a3a", True),
+    "WorkerSkill": ("singlet", "#3d6fb0", "#5a3a2a", True),
+    "CollectorSkill": ("tie", "#3b3552", "#2b1d3a", True),
+    "FighterSkill": ("stripe", "#b8323f", "#ffffff", False),
+    "CookSkill": ("coat", "#5a5a6a", "#2b1d3a", True),
+    "PointsCollectorSkill": ("tie", "#2b1d3a", "#3b2a1e", True),
+}
+
 # What the teachers wear on their heads for the subject they teach (the cook's toque is drawn on its own): the
 # workshop's work cap, the crafts teacher's beret, the gym teacher's sweatband.
 TEACHER_HATS = {"WorkerSkill": ("cap", "#ffcb3d"), "CrafterSkill": ("beret", "#6a4fc4"),
@@ -1293,7 +1342,8 @@ def teacher_rig(look):
     add_face(rig, g, glasses=glasses)
     add_hair(rig, f"{g}_hair_1", hair, hair_colour)
     add_brows(rig, f"{g}_brows_1", mix(hair_colour, "#2b1d3a", 0.5))
-    add_clothes(rig, f"{g}_clothes_1", torso, trim, "#3b3552", "#2b1d3a", "coat", long_sleeves=True)
+    kind, pants, shoes, long_sleeves = TEACHER_DRESS[param]
+    add_clothes(rig, f"{g}_clothes_1", torso, trim, pants, shoes, kind, long_sleeves=long_sleeves)
     if param == "CookSkill":
         rig.add(f"{g}_decor_toque", "decor", f"{rig.page}_toque", chef_hat())
     elif param in TEACHER_HATS:
@@ -1592,8 +1642,10 @@ def write_snapshot_offsets(skin_lines, rigs):
 # silhouettes come down in scale, tall ones sit lower. Keyed by the prototypes wearing that hero's look.
 VIEW_NUDGES = {
     # class: (x, y, scale, why)
-    "Saurus": (0.05, 0.0, 0.88, "the tail and the widest shoulders"),
-    "Cyborg": (0.0, 0.0, 0.9, "the robot fist and broad plates"),
+    "Saurus": (0.05, 0.0, 0.82, "the tail and the widest shoulders"),
+    "Rick": (0.0, 0.0, 0.88, "the barrel chest"),
+    "Torch": (0.0, 0.0, 0.9, "the broad shoulders"),
+    "Cyborg": (0.0, 0.0, 0.86, "the robot fist and broad plates"),
     "Archer": (0.0, -0.04, 0.94, "the longbow above the head"),
     "Punkgirl": (0.0, -0.05, 0.95, "the tall hair"),
     "Wanderer": (-0.04, 0.0, 0.94, "the pack and the wide hat"),
