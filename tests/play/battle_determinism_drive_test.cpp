@@ -119,8 +119,15 @@ TEST(BattleDeterminismDrive, TheSameSaveSeedAndTapsFightTheSameFightASecondLeave
     }
 
     // A second fight leaves no more behind than the first: the fighters, their effects, puffs and cards all go
-    // with the fight they were made for.
-    EXPECT_LE(runs[0].fights[1].school["objects"].get<int>(), runs[0].fights[0].school["objects"].get<int>())
+    // with the fight they were made for. The school's bubble layer is left out: its pool keeps every bubble it
+    // once needed, and the students' passing moods need more of them the longer the school runs.
+    const auto leftBehind = [](const json& school) {
+        return school["objects"].get<int>() - school["bubbles"].get<int>();
+    };
+    for (const Fought& fought : runs[0].fights) {
+        EXPECT_GT(fought.school["bubbles"].get<int>(), 0) << "the school's bubble layer is there";
+    }
+    EXPECT_LE(leftBehind(runs[0].fights[1].school), leftBehind(runs[0].fights[0].school))
         << "a fight leaves objects behind";
 
     // A level the team loses brings nothing home, and leaves the team knocked out: the battle button then starts

@@ -5,9 +5,11 @@
 // work there and its food collected; finished rooms accepted; and its coins spent along a plan of rooms (the gym whose
 // level caps the fighters' levels, the principal's office that unlocks the next levels, the barracks whose level opens
 // the next location), each bought only when the coins on the counter pay for it. After a loss it watches the lose
-// view's video while today's allow it (the team healed, the food given back). A level lost or refused (a team knocked
-// out, too little food) is fought again after time away, and a level the barracks still lock waits for the school's
-// next upgrade, as a player would come back later. Each level's tries are written out (won, lost, refused or locked,
+// view's video while today's allow it (the team healed, the food given back); students still knocked out walk to the
+// infirmary by themselves, and the player lets them get there before going away and carries each healed one back to
+// the gym. A level lost or refused (a team knocked out, too little food) is fought again after time away, the level
+// before it first replayed within today's attempts (the map's strip dragged along to its node), and a level the
+// barracks still lock waits for the school's next upgrade, as a player would come back later. Each level's tries are written out (won, lost, refused or locked,
 // and why; the time away; coins; the fighters' levels). The ordinary run plays the first levels; scripts/campaign plays
 // them all (VH_CAMPAIGN_LEVELS).
 #include <gtest/gtest.h>
@@ -168,8 +170,8 @@ public:
         }
         _drive.Tap((*battle)["rect"]);
         if (replayNode > 0) {
-            const auto node =
-                FindByPath(_drive.Look(2)["buttons"], "LevelSelection", fmt::format("/Level{}", replayNode));
+            _drive.Look(2);
+            const auto node = ScrollStripTo(replayNode);
             if (!node) {
                 note = fmt::format("the map shows no node {}", replayNode);
                 LeaveBattleScreens();
@@ -270,6 +272,66 @@ public:
         return {};
     }
 
+    /// The map's node of a level on the strip shown, the strip dragged along by a finger until the node is on the
+    /// screen; none when the strip ends first.
+    std::optional<json> ScrollStripTo(int node) {
+        std::pair<int, int> before{-1, -1};
+        for (int drag = 0; drag < 2 * kLevelsInLocation; ++drag) {
+            const json& look = _drive.looks.back();
+            std::optional<json> wanted;
+            json firstRect;
+            int first = 0;
+            int last = 0;
+            for (const json& button : look["buttons"]) {
+                const int shown = NodeNumber(button["path"]);
+                if (shown == 0) {
+                    continue;
+                }
+                if (shown == node) {
+                    wanted = button;
+                }
+                if (first == 0 || shown < first) {
+                    first = shown;
+                    firstRect = button["rect"];
+                }
+                last = std::max(last, shown);
+            }
+            if (wanted || first == 0 || std::exchange(before, {first, last}) == std::pair{first, last}) {
+                return wanted;  // shown, or no strip, or a strip that moves no further
+            }
+            // A node's width at a time, slowly, so that the strip does not fling past the node: a finger moved to
+            // the right brings the earlier levels in.
+            const double y = firstRect[1].get<double>() + firstRect[3].get<double>() / 2;
+            const double x = 640;
+            const double way = node < first ? 30 : -30;
+            _drive.Send(fmt::format("down {} {}", x, y));
+            for (int i = 1; i <= 10; ++i) {
+                _drive.Send(fmt::format("move {} {}", x + i * way, y));
+            }
+            _drive.Send("step 0.3");
+            _drive.Send("up");
+            _drive.Look(1);
+        }
+        return std::nullopt;
+    }
+
+    /// The level number of a map node's button (".../Level7"), 0 for any other button.
+    static int NodeNumber(const std::string& path) {
+        if (path.find("LevelSelection") == std::string::npos) {
+            return 0;
+        }
+        const std::size_t at = path.rfind("/Level");
+        if (at == std::string::npos) {
+            return 0;
+        }
+        int number = 0;
+        std::size_t i = at + 6;
+        for (; i < path.size() && path[i] >= '0' && path[i] <= '9'; ++i) {
+            number = number * 10 + (path[i] - '0');
+        }
+        return i < path.size() && path[i] != '/' ? 0 : number;
+    }
+
     /// After a loss, the lose view's video when it is offered: it heals the team, gives the level's food back and
     /// leads home once it has played. False when there is none today (its refusal is confirmed), so the player
     /// leaves by continue.
@@ -295,6 +357,7 @@ public:
     void KeepTheSchool() {
         AcceptFinishedRooms();
         KeepTheKitchen();
+        LeadTheHealedBack();
         KeepTheGym();
         FollowThePlan();
         SpendSkillPoints();
@@ -354,6 +417,38 @@ public:
             _drive.Tap((*close)["rect"]);
         }
         ClearSchool();
+    }
+
+    /// A student knocked out in a fight walks to the infirmary by itself; the player lets the walks end before going
+    /// away, so that the time away is spent lying there.
+    void LetTheHurtReachTheInfirmary() {
+        for (int wait = 0; wait < 10; ++wait) {
+            const json look = ClearSchool();
+            const bool walking = std::ranges::any_of(look["units"], [](const json& unit) {
+                return unit["anim"] == "Walking" || unit["anim"] == "Running";
+            });
+            if (!walking) {
+                return;
+            }
+            _drive.Look(3);
+        }
+    }
+
+    /// A healed student stays in the infirmary's bed until someone takes it out: each one standing there is carried
+    /// back to the gym, and the place is free for the next one who needs it.
+    void LeadTheHealedBack() {
+        for (int i = 0; i < 5; ++i) {
+            const json look = ClearSchool();
+            const auto healed = std::ranges::find_if(look["units"], [](const json& unit) {
+                return unit["room"] == "Medical" && unit["anim"] == "Idle";
+            });
+            if (healed == look["units"].end() || Room(look, "BattleTraining") == nullptr) {
+                return;
+            }
+            Carry(*healed, "BattleTraining");
+            ++healedBack;
+            _drive.Look(12);  // the walk there
+        }
     }
 
     /// Students training in the gym between fights: the gym's places filled with students who work nowhere, and
@@ -471,6 +566,8 @@ public:
     std::vector<std::string> bought;
     int videos = 0;
     int abilityUpgrades = 0;
+    /// Students carried out of the infirmary once healed.
+    int healedBack = 0;
     long awaySeconds = 0;
 
 private:
@@ -785,6 +882,7 @@ TEST(CampaignPlayerDrive, ANewSchoolWinsTheCampaignLevelByLevelByInputAlone) {
                 continue;
             }
             ++fights;
+            player.LetTheHurtReachTheInfirmary();
             player.Away(kAwaySeconds);
             // Back after the time away, the player first fights the level before within today's attempts, for
             // its experience, coins and food, as long as it is won; a location's first level has none before it
@@ -809,9 +907,10 @@ TEST(CampaignPlayerDrive, ANewSchoolWinsTheCampaignLevelByLevelByInputAlone) {
         player.bought.clear();
         std::printf(
             "level %d: %s; away %lds; coins %d; student levels %s; powers %s; videos %d; ability upgrades %d; "
-            "bought: %s\n",
+            "healed %d; bought: %s\n",
             level, tries.c_str(), player.awaySeconds - awayBefore, player.Coins(), player.TeamLevels().c_str(),
-            player.team.c_str(), player.videos, player.abilityUpgrades, bought.empty() ? "-" : bought.c_str());
+            player.team.c_str(), player.videos, player.abilityUpgrades, player.healedBack,
+            bought.empty() ? "-" : bought.c_str());
         std::fflush(stdout);
         ASSERT_NE(outcome, Outcome::Stuck) << "level " << level << ": " << player.note;
         ASSERT_EQ(outcome, Outcome::Won) << "level " << level << " is a dead end: " << tries;

@@ -434,10 +434,21 @@ LEVELS = 12
 LEADERS = ["Boss_1", "Boss_3", "Boss_1", "Boss_3"]
 
 
-def player_level(n):
-    """The fighter level a player's team has when it reaches campaign level n: a won level's experience brings
-    each member some 0.6 to 0.8 of a level, and a new school trains little beside it."""
+def reward_level(n):
+    """The fighter level whose next level a won campaign level n pays 0.6 of in experience."""
     return 1.0 + 0.7 * (n - 1)
+
+
+# The highest fighter level the campaign asks for: the cap of a level-4 gym, the last one an office of level 4
+# opens, less one.
+PLAYER_LEVEL_CAP = 27
+
+
+def player_level(n):
+    """The fighter level a player's team has when it reaches campaign level n: the first wins' experience
+    (0.6 of a level at reward_level) brings each member some 0.63 of a level a win, and a new school trains
+    little beside it; replays add to it. The last levels stop below the gym's cap that their coins reach."""
+    return min(1.0 + 0.63 * (n - 1), PLAYER_LEVEL_CAP)
 
 
 def team_size(n):
@@ -532,10 +543,13 @@ def pve_levels():
             if n == 1:
                 out.append((n, loc - 1, team, 1))
                 continue
-            # Enemy power follows the player's team at its expected level: a little below it on ordinary levels,
-            # above it on the mini-boss and boss levels.
+            # Enemy power follows the player's team at its expected level.
+            # The reference is a team of bullies, some tenth stronger than the mixed team a new school starts with,
+            # and the team comes to each fight with the health lost in the last ones (only a level gained, the
+            # infirmary or the lose view's video gives it back): an ordinary level stays well below it, a boss level
+            # about level with the real team.
             target = team_size(n) * unit_power(player_level(n), "Bully", "Common") * (
-                1.2 if i == 12 else 1.05 if i in (4, 8) else 0.9)
+                0.95 if i == 12 else 0.8 if i in (4, 8) else 0.65)
             members = [monsters[p] for p in team if p]
 
             def power(level):
@@ -579,8 +593,10 @@ def battle_balance():
     reward, sub = [], []
     for n, loc, team, _ in levels:
         i = n - loc * LEVELS
-        xp = int(round(0.6 * exp_to_reach(int(player_level(n)) + 1))) if n > 1 else 10
-        soft = nice(60 * 1.09 ** (n - 1))
+        xp = int(round(0.6 * exp_to_reach(int(reward_level(n)) + 1))) if n > 1 else 10
+        # A flat part pays the first upgrades (the principal's office, the gym's cap, the barracks' next location)
+        # while the levels are still cheap; the rising part keeps pace with the prices of the later ones.
+        soft = nice(120 + 60 * 1.07 ** (n - 1))
         sp = 5 + n
         rank = min(4, 1 + (n - 1) // 12)
         first = [f"soft_{soft}"]
@@ -622,7 +638,8 @@ def battle_balance():
         for p in team:
             values += [p, lvl] if p else ["", ""]
         values += [""] * (30 - len(values))
-        price = 0 if n == 1 else 5 + 3 * n
+        # At most the 60 a first canteen holds until the second location, and under its second level's 150 after.
+        price = 0 if n == 1 else 5 + 2 * n
         pve.append([n, loc, f"Loc{loc + 1}"] + values + [LEADERS[loc], price])
     counts["PVE"] = write(folder, "PVE", ["Arena", "Location", "LocationName"] + repeated("_values", 30)
                           + ["LeaderName", "Price"], pve)
@@ -704,7 +721,7 @@ ROOMS = {
     "Medical": ("Small", "Medium", 6, 1, 100, 0.8, [1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3], 60),
     "GoldMineTraining": ("Small", "Medium", 8, 2, 120, 1.0, [0, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3], 35),
     "FoodTraining": ("Small", "Medium", 8, 2, 120, 1.0, [0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3], 36),
-    "Barracks": ("Medium", "Large", 8, 2, 250, 1.2, [0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1], 70),
+    "Barracks": ("Medium", "Large", 8, 2, 150, 1.2, [0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1], 70),
     "Missions": ("Medium", "Medium", 5, 3, 500, 1.0, [0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1], 80),
 }
 
@@ -727,14 +744,18 @@ TRAINING = {
 
 CUSTOM = {
     "PrincipalRoom": ("MaxPop", [0, 8, 12, 16, 20, 25, 30, 36, 42, 48, 55]),
-    "Bank": ("Capacity", [0] + [1000 * 2 ** (k - 1) for k in range(1, 11)]),
+    # A school without a bank (which reads level 1's value) holds the coins of the office's fourth level: a new
+    # school's two floors have room for a canteen, a gym and the barracks before anything else.
+    "Bank": ("Capacity", [0] + [2000 * 2 ** (k - 1) for k in range(1, 11)]),
     "FoodStorage": ("Capacity", [0, 300, 600, 1000, 1500, 2200, 3000, 4000, 5500, 7500, 10000]),
     "GoldMine": ("Capacity", [0, 150, 300, 600, 1100, 1900, 3200, 5200, 8300, 13000, 20000]),
     "DiningRoom": ("Capacity", [0, 60, 150, 300, 550, 1000, 1700, 2800, 4400, 6800, 10000]),
     "BattleTraining": ("TrainingCap", [0, 6, 12, 20, 28, 36, 46, 56, 68, 82, 100]),
     "GoldMineTraining": ("TrainingCap", [0, 10, 20, 32, 44, 56, 70, 84, 100]),
     "FoodTraining": ("TrainingCap", [0, 10, 20, 32, 44, 56, 70, 84, 100]),
-    "Barracks": ("Capacity", [0, 8, 14, 20, 26, 32, 38, 44, 48]),
+    # The highest campaign level the barracks let a team fight: a school without them (which reads level 1's value)
+    # fights the first location, and each further level opens one more.
+    "Barracks": ("Capacity", [0, 12, 24, 36, 48, 48, 48, 48, 48]),
     "Medical": ("RestoreHP", [0, 10, 15, 20, 25, 30, 40]),
     "Missions": ("MissionCount", [0, 1, 2, 3, 4, 5]),
 }
@@ -763,6 +784,8 @@ def unlocks(room):
             values.append(0)
         elif q == first:
             values.append(1)  # a type opens at its level 1, so the lock can name the principal level that opens it
+        elif room == "Barracks":
+            values.append(min(max_level, q))  # a location per principal level, so the campaign never waits long
         else:
             values.append(min(max_level, math.ceil(q * max_level / 10)))
     return values

@@ -113,6 +113,10 @@ struct LookReport {
     std::vector<BattleEvent> battle;
     /// The collected currency's icons that show in flight now.
     std::vector<FlyingIcon> flying;
+    /// The live scene objects of the school's bubble layer and of the pool's holders of its bubbles, shown or
+    /// parked. The pool grows with the most bubbles ever shown at once, so a count of what a screen leaves behind
+    /// leaves these out.
+    std::size_t bubbles = 0;
 };
 
 /// What the driver moves: the game without a window. Coordinates are window pixels from the top left.

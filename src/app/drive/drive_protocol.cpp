@@ -160,6 +160,7 @@ ordered_json LookJson(const LookReport& look) {
     for (const auto& icon : look.flying) {
         flying.push_back({{"sprite", icon.sprite}, {"rect", Rect(icon.rect)}});
     }
+    out["bubbles"] = look.bubbles;
     return out;
 }
 

@@ -27,6 +27,10 @@
 #include "school_screens/battle_view/units/stage_unit_view.h"
 #include "school_screens/icons/resource_bubble_ui.h"
 #include "school_screens/icons/resource_bubbles_container.h"
+#include "school_screens/screen_bubbles/out_of_screen_pointer.h"
+#include "school_screens/screen_bubbles/progress_bubble_ui.h"
+#include "school_screens/screen_bubbles/screen_bubbles_container.h"
+#include "school_screens/screen_bubbles/unit_bubble_ui.h"
 
 namespace vh {
 namespace {
@@ -63,6 +67,15 @@ void LookAtRooms(LookReport& look, const Camera& camera, glm::vec2 screen) {
                               room->ResourceIconShown(),
                               room->TrainingTipShown()});
     }
+}
+
+// The node and every node below it, active or not.
+std::size_t SubtreeSize(const Node& node) {
+    std::size_t size = 1;
+    for (const Node* child : node.Children()) {
+        size += SubtreeSize(*child);
+    }
+    return size;
 }
 
 // A fight's event as `look` reports it: the school units it names by id, and its damage or float amount.
@@ -161,6 +174,18 @@ void GameDriveHost::LookAtGame(LookReport& look) {
             const UiRect area = rect->ScreenRect();
             look.flying.push_back(
                 {shown->SpriteName(), {area.min.x, height - area.max.y, area.Width(), area.Height()}});
+        }
+    }
+    // The school's bubble layer, with the pool's holders of its bubbles: a bubble is parked there between its
+    // showings.
+    if (ScreenBubblesContainer* layer = GameGUI::Get<ScreenBubblesContainer>()) {
+        look.bubbles = SubtreeSize(layer->GetNode());
+        const World& world = Runtime().GetWorld();
+        for (const std::string_view holder :
+             {UnitBubbleUI::kTypeName, OutOfScreenPointer::kTypeName, ProgressBubbleUI::kTypeName}) {
+            if (const Node* parked = world.FindRoot(holder)) {
+                look.bubbles += SubtreeSize(*parked);
+            }
         }
     }
     // The shell gathers every fault of the one log, the engine's error lines among them, so its list replaces the

@@ -214,7 +214,11 @@ void MetaUnitModelBase::ChangeHealth(float delta) {
         if (!IsDisabled()) {
             SetDisabled(true);
         }
-        OnBaseNeedGetsLow(UnitParam::Health);
+        // A unit with no health left sets off for a room that restores it, by itself: one knocked out in a fight
+        // at its first step in the school, one at work again at each step until a place there is free.
+        if (OnBaseNeedGetsLow(UnitParam::Health)) {
+            TryToGoRestoreNeed(UnitParam::Health);
+        }
         value = 0.0f;
     } else if (delta > 0.0f) {
         if (IsDisabled()) {

@@ -151,5 +151,48 @@ TEST_F(NeedsWalkTest, AServedUnitLeavesWithTheNeedRestoredAndWalksBackToItsJob) 
     EXPECT_EQ(unit->CurrentRoom(), mine);
 }
 
+TEST_F(NeedsWalkTest, AUnitKnockedOutInAFightSetsOffForTheInfirmaryAtItsFirstStepInTheSchool) {
+    Build(RoomType::Empty, 0, 4);
+    const auto medical = Build(RoomType::Medical, 1, 4);
+    auto unit = Worker();
+    unit->CurrentNeeds.clear();
+    unit->SetFlag(UnitFlag::Battling);
+    ASSERT_TRUE(unit->TakeDamage(-500.0f));
+    ASSERT_TRUE(unit->IsDisabled());
+    // Still in the fight: the damage asks for nothing, and the school's step leaves its health alone.
+    root->Update(1.0f, true);
+    EXPECT_EQ(unit->CurrentRoom(), mine);
+    EXPECT_TRUE(unit->CurrentNeeds.empty());
+
+    unit->ClearFlag(UnitFlag::Battling);
+    root->Update(1.0f, true);
+    EXPECT_EQ(unit->CurrentNeeds, std::vector<UnitParam>({UnitParam::Health}));
+    EXPECT_EQ(unit->CurrentRoom(), medical);
+    EXPECT_TRUE(unit->HasFlag(UnitFlag::TryingRestoreNeed));
+    EXPECT_TRUE(unit->IsDisabled()) << "nothing healed it yet";
+
+    // There it rises at the room's rate, on its feet again with the first point.
+    unit->SetFlag(UnitFlag::RestoringNeed);
+    root->Update(1.0f, true);
+    EXPECT_FALSE(unit->IsDisabled());
+    EXPECT_GT(unit->Params[UnitParam::Health], 0.0f);
+}
+
+TEST_F(NeedsWalkTest, AKnockedOutUnitWithNoInfirmaryKeepsItsNeedAndStays) {
+    auto unit = Worker();
+    unit->CurrentNeeds.clear();
+    unit->SetFlag(UnitFlag::Battling);
+    ASSERT_TRUE(unit->TakeDamage(-500.0f));
+    unit->ClearFlag(UnitFlag::Battling);
+    for (int step = 0; step < 3; ++step) {
+        root->Update(1.0f, true);
+    }
+    EXPECT_EQ(unit->CurrentNeeds, std::vector<UnitParam>({UnitParam::Health})) << "the need is listed once";
+    EXPECT_EQ(unit->CurrentRoom(), mine);
+    EXPECT_FALSE(unit->HasFlag(UnitFlag::TryingRestoreNeed));
+    EXPECT_TRUE(unit->IsDisabled());
+    EXPECT_EQ(unit->Params[UnitParam::Health], 0.0f);
+}
+
 }  // namespace
 }  // namespace vh
