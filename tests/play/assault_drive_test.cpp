@@ -81,6 +81,17 @@ protected:
         line.pop_back();
         game->Send(line);
     }
+    /// Closes the new school's welcome of each student, which stands over the school until it is closed.
+    void CloseWelcome() {
+        for (int i = 0; i < 8; ++i) {
+            game->Send("step 2");
+            const auto close = test::FindByPath(game->Send("look")["buttons"], "CongratulationsUI", "Close");
+            if (!close) {
+                return;
+            }
+            Tap((*close)["rect"]);
+        }
+    }
     void ExpectNoErrors() {
         const json look = game->Send("look");
         EXPECT_EQ(look["errors"], json::array()) << look["errors"];
@@ -133,7 +144,15 @@ TEST_F(AssaultDrive, TheFirstAssaultWalksInIsFoughtAndCounted) {
         EXPECT_FALSE(attacker->HasFlag(UnitFlag::Moving)) << "and stay there";
     }
 
-    assault->Preview();
+    // A player's tap on an attacker opens the preview, also where the new students waiting at the door stand in
+    // front of it.
+    CloseWelcome();
+    const std::string attacker = Attackers(*meta).front()->LocalizedName();
+    const json school = game->Send("look");
+    const auto seen = std::ranges::find_if(school["units"], [&](const json& unit) { return unit["name"] == attacker; });
+    ASSERT_NE(seen, school["units"].end()) << school["units"];
+    Tap((*seen)["rect"]);
+    game->Send("step 0.5");
     auto* preview = GameGUI::Get<AssaultPreviewUI>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->IsOpened());

@@ -1,7 +1,8 @@
 // Asking where a piece drops takes the running game to the campaign's level map at that piece's level, over the
-// map's own opening at the current level.
+// map's own opening at the current level; the backpack the question was asked from closes on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "balance/data/game_balance.h"
@@ -35,8 +36,17 @@ TEST(FindInCampaignDrive, FindingAPieceOfALaterLocationOpensTheMapOnThatLocation
     const ItemLocationInfo place(level, 1);
     ASSERT_EQ(place.Location, 1);
 
+    // The backpack is where a player asks.
+    ASSERT_EQ(game.Send("open InventoryUI")["ok"], true);
+    const auto shown = [&game](const std::string& screen) {
+        const json screens = game.Send("look")["screens"];
+        return std::ranges::find(screens, json(screen)) != screens.end();
+    };
+    ASSERT_TRUE(shown("InventoryUI"));
+
     items->FindItem(place);
     game.Send("step 1");
+    EXPECT_FALSE(shown("InventoryUI")) << "the switch into the fight closes the school's windows";
     const json look = game.Send("look");
     EXPECT_EQ(look["errors"], json::array()) << look["errors"];
     battle_view::LevelSelection* map = battle_view::BattleUIController::Instance().LevelMap();

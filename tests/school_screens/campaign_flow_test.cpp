@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,7 @@
 #include "school_client/units/meta_unit_model.h"
 #include "school_client/units/units_container_model.h"
 #include "school_model/meta/game_data.h"
+#include "school_model/meta/meta_byte_snapshot.h"
 #include "school_model/units/cached_unit_balance.h"
 #include "school_model/tools/enum_tools.h"
 #include "school_screens/ads/rewarded_videos.h"
@@ -42,6 +46,8 @@
 #include "school_screens/battle_view/prebattle/pre_battle_panel.h"
 #include "school_screens/battle_view/result/battle_end_gui.h"
 #include "school_screens/dialogs/dialog_gui.h"
+#include "school_screens/rewards/level_rewards.h"
+#include "school_screens/rewards/reward_container.h"
 #include "school_screens/unit_window/unit_info_param_ui.h"
 #include "support/game/campaign_screens.h"
 #include "support/rules/log_capture.h"
@@ -87,6 +93,21 @@ protected:
     }
     static battle_view::UILevelInfo& Popup(LevelSelection& map) { return *map.LevelInfo(); }
     static TeamBuildingUI& Team() { return *GameGUI::Get<TeamBuildingUI>(); }
+    /// Whether the popup shows cells of `row`'s rewards only, no more than a level's preview holds.
+    static ::testing::AssertionResult CellsDrawnFrom(battle_view::UILevelInfo& popup, const PveReward& row) {
+        const auto& cells = popup.Rewards()->Containers();
+        if (cells.empty() || cells.size() > static_cast<std::size_t>(LevelRewards::MAX_REWARDS_COUNT)) {
+            return ::testing::AssertionFailure() << cells.size() << " cells";
+        }
+        const std::vector<Reward> rewards = row.Rewards();
+        for (const auto& cell : cells) {
+            const std::string shown = cell->GetReward().ToString();
+            if (std::ranges::none_of(rewards, [&](const Reward& reward) { return reward.ToString() == shown; })) {
+                return ::testing::AssertionFailure() << shown << " is not among the row's rewards";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
 
     /// The popup's team button: team building opens a frame later with the saved team on its places.
     TeamBuildingUI& OpenTeam(LevelSelection& map) {
@@ -205,9 +226,12 @@ TEST_F(CampaignFlowTest, APassedLevelIsAReplayAndTheFightTakesTheSideOfTheLevelS
     EXPECT_EQ(Popup(map).RewardsTitleText(), Localization::Localized("possible_reward"));
     EXPECT_TRUE(Popup(map).NextStepShown());
     EXPECT_EQ(Popup(map).NextStepText(), Localization::Localized("left_attempts", "3/3"));
+    const BattleBalance& balance = BattleData::Balance();
+    EXPECT_TRUE(CellsDrawnFrom(Popup(map), balance.PveSubReward.at(3))) << "a replay shows the lesser list";
 
     LevelNode(map, 0, 6).SimulateClick();
     EXPECT_FALSE(BattleData::IsReplay());
+    EXPECT_TRUE(CellsDrawnFrom(Popup(map), balance.PveReward.at(6)));
     EXPECT_EQ(Popup(map).EnemyPowerText(), std::to_string(BattleData::GetEnemyTeamPower()));
     Data().AddCurrency(CurrencyType::Food, 40, CurrencySource::Earned);  // the price, and room for the reward
     OpenTeam(map);
@@ -365,11 +389,20 @@ TEST_F(CampaignFlowTest, AWonFightRevealsItsResultStepByStepAndABackTapShowsItAl
     Seconds(0.65f);
     EXPECT_FLOAT_EQ(end->StarsAlpha(), 1.0f) << "the stars fade in after the opening delay";
     EXPECT_FALSE(end->ButtonsShown());
+    // One cell for each reward the level paid, waiting at no size for their turn.
+    const auto& cells = end->Rewards()->Containers();
+    ASSERT_EQ(end->Rewards()->RewardsCount(), static_cast<int>(Battle()->LastLevelReward->Rewards().size()));
+    ASSERT_FALSE(cells.empty());
+    for (const auto& cell : cells) {
+        EXPECT_FLOAT_EQ(cell->GetNode().LocalScale().x, 0.0f);
+    }
 
     end->ForceAnims();
     EXPECT_TRUE(end->ButtonsShown());
     EXPECT_FLOAT_EQ(end->RewardsAlpha(), 1.0f);
-    EXPECT_FALSE(end->RewardsText().empty());
+    for (const auto& cell : cells) {
+        EXPECT_FLOAT_EQ(cell->GetNode().LocalScale().x, 1.0f) << "every cell shows at once";
+    }
     EXPECT_EQ(end->StarsResult()->StarsShown(), Battle()->StarsResult.Stars);
     EXPECT_FALSE(end->Buttons()->ReplayShown()) << "a win offers no replay";
 
@@ -504,12 +537,28 @@ TEST_F(CampaignFlowTest, TheLevelUpGrantsEachUnitItsShareOnceAndPlaysItsLevels) 
     EXPECT_FALSE(barOf(team[2]).MaximumShown());
 
     const std::vector<float> granted = {team[0]->Params[exp], team[2]->Params[exp]};
+    std::optional<MetaByteSnapshot> saved;
+    MetaModel::SaveGame = [&] { saved = meta->Serialize(); };
     levelUp->Buttons()->Continue()->SimulateClick();
     Step(2);
     EXPECT_FALSE(levelUp->IsOpened());
     EXPECT_FALSE(meta->HasFlag(MetaFlag::BattleMode)) << "continue goes home";
     EXPECT_EQ((std::vector<float>{team[0]->Params[exp], team[2]->Params[exp]}), granted) << "granted once";
     EXPECT_EQ(team[2]->GetParamInt(UnitParam::FighterSkill), low + 2);
+
+    // The save written on the way home holds what the level-up granted.
+    ASSERT_TRUE(saved) << "the way home saves";
+    std::map<uint8_t, std::pair<float, float>> records;  // id: level, experience
+    const Bytes& units = saved->Units;
+    for (int i = 0, at = 2; units.size() >= 2 && i < units[1]; ++i) {
+        MetaUnitModelBase unit;
+        at = unit.Deserialize(units, at, saved->PlayerData().SerializedDataVersion);
+        records[unit.Id] = {unit.Params[UnitParam::FighterSkill], unit.Params[exp]};
+    }
+    ASSERT_TRUE(records.contains(team[0]->Id) && records.contains(team[2]->Id));
+    EXPECT_FLOAT_EQ(records[team[0]->Id].second, granted[0]);
+    EXPECT_FLOAT_EQ(records[team[2]->Id].first, static_cast<float>(low + 2));
+    EXPECT_FLOAT_EQ(records[team[2]->Id].second, granted[1]);
 }
 
 TEST_F(CampaignFlowTest, ALostReplayShowsItsAttemptsLeftAndCountsOne) {

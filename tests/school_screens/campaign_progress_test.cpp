@@ -285,7 +285,7 @@ TEST_F(CampaignProgressTest, ALostFightPointsAtAnAbilityTheTeamCouldLearnBeforeA
     EXPECT_TRUE(meta->DelayedActions().empty());
 }
 
-TEST_F(CampaignProgressTest, ALevelRewardTheBalanceNoLongerKnowsIsSkippedWhenGrantedWithOneErrorLineEach) {
+TEST_F(CampaignProgressTest, ALevelRewardTheBalanceNoLongerKnowsShowsItsFallbackOnceAndIsSkippedWhenGranted) {
     PveReward& reward = shipped->_battle->PveReward.at(6);
     reward._rewards.emplace_back(RewardType::Unit, "nobody");
     reward._rewards.push_back(Reward::FromStr("item_equip_9999"));
@@ -305,8 +305,9 @@ TEST_F(CampaignProgressTest, ALevelRewardTheBalanceNoLongerKnowsIsSkippedWhenGra
         unit += line.find("nobody") != std::string::npos ? 1 : 0;
         item += line.find("9999") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(unit, 1) << ::testing::PrintToString(log.Lines());
-    EXPECT_EQ(item, 1) << ::testing::PrintToString(log.Lines());
+    // One line from the cells, however often the popup and the result draw them, and one from the grant.
+    EXPECT_EQ(unit, 2) << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(item, 2) << ::testing::PrintToString(log.Lines());
 }
 
 TEST_F(CampaignProgressTest, ASaveBeyondTheBalancesLastLevelOpensAsAFinishedCampaignWithOneWarning) {

@@ -48,7 +48,7 @@ void LevelRewards::Init() {
     }
 }
 
-LevelRewards& LevelRewards::UpdateData(bool /*isLevelInfo*/, int level) {
+LevelRewards& LevelRewards::UpdateData(bool isLevelInfo, int level) {
     if (level == -1) {
         level = battle::BattleData::PVELevel();
     }
@@ -66,7 +66,8 @@ LevelRewards& LevelRewards::UpdateData(bool /*isLevelInfo*/, int level) {
     }
     BaseGUI::Init();
     if (rewards) {
-        DrawRewards(*rewards, false);
+        // A level's popup has room for a few cells only, as the level map's do; the result window shows them all.
+        DrawRewards(*rewards, isLevelInfo);
     } else {
         Clear();
     }

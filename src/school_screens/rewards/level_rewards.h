@@ -39,7 +39,8 @@ public:
     /// The screen's set-up, then the template's placeholder cells become pool stock.
     void Init() override;
     [[nodiscard]] int RewardsCount() const { return static_cast<int>(_containers.size()); }
-    /// The rewards of a campaign level (-1: the current one), or of the fight just won when there is one.
+    /// The rewards of a campaign level (-1: the current one), or of the fight just won when there is one; a level's
+    /// popup (`isLevelInfo`) draws them as a level selection does, capped.
     LevelRewards& UpdateData(bool isLevelInfo, int level);
     LevelRewards& DrawRewards(const std::vector<Reward>& rewards, bool isLevelSelect);
     /// Pops the cells in after `startDelay`, `_animDelay` apart; `onPlayed` when the last one is full size.

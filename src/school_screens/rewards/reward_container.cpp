@@ -1,11 +1,15 @@
 #include "school_screens/rewards/reward_container.h"
 
+#include <set>
+#include <string>
+
 #include "balance/dormant/legacy_battle_rows.h"
 #include "balance/items/item_configs.h"
 #include "balance/localization/localization.h"
 #include "balance/localization/time_and_values_drawer.h"
 #include "balance/units/unit_prototype.h"
 #include "base/logging/debug.h"
+#include "base/static_reset.h"
 #include "engine/scene/component_registry.h"
 #include "presentation/avatars/avatars_manager.h"
 #include "presentation/catalogue/art_lookup.h"
@@ -19,6 +23,21 @@ namespace vh {
 VH_REGISTER_COMPONENT(RewardContainer);
 
 namespace {
+
+/// The rewards already reported as unknown: a level's popup and its result window draw the same list again and
+/// again, and one line says enough.
+std::set<std::string>& Reported() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+[[maybe_unused]] const bool kReportedResetRegistered = StaticReset::Register([] { Reported().clear(); });
+
+void ReportUnknown(const std::string& line) {
+    if (Reported().insert(line).second) {
+        Debug::LogError(line);
+    }
+}
 
 template <typename T>
 void SetShown(const Ref<T>& ref, bool shown) {
@@ -107,7 +126,7 @@ RewardContainer& RewardContainer::Init(const Reward& reward) {
             if (const ItemData* item = reward.Item()) {
                 InitItem(*item);
             } else {
-                Debug::LogError("A reward names an item that cannot be built: " + reward.ToString());
+                ReportUnknown("A reward names an item that cannot be built: " + reward.ToString());
                 DrawUnknown();
             }
             break;
@@ -116,7 +135,7 @@ RewardContainer& RewardContainer::Init(const Reward& reward) {
             break;
         case RewardType::Currency:
             if (reward.CurrencyType == CurrencyType::None) {
-                Debug::LogError("A reward names no currency: " + reward.ToString());
+                ReportUnknown("A reward names no currency: " + reward.ToString());
                 DrawUnknown();
             } else {
                 Init(reward.CurrencyType, reward.Value);
@@ -141,7 +160,7 @@ void RewardContainer::DrawUnknown() {
 RewardContainer& RewardContainer::InitUnit(const Reward& reward) {
     const UnitPrototype* prototype = UnitPrototype::Get(reward.StrValue);
     if (prototype == nullptr) {
-        Debug::LogError("A reward names a unit the balance does not know: " + reward.StrValue);
+        ReportUnknown("A reward names a unit the balance does not know: " + reward.StrValue);
         DrawUnknown();
         return *this;
     }
@@ -168,7 +187,7 @@ RewardContainer& RewardContainer::InitUnit(const Reward& reward) {
 
 void RewardContainer::InitItem(const ItemData& item) {
     if (item.Config() == nullptr) {
-        Debug::LogError("A reward names an item the balance does not know: " + item.ToString());
+        ReportUnknown("A reward names an item the balance does not know: " + item.ToString());
         DrawUnknown();
         return;
     }

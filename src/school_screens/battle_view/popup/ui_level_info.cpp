@@ -22,7 +22,6 @@
 #include "school_model/meta/meta_model_base.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
 #include "school_screens/battle_view/map/level_on_map_ui.h"
-#include "school_screens/battle_view/popup/rewards_text.h"
 #include "school_screens/cards/stars_container.h"
 #include "school_screens/cards/unit_card_ui.h"
 
@@ -77,6 +76,9 @@ void UILevelInfo::Init() {
     if (BaseButton* team = _teamButton.Get()) {
         team->SetListener([this] { ShowTeam(); });
     }
+    if (LevelRewards* rewards = _rewards.Get()) {
+        rewards->Init();  // its placeholder cell becomes pool stock rather than a blank beside the rewards
+    }
     _home = Ref<Node>(GetNode().Parent());
     // TODO(TutorialElements): the popup's team button is marked for the tutorial once its elements are set up.
 }
@@ -112,8 +114,9 @@ void UILevelInfo::OnLevelSelected(LevelOnMapUI& levelUI) {
     SetText(_level, fmt::format("{} {}", Localization::Localized("level"), levelUI.RelativeLevel));
     SetText(_rewardsTitle, Localization::Localized(replay ? "possible_reward" : "reward"));
     SetText(_enemyPower, fmt::to_string(BattleData::GetEnemyTeamPower()));
-    const PveReward* reward = BattleData::CurrentReward();
-    SetText(_rewards, reward != nullptr ? vh::battle_view::RewardsText(reward->Rewards()) : std::string());
+    if (LevelRewards* rewards = _rewards.Get()) {
+        rewards->UpdateData(true, -1);
+    }
     if (auto* rect = GetNode().GetComponent<RectTransform>()) {
         rect->SetSizeDelta(_size);
     }
@@ -279,10 +282,6 @@ bool UILevelInfo::NextStepShown() const {
 
 std::string UILevelInfo::EnemyPowerText() const {
     return TextOf(_enemyPower);
-}
-
-std::string UILevelInfo::RewardsText() const {
-    return TextOf(_rewards);
 }
 
 int UILevelInfo::EnemiesShown() const {

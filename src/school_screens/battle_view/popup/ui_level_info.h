@@ -14,6 +14,7 @@
 #include "presentation/gui/base_gui.h"
 #include "school_screens/cards/stars_container.h"
 #include "school_screens/cards/unit_card_ui.h"
+#include "school_screens/rewards/level_rewards.h"
 
 namespace vh::battle_view {
 
@@ -61,14 +62,15 @@ public:
     [[nodiscard]] std::string NextStepText() const;
     [[nodiscard]] bool NextStepShown() const;
     [[nodiscard]] std::string EnemyPowerText() const;
-    [[nodiscard]] std::string RewardsText() const;
+    /// The reward cells of the level shown.
+    [[nodiscard]] LevelRewards* Rewards() const { return _rewards.Get(); }
     /// How many enemy cards show.
     [[nodiscard]] int EnemiesShown() const;
 
 private:
     void OpenTeam();
 
-    Ref<Label> _rewards;
+    Ref<LevelRewards> _rewards;
     Ref<UiImage> _bossAvatar;
     Ref<Label> _level;
     Ref<Label> _enemyPower;

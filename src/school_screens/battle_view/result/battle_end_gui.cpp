@@ -12,9 +12,9 @@
 #include "presentation/gui/window_back.h"
 #include "school_screens/ads/rewarded_videos.h"
 #include "school_screens/battle_view/flow/battle_ui_controller.h"
-#include "school_screens/battle_view/popup/rewards_text.h"
 #include "school_screens/battle_view/result/battle_stars_result_ui.h"
 #include "school_screens/battle_view/levelup/continue_and_replay_buttons.h"
+#include "school_screens/rewards/reward_container.h"
 
 namespace vh::battle_view {
 
@@ -41,7 +41,8 @@ void BattleEndGUI::Init() {
     if (BattleStarsResultUI* stars = _starsResult.Get()) {
         _starsCanvasGroup = Ref<AlphaGroup>(FirstAlphaGroup(&stars->GetNode()));
     }
-    if (Label* rewards = _rewards.Get()) {
+    if (LevelRewards* rewards = _rewards.Get()) {
+        rewards->Init();  // its placeholder cell becomes pool stock rather than a blank beside the rewards
         _rewardsCanvasGroup = Ref<AlphaGroup>(FirstAlphaGroup(&rewards->GetNode()));
     }
     // The dark back skips the reveal; leaving is continue's alone, so the back never closes the window.
@@ -97,7 +98,7 @@ BattleEndGUI& BattleEndGUI::Open(PlayerType winner) {
 }
 
 void BattleEndGUI::OpenLose() {
-    if (Label* rewards = _rewards.Get()) {
+    if (LevelRewards* rewards = _rewards.Get()) {
         rewards->GetNode().SetActive(false);
     }
     if (BattleStarsResultUI* stars = _starsResult.Get()) {
@@ -175,9 +176,8 @@ void BattleEndGUI::PlayWinAnims() {
         stars->GetNode().SetActive(true);
         stars->HideActiveStars();
     }
-    if (Label* rewards = _rewards.Get()) {
+    if (LevelRewards* rewards = _rewards.Get()) {
         rewards->GetNode().SetActive(true);
-        rewards->GetNode().SetLocalScale({0.0f, 0.0f, 1.0f});
     }
     if (Node* restore = _restoreResoucesObj.Get()) {
         restore->SetActive(false);
@@ -243,18 +243,12 @@ void BattleEndGUI::PlayRewards() {
     if (_animsForced) {
         return;
     }
-    Label* rewards = _rewards.Get();
-    if (rewards == nullptr) {
-        PlayContinueBtn();
+    LevelRewards* rewards = _rewards.Get();
+    if (rewards == nullptr || rewards->RewardsCount() == 0) {
+        PlayContinueBtn();  // no cell would ever call back
         return;
     }
-    Node& node = rewards->GetNode();
-    _animsTween = Tween::Float(*this, 0.0f, 1.0f, _winAnimsDurations, [&node](float scale) {
-                      node.SetLocalScale({scale, scale, 1.0f});
-                  })
-                      .SetDelay(_winAnimsDurations)
-                      .SetEase(Ease::OutBack);
-    _animsTween.OnComplete([this] { PlayContinueBtn(); });
+    rewards->PlayAnims(_winAnimsDurations, [this] { PlayContinueBtn(); });
 }
 
 void BattleEndGUI::PlayContinueBtn() {
@@ -280,13 +274,10 @@ void BattleEndGUI::ShowButtons(float scale) {
 }
 
 void BattleEndGUI::DrawRewards() {
-    Label* rewards = _rewards.Get();
-    if (rewards == nullptr) {
-        return;
+    if (LevelRewards* rewards = _rewards.Get()) {
+        rewards->UpdateData(false, -1);
+        rewards->ScaleRewardsToZero();  // they pop in after the stars
     }
-    const auto battle = Models::Get<battle::BattleModel>();
-    const bool has = battle != nullptr && battle->LastLevelReward.has_value();
-    rewards->SetText(has ? vh::battle_view::RewardsText(battle->LastLevelReward->Rewards()) : std::string());
 }
 
 void BattleEndGUI::ForceAnims() {
@@ -311,10 +302,14 @@ void BattleEndGUI::ForceAnims() {
         stars->CompleteAnims();
         stars->Show(false, nullptr);
     }
-    if (Label* rewards = _rewards.Get()) {
-        rewards->GetNode().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (LevelRewards* rewards = _rewards.Get()) {
+        rewards->CompleteAnims();
+        for (const Ref<RewardContainer>& cell : rewards->Containers()) {
+            if (cell) {
+                cell->GetNode().SetLocalScale({1.0f, 1.0f, 1.0f});  // cells whose pop-in had not started yet
+            }
+        }
     }
-    DrawRewards();
 }
 
 void BattleEndGUI::ReturnToMeta() {
@@ -353,11 +348,6 @@ float BattleEndGUI::StarsAlpha() const {
 float BattleEndGUI::RewardsAlpha() const {
     const AlphaGroup* group = _rewardsCanvasGroup.Get();
     return group != nullptr ? group->Alpha() : 1.0f;
-}
-
-std::string BattleEndGUI::RewardsText() const {
-    const Label* rewards = _rewards.Get();
-    return rewards != nullptr ? rewards->Text() : std::string();
 }
 
 }  // namespace vh::battle_view

@@ -15,6 +15,7 @@
 #include "presentation/gui/base_window.h"
 #include "school_screens/battle_view/result/battle_stars_result_ui.h"
 #include "school_screens/battle_view/levelup/continue_and_replay_buttons.h"
+#include "school_screens/rewards/level_rewards.h"
 
 namespace vh {
 class Timer;
@@ -66,7 +67,8 @@ public:
     [[nodiscard]] BaseButton* RestoreButton() const { return _restoreResourcesBtn.Get(); }
     [[nodiscard]] float StarsAlpha() const;
     [[nodiscard]] float RewardsAlpha() const;
-    [[nodiscard]] std::string RewardsText() const;
+    /// The cells of the rewards won.
+    [[nodiscard]] LevelRewards* Rewards() const { return _rewards.Get(); }
     [[nodiscard]] BattleStarsResultUI* StarsResult() const { return _starsResult.Get(); }
     [[nodiscard]] ContinueAndReplayButtons* Buttons() const { return _continueAndReplay.Get(); }
 
@@ -86,7 +88,7 @@ private:
 
     Ref<Node> _lose;
     Ref<Node> _win;
-    Ref<Label> _rewards;
+    Ref<LevelRewards> _rewards;
     Ref<ContinueAndReplayButtons> _continueAndReplay;
     Ref<Node> _vfxs;
     Ref<BattleStarsResultUI> _starsResult;
