@@ -129,12 +129,14 @@ BENCHMARK(LargestSchoolThirtyDaysAway)->Unit(benchmark::kMillisecond)->Iteration
 
 namespace {
 
-/// The largest school as the game saves it, its tutorial finished, in a data folder of its own.
+/// The largest school as the game saves it, its tutorial finished and the day's reward taken (the calendar would
+/// open over the school otherwise, and every figure would be the calendar's), in a data folder of its own.
 std::string LargestSchoolDataFolder(const std::string& name) {
     std::string save;
     {
         LargestClientSchool school(true);
         school.meta->Data().SetFlag(vh::GameData::Flag::TutorialFinished);
+        school.meta->Data().NextDailyRewardDate = vh::DateTime::FromCivil(2100, 1, 1, 0);
         save = school.meta->Serialize().ToJson();
     }
     const std::filesystem::path folder =

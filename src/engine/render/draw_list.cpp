@@ -17,9 +17,21 @@ constexpr std::size_t kBatchLookBack = 48;
 constexpr float kBoundsMargin = 1.0f;
 // How far the scissor of a clip may reach past its rectangle once the renderer rounds it out to whole pixels.
 constexpr float kClipSlack = 2.0f;
+// How many rectangles a batch keeps of where it draws; beyond them, an addition widens the one it grows least.
+constexpr std::size_t kMostPieces = 16;
 
 bool Touch(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const glm::vec2 from = glm::min(glm::vec2(a.x, a.y), glm::vec2(b.x, b.y));
+    const glm::vec2 to = glm::max(glm::vec2(a.x + a.width, a.y + a.height), glm::vec2(b.x + b.width, b.y + b.height));
+    return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+float Area(const Rect& r) {
+    return r.width * r.height;
 }
 
 Color ToColor(Color32 c) {
@@ -148,6 +160,37 @@ std::optional<Rect> DrawList::CurrentClip() const {
     return _clips.back();
 }
 
+bool DrawList::Run::Touches(const Rect& area) const {
+    if (!Touch(bounds, area)) {
+        return false;
+    }
+    return std::any_of(pieces.begin(), pieces.end(), [&](const Rect& piece) { return Touch(piece, area); });
+}
+
+void DrawList::Run::Cover(const Rect& area) {
+    bounds = pieces.empty() ? area : Union(bounds, area);
+    // The parts of one thing come one after another, and a text's glyphs or a sliced frame's cells touch: they
+    // widen the last piece. What stands apart gets a piece of its own while there is room.
+    if (!pieces.empty() && Touch(pieces.back(), area)) {
+        pieces.back() = Union(pieces.back(), area);
+        return;
+    }
+    if (pieces.size() < kMostPieces) {
+        pieces.push_back(area);
+        return;
+    }
+    Rect* least = &pieces.front();
+    float growth = INFINITY;
+    for (Rect& piece : pieces) {
+        const float grows = Area(Union(piece, area)) - Area(piece);
+        if (grows < growth) {
+            growth = grows;
+            least = &piece;
+        }
+    }
+    *least = Union(*least, area);
+}
+
 std::size_t DrawList::BatchFor(const TextureHandle& texture, BlendMode blend, const Rect& bounds) {
     const auto clip = CurrentClip();
     const std::size_t count = _batches.size();
@@ -157,7 +200,7 @@ std::size_t DrawList::BatchFor(const TextureHandle& texture, BlendMode blend, co
         if (batch.texture == texture && batch.blend == blend && batch.clip == clip) {
             return i;
         }
-        if (Touch(_runs[i].bounds, bounds)) {
+        if (_runs[i].Touches(bounds)) {
             break;  // this batch must stay under the new triangles, so nothing before it may take them
         }
     }
@@ -171,7 +214,7 @@ std::size_t DrawList::BatchFor(const TextureHandle& texture, BlendMode blend, co
     Run& run = _runs[_batches.size() - 1];
     run.vertices.clear();
     run.indices.clear();
-    run.bounds = bounds;
+    run.pieces.clear();
     return _batches.size() - 1;
 }
 
@@ -207,11 +250,7 @@ void DrawList::AddTriangles(const TextureHandle& texture, BlendMode blend, std::
                       high.y - low.y + 2.0f * kBoundsMargin};
     const std::size_t batch = BatchFor(texture, blend, bounds);
     Run& run = _runs[batch];
-    const Rect& was = run.bounds;
-    const glm::vec2 from = glm::min(glm::vec2(was.x, was.y), glm::vec2(bounds.x, bounds.y));
-    const glm::vec2 to = glm::max(glm::vec2(was.x + was.width, was.y + was.height),
-                                  glm::vec2(bounds.x + bounds.width, bounds.y + bounds.height));
-    run.bounds = Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    run.Cover(bounds);
     const auto base = static_cast<uint32_t>(run.vertices.size());
     run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
     const std::size_t whole = indices.size() - indices.size() % 3;

@@ -34,7 +34,9 @@ struct DrawBatch {
 /// camera. An addition joins the latest batch of its texture, blend mode and clip when nothing added since that
 /// batch reaches into its screen rectangle (what it would be drawn over stays under it, what it would be drawn
 /// under does not touch it), so a sorted crowd of figures and rooms on a few atlas pages costs a few draw calls,
-/// and the picture is the one drawing in order gives. Geometry wholly off the target, or wholly outside the clip
+/// and the picture is the one drawing in order gives. A batch knows where it draws by a few rectangles rather
+/// than one round all of it, so a grid of cells, each a back, an icon and a text, costs a draw call per page and
+/// not per cell: the next cell's parts pass over the earlier cells' batches, which lie beside them. Geometry wholly off the target, or wholly outside the clip
 /// it is added under, is left out. Clip rectangles nest (the intersection applies) and serve masks.
 ///
 /// A plain opaque rectangle over the whole screen, outside any clip, hides everything added before it: that is
@@ -92,6 +94,12 @@ private:
         std::vector<Vertex> vertices;
         std::vector<uint32_t> indices;  // into the run's own vertices
         Rect bounds;                    // the screen rectangle its triangles lie in
+        std::vector<Rect> pieces;       // rectangles within the bounds that hold all its triangles between them
+
+        /// Whether anything of the run may touch the rectangle.
+        [[nodiscard]] bool Touches(const Rect& area) const;
+        /// Takes in the rectangle of an addition.
+        void Cover(const Rect& area);
     };
 
     std::size_t BatchFor(const TextureHandle& texture, BlendMode blend, const Rect& bounds);

@@ -316,15 +316,39 @@ void Node::SetLocalScale(const glm::vec3& scale) {
     MarkTransformDirty();
 }
 
+namespace {
+// Stamps transform changes in the order they happen, across every node.
+uint64_t g_lastTransformStamp = 1;
+}  // namespace
+
 void Node::MarkTransformDirty() {
-    _worldDirty = true;
-    ++_transformVersion;
-    for (const auto& child : _children) {
-        child->MarkTransformDirty();
+    _transformVersion = ++g_lastTransformStamp;
+    // A world transform is worked out only after its parent's, so below a node still to be worked out every node
+    // is too: a list's content moved each frame of a scroll walks its rows once, not once per move.
+    if (_worldDirty) {
+        return;
     }
+    _worldDirty = true;
+    const auto markBelow = [](const auto& self, const Node& node) -> void {
+        for (const auto& child : node._children) {
+            if (!child->_worldDirty) {
+                child->_worldDirty = true;
+                self(self, *child);
+            }
+        }
+    };
+    markBelow(markBelow, *this);
 }
 
-uint64_t Node::TransformVersion() const { return _transformVersion; }
+// The latest stamp on the way up: a change to the node or to any node above it, or a move under another parent,
+// stamps one of them later than anything before.
+uint64_t Node::TransformVersion() const {
+    uint64_t latest = _transformVersion;
+    for (const Node* above = _parent; above != nullptr; above = above->_parent) {
+        latest = std::max(latest, above->_transformVersion);
+    }
+    return latest;
+}
 
 const glm::mat4& Node::LocalToWorld() const {
     if (_worldDirty) {

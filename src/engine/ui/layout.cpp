@@ -271,10 +271,11 @@ void ContentSizeFitter::Fit(int axis) {
 
 // --- The pass ---------------------------------------------------------------------------------------------------
 
-void LayoutNow(Node& node) {
-    if (!node.ActiveInHierarchy()) {
-        return;
-    }
+bool HasLayout(const Node& node) {
+    return node.GetComponent<ContentSizeFitter>() != nullptr || node.GetComponent<LayoutGroup>() != nullptr;
+}
+
+void LayoutNode(Node& node) {
     auto* fitter = node.GetComponent<ContentSizeFitter>();
     auto* group = node.GetComponent<LayoutGroup>();
     const bool fits = fitter && fitter->Enabled();
@@ -288,6 +289,13 @@ void LayoutNow(Node& node) {
             group->Arrange(axis);
         }
     }
+}
+
+void LayoutNow(Node& node) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    LayoutNode(node);
     // Walked in place: laying out changes no tree, and a snapshot per node was a good part of every frame.
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         LayoutNow(node.Child(i));

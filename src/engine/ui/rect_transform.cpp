@@ -16,30 +16,44 @@ constexpr int Index(RectTransform::Axis axis) {
 }
 }  // namespace
 
+// A value set to what it already is leaves the rectangle resolved: layout sets every child's place each frame,
+// and a list whose rows stay put re-resolves none of them.
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
-    _anchorMin = anchor;
-    MarkDirty();
+    if (anchor != _anchorMin) {
+        _anchorMin = anchor;
+        MarkDirty();
+    }
 }
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
-    _anchorMax = anchor;
-    MarkDirty();
+    if (anchor != _anchorMax) {
+        _anchorMax = anchor;
+        MarkDirty();
+    }
 }
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    _anchorMin = min;
-    _anchorMax = max;
-    MarkDirty();
+    if (min != _anchorMin || max != _anchorMax) {
+        _anchorMin = min;
+        _anchorMax = max;
+        MarkDirty();
+    }
 }
 void RectTransform::SetPivot(glm::vec2 pivot) {
-    _pivot = pivot;
-    MarkDirty();
+    if (pivot != _pivot) {
+        _pivot = pivot;
+        MarkDirty();
+    }
 }
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
-    _anchoredPosition = position;
-    MarkDirty();
+    if (position != _anchoredPosition) {
+        _anchoredPosition = position;
+        MarkDirty();
+    }
 }
 void RectTransform::SetSizeDelta(glm::vec2 size) {
-    _sizeDelta = size;
-    MarkDirty();
+    if (size != _sizeDelta) {
+        _sizeDelta = size;
+        MarkDirty();
+    }
 }
 
 void RectTransform::SetOffsetMin(glm::vec2 offset) {
@@ -60,8 +74,11 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = Index(axis);
     RectTransform* parent = ParentRect();
     const float parentSize = parent ? parent->Rect().Size()[i] : 0.0f;
-    _sizeDelta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
-    MarkDirty();
+    const float delta = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
+    if (delta != _sizeDelta[i]) {
+        _sizeDelta[i] = delta;
+        MarkDirty();
+    }
 }
 
 void RectTransform::SetSize(glm::vec2 size) {

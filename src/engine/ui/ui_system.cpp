@@ -384,10 +384,43 @@ void UiSystem::ProcessInput(uint64_t frame) {
     }
 }
 
+namespace {
+// The active nodes of a subtree that carry layout, in the order LayoutNow reaches them.
+void CollectLayoutNodes(Node& node, std::vector<Node*>& found) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    if (HasLayout(node)) {
+        found.push_back(&node);
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        CollectLayoutNodes(node.Child(i), found);
+    }
+}
+}  // namespace
+
 void UiSystem::LayoutAll() {
-    for (Canvas* canvas : *GetWorld().ObjectsOfType<Canvas>()) {
-        if (canvas->ActiveAndEnabled() && canvas->IsRoot()) {
-            LayoutNow(canvas->GetNode());
+    World& world = GetWorld();
+    // Which nodes lay out changes only with the tree (nodes added, moved, activated or destroyed, components
+    // added or removed): laying out itself changes no tree. Whether a canvas or a component is enabled is asked
+    // each frame, since enabling one leaves the tree as it is.
+    if (_layoutTreeVersion != world.TreeVersion()) {
+        _layoutRoots.clear();
+        for (Canvas* canvas : *world.ObjectsOfType<Canvas>()) {
+            if (canvas->IsRoot()) {
+                LayoutRoot& root = _layoutRoots.emplace_back();
+                root.canvas = canvas;
+                CollectLayoutNodes(canvas->GetNode(), root.nodes);
+            }
+        }
+        _layoutTreeVersion = world.TreeVersion();
+    }
+    for (const LayoutRoot& root : _layoutRoots) {
+        if (!root.canvas->ActiveAndEnabled()) {
+            continue;
+        }
+        for (Node* node : root.nodes) {
+            LayoutNode(*node);
         }
     }
 }

@@ -75,7 +75,8 @@ public:
 
     /// Runs one input step now: the app's frame does this in FrameStep::Input.
     void ProcessInput(uint64_t frame);
-    /// Lays out every canvas now: the frame does this in FrameStep::Layout.
+    /// Lays out every canvas now: the frame does this in FrameStep::Layout. The nodes that size or arrange are
+    /// found once for each shape of the tree, so a frame walks those and not every element of every screen.
     void LayoutAll();
 
     void Awake() override;
@@ -121,6 +122,14 @@ private:
     uint64_t _lastPressFrame = 0;
     int _inputSystem = 0;
     int _layoutSystem = 0;
+
+    /// A root canvas and the active nodes under it that carry a fitter or a layout group, in tree order.
+    struct LayoutRoot {
+        Canvas* canvas = nullptr;
+        std::vector<Node*> nodes;
+    };
+    std::vector<LayoutRoot> _layoutRoots;
+    uint64_t _layoutTreeVersion = 0;  // the tree's version they were found in
 };
 
 /// The nearest node at or above `node` with an enabled component answering Handler, and that component.
@@ -130,6 +139,10 @@ Handler* FindHandler(Node* node, Node** where = nullptr);
 /// Lays out a subtree now: fit-to-content sizes, then rows, columns and grids, top down. Call it inside a hook to
 /// read exact rectangles right after a change.
 void LayoutNow(Node& node);
+/// Lays out one node's own fitter and group, not its children's.
+void LayoutNode(Node& node);
+/// Whether a node carries a fitter or a layout group, enabled or not.
+[[nodiscard]] bool HasLayout(const Node& node);
 
 }  // namespace vh
 

@@ -74,6 +74,34 @@ TEST(DrawList, AnAdditionJoinsTheLatestBatchOfItsKindUnlessWhatCameBetweenTouche
     }
 }
 
+TEST(DrawList, ABatchHoldsBackOnlyWhatTouchesThePartsItDrew) {
+    auto back = MakeTexture("back");
+    auto icon = MakeTexture("icon");
+    struct Case {
+        const char* what;
+        int icons;         // icons drawn in a row over their backs, 20 apart
+        float lastX;       // where one more back goes
+        std::size_t drawCalls;
+    };
+    const Case cases[] = {
+        // The icons' batch spans 0..30 round both cells, but the gap between them is clear of it.
+        {"in the gap between two cells: joins the backs", 2, 10, 2},
+        {"over an icon: stays above it", 2, 20, 3},
+        // More separate icons than a batch keeps rectangles of: what it keeps still covers each of them.
+        {"over one of many icons: stays above it", 40, 400, 3},
+    };
+    for (const Case& c : cases) {
+        vh::DrawList list({2000.0f, 100.0f});
+        for (int i = 0; i < c.icons; ++i) {
+            list.AddQuad(back, vh::BlendMode::Alpha, Square(20.0f * static_cast<float>(i), 0, 6));
+            list.AddQuad(icon, vh::BlendMode::Alpha, Square(20.0f * static_cast<float>(i), 0, 6));
+        }
+        list.AddQuad(back, vh::BlendMode::Alpha, Square(c.lastX, 0, 6));
+        EXPECT_EQ(list.DrawCalls(), c.drawCalls) << c.what;
+        EXPECT_EQ(list.Vertices().size(), 4u * (2u * static_cast<std::size_t>(c.icons) + 1u)) << c.what;
+    }
+}
+
 TEST(DrawList, GeometryWhollyOffTheTargetOrOutsideItsClipIsLeftOut) {
     auto a = MakeTexture("a");
     vh::DrawList list({100.0f, 100.0f});

@@ -220,4 +220,31 @@ TEST_F(SceneTree, ReparentingKeepsWorldPlacementAndZeroScaleNeedsNoInverse) {
     EXPECT_NEAR(c.WorldPosition().z, 0, 1e-6);
 }
 
+TEST_F(SceneTree, EveryMoveAboveANodeReachesItWhateverWasReadBetween) {
+    vh::Node& root = world.CreateRoot("Root");
+    vh::Node& middle = root.CreateChild("Middle");
+    vh::Node& leaf = middle.CreateChild("Leaf");
+    middle.SetLocalPosition({0, 10, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(leaf.WorldPosition(), glm::vec3(0, 10, 1));
+
+    // The middle is read after its move and the leaf is not: the root's move must still reach the leaf.
+    const uint64_t before = leaf.TransformVersion();
+    middle.SetLocalPosition({0, 20, 0});
+    EXPECT_EQ(middle.WorldPosition(), glm::vec3(0, 20, 0));
+    root.SetLocalPosition({5, 0, 0});
+    root.SetLocalPosition({7, 0, 0});
+    EXPECT_EQ(leaf.WorldPosition(), glm::vec3(7, 20, 1));
+    EXPECT_GT(leaf.TransformVersion(), before);
+
+    // Moved under another parent, the leaf counts as changed and follows its new parent.
+    vh::Node& other = world.CreateRoot("Other");
+    other.SetLocalPosition({0, 0, 100});
+    EXPECT_EQ(other.WorldPosition(), glm::vec3(0, 0, 100));
+    const uint64_t placed = leaf.TransformVersion();
+    leaf.SetParent(&other, false);
+    EXPECT_GT(leaf.TransformVersion(), placed);
+    EXPECT_EQ(leaf.WorldPosition(), glm::vec3(0, 0, 101));
+}
+
 }  // namespace

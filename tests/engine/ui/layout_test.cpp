@@ -142,4 +142,43 @@ TEST(Layout, DisabledGroupsLeaveChildrenAndFittersFollowContent) {
 }
 
 }  // namespace
+TEST(Layout, TheFramesLayoutFollowsSizesAndGroupsThatChangeAfterItsFirstPass) {
+    UiWorld ui;
+    auto& column = ui.Element(*ui.canvasNode, "Column", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {500, 500});
+    column.GetNode().AddComponent<ColumnLayout>().SetSpacing(10);
+    auto& first = ui.Element(column.GetNode(), "First", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 50});
+    auto& second = ui.Element(column.GetNode(), "Second", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 50});
+    ui.world.Tick(1.0 / 60.0);
+    EXPECT_EQ(second.AnchoredPosition(), glm::vec2(0, -60));
+
+    // A row that grows pushes the next one down; set back to the same size, nothing moves.
+    first.SetSizeDelta({100, 80});
+    ui.world.Tick(1.0 / 60.0);
+    EXPECT_EQ(second.AnchoredPosition(), glm::vec2(0, -90));
+    first.SetSizeDelta({100, 80});
+    ui.world.Tick(1.0 / 60.0);
+    EXPECT_EQ(second.AnchoredPosition(), glm::vec2(0, -90));
+
+    // A row added, and a group shown or added after the first pass, are laid out by the next frame.
+    auto& third = ui.Element(column.GetNode(), "Third", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 50});
+    auto& row = ui.Element(*ui.canvasNode, "Row", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {500, 100});
+    row.GetNode().SetActive(false);
+    row.GetNode().AddComponent<RowLayout>().SetSpacing(5);
+    auto& left = ui.Element(row.GetNode(), "Left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {40, 40});
+    auto& right = ui.Element(row.GetNode(), "Right", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {40, 40});
+    ui.world.Tick(1.0 / 60.0);
+    EXPECT_EQ(third.AnchoredPosition(), glm::vec2(0, -150));
+    EXPECT_EQ(right.AnchoredPosition(), glm::vec2(0, 0));  // hidden: left where it was put
+    row.GetNode().SetActive(true);
+    ui.world.Tick(1.0 / 60.0);
+    EXPECT_EQ(left.AnchoredPosition().x, 0);
+    EXPECT_EQ(right.AnchoredPosition().x, 45);
+    auto& late = ui.Element(third.GetNode(), "Late", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {10, 10});
+    third.GetNode().AddComponent<ContentSizeFitter>().SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
+    third.GetNode().AddComponent<ColumnLayout>().SetPadding({0, 0, 3, 3});
+    ui.world.Tick(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(third.Size().y, 16);  // 3 + 10 + 3
+    EXPECT_EQ(late.AnchoredPosition(), glm::vec2(0, -3));
+}
+
 }  // namespace vh
