@@ -12,12 +12,19 @@
 #include "battle/base_units_stats.h"
 #include "battle/battle_data.h"
 #include "battle/battle_unit_model.h"
+#include "base/static_reset.h"
 #include "core/events/app_events_provider.h"
 #include "core/framework/timer_manager.h"
 #include "school_model/meta/game_data.h"
 #include "school_model/units/meta_unit_model_base.h"
 
 namespace vh::battle {
+namespace {
+
+// The shell sets the key reader for its run; a later one, or a test, starts without it.
+[[maybe_unused]] const bool kResetRegistered = StaticReset::Register([] { BattleModel::ReadDeveloperKeys = nullptr; });
+
+}  // namespace
 
 BattleModel::BattleModel() = default;
 
@@ -60,6 +67,19 @@ std::unique_ptr<IBattleLeaderView> BattleModel::CreateLeaderView(PlayerType side
 }
 
 void BattleModel::Update(float deltaTime) {
+    if (ReadDeveloperKeys) {
+        const DeveloperKeys keys = ReadDeveloperKeys();
+        if (keys.pauseReleased) {
+            TogglePause(nullptr, true, false);
+        }
+        if (keys.debugPressed) {
+            _debugInfo = !_debugInfo;
+            if (_screens != nullptr) {
+                _screens->EnableDebugInfo(_debugInfo);
+            }
+            TogglePause(nullptr, true, false);
+        }
+    }
     if (IsRun && _player && _enemy) {
         _player->Update(deltaTime);
         _enemy->Update(deltaTime);

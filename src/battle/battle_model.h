@@ -78,8 +78,20 @@ public:
     std::unique_ptr<IBattleUnitView> CreateUnitView(BattleUnitModel& unit);
     /// A side's leader view, likewise; none when nothing shows it.
     std::unique_ptr<IBattleLeaderView> CreateLeaderView(PlayerType side, const std::string& skeleton);
-    /// The fight's frame: the sides while it runs.
+    /// The developer keys of a fight as read this frame: M released, and S pressed while Left Shift is held.
+    struct DeveloperKeys {
+        bool pauseReleased = false;
+        bool debugPressed = false;
+    };
+    /// Reads the developer keys, answering none while the keyboard shortcuts are suppressed; set by the shell.
+    /// Without it a fight has no developer keys.
+    static inline std::function<DeveloperKeys()> ReadDeveloperKeys;
+
+    /// The fight's frame: the developer keys, then the sides while it runs. M toggles the pause; Left Shift with S
+    /// turns the developer read-out of both sides on or off and toggles the pause with it.
     void Update(float deltaTime) override;
+    /// Whether the developer read-out of both sides is on.
+    [[nodiscard]] bool DebugInfo() const { return _debugInfo; }
     bool TogglePause(BattleUnitModel* exceptUnit, bool animateFade, bool affectTimer);
     /// Shows or hides the team's skill cards (the tutorial hides them for its first steps).
     void SetActiveCards(bool value);
@@ -148,6 +160,7 @@ private:
     bool _finished = false;
     bool _pause = false;
     bool _pauseTransition = false;
+    bool _debugInfo = false;
     bool _roundStarted = false;
     std::vector<std::function<void()>> _afterFade;
     PlayerType _winner = PlayerType::None;

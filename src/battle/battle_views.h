@@ -104,6 +104,8 @@ public:
     virtual void UpdateTimer(float elapsed) = 0;
     virtual void TimerSetActive(bool value) = 0;
     virtual void SetActiveCards(bool value) = 0;
+    /// Shows or hides the developer read-out of both sides' units; screens without one ignore it.
+    virtual void EnableDebugInfo(bool value) { (void)value; }
 };
 
 /// The school the fight is entered from and returns to.

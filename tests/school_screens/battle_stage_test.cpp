@@ -34,6 +34,11 @@
 #include "school_screens/battle_view/fx/vfx_ultimate.h"
 #include "school_screens/battle_view/units/battle_unit_view.h"
 #include "support/game/started_game.h"
+#include "app/devtools/cheats.h"
+#include "engine/input/input_collector.h"
+#include "engine/ui/label.h"
+#include "school_screens/battle_view/flow/debug_unit_info_panel.h"
+#include <SDL.h>
 #include "support/game/campaign_screens.h"
 #include "support/rules/log_capture.h"
 
@@ -436,6 +441,94 @@ TEST_F(BattleStage, APooledTravellingEffectFliesEveryLaunchAlongTheSameArc) {
     ASSERT_GT(first.size(), 10u);
     EXPECT_GT(*std::ranges::max_element(first), 0.5f) << "it flies an arc";
     EXPECT_EQ(fly(), first) << "the second launch starts its arc again";
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// The developer keys in a fight: Left Shift held with S lists both sides in the developer panel and pauses, again
+// hides it and resumes; M alone toggles the pause; with shortcuts suppressed nothing answers.
+TEST_F(BattleStage, LeftShiftWithSListsEveryFighterOnceInTheDeveloperPanelAndTogglesThePause) {
+    EnterFight();
+    const auto battle = Battle();
+    ASSERT_TRUE(battle && battle->IsRun);
+    InputCollector& input = shell->Runtime().Input();
+    const auto tap = [&](SDL_Keycode key) {
+        input.KeyDown(key);
+        Frames(1);
+        input.KeyUp(key);
+        Frames(30);  // past the pause's fade, which holds the next toggle back
+    };
+    const auto withShift = [&](SDL_Keycode key) {
+        input.KeyDown(SDLK_LSHIFT);
+        Frames(1);
+        tap(key);
+        input.KeyUp(SDLK_LSHIFT);
+        Frames(1);
+    };
+    const auto lines = [] {
+        std::vector<std::string> texts;
+        const auto* panel = GameGUI::Get<battle_view::DebugUnitInfoPanel>();
+        if (panel == nullptr || panel->ItemsParent() == nullptr) {
+            return texts;
+        }
+        for (const Node* child : panel->ItemsParent()->Children()) {
+            const auto* label = child->GetComponent<Label>();
+            if (child->ActiveSelf() && label != nullptr) {
+                texts.push_back(label->Text());
+            }
+        }
+        return texts;
+    };
+    const std::size_t fighters = battle->Units().size();
+    ASSERT_EQ(battle->Player()->Units.size(), 3u);
+
+    withShift(SDLK_s);
+    auto* panel = GameGUI::Get<battle_view::DebugUnitInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsOpened());
+    EXPECT_TRUE(battle->DebugInfo());
+    EXPECT_TRUE(battle->Pause());
+    const std::vector<std::string> first = lines();
+    ASSERT_EQ(first.size(), fighters);
+    const auto dana = std::ranges::find_if(first, [](const std::string& line) {
+        return line.starts_with("dana |  FighterSkill: 30 |  StarsLevel: ");
+    });
+    ASSERT_NE(dana, first.end()) << first.front();
+    EXPECT_NE(dana->find(" |  Damage: "), std::string::npos);
+    EXPECT_NE(dana->find(" |  MaxHP: "), std::string::npos);
+    // The player's side in green, then the enemy's in red.
+    std::size_t child = 0;
+    for (const Node* item : panel->ItemsParent()->Children()) {
+        const auto* label = item->GetComponent<Label>();
+        if (!item->ActiveSelf() || label == nullptr) {
+            continue;
+        }
+        const Color expected = child++ < 3 ? Color{0.0f, 1.0f, 0.0f, 1.0f} : Color{1.0f, 0.0f, 0.0f, 1.0f};
+        EXPECT_EQ(label->GetColor().r, expected.r);
+        EXPECT_EQ(label->GetColor().g, expected.g);
+    }
+
+    withShift(SDLK_s);
+    EXPECT_FALSE(panel->IsOpened());
+    EXPECT_FALSE(battle->Pause());
+    withShift(SDLK_s);
+    EXPECT_EQ(lines(), first) << "a second showing lists each fighter once";
+
+    tap(SDLK_m);
+    EXPECT_FALSE(battle->Pause()) << "M resumes the paused fight";
+    tap(SDLK_m);
+    EXPECT_TRUE(battle->Pause());
+
+    Cheats::Skip = true;
+    tap(SDLK_m);
+    withShift(SDLK_s);
+    EXPECT_TRUE(battle->Pause());
+    EXPECT_TRUE(panel->IsOpened());
+    EXPECT_EQ(Problems(), std::vector<std::string>());
 }
 
 }  // namespace

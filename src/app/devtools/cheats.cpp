@@ -23,14 +23,26 @@
 
 namespace vh {
 
-void Cheats::Bind(World* world, std::function<bool(std::string_view key)> keyDown) {
+void Cheats::Bind(World* world, std::function<bool(std::string_view key)> keyDown,
+                  std::function<bool(std::string_view key)> keyHeld,
+                  std::function<bool(std::string_view key)> keyReleased) {
     _world = world;
     _keyDown = std::move(keyDown);
+    _keyHeld = std::move(keyHeld);
+    _keyReleased = std::move(keyReleased);
     UnitInfoUI::ClearDeveloperSkip = [] { Skip = false; };
 }
 
 bool Cheats::IsKeyDown(std::string_view key) {
     return _keyDown && _keyDown(key);
+}
+
+bool Cheats::IsKeyHeld(std::string_view key) {
+    return _keyHeld && _keyHeld(key);
+}
+
+bool Cheats::IsKeyReleased(std::string_view key) {
+    return _keyReleased && _keyReleased(key);
 }
 
 void Cheats::Log(const std::string& message) {
@@ -207,6 +219,8 @@ void Cheats::Reset() {
     _timeScale = false;
     _world = nullptr;
     _keyDown = nullptr;
+    _keyHeld = nullptr;
+    _keyReleased = nullptr;
 }
 
 namespace {

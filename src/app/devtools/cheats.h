@@ -26,8 +26,11 @@ public:
     /// The running school's player data, which the currency cheats change; null while there is none.
     static inline std::function<GameData*()> PlayerData;
 
-    /// The world whose time scale the time cheats change, and how a key's press this frame is asked.
-    static void Bind(World* world, std::function<bool(std::string_view key)> keyDown);
+    /// The world whose time scale the time cheats change, and how a key is asked: whether it went down this frame,
+    /// is held, or was let go this frame. A question left unbound answers false.
+    static void Bind(World* world, std::function<bool(std::string_view key)> keyDown,
+                     std::function<bool(std::string_view key)> keyHeld = {},
+                     std::function<bool(std::string_view key)> keyReleased = {});
     /// Nothing to prepare: the cheats read the running school through PlayerData when a key asks for it.
     static void OnGameInitialized() {}
     /// A developer build's per-frame hook: runs the cheat of every key that went down this frame, unless the
@@ -61,6 +64,8 @@ public:
     static void ForceNeed(UnitParam need);
 
     [[nodiscard]] static bool IsKeyDown(std::string_view key);
+    [[nodiscard]] static bool IsKeyHeld(std::string_view key);
+    [[nodiscard]] static bool IsKeyReleased(std::string_view key);
     /// "[Cheat] " + message, as a plain line.
     static void Log(const std::string& message);
     /// The label a developer overlay draws while the fast-time cheat is on: its text and its box in window pixels.
@@ -81,6 +86,8 @@ private:
     static inline bool _timeScale = false;
     static inline World* _world = nullptr;
     static inline std::function<bool(std::string_view)> _keyDown;
+    static inline std::function<bool(std::string_view)> _keyHeld;
+    static inline std::function<bool(std::string_view)> _keyReleased;
 };
 
 }  // namespace vh

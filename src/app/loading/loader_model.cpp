@@ -41,14 +41,17 @@ LoaderModel::LoaderModel()
                     {LoaderState::Calculating, 0.25f},
                     {LoaderState::CreatingAvatars, 0.22f},
                     {LoaderState::Finishing, 0.03f}},
-      _services(LoaderServices::Current()) {}
+      _services(LoaderServices::Current()) {
+    _loadingUI = _services.loadingScreen;
+    _metaDevUI = _services.devOverlay;
+}
 
 ILoadingScreen* LoaderModel::LoadingUI() const {
-    return _services.loadingScreen ? _services.loadingScreen() : nullptr;
+    return _loadingUI ? _loadingUI() : nullptr;
 }
 
 IDevOverlay* LoaderModel::MetaDevUI() const {
-    return _services.devOverlay ? _services.devOverlay() : nullptr;
+    return _metaDevUI ? _metaDevUI() : nullptr;
 }
 
 void LoaderModel::Start() {

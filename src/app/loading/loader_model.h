@@ -65,12 +65,15 @@ private:
     void LoadSaveAction();
     void FinishLoading();
     void Halt(const std::string& error);
-    // The screens are asked for at each use, never kept across frames.
     [[nodiscard]] ILoadingScreen* LoadingUI() const;
     [[nodiscard]] IDevOverlay* MetaDevUI() const;
 
     std::map<LoaderState, float> _stateWeights;
     std::shared_ptr<ISchoolRoot> _meta;
+    // The loading screen and the developer overlay, as the services find them: asked for at each use, since a
+    // screen is never kept across frames.
+    std::function<ILoadingScreen*()> _loadingUI;
+    std::function<IDevOverlay*()> _metaDevUI;
     std::vector<std::function<void()>> _loadingActions;
     float _loadingActionWeight = 0.0f;
     std::vector<LoaderState> _completedStates;

@@ -5,8 +5,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include <SDL.h>
 #include <fmt/format.h>
 
+#include "app/devtools/behaviours/save_screenshot.h"
 #include "app/devtools/cheats.h"
 #include "app/devtools/dev_tools_model.h"
 #include "app/devtools/test_commands.h"
@@ -26,6 +28,7 @@
 #include "characters/skins/unit_skins_container.h"
 #include "base/logging/debug.h"
 #include "base/static_reset.h"
+#include "battle/battle_model.h"
 #include "core/devtools/dev_flags.h"
 #include "core/dormant/csv_reader.h"
 #include "core/framework/models.h"
@@ -36,8 +39,10 @@
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input_collector.h"
+#include "engine/input/input_state.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/ui_system.h"
 #include "presentation/avatars/avatars_container.h"
@@ -235,6 +240,29 @@ std::unique_ptr<GameShell> GameShell::Start(const Setup& setup, std::string* err
     Cheats::PlayerData = []() -> GameData* {
         const auto meta = Models::Get<MetaModel>();
         return meta != nullptr ? &meta->Data() : nullptr;
+    };
+    // The developer keys are asked by their names ("Left Shift", "S"); each question reads this frame's keyboard.
+    const auto keyQuestion = [&runtime](bool (InputState::*question)(KeyCode) const) {
+        return [&runtime, question](std::string_view name) {
+            const KeyCode key = SDL_GetKeyFromName(std::string(name).c_str());
+            return key != SDLK_UNKNOWN && (runtime.Input().State().*question)(key);
+        };
+    };
+    Cheats::Bind(&world, keyQuestion(&InputState::KeyPressed), keyQuestion(&InputState::KeyHeld),
+                 keyQuestion(&InputState::KeyReleased));
+    battle::BattleModel::ReadDeveloperKeys = [] {
+        if (Cheats::Skip) {
+            return battle::BattleModel::DeveloperKeys{};
+        }
+        return battle::BattleModel::DeveloperKeys{
+            .pauseReleased = Cheats::IsKeyReleased("M"),
+            .debugPressed = Cheats::IsKeyHeld("Left Shift") && Cheats::IsKeyDown("S"),
+        };
+    };
+    // A developer's screenshot goes into the data folder, beside the save and the log.
+    SaveScreenshot::CaptureScreen = [&runtime](const std::string& file) {
+        Display* display = runtime.GetDisplay();
+        return display != nullptr && display->Screenshot(runtime.Prefs().Folder() + "/" + file);
     };
     // The console's StartAssault: an assault past its cooldown, from the near spawn points.
     static ScopedConnection assaultRequested;

@@ -66,7 +66,7 @@ void RigAnimationMetaModel::UpdateAnim() {
 void RigAnimationMetaModel::OnSpeedChanged(bool isRunning) {
     _isRunning = isRunning;
     if (Animator) {
-        Animator->SetBool(IS_RUNNING, isRunning);
+        Animator->SetBool(_isRunningParam, isRunning);
     }
 }
 
@@ -105,7 +105,7 @@ bool RigAnimationMetaModel::IsIdleSitInRoom(RoomType roomType) {
     }
     const bool sitting = roomType == RoomType::CrafterTraining || roomType == RoomType::NeedsTraining;
     if (Animator) {
-        Animator->SetBool(IS_SITTING, sitting);
+        Animator->SetBool(_isSittingParam, sitting);
     }
     return sitting;
 }
@@ -113,7 +113,7 @@ bool RigAnimationMetaModel::IsIdleSitInRoom(RoomType roomType) {
 void RigAnimationMetaModel::PlayRoomTypedAnimation(AnimationType type, RoomType roomType) {
     Play(type);
     if (Animator) {
-        Animator->SetInt(ROOM_TYPE, static_cast<int>(roomType));
+        Animator->SetInt(_roomTypeParam, static_cast<int>(roomType));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "characters/animation/animated_unit.h"
 #include "characters/animation/rig_animation_model.h"
+#include "engine/animation/state_hash.h"
 
 namespace vh::characters {
 
@@ -49,6 +50,11 @@ public:
 private:
     [[nodiscard]] uint64_t CurrentFrame() const;
     [[nodiscard]] std::shared_ptr<const AnimatedUnit> Unit() const { return _unit.lock(); }
+
+    // The animator's hashes of the parameter names, worked out once.
+    static constexpr int32_t _roomTypeParam = StateHash(ROOM_TYPE);
+    static constexpr int32_t _isRunningParam = StateHash(IS_RUNNING);
+    static constexpr int32_t _isSittingParam = StateHash(IS_SITTING);
 
     std::weak_ptr<const AnimatedUnit> _unit;
     AnimationType _postponedAnim = AnimationType::None;

@@ -115,6 +115,9 @@ void Animator::SetBool(int32_t hash, bool value) {
 void Animator::SetInt(std::string_view name, int value) {
     SetValue(StateHash(name), name, static_cast<float>(value), ParameterType::Int);
 }
+void Animator::SetInt(int32_t hash, int value) {
+    SetValue(hash, {}, static_cast<float>(value), ParameterType::Int);
+}
 void Animator::SetFloat(std::string_view name, float value) {
     SetValue(StateHash(name), name, value, ParameterType::Float);
 }

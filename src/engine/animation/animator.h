@@ -43,6 +43,7 @@ public:
     void SetBool(std::string_view name, bool value);
     void SetBool(int32_t hash, bool value);
     void SetInt(std::string_view name, int value);
+    void SetInt(int32_t hash, int value);
     void SetFloat(std::string_view name, float value);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);

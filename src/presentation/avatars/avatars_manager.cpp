@@ -15,9 +15,10 @@
 namespace vh::presentation {
 namespace {
 
-std::map<std::string, SpriteHandle, std::less<>>& Cached() {
-    static std::map<std::string, SpriteHandle, std::less<>> cached;
-    return cached;
+/// The avatars of prototypes by skin name. An entry may hold none: a picture found missing is not looked for again.
+std::map<std::string, SpriteHandle, std::less<>>& CachedSpritesBySkinName() {
+    static std::map<std::string, SpriteHandle, std::less<>> _cachedSpritesBySkinName;
+    return _cachedSpritesBySkinName;
 }
 
 std::string& SavePath() {
@@ -68,16 +69,16 @@ SpriteHandle AvatarsManager::Get(const AvatarUnit& unit, bool mask) {
 
 SpriteHandle AvatarsManager::Get(const IUnitPrototype& prototype, bool mask) {
     const std::string skin = prototype.SkinName();
-    if (const auto found = Cached().find(skin); found != Cached().end()) {
+    if (const auto found = CachedSpritesBySkinName().find(skin); found != CachedSpritesBySkinName().end()) {
         return found->second;
     }
     SpriteHandle sprite = TextureToSprite(AvatarsContainer::Get(prototype, mask));
-    Cached().emplace(skin, sprite);
+    CachedSpritesBySkinName().emplace(skin, sprite);
     return sprite;
 }
 
 void AvatarsManager::ClearCache() {
-    Cached().clear();
+    CachedSpritesBySkinName().clear();
 }
 
 void AvatarsManager::SetSaveAvatarsPath(std::string folder) {

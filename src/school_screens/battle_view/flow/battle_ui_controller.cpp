@@ -21,6 +21,7 @@
 #include "school_model/units/meta_unit_model_base.h"
 #include "school_model/units/units_container_model_base.h"
 #include "school_screens/battle_view/flow/base_panel.h"
+#include "school_screens/battle_view/flow/debug_unit_info_panel.h"
 #include "school_screens/battle_view/hud/battle_hud.h"
 #include "school_screens/battle_view/levelup/team_level_up.h"
 #include "school_screens/battle_view/team/team_building_ui.h"
@@ -59,6 +60,22 @@ std::shared_ptr<battle::BattleModel> BattleUIController::Battle() {
 
 BaseGUI* BattleUIController::Current() const {
     return _current.Get();
+}
+
+void BattleUIController::EnableDebugInfo(bool value) {
+    if (!_debugUnitInfoPanel) {
+        _debugUnitInfoPanel = Ref<DebugUnitInfoPanel>(GameGUI::Get<DebugUnitInfoPanel>());
+    }
+    DebugUnitInfoPanel* panel = _debugUnitInfoPanel.Get();
+    if (panel == nullptr) {
+        Debug::LogError("The developer unit panel is missing");
+        return;
+    }
+    if (value) {
+        panel->SetModelAndController(Battle(), *this).Open();
+    } else if (panel->IsOpened()) {
+        panel->Close();
+    }
 }
 
 LevelSelection* BattleUIController::LevelMap() const {
@@ -459,6 +476,7 @@ void BattleUIController::Reset() {
     _previousType = UIType::None;
     _current = Ref<BaseGUI>();
     _levelSelection = Ref<LevelSelection>();
+    _debugUnitInfoPanel = Ref<DebugUnitInfoPanel>();
 }
 
 }  // namespace vh::battle_view

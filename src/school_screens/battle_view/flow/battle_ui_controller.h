@@ -21,6 +21,7 @@ namespace vh::battle_view {
 
 class BattleHUD;
 class BattleEndGUI;
+class DebugUnitInfoPanel;
 class LevelSelection;
 class PreBattlePanel;
 
@@ -72,8 +73,8 @@ public:
     void ReturnToMeta();
     /// Fights the last level again, when it has replays left.
     void ReplayLastLevel();
-    // TODO(DebugUnitInfoPanel): the developer read-out of both sides joins with its panel.
-    void EnableDebugInfo(bool value) { (void)value; }
+    /// Shows or hides the developer read-out of both sides' units, the panel fetched on first use.
+    void EnableDebugInfo(bool value) override;
 
     /// The fight's HUD: the clock, the cards and the message; null when the screens have none.
     [[nodiscard]] static BattleHUD* HUD();
@@ -97,6 +98,7 @@ private:
     battle::UIType _previousType = battle::UIType::None;
     Ref<BaseGUI> _current;
     Ref<LevelSelection> _levelSelection;
+    Ref<DebugUnitInfoPanel> _debugUnitInfoPanel;
 };
 
 }  // namespace vh::battle_view
