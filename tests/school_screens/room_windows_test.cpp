@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,17 @@
 #include "school_screens/room_windows/room_info_popup_ui.h"
 #include "school_screens/room_windows/room_info_slider_panel_ui.h"
 #include "school_screens/room_windows/room_info_ui.h"
+#include "school_screens/room_windows/room_unit_info_ui.h"
+#include "school_screens/room_windows/units_room_info_widget.h"
 #include "school_screens/room_windows/values_room_info_widget.h"
 #include "school_model/meta/game_data.h"
+#include "school_model/units/job_rooms.h"
+#include "balance/building/building_balance.h"
+#include "balance/data/game_balance.h"
+#include "balance/units/unit_prototype.h"
+#include "school_client/units/meta_unit_model.h"
+#include "school_client/units/units_container_model.h"
+#include "school_screens/cards/unit_card_ui.h"
 #include "support/game/school_screens_fixture.h"
 
 namespace vh {
@@ -272,6 +283,201 @@ TEST_F(RoomWindows, TheValueRowsCountWhatTheRoomHoldsOrTrainsAndTheUpgradeWindow
                            std::to_string(gain));
     GameGUI::UpdateMe(0.1f);
     EXPECT_EQ(upgrade->Values()->Row(0)->InfoText->Text(), caption) << "the gain stays while the rows redraw";
+}
+
+/// The unit places of the room window over rooms that train, work or hold nobody.
+class UnitPlaces : public RoomWindows {
+protected:
+    void SetUp() override {
+        RoomWindows::SetUp();
+        info = GameGUI::Get<RoomInfoUI>();
+        ASSERT_TRUE(info);
+        info->Open(*ReadyBank());  // the first opening initialises the widgets
+        places = info->GetWidget<UnitsRoomInfoWidget>();
+        ASSERT_TRUE(places);
+        ASSERT_EQ(places->Slots().size(), 6u);
+    }
+    std::shared_ptr<RoomModelBase> Ready(RoomType type, uint8_t cell) {
+        auto room = meta->Building().BuildRoom(type, 1, cell, RoomSize::Small, 1, false);
+        EXPECT_TRUE(room && room->IsReady()) << EnumName(type);
+        return room;
+    }
+    std::shared_ptr<MetaUnitModel> Student() {
+        return std::dynamic_pointer_cast<MetaUnitModel>(meta->Units().SpawnUnit(*UnitPrototype::Get("dana")));
+    }
+    static void Seat(const std::shared_ptr<RoomModelBase>& room, const std::shared_ptr<MetaUnitModel>& unit, int place) {
+        Models::Get<JobRooms>()->Assign(room, unit->SharedUnit(), place);
+    }
+    std::vector<RoomUnitInfoUI*> Shown() const {
+        std::vector<RoomUnitInfoUI*> shown;
+        for (RoomUnitInfoUI* slot : places->Slots()) {
+            if (slot->GetNode().ActiveSelf()) {
+                shown.push_back(slot);
+            }
+        }
+        return shown;
+    }
+    static bool Locked(const RoomUnitInfoUI& slot) {
+        const Label* lock = slot.Card()->_lockText.Get();
+        return lock != nullptr && lock->GetNode().Parent()->ActiveSelf();
+    }
+    static std::string LockText(const RoomUnitInfoUI& slot) { return slot.Card()->_lockText->Text(); }
+
+    RoomInfoUI* info = nullptr;
+    UnitsRoomInfoWidget* places = nullptr;
+};
+
+TEST_F(UnitPlaces, TheWidgetStandsForRoomsThatTrainWorkOrRestoreAndShowsNothingForTheRest) {
+    struct Case {
+        RoomType type;
+        uint8_t cell;
+        bool available;
+    };
+    for (const Case& c : std::vector<Case>{{RoomType::BattleTraining, 12, true},
+                                           {RoomType::GoldMine, 14, true},
+                                           {RoomType::Barracks, 16, true},
+                                           {RoomType::Medical, 18, true},
+                                           {RoomType::FoodStorage, 20, false}}) {
+        SCOPED_TRACE(EnumName(c.type));
+        const auto room = Ready(c.type, c.cell);
+        ASSERT_TRUE(room);
+        EXPECT_EQ(places->AvailableForRoom(*room), c.available);
+        info->Open(*room);
+        EXPECT_EQ(places->IsActive(), c.available);
+        if (c.type == RoomType::Medical) {
+            EXPECT_TRUE(Shown().empty()) << "a room that restores its visitors has no places to show";
+        }
+    }
+    info->Open(*meta->Building().Entrance());
+    EXPECT_FALSE(places->IsActive());
+    EXPECT_EQ(places->Room(), nullptr);
+}
+
+TEST_F(UnitPlaces, TheTrainingPlacesFollowTheStudentsPlacedInTheRoomAndTakenOut) {
+    const auto training = Ready(RoomType::BattleTraining, 12);
+    const int population = GameBalance::Building()->GetMaxPopulation(RoomType::BattleTraining, training->Level());
+    ASSERT_GE(population, 2);
+    info->Open(*training);
+    ASSERT_EQ(Shown().size(), static_cast<std::size_t>(population));
+    for (RoomUnitInfoUI* slot : Shown()) {
+        EXPECT_EQ(slot->Unit(), nullptr);
+        EXPECT_EQ(slot->Card()->NameText(), "???");
+        EXPECT_FALSE(Locked(*slot)) << "every place of the room's level is open";
+        EXPECT_FALSE(slot->AdditionalInfoShown());
+    }
+    const float emptyWidth = Shown().front()->GetSize().x;
+
+    const auto first = Student();
+    const auto second = Student();
+    ASSERT_TRUE(first && second);
+    Seat(training, first, 0);
+    Seat(training, second, 1);
+    info->Open(*training);
+    Run(0.5);  // the window has grown to its size
+    std::vector<RoomUnitInfoUI*> shown = Shown();
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(population));
+    EXPECT_EQ(shown[0]->Unit(), first.get());
+    EXPECT_EQ(shown[1]->Unit(), second.get());
+    EXPECT_EQ(shown[0]->Card()->NameText(), first->Name());
+    EXPECT_EQ(shown[0]->Card()->_infoText->Text(), std::to_string(first->GetParamInt(UnitParam::FighterSkill)))
+        << "the card shows the trained skill";
+    EXPECT_TRUE(shown[0]->TrainingInfoShown());
+    EXPECT_GT(shown[0]->GetSize().x, emptyWidth) << "the lesson's panel widens the place";
+    ASSERT_TRUE(info->GetUnitCardPos(*second));
+    EXPECT_EQ(*info->GetUnitCardPos(*second), *shown[1]->GetTopPos());
+    EXPECT_GT(info->GetUnitCardPos(*second)->x, info->GetUnitCardPos(*first)->x + 50.0f) << "places run left to right";
+
+    // The first student leaves: the second moves up to the first place, and the first has no card any more.
+    Models::Get<JobRooms>()->UnAssign(*first);
+    info->Open(*training);
+    shown = Shown();
+    EXPECT_EQ(shown[0]->Unit(), second.get());
+    EXPECT_EQ(shown[1]->Unit(), nullptr);
+    EXPECT_FALSE(info->GetUnitCardPos(*first));
+    info->Open(*ReadyBank());
+    EXPECT_FALSE(info->GetUnitCardPos(*second)) << "a hidden place shows nobody";
+}
+
+TEST_F(UnitPlaces, ALessonsButtonFollowsItsStateAndItsPressReachesTheUnit) {
+    const auto training = Ready(RoomType::BattleTraining, 12);
+    meta->Data().SetFlag(GameData::Flag::TutorialFinished);  // lessons are free while the tutorial runs
+    const auto student = Student();
+    Seat(training, student, 0);
+    student->SetFlag(UnitFlag::IsOnTrainingNode);
+    student->Params[UnitParam::LeftTrainingTime] = 600.0f;
+    info->Open(*training);
+    Run(0.1);
+    RoomUnitInfoUI* slot = Shown().front();
+    ASSERT_EQ(slot->Unit(), student.get());
+    const auto price = student->GetTrainingSpeedUpInfo().Price;
+    ASSERT_GT(price, 0) << "ten minutes left cost gems";
+    EXPECT_TRUE(slot->TrainingInfoShown());
+    EXPECT_EQ(slot->InfoText(), TimeAndValuesDrawer::GetTimeStr(std::trunc(student->Params[UnitParam::LeftTrainingTime]), true));
+    ASSERT_TRUE(slot->BoostButton());
+    EXPECT_EQ(slot->BoostButton()->Text(),
+              Localization::Localized("speed_up") + "\n<sprite name=hard> " + std::to_string(price));
+
+    std::vector<MetaUnitModel*> pressed;
+    ScopedConnection watch = RoomUnitInfoUI::PressedSpeedUp().Connect([&](MetaUnitModel& unit) { pressed.push_back(&unit); });
+    const int gems = meta->Data().GetCurrency(CurrencyType::Hard);
+    ASSERT_GE(gems, price);
+    slot->BoostButton()->SimulateClick();
+    EXPECT_EQ(pressed, std::vector<MetaUnitModel*>{student.get()});
+    EXPECT_EQ(meta->Data().GetCurrency(CurrencyType::Hard), gems - price) << "the school paid for the lesson";
+    EXPECT_FLOAT_EQ(student->Params[UnitParam::LeftTrainingTime],
+                    static_cast<float>(training->CachedBalance.TrainingDuration))
+        << "the lesson was given at once and the next one begins";
+
+    // A finished lesson waits to be accepted; a student on its way has a note and no button.
+    student->SetFlag(UnitFlag::WaitingForExpPickup);
+    GameGUI::UpdateMe(0.1f);
+    EXPECT_EQ(slot->InfoText(), Localization::Localized("training_is_over"));
+    EXPECT_EQ(slot->BoostButton()->Text(), Localization::Localized("accept"));
+    slot->BoostButton()->SimulateClick();
+    EXPECT_FALSE(student->HasFlag(UnitFlag::WaitingForExpPickup)) << "accepting collects the lesson";
+    student->SetFlag(UnitFlag::RunningToDest);
+    GameGUI::UpdateMe(0.1f);
+    EXPECT_FALSE(slot->TrainingInfoShown());
+    EXPECT_TRUE(slot->AdditionalInfoShown());
+    EXPECT_EQ(slot->InfoText(), Localization::Localized("unit_is_on_the_way"));
+}
+
+TEST_F(UnitPlaces, AWorkRoomShowsItsWorkersItsOpenPlacesAndLocksUpToTheLevelThatGivesThem) {
+    const BuildingBalance& building = *GameBalance::Building();
+    const auto mine = Ready(RoomType::GoldMine, 12);
+    const auto worker = Student();
+    Seat(mine, worker, 0);
+    info->Open(*mine);
+    const auto& slots = places->Slots();
+    EXPECT_EQ(slots[0]->Unit(), worker.get());
+    EXPECT_EQ(slots[0]->Card()->_infoText->Text(), "+" + std::to_string(worker->WorkerFactorPerHour()));
+    EXPECT_FALSE(slots[0]->AdditionalInfoShown()) << "a worker has no lesson";
+    for (std::size_t i = 1; i < slots.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int place = static_cast<int>(i) + 1;
+        int level = mine->Level();
+        while (level <= 10 && building.GetMaxPopulation(RoomType::GoldMine, static_cast<uint8_t>(level)) < place) {
+            ++level;
+        }
+        ASSERT_LE(level, 10) << "the mine's balance gives six places at some level";
+        EXPECT_TRUE(slots[i]->GetNode().ActiveSelf());
+        EXPECT_EQ(slots[i]->Unit(), nullptr);
+        EXPECT_EQ(Locked(*slots[i]), level > mine->Level());
+        if (level > mine->Level()) {
+            EXPECT_EQ(LockText(*slots[i]), Localization::Localized("lvl_needed", level));
+        }
+    }
+    EXPECT_FALSE(places->VideoButton()->GetNode().ActiveSelf());
+
+    // The barracks never has more than four places: the last two are hidden rather than locked.
+    const auto barracks = Ready(RoomType::Barracks, 14);
+    info->Open(*barracks);
+    int most = 0;
+    for (int level = 1; level <= 10; ++level) {
+        most = std::max(most, building.GetMaxPopulation(RoomType::Barracks, static_cast<uint8_t>(level)));
+    }
+    ASSERT_LT(most, 6);
+    EXPECT_EQ(Shown().size(), static_cast<std::size_t>(most));
 }
 
 /// A value row built by hand: icon, bar, number and caption.

@@ -1,6 +1,7 @@
 #include "school_client/components/unit_interaction_component.h"
 
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -27,6 +28,8 @@
 #include "school_model/tools/enum_tools.h"
 #include "school_screens/bubbles/notification_bubbles.h"
 #include "school_screens/dialogs/dialog_gui.h"
+#include "school_screens/room_windows/room_info_ui.h"
+#include "school_screens/room_windows/room_unit_info_ui.h"
 #include "school_screens/tooltips/popup_ui.h"
 #include "school_screens/unit_window/unit_info_ui.h"
 #include "school_screens/units_list/units_list_ui.h"
@@ -59,7 +62,7 @@ void UpdateUnitBadges(MetaModel& meta) {
 void UnitInteractionComponent::Start() {
     // The unit window is made on its first use and then connects itself here (ConnectWindow), so that a school
     // that never shows it never builds it.
-    // TODO(RoomUnitInfoUI): the room window's unit slots raise their speed-up press into OnPressedSpeedUpTraining.
+    _speedUp = RoomUnitInfoUI::PressedSpeedUp().Connect([this](MetaUnitModel& unit) { OnPressedSpeedUpTraining(unit); });
     if (MetaModel* meta = TypedModel().Get()) {
         if (const auto items = meta->Get<ItemsComponent>()) {
             _equipActions = items->EquipActionsCountChanged.Connect([] {
@@ -82,16 +85,19 @@ void UnitInteractionComponent::ConnectWindow(UnitInfoUI& window) {
 
 void UnitInteractionComponent::OnUnitExpIncreased(MetaUnitModel& unit,
                                                   const MetaUnitModelBase::ExpIncreaseResult& result) {
-    (void)unit;
     MetaModel* meta = TypedModel().Get();
     if (meta == nullptr || meta->HasFlag(MetaFlag::BattleMode) || result.Result == ExpResult::NotIncreasedBecauseOfLevelCap) {
         return;
     }
-    // TODO(UnitsRoomInfoWidget): over the unit's card while the room window shows it, else at the last touch.
-    GameGUI::ShowNotificationBubble(fmt::format("+{}", static_cast<int>(std::nearbyint(result.AddedExp))));
+    // Over the unit's card while the room window shows it, else where the player last touched.
+    std::optional<glm::vec2> at;
+    if (const RoomInfoUI* info = GameGUI::Get<RoomInfoUI>(SceneType::Meta); info != nullptr && info->IsOpened()) {
+        at = info->GetUnitCardPos(unit);
+    }
+    GameGUI::ShowNotificationBubble(fmt::format("+{}", static_cast<int>(std::nearbyint(result.AddedExp))), at);
     if (result.LevelUpgrades > 0) {
         if (NotificationBubbleUI* bubble = GameGUI::ShowNotificationBubble(
-                fmt::format("+{} {}", result.LevelUpgrades, Localization::Localized(Token::lvl)))) {
+                fmt::format("+{} {}", result.LevelUpgrades, Localization::Localized(Token::lvl)), at)) {
             bubble->SetType(NotificationBubbleType::LevelUp);
         }
         UpdateUnitBadges(*meta);

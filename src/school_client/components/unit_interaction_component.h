@@ -23,7 +23,7 @@ class UnitInteractionComponent final : public ComponentBaseOf<MetaModel> {
 public:
     explicit UnitInteractionComponent(MetaModel& model) : ComponentBaseOf(model) {}
 
-    /// Hooks the items' action counts to the students list.
+    /// Hooks the items' action counts to the students list and the room window's lesson speed-ups to the units.
     void Start() override;
     /// Takes the unit window's three presses and gives it the locate test; the window calls it once it is made.
     void ConnectWindow(UnitInfoUI& window);
@@ -50,6 +50,7 @@ private:
     ScopedConnection _ability;
     ScopedConnection _stars;
     ScopedConnection _equipActions;
+    ScopedConnection _speedUp;
 };
 
 }  // namespace vh

@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 
 #include "balance/data/game_balance.h"
+#include "balance/global/global_balance.h"
+#include "balance/localization/localization.h"
+#include "balance/localization/token.h"
 #include "base/logging/debug.h"
 #include "base/static_reset.h"
 #include "battle/battle_data.h"
@@ -63,6 +66,12 @@ AdAvailability RewardedVideos::GetAvailability(VideoAdType type) const {
             return AdAvailability::NotAvailableAtAll;
     }
     return AdAvailability::NotAvailableAtAll;
+}
+
+std::string RewardedVideos::GetSpeedUpStr(bool multipleTargets) {
+    const GlobalBalance* global = GameBalance::Global();
+    const std::string cut = global != nullptr ? global->SpeedUpForAdKStr() : std::string();
+    return Localization::Localized(multipleTargets ? Token::speed_up_ads_all : Token::speed_up_ads, cut);
 }
 
 void RewardedVideos::Show(VideoAdType type) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "base/reflection.h"
 #include "base/ref.h"
@@ -41,6 +42,8 @@ public:
     /// Shows a video of the type when it is available; otherwise explains why not in a dialog. Nothing while a video
     /// is showing.
     void Show(VideoAdType type);
+    /// The caption of a video speed-up: how much of the time left it cuts, for one unit or a room's several.
+    [[nodiscard]] static std::string GetSpeedUpStr(bool multipleTargets);
     /// The video showing now, if any.
     [[nodiscard]] std::optional<VideoAdType> Showing() const { return _showing; }
 

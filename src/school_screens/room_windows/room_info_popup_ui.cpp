@@ -20,6 +20,7 @@
 #include "school_client/model/meta_screens.h"
 #include "school_client/rooms/room_model.h"
 #include "school_model/building/building_options.h"
+#include "school_screens/ads/rewarded_videos.h"
 #include "school_screens/room_windows/room_info_ui.h"
 
 namespace vh {
@@ -206,7 +207,7 @@ std::vector<RoomOption> GetRoomOptions(const RoomModelBase& room, const RoomOpti
         options.push_back(std::move(speedUp));
         if (context.roomSpeedUpAds != VideoAdsAvailability::ConditionNotMet &&
             context.roomSpeedUpAds != VideoAdsAvailability::NotAvailableAtAll) {
-            options.push_back({RoomInfoBtn::SpeedUpAds, Localization::Localized("speed_up_ads")});
+            options.push_back({RoomInfoBtn::SpeedUpAds, RewardedVideos::GetSpeedUpStr(false)});
         }
     }
     return options;

@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "school_client/model/meta_model.h"
 #include "school_client/rooms/room_model.h"
+#include "school_screens/room_windows/units_room_info_widget.h"
 #include "school_screens/room_windows/values_room_info_widget.h"
 
 namespace vh {
@@ -121,6 +122,11 @@ void RoomInfoUIBase::UpdateWidgetSizes() {
     for (RoomInfoWidget* widget : _widgets) {
         widget->UpdateSize();
     }
+}
+
+std::optional<glm::vec2> RoomInfoUIBase::GetUnitCardPos(const MetaUnitModel& unit) const {
+    const auto* units = GetWidget<UnitsRoomInfoWidget>();
+    return units != nullptr ? units->GetUnitCardPos(unit) : std::nullopt;
 }
 
 std::string RoomInfoUIBase::Title() const {

@@ -15,6 +15,7 @@
 
 namespace vh {
 
+class MetaUnitModel;
 class RoomModelBase;
 class ValuesRoomInfoWidget;
 
@@ -88,7 +89,9 @@ public:
         return nullptr;
     }
     [[nodiscard]] std::string Title() const;
-    // TODO(UnitsRoomInfoWidget): GetUnitCardPos, once the room's unit slots are among the widgets.
+    /// The screen point over the unit's card in the window's unit places; none without such places or when no
+    /// place shows the unit.
+    [[nodiscard]] std::optional<glm::vec2> GetUnitCardPos(const MetaUnitModel& unit) const;
 
 protected:
     Ref<Label> _title;
