@@ -15,18 +15,10 @@ namespace {
 using nlohmann::json;
 using test::ButtonEndingWith;
 using test::Centre;
+using test::RoomOf;
 using test::Shows;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --size 1280x720";
-
-const json* RoomOf(const json& look, const std::string& type) {
-    for (const json& room : look["rooms"]) {
-        if (room["type"] == type) {
-            return &room;
-        }
-    }
-    return nullptr;
-}
 
 /// The first label whose path holds `part` and ends with `end`.
 const json* Label(const json& look, const std::string& part, const std::string& end) {

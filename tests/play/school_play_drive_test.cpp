@@ -20,18 +20,10 @@ using nlohmann::json;
 using test::At;
 using test::ButtonEndingWith;
 using test::Centre;
+using test::RoomOf;
 using test::Shows;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --size 1280x720";
-
-const json* RoomOf(const json& look, const std::string& type) {
-    for (const json& room : look["rooms"]) {
-        if (room["type"] == type) {
-            return &room;
-        }
-    }
-    return nullptr;
-}
 
 /// The number a label shows, or -1 when no label has that path's end.
 int Number(const json& look, const std::string& end) {

@@ -15,6 +15,7 @@
 #include "engine/tween/tween_clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "presentation/catalogue/prefabs.h"
 #include "presentation/gui/game_gui.h"
 #include "school_client/building/building_model.h"
@@ -374,6 +375,8 @@ TEST_F(UnitPlaces, TheTrainingPlacesFollowTheStudentsPlacedInTheRoomAndTakenOut)
     Seat(training, second, 1);
     info->Open(*training);
     Run(0.5);  // the window has grown to its size
+    // The fixture's window stands outside any screen canvas, whose frame step would lay it out: do it here.
+    LayoutNow(info->GetNode());
     std::vector<RoomUnitInfoUI*> shown = Shown();
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(population));
     EXPECT_EQ(shown[0]->Unit(), first.get());

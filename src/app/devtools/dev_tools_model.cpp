@@ -29,7 +29,9 @@ std::string ReadWhole(const std::string& path) {
     return text.str();
 }
 
-std::string_view LevelName(LogLevel type) {
+}  // namespace
+
+std::string_view LogLevelName(LogLevel type) {
     switch (type) {
         case LogLevel::Info:
             return "Log";
@@ -40,8 +42,6 @@ std::string_view LevelName(LogLevel type) {
     }
     return "Error";
 }
-
-}  // namespace
 
 DevToolsModel::~DevToolsModel() {
     if (_engineSink != 0) {
@@ -121,7 +121,7 @@ void DevToolsModel::OnLogMessageReceived(const std::string& condition, const std
     for (std::size_t at = trace.find(IOS_STACKTRACE); at != std::string::npos; at = trace.find(IOS_STACKTRACE, at)) {
         trace.erase(at, IOS_STACKTRACE.size());
     }
-    const std::string text = fmt::format("[{}]: {}\n{}\n\n", LevelName(type), condition, trace);
+    const std::string text = fmt::format("[{}]: {}\n{}\n\n", LogLevelName(type), condition, trace);
     try {
         SaveLog(text);
     } catch (const std::exception&) {

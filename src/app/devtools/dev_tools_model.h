@@ -13,6 +13,9 @@ namespace vh {
 /// The developer tools' model, started before anything else loads. It keeps a log file in the data folder, fed by
 /// the Ads, InApp and GameServices lines of the game's log and by the program's own errors, which a tester sends
 /// from the developer sender screen: three presses in a row on the loading screen's hidden button open it.
+/// How a log line names its level in the developer log: "Log", "Warning" or "Error".
+std::string_view LogLevelName(LogLevel level);
+
 class DevToolsModel final : public ModelBase {
 public:
     /// The press that opens the developer sender screen.

@@ -13,6 +13,7 @@
 #include "school_client/units/meta_unit_model.h"
 #include "school_model/building/room_model_base.h"
 #include "school_model/units/job_rooms.h"
+#include "school_screens/room_windows/room_kinds.h"
 
 namespace vh {
 
@@ -22,19 +23,6 @@ namespace {
 
 /// The last level a room's places are looked up to.
 constexpr int kTopPlaceLevel = 10;
-
-bool IsTrainingRoom(RoomType type) {
-    switch (type) {
-        case RoomType::AbilityTraining:
-        case RoomType::CrafterTraining:
-        case RoomType::GoldMineTraining:
-        case RoomType::BattleTraining:
-        case RoomType::FoodTraining:
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool IsWorkRoom(RoomType type) {
     return type == RoomType::DiningRoom || type == RoomType::GoldMine || type == RoomType::Barracks;

@@ -18,6 +18,7 @@
 #include "school_model/tools/enum_tools.h"
 #include "school_model/units/job_rooms.h"
 #include "school_model/units/meta_unit_model_base.h"
+#include "school_screens/room_windows/room_kinds.h"
 
 namespace vh {
 
@@ -29,19 +30,6 @@ constexpr std::size_t kRowsDrawn = 3;
 
 std::string_view Caption(ValuesRoomInfoWidget::Tokens token) {
     return EnumName(token);
-}
-
-bool IsTrainingRoom(RoomType type) {
-    switch (type) {
-        case RoomType::AbilityTraining:
-        case RoomType::CrafterTraining:
-        case RoomType::GoldMineTraining:
-        case RoomType::BattleTraining:
-        case RoomType::FoodTraining:
-            return true;
-        default:
-            return false;
-    }
 }
 
 /// The level whose values an upgrade brings: the next one, or the room's own at the type's top level.

@@ -24,6 +24,16 @@ inline const nlohmann::json* ButtonEndingWith(const nlohmann::json& look, const 
     return nullptr;
 }
 
+/// The first room of a look of the given type, or null.
+inline const nlohmann::json* RoomOf(const nlohmann::json& look, const std::string& type) {
+    for (const nlohmann::json& room : look["rooms"]) {
+        if (room["type"] == type) {
+            return &room;
+        }
+    }
+    return nullptr;
+}
+
 /// The driver program kept running on a data folder and answered one command at a time, so that a script can
 /// read where things stand before it decides its next touch.
 class DriveSession final {

@@ -19,22 +19,6 @@ namespace vh {
 
 VH_REGISTER_COMPONENT(GameServicesTest);
 
-namespace {
-
-std::string_view LevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "Log";
-        case LogLevel::Warning:
-            return "Warning";
-        case LogLevel::Error:
-            return "Error";
-    }
-    return "Error";
-}
-
-}  // namespace
-
 GameServicesTest::~GameServicesTest() {
     StopListening();
 }
@@ -66,7 +50,7 @@ void GameServicesTest::Awake() {
             }
             // The log carries no stack trace, so its place in the line stays empty.
             const std::lock_guard lock(_mutex);
-            _pending += "\n" + fmt::format("[{0}]: {1}\n{2}", LevelName(level), message, "");
+            _pending += "\n" + fmt::format("[{0}]: {1}\n{2}", LogLevelName(level), message, "");
         });
     }
 }
