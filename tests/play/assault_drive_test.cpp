@@ -38,6 +38,7 @@
 #include "support/engine/temp_folder.h"
 #include "support/game/drive_run.h"
 #include "support/game/driven_game.h"
+#include "support/game/driven_school_fixture.h"
 
 namespace vh {
 namespace {
@@ -64,33 +65,13 @@ std::set<int> NodeIndices(MetaModel& meta, RoomObjectType type) {
     return indices;
 }
 
-class AssaultDrive : public ::testing::Test {
+class AssaultDrive : public test::DrivenSchoolTest {
 protected:
     void SetUp() override {
-        game = std::make_unique<test::DrivenGame>(folder.Path());
-        ASSERT_TRUE(game->Running());
-        game->Send("step 2");
-        meta = Models::Get<MetaModel>();
-        ASSERT_NE(meta, nullptr);
+        DrivenSchoolTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         assault = meta->Get<AssaultComponent>();
         ASSERT_NE(assault, nullptr);
-    }
-    /// A tap at the centre of a `look` rectangle.
-    void Tap(const json& rect) {
-        std::string line = test::TapAt(rect);
-        line.pop_back();
-        game->Send(line);
-    }
-    /// Closes the new school's welcome of each student, which stands over the school until it is closed.
-    void CloseWelcome() {
-        for (int i = 0; i < 8; ++i) {
-            game->Send("step 2");
-            const auto close = test::FindByPath(game->Send("look")["buttons"], "CongratulationsUI", "Close");
-            if (!close) {
-                return;
-            }
-            Tap((*close)["rect"]);
-        }
     }
     void ExpectNoErrors() {
         const json look = game->Send("look");
@@ -122,9 +103,6 @@ protected:
         return true;
     }
 
-    test::TempFolder folder;
-    std::unique_ptr<test::DrivenGame> game;
-    std::shared_ptr<MetaModel> meta;
     std::shared_ptr<AssaultComponent> assault;
 };
 

@@ -9,12 +9,9 @@
 #include "balance/battle/battle_balance.h"
 #include "balance/localization/localization.h"
 #include "battle/battle_data.h"
-#include "core/framework/models.h"
-#include "school_client/model/meta_model.h"
 #include "school_model/meta/game_data.h"
-#include "support/engine/temp_folder.h"
 #include "support/game/drive_run.h"
-#include "support/game/driven_game.h"
+#include "support/game/driven_school_fixture.h"
 
 namespace vh {
 namespace {
@@ -26,25 +23,7 @@ bool HasScreen(const json& look, const std::string& name) {
     return std::ranges::find(screens, json(name)) != screens.end();
 }
 
-class CampaignMapDrive : public ::testing::Test {
-protected:
-    void SetUp() override {
-        game = std::make_unique<test::DrivenGame>(folder.Path());
-        ASSERT_TRUE(game->Running());
-        game->Send("step 2");
-        meta = Models::Get<MetaModel>();
-        ASSERT_NE(meta, nullptr);
-    }
-    void Tap(const json& rect) { game->Send(test::TapCommand(rect)); }
-    json Look(double seconds) {
-        game->Send("step " + std::to_string(seconds));
-        return game->Send("look");
-    }
-
-    test::TempFolder folder;
-    std::unique_ptr<test::DrivenGame> game;
-    std::shared_ptr<MetaModel> meta;
-};
+class CampaignMapDrive : public test::DrivenSchoolTest {};
 
 TEST_F(CampaignMapDrive, AReplayWithNoTriesLeftSaysSoInABubbleAndKeepsTeamBuildingShut) {
     GameData& data = meta->Data();
@@ -56,15 +35,8 @@ TEST_F(CampaignMapDrive, AReplayWithNoTriesLeftSaysSoInABubbleAndKeepsTeamBuildi
     ASSERT_FALSE(data.HasBattleReplayAttempts(5));
 
     // The new school's welcome of each student first.
-    json school = Look(1);
-    for (int i = 0; i < 8; ++i) {
-        const auto close = test::FindByPath(school["buttons"], "CongratulationsUI", "Close");
-        if (!close) {
-            break;
-        }
-        Tap((*close)["rect"]);
-        school = Look(2);
-    }
+    CloseWelcome();
+    const json school = Look(0.5);
     const auto battle = test::FindByPath(school["buttons"], "BattleButton");
     ASSERT_TRUE(battle) << school["buttons"];
     Tap((*battle)["rect"]);

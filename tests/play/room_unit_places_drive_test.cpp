@@ -42,13 +42,11 @@ int Digits(const std::string& text) {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
-class RoomUnitPlaces : public ::testing::Test, protected test::DrivePlayer {
+class RoomUnitPlaces : public test::BareSchoolDriveTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(folder.Run("step 1\n", kArguments).exitCode, 0);
-        session = std::make_unique<test::DriveSession>(folder, kArguments);
-        ASSERT_TRUE(session->Running());
-        Attach([this](const std::string& command) { return session->Send(command); }, 0.2);
+        StartOnTheBareSchool(kArguments, 0.2);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(Shows(Look(2), "MetaHUD"));
     }
 
@@ -58,8 +56,6 @@ protected:
         return room != nullptr ? Tap(Centre((*room)["rect"]), seconds) : look;
     }
 
-    test::DriveFolder folder;
-    std::unique_ptr<test::DriveSession> session;
 };
 
 TEST_F(RoomUnitPlaces, TheRoomWindowShowsTheTraineeAndItsSpeedUpGivesTheLessonAtOnce) {

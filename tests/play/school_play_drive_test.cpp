@@ -42,14 +42,11 @@ int Number(const json& look, const std::string& end) {
     return -1;
 }
 
-class SchoolPlay : public ::testing::Test, protected test::DrivePlayer {
+class SchoolPlay : public test::BareSchoolDriveTest {
 protected:
     void SetUp() override {
-        // The first run welcomes the starting students; the game played here opens on the bare school.
-        ASSERT_EQ(folder.Run("step 1\n", kArguments).exitCode, 0);
-        session = std::make_unique<test::DriveSession>(folder, kArguments);
-        ASSERT_TRUE(session->Running());
-        Attach([this](const std::string& command) { return session->Send(command); }, 0.2);
+        StartOnTheBareSchool(kArguments, 0.2);
+        ASSERT_FALSE(HasFatalFailure());
         // The loading screen closes first.
         const json look = Look(2);
         ASSERT_TRUE(Shows(look, "MetaHUD")) << look["screens"];
@@ -171,8 +168,6 @@ protected:
         return nullptr;
     }
 
-    test::DriveFolder folder;
-    std::unique_ptr<test::DriveSession> session;
 };
 
 TEST_F(SchoolPlay, BuildTrainCollectAndUpgradeByInputAlone) {

@@ -20,14 +20,11 @@ using test::Shows;
 
 constexpr const char* kArguments = "--switch SKIP_TUTORIAL --size 1280x720";
 
-class UnitWindowDrive : public ::testing::Test, protected test::DrivePlayer {
+class UnitWindowDrive : public test::BareSchoolDriveTest {
 protected:
     void SetUp() override {
-        // The first run welcomes the starting students; the game played here opens on the bare school.
-        ASSERT_EQ(folder.Run("step 1\n", kArguments).exitCode, 0);
-        session = std::make_unique<test::DriveSession>(folder, kArguments);
-        ASSERT_TRUE(session->Running());
-        Attach([this](const std::string& command) { return session->Send(command); }, 0.5);
+        StartOnTheBareSchool(kArguments, 0.5);
+        ASSERT_FALSE(HasFatalFailure());
         const json look = Look(2);
         ASSERT_TRUE(Shows(look, "MetaHUD")) << look["screens"];
     }
@@ -52,8 +49,6 @@ protected:
         }
     }
 
-    test::DriveFolder folder;
-    std::unique_ptr<test::DriveSession> session;
 };
 
 TEST_F(UnitWindowDrive, TappingAStudentOpensItsWindowAndTheListOpensEveryStudent) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -92,6 +93,22 @@ public:
 private:
     Sender _send;
     double _tapSeconds = 0.2;
+};
+
+/// A player's session on a school whose first run has served the new students' notices, so that the session opens
+/// on the bare school.
+class BareSchoolDriveTest : public ::testing::Test, protected DrivePlayer {
+protected:
+    /// Makes the first run and starts the session with the arguments; the game runs `tapSeconds` after each tap.
+    void StartOnTheBareSchool(const std::string& arguments, double tapSeconds) {
+        ASSERT_EQ(folder.Run("step 1\n", arguments).exitCode, 0);
+        session = std::make_unique<DriveSession>(folder, arguments);
+        ASSERT_TRUE(session->Running());
+        Attach([this](const std::string& command) { return session->Send(command); }, tapSeconds);
+    }
+
+    DriveFolder folder;
+    std::unique_ptr<DriveSession> session;
 };
 
 }  // namespace vh::test
